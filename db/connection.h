@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+
+struct sqlite3;
+
+namespace db::detail {
+
+// The outcome of the last operation: 0 and no text when it went well,
+// otherwise an SQLite result code (or SQLITE_ERROR for the layer's own
+// refusals) and a message that says what went wrong.
+struct ErrorState {
+    int code = 0;
+    QString message;
+
+    bool Failed() const { return code != 0; }
+    void Clear()
+    {
+        code = 0;
+        message.clear();
+    }
+    void Set(int newCode, const QString& newMessage)
+    {
+        code = newCode;
+        message = newMessage;
+    }
+};
+
+// One open SQLite handle, shared by a Database and the record sets it made,
+// so a record set can still update its rows after the Database reconnects.
+// The handle is closed when the last holder lets go.
+class Connection {
+public:
+    Connection() = default;
+    Connection(sqlite3* handle, const QString& path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* Handle() const { return handle_; }
+    const QString& Path() const { return path_; }
+
+    ErrorState& Error() { return error_; }
+    const ErrorState& Error() const { return error_; }
+    // Copies the handle's last error, prefixed with what was being done.
+    void SetErrorFromHandle(int code, const QString& doing);
+
+private:
+    sqlite3* handle_ = nullptr;
+    QString path_;
+    ErrorState error_;
+};
+
+} // namespace db::detail

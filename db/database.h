@@ -1,0 +1,68 @@
+#pragma once
+#include "db/record_set.h"
+#include "db/value.h"
+
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace db {
+
+namespace detail {
+class Connection;
+}
+
+// Column name and value pairs for InsertRecord.
+using ColumnValues = std::vector<std::pair<QString, Value>>;
+
+// A connection to one existing SQLite file. Statements take "?" placeholders
+// and a list of values; no value is ever spliced into SQL text.
+//
+// The connection is in autocommit mode: each statement is committed as it
+// runs, and Commit only finishes a transaction someone opened explicitly, so
+// calling it with nothing pending is harmless.
+class Database {
+public:
+    static constexpr int kDefaultBusyTimeoutMs = 5000;
+
+    Database();
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing database file for reading and writing. Never creates
+    // a file. Fails (false, with an error) for a missing file, a file that is
+    // not a database or holds no tables, a file that cannot be written, and a
+    // file that stays locked longer than the busy timeout.
+    bool Connect(const QString& path);
+    bool IsConnected() const;
+    QString DatabaseFile() const;
+
+    // How long a statement waits for another connection's lock before it
+    // fails with "database is locked".
+    void SetBusyTimeout(int milliseconds);
+
+    // Runs a statement that reads; a failure gives an empty set with the error.
+    RecordSet SQLSelect(const QString& sql, const Values& values = {});
+    // Runs one statement that changes rows (or the schema), to its end.
+    bool SQLExecute(const QString& sql, const Values& values = {});
+    // Inserts one row into table, setting only the named columns; the table
+    // and the columns must exist in the database.
+    bool InsertRecord(const QString& table, const ColumnValues& columns);
+    bool Commit();
+
+    // The outcome of the last operation on this connection.
+    bool Error() const;
+    int ErrorCode() const;
+    QString ErrorMessage() const;
+
+private:
+    std::shared_ptr<detail::Connection> connection_;
+    int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
+};
+
+} // namespace db

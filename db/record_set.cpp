@@ -1,0 +1,381 @@
+#include "db/record_set.h"
+
+#include "db/connection.h"
+#include "db/rowid_select.h"
+#include "db/row_store.h"
+#include "db/statement.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <sqlite3.h>
+
+#include <utility>
+#include <vector>
+
+namespace db {
+
+namespace detail {
+
+struct RecordSetData {
+    std::shared_ptr<Connection> connection;
+    QStringList names;
+    RowStore rows;
+    qsizetype position = 0;
+
+    // Where changes go: set only when every column is a plain column of one
+    // table and the rows came with their rowids.
+    QByteArray schemaName;
+    QByteArray tableName;
+    std::vector<QByteArray> originColumns;
+
+    bool editing = false;
+    std::vector<std::pair<int, QString>> assigned;
+
+    ErrorState error;
+
+    bool HasCurrentRow() const { return position >= 0 && position < rows.RowCount(); }
+    bool Editable() const { return !tableName.isEmpty(); }
+    void StopEditing()
+    {
+        editing = false;
+        assigned.clear();
+    }
+    int ColumnIndex(const QString& name) const
+    {
+        for (int i = 0; i < names.size(); ++i) {
+            if (names[i].size() == name.size() && names[i].compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+    // A refusal of the layer itself: kept on the set only, nothing ran.
+    bool Refuse(const QString& why)
+    {
+        error.Set(SQLITE_MISUSE, why);
+        return false;
+    }
+    // A statement that failed: kept on the set and on its connection.
+    bool Fail(const ErrorState& failure)
+    {
+        error = failure;
+        if (connection)
+            connection->Error() = failure;
+        return false;
+    }
+};
+
+} // namespace detail
+
+namespace {
+
+using detail::ErrorState;
+using detail::RecordSetData;
+using detail::Statement;
+
+QByteArray Quoted(const QByteArray& identifier)
+{
+    QByteArray quoted = identifier;
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+// After "_rowid_," was put in front: true when every result column is a plain
+// column of the table the rowid comes from. Records where the changes go.
+bool TakeOrigins(sqlite3_stmt* stmt, RecordSetData& set)
+{
+    const int count = sqlite3_column_count(stmt);
+    const char* table = sqlite3_column_table_name(stmt, 0);
+    const char* schema = sqlite3_column_database_name(stmt, 0);
+    if (count < 2 || !table || !schema)
+        return false;
+    std::vector<QByteArray> origins;
+    origins.reserve(size_t(count - 1));
+    for (int i = 1; i < count; ++i) {
+        const char* columnTable = sqlite3_column_table_name(stmt, i);
+        const char* columnSchema = sqlite3_column_database_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        if (!columnTable || !columnSchema || !origin || qstrcmp(columnTable, table) != 0
+            || qstrcmp(columnSchema, schema) != 0)
+            return false;
+        origins.emplace_back(origin);
+    }
+    set.schemaName = schema;
+    set.tableName = table;
+    set.originColumns = std::move(origins);
+    return true;
+}
+
+} // namespace
+
+RecordSet::RecordSet() : d_(std::make_shared<RecordSetData>()) {}
+
+RecordSet RecordSet::Select(const std::shared_ptr<detail::Connection>& connection, const QString& sql,
+                            const Values& values)
+{
+    RecordSet result;
+    RecordSetData& set = *result.d_;
+    set.connection = connection;
+    connection->Error().Clear();
+    sqlite3* handle = connection->Handle();
+
+    ErrorState failure;
+    const QByteArray text = sql.toUtf8();
+    Statement stmt;
+    bool withRowid = false;
+    const QByteArray textWithRowid = detail::SelectWithRowid(text);
+    if (!textWithRowid.isEmpty()) {
+        ErrorState ignored;
+        withRowid = stmt.Prepare(handle, textWithRowid, ignored) && TakeOrigins(stmt.Get(), set);
+    }
+    if (!withRowid && !stmt.Prepare(handle, text, failure)) {
+        set.Fail(failure);
+        return result;
+    }
+    if (!sqlite3_stmt_readonly(stmt.Get())) {
+        set.Fail({SQLITE_MISUSE, QStringLiteral("SQLSelect runs only statements that read")});
+        return result;
+    }
+    if (!stmt.Bind(values, failure)) {
+        set.Fail(failure);
+        return result;
+    }
+
+    const int first = withRowid ? 1 : 0;
+    const int columns = sqlite3_column_count(stmt.Get()) - first;
+    set.names.reserve(columns);
+    for (int i = first; i < first + columns; ++i)
+        set.names.append(QString::fromUtf8(sqlite3_column_name(stmt.Get(), i)));
+    set.rows.Reset(columns);
+
+    int rc;
+    while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
+        // A view or a sub-select in FROM can yield a NULL rowid: such a row
+        // cannot be changed.
+        const bool hasRowid = withRowid && sqlite3_column_type(stmt.Get(), 0) != SQLITE_NULL;
+        set.rows.Append(stmt.Get(), first, hasRowid, hasRowid ? sqlite3_column_int64(stmt.Get(), 0) : 0);
+    }
+    if (rc != SQLITE_DONE) {
+        failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+        set.rows.Reset(columns);
+        set.Fail(failure);
+    }
+    return result;
+}
+
+int RecordSet::RecordCount() const
+{
+    return int(d_->rows.RowCount());
+}
+
+bool RecordSet::AtEOF() const
+{
+    return d_->position >= d_->rows.RowCount();
+}
+
+bool RecordSet::AtBOF() const
+{
+    return d_->position < 0 || d_->rows.RowCount() == 0;
+}
+
+void RecordSet::MoveFirst()
+{
+    d_->StopEditing();
+    d_->position = 0;
+}
+
+void RecordSet::MoveNext()
+{
+    d_->StopEditing();
+    if (d_->position < d_->rows.RowCount())
+        ++d_->position;
+}
+
+void RecordSet::MovePrevious()
+{
+    d_->StopEditing();
+    if (d_->position >= 0)
+        --d_->position;
+}
+
+void RecordSet::MoveLast()
+{
+    d_->StopEditing();
+    d_->position = d_->rows.RowCount() - 1;
+    if (d_->position < 0)
+        d_->position = 0;
+}
+
+db::Field RecordSet::Field(const QString& name) const
+{
+    return db::Field(d_, d_->ColumnIndex(name), name);
+}
+
+db::Field RecordSet::IdxField(int position) const
+{
+    const int column = position >= 1 && position <= d_->names.size() ? position - 1 : -1;
+    return db::Field(d_, column, QStringLiteral("#%1").arg(position));
+}
+
+int RecordSet::FieldCount() const
+{
+    return int(d_->names.size());
+}
+
+void RecordSet::Edit()
+{
+    d_->StopEditing();
+    if (!d_->HasCurrentRow()) {
+        d_->Refuse(QStringLiteral("Edit: there is no current row"));
+        return;
+    }
+    d_->error.Clear();
+    d_->editing = true;
+}
+
+bool RecordSet::Update()
+{
+    RecordSetData& set = *d_;
+    if (!set.editing || !set.HasCurrentRow()) {
+        set.StopEditing();
+        return set.Refuse(QStringLiteral("Update: Edit was not called on a current row"));
+    }
+    const auto assigned = std::exchange(set.assigned, {});
+    set.StopEditing();
+    if (assigned.empty()) {
+        set.error.Clear();
+        return true;
+    }
+    if (!set.Editable() || !set.rows.HasRowid(set.position))
+        return set.Refuse(QStringLiteral("Update: these rows cannot be changed, they do not come from a single table"));
+
+    // UPDATE ... RETURNING writes and reloads the row in one statement.
+    QByteArray sql = "UPDATE " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " SET ";
+    Values values;
+    values.reserve(assigned.size() + 1);
+    for (size_t i = 0; i < assigned.size(); ++i) {
+        const QByteArray& origin = set.originColumns[size_t(assigned[i].first)];
+        // Two result columns can stand for one table column; the later assignment wins.
+        bool setAgainLater = false;
+        for (size_t later = i + 1; later < assigned.size() && !setAgainLater; ++later)
+            setAgainLater = set.originColumns[size_t(assigned[later].first)] == origin;
+        if (setAgainLater)
+            continue;
+        if (!values.empty())
+            sql += ", ";
+        sql += Quoted(origin) + " = ?";
+        values.emplace_back(assigned[i].second);
+    }
+    sql += " WHERE _rowid_ = ? RETURNING _rowid_";
+    for (const QByteArray& origin : set.originColumns)
+        sql += ", " + Quoted(origin);
+    values.emplace_back(set.rows.Rowid(set.position));
+
+    set.connection->Error().Clear();
+    ErrorState failure;
+    Statement stmt;
+    if (!stmt.Prepare(set.connection->Handle(), sql, failure) || !stmt.Bind(values, failure))
+        return set.Fail(failure);
+    int rc = sqlite3_step(stmt.Get());
+    if (rc == SQLITE_DONE) {
+        return set.Fail({SQLITE_NOTFOUND, QStringLiteral("Update: the row no longer exists in the database")});
+    }
+    if (rc != SQLITE_ROW) {
+        failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
+        return set.Fail(failure);
+    }
+    set.rows.Replace(set.position, stmt.Get(), 1, sqlite3_column_int64(stmt.Get(), 0));
+    while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
+        return set.Fail(failure);
+    }
+    set.error.Clear();
+    return true;
+}
+
+bool RecordSet::DeleteRecord()
+{
+    RecordSetData& set = *d_;
+    set.StopEditing();
+    if (!set.HasCurrentRow())
+        return set.Refuse(QStringLiteral("DeleteRecord: there is no current row"));
+    if (!set.Editable() || !set.rows.HasRowid(set.position))
+        return set.Refuse(QStringLiteral("DeleteRecord: these rows cannot be changed, they do not come from a single table"));
+
+    const QByteArray sql =
+        "DELETE FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " WHERE _rowid_ = ?";
+    set.connection->Error().Clear();
+    ErrorState failure;
+    Statement stmt;
+    if (!stmt.Prepare(set.connection->Handle(), sql, failure) || !stmt.Bind({set.rows.Rowid(set.position)}, failure))
+        return set.Fail(failure);
+    const int rc = sqlite3_step(stmt.Get());
+    if (rc != SQLITE_DONE) {
+        failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
+        return set.Fail(failure);
+    }
+    // Gone either way: deleted now, or by someone else before.
+    set.rows.Remove(set.position);
+    set.error.Clear();
+    return true;
+}
+
+bool RecordSet::Error() const
+{
+    return d_->error.Failed();
+}
+
+int RecordSet::ErrorCode() const
+{
+    return d_->error.code;
+}
+
+QString RecordSet::ErrorMessage() const
+{
+    return d_->error.message;
+}
+
+Field::Field(std::shared_ptr<detail::RecordSetData> set, int column, const QString& requested)
+    : set_(std::move(set)), column_(column), requested_(requested)
+{
+}
+
+QString Field::Name() const
+{
+    return column_ >= 0 ? set_->names[column_] : QString();
+}
+
+QString Field::StringValue() const
+{
+    if (column_ < 0 || !set_->HasCurrentRow())
+        return QString();
+    if (set_->editing) {
+        for (const auto& [column, text] : set_->assigned) {
+            if (column == column_)
+                return text;
+        }
+    }
+    return set_->rows.Text(set_->position, column_);
+}
+
+void Field::SetStringValue(const QString& text)
+{
+    if (column_ < 0) {
+        set_->Refuse(QStringLiteral("There is no column named %1").arg(requested_));
+        return;
+    }
+    if (!set_->editing) {
+        set_->Refuse(QStringLiteral("Column %1 was set without Edit").arg(requested_));
+        return;
+    }
+    for (auto& [column, value] : set_->assigned) {
+        if (column == column_) {
+            value = text;
+            return;
+        }
+    }
+    set_->assigned.emplace_back(column_, text);
+}
+
+} // namespace db

@@ -1,0 +1,91 @@
+#pragma once
+#include "db/value.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace db {
+
+namespace detail {
+class Connection;
+struct RecordSetData;
+} // namespace detail
+
+class Database;
+class RecordSet;
+
+// One column of a record set's current row, reached by RecordSet::Field or
+// IdxField. Reading gives the row's text ("" for NULL, for a column the set
+// does not have, and where there is no current row). Setting is allowed only
+// between Edit and Update and is written by Update.
+class Field {
+public:
+    QString Name() const;
+    QString StringValue() const;
+    void SetStringValue(const QString& text);
+
+private:
+    friend class RecordSet;
+    Field(std::shared_ptr<detail::RecordSetData> set, int column, const QString& requested);
+
+    std::shared_ptr<detail::RecordSetData> set_;
+    int column_;
+    QString requested_;
+};
+
+// The result of a select: a snapshot of every row, each with its rowid, that
+// holds no statement open. It stands on its first row.
+//
+// A RecordSet is a handle: copies share the rows and the cursor, like the
+// reference-counted record sets the windows pass around. A default-made or
+// failed set is an empty set, never a null; its error stays readable.
+//
+// Rows can be changed (Edit/Update, DeleteRecord) when the select reads
+// plain columns of a single table; for anything else (joins, DISTINCT,
+// GROUP BY, aggregates, computed columns) the set is read-only and the
+// changing calls do nothing but keep an error.
+class RecordSet {
+public:
+    RecordSet();
+
+    int RecordCount() const;
+    // Past the last row (always true for an empty set).
+    bool AtEOF() const;
+    // Before the first row (also true for an empty set).
+    bool AtBOF() const;
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+
+    // The column of that name, ignoring case; the first when names repeat.
+    db::Field Field(const QString& name) const;
+    // The column at a 1-based position.
+    db::Field IdxField(int position) const;
+    int FieldCount() const;
+
+    // Starts changing the current row; forgets earlier unwritten assignments.
+    void Edit();
+    // Writes the fields set since Edit to the row, by rowid, and reloads the
+    // row from the database (every column, as other connections left it).
+    bool Update();
+    // Deletes the current row by rowid; the cursor then stands on the row that
+    // followed it (past the end when it was the last).
+    bool DeleteRecord();
+
+    // The outcome of the select or of the last change through this set.
+    bool Error() const;
+    int ErrorCode() const;
+    QString ErrorMessage() const;
+
+private:
+    friend class Database;
+    static RecordSet Select(const std::shared_ptr<detail::Connection>& connection, const QString& sql,
+                            const Values& values);
+
+    std::shared_ptr<detail::RecordSetData> d_;
+};
+
+} // namespace db

@@ -1,0 +1,54 @@
+#include "db/schema.h"
+
+namespace db {
+
+const QList<TableSchema>& Tables()
+{
+    static const QList<TableSchema> tables = {
+        {"Questions",
+         {"ID", "Question", "Answer", "QNUM", "A", "B", "C", "D", "Chapter", "Picture", "Call", "E", "picbox", "X",
+          "Memo", "FF", "Elephant", "Snoop", "Photo", "D_Strip1", "Video", "Teach", "Remember", "XX"},
+         true},
+        {"Chapters", {"ID", "Chapter", "Line"}, true},
+        {"Settings1",
+         {"ID", "fontmain", "fontbold", "fontItal", "fontColor", "backcolor", "balloon", "skin", "Images", "state",
+          "Call", "Correct", "Incorrect", "Score", "Count", "Total", "Chapter", "Date1", "Time1", "First", "User"},
+         true},
+        {"Mark", {"ID", "Key", "XX"}, true},
+        {"Clone",
+         {"Date",    "Time",  "ID",       "Question", "Answer",   "QNUM",  "A",     "B",     "C",
+          "D",       "Chapter", "Picture", "Call",    "E",        "picbox", "X",    "Memo",  "Page",
+          "FF",      "Elephant", "Snoop",  "Clone",   "Right",    "Wrong", "Bookmark", "Total", "Score",
+          "D_Strip1", "Video", "Teach",    "Remember", "XX",      "MarkLast"},
+         false},
+        {"Recall", {"ID", "Chapter", "Time", "Count", "Correct", "Incorrect", "Score", "Call", "QNUM"}, true},
+        {"Terms", {"ID", "terms", "def", "chapter"}, true},
+        {"Vocab", {"ID", "Terms", "Def", "Extra"}, true},
+    };
+    return tables;
+}
+
+const TableSchema* FindTable(const QString& name)
+{
+    for (const TableSchema& table : Tables()) {
+        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &table;
+    }
+    return nullptr;
+}
+
+QString CreateTableStatement(const TableSchema& table)
+{
+    QStringList definitions;
+    for (const QString& column : table.columns) {
+        // Quoted: some names (Key, Right, Date, Time) are SQL keywords.
+        const QString name = QLatin1Char('"') + column + QLatin1Char('"');
+        if (table.idIsRowid && column == QLatin1String("ID"))
+            definitions.append(name + QStringLiteral(" INTEGER PRIMARY KEY"));
+        else
+            definitions.append(name + QStringLiteral(" TEXT DEFAULT ''"));
+    }
+    return QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table.name, definitions.join(QStringLiteral(", ")));
+}
+
+} // namespace db

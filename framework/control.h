@@ -1,0 +1,140 @@
+#pragma once
+#include "framework/events.h"
+
+#include <QColor>
+#include <QMap>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class QFont;
+
+namespace fw {
+
+class Window;
+
+// Base of everything a window owns, timers included.
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const QString& Name() const { return name_; }
+    // Place in the window's control list, 0-based; creation number minus 1.
+    int Index() const { return index_; }
+    Window* ParentWindow() const { return window_; }
+
+    // Events are bound by name once the design properties are set.
+    void Bind(const QString& event, Handler handler);
+    bool HasHandler(const QString& event) const;
+    // Runs the bound handler (as an event); false when none is bound.
+    bool Raise(const QString& event, EventArgs& args);
+    bool Raise(const QString& event);
+
+protected:
+    Control() = default;
+    // Called once when the window adds the control (before design properties).
+    virtual void Attach(QWidget* content) { (void)content; }
+
+private:
+    friend class Window;
+    QString name_;
+    int index_ = -1;
+    Window* window_ = nullptr;
+    QMap<QString, Handler> handlers_;
+};
+
+// A control with a rectangle on the window. Positions are window coordinates:
+// a container does not offset its children.
+class RectControl : public Control {
+public:
+    ~RectControl() override;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int v);
+    void SetTop(int v);
+    void SetWidth(int v);
+    void SetHeight(int v);
+    void SetBounds(int left, int top, int width, int height);
+
+    // The control's own setting; it shows only while every container above
+    // it is visible too (Shown()).
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    bool Shown() const;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+
+    RectControl* Container() const { return container_; }
+    void SetContainer(RectControl* container);
+    const std::vector<RectControl*>& Contents() const { return contents_; }
+
+    QString HelpTag() const { return helpTag_; }
+    void SetHelpTag(const QString& tag);
+
+    // Type: face "System" is the platform default; size in pixels, 0 = 13.
+    QString TextFont() const { return textFont_; }
+    void SetTextFont(const QString& face);
+    double TextSize() const { return textSize_; }
+    void SetTextSize(double size);
+    QColor TextColor() const { return textColor_; }
+    void SetTextColor(const QColor& color);
+    bool Bold() const { return bold_; }
+    void SetBold(bool v);
+    bool Italic() const { return italic_; }
+    void SetItalic(bool v);
+    bool Underline() const { return underline_; }
+    void SetUnderline(bool v);
+
+    // Anchoring flags; the windows never rely on them, the resizing kit clears them.
+    bool LockLeft = false, LockTop = false, LockRight = false, LockBottom = false;
+
+    void SetFocus();
+    bool HasFocus() const;
+    // Whether the kind takes the keyboard focus (and so sees key events).
+    virtual bool TakesFocus() const { return false; }
+    // Whether the kind shows text (gets type settings).
+    virtual bool ShowsText() const { return true; }
+
+    void Refresh();
+    QWidget* Widget() const { return widget_; }
+    // What a press does when no MouseDown handler took it.
+    virtual void DefaultMouseDown() {}
+
+protected:
+    RectControl() = default;
+    void Attach(QWidget* content) override;
+    virtual QWidget* CreateWidget(QWidget* content) = 0;
+    virtual void ApplyFont(const QFont& font);
+    virtual void ApplyTextColor(const QColor& color);
+    virtual void ApplyEnabled(bool enabled);
+    void UpdateShown();
+
+private:
+    friend class Window;
+    void ApplyGeometry();
+    void ApplyTypeFace();
+
+    QWidget* widget_ = nullptr;
+    RectControl* container_ = nullptr;
+    std::vector<RectControl*> contents_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    QString helpTag_;
+    QString textFont_ = QStringLiteral("System");
+    double textSize_ = 0;
+    QColor textColor_ = QColor(0, 0, 0);
+    bool bold_ = false, italic_ = false, underline_ = false;
+};
+
+// Type size 0 means the system size.
+inline constexpr int kSystemTextSize = 13;
+QFont MakeFont(const QString& face, double size, bool bold, bool italic, bool underline);
+
+} // namespace fw

@@ -1,0 +1,441 @@
+#include "framework/controls_lists.h"
+
+#include "framework/graphics.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace fw {
+
+// Lets the program paint cells itself through CellBackgroundPaint and CellTextPaint.
+class ListboxDelegate : public QStyledItemDelegate {
+public:
+    ListboxDelegate(Listbox* list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool custom = list_->HasHandler(QStringLiteral("CellBackgroundPaint"))
+            || list_->HasHandler(QStringLiteral("CellTextPaint"));
+        if (!custom) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        Graphics g(*painter, option.rect.width(), option.rect.height());
+        EventArgs args;
+        args.g = &g;
+        args.row = index.row();
+        args.column = index.column();
+        bool background = list_->Raise(QStringLiteral("CellBackgroundPaint"), args);
+        painter->restore();
+        if (!background && (option.state & QStyle::State_Selected))
+            painter->fillRect(option.rect, option.palette.highlight());
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        Graphics tg(*painter, option.rect.width(), option.rect.height());
+        tg.SetTextFont(list_->TextFont());
+        tg.SetTextSize(list_->TextSize());
+        tg.SetForeColor(list_->TextColor());
+        args.g = &tg;
+        args.x = 2;
+        args.y = (option.rect.height() + tg.TextAscent()) / 2 - 1;
+        bool text = list_->Raise(QStringLiteral("CellTextPaint"), args);
+        if (!text)
+            tg.DrawString(index.data().toString(), args.x, args.y);
+        painter->restore();
+    }
+
+private:
+    Listbox* list_;
+};
+
+namespace {
+QTreeWidget* Tree(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+}
+
+QWidget* Listbox::CreateWidget(QWidget* content)
+{
+    auto* tree = new QTreeWidget(content);
+    tree->setRootIsDecorated(false);
+    tree->setUniformRowHeights(true);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setItemDelegate(new ListboxDelegate(this, tree));
+    tree->header()->setSectionsMovable(false);
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, [this, tree](QTreeWidgetItem* item) {
+        SetListIndex(item ? tree->indexOfTopLevelItem(item) : -1);
+    });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [this] { Raise(QStringLiteral("DoubleClick")); });
+    QObject::connect(tree, &QTreeWidget::itemPressed, [this, tree](QTreeWidgetItem* item, int column) {
+        EventArgs args;
+        args.row = tree->indexOfTopLevelItem(item);
+        args.column = column;
+        Raise(QStringLiteral("CellClick"), args);
+    });
+    return tree;
+}
+
+void Listbox::ApplyColumns()
+{
+    auto* tree = Tree(Widget());
+    if (!tree)
+        return;
+    tree->setColumnCount(columns_);
+    tree->setHeaderHidden(!hasHeading_);
+    const QStringList parts = widths_.split(QChar(','), Qt::SkipEmptyParts);
+    for (int c = 0; c < columns_; ++c) {
+        int width = c < parts.size() ? parts[c].trimmed().toInt() : 0;
+        if (width <= 0)
+            width = std::max(1, Width() / std::max(1, columns_));
+        tree->setColumnWidth(c, width);
+    }
+}
+
+void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+
+void Listbox::AddRow(const QStringList& cells)
+{
+    if (auto* tree = Tree(Widget()))
+        tree->addTopLevelItem(new QTreeWidgetItem(cells));
+}
+
+void Listbox::InsertRow(int row, const QString& text)
+{
+    auto* tree = Tree(Widget());
+    if (!tree)
+        return;
+    row = std::clamp(row, 0, tree->topLevelItemCount());
+    tree->insertTopLevelItem(row, new QTreeWidgetItem(QStringList{text}));
+    if (listIndex_ >= row)
+        ++listIndex_;
+}
+
+void Listbox::RemoveRow(int row)
+{
+    auto* tree = Tree(Widget());
+    if (!tree || row < 0 || row >= tree->topLevelItemCount())
+        return;
+    QSignalBlocker block(tree);
+    delete tree->takeTopLevelItem(row);
+    if (row == listIndex_) {
+        listIndex_ = -1;
+        tree->setCurrentItem(nullptr);
+        Raise(QStringLiteral("Change"));
+    } else if (row < listIndex_) {
+        --listIndex_;
+    }
+}
+
+void Listbox::DeleteAllRows()
+{
+    auto* tree = Tree(Widget());
+    if (!tree)
+        return;
+    {
+        QSignalBlocker block(tree);
+        tree->clear();
+    }
+    if (listIndex_ != -1) {
+        listIndex_ = -1;
+        Raise(QStringLiteral("Change"));
+    }
+}
+
+int Listbox::ListCount() const
+{
+    auto* tree = Tree(Widget());
+    return tree ? tree->topLevelItemCount() : 0;
+}
+
+void Listbox::SelectInWidget()
+{
+    auto* tree = Tree(Widget());
+    if (!tree)
+        return;
+    QSignalBlocker block(tree);
+    if (listIndex_ < 0) {
+        tree->clearSelection();
+        tree->setCurrentItem(nullptr);
+    } else {
+        tree->setCurrentItem(tree->topLevelItem(listIndex_));
+    }
+}
+
+void Listbox::SetListIndex(int index)
+{
+    if (index < -1 || index >= ListCount())
+        index = -1;
+    if (index == listIndex_) {
+        SelectInWidget();
+        return;
+    }
+    listIndex_ = index;
+    SelectInWidget();
+    Raise(QStringLiteral("Change"));
+}
+
+QString Listbox::Cell(int row, int column) const
+{
+    auto* tree = Tree(Widget());
+    if (!tree || row < 0 || row >= tree->topLevelItemCount() || column < 0)
+        return QString();
+    return tree->topLevelItem(row)->text(column);
+}
+
+void Listbox::SetCell(int row, int column, const QString& text)
+{
+    auto* tree = Tree(Widget());
+    if (!tree || row < 0 || row >= tree->topLevelItemCount() || column < 0)
+        return;
+    tree->topLevelItem(row)->setText(column, text);
+}
+
+QVariant Listbox::RowTag(int row) const
+{
+    auto* tree = Tree(Widget());
+    if (!tree || row < 0 || row >= tree->topLevelItemCount())
+        return QVariant();
+    return tree->topLevelItem(row)->data(0, Qt::UserRole);
+}
+
+void Listbox::SetRowTag(int row, const QVariant& tag)
+{
+    auto* tree = Tree(Widget());
+    if (tree && row >= 0 && row < tree->topLevelItemCount())
+        tree->topLevelItem(row)->setData(0, Qt::UserRole, tag);
+}
+
+void Listbox::SetColumnCount(int columns)
+{
+    columns_ = std::max(1, columns);
+    ApplyColumns();
+}
+
+void Listbox::SetColumnWidths(const QString& widths)
+{
+    widths_ = widths;
+    ApplyColumns();
+}
+
+void Listbox::SetHasHeading(bool v)
+{
+    hasHeading_ = v;
+    ApplyColumns();
+}
+
+QString Listbox::Heading(int column) const
+{
+    auto* tree = Tree(Widget());
+    return tree ? tree->headerItem()->text(column) : QString();
+}
+
+void Listbox::SetHeading(int column, const QString& text)
+{
+    if (auto* tree = Tree(Widget()))
+        tree->headerItem()->setText(column, text);
+}
+
+void Listbox::SortBy(int column, bool ascending)
+{
+    auto* tree = Tree(Widget());
+    if (!tree)
+        return;
+    QTreeWidgetItem* selected = listIndex_ >= 0 ? tree->topLevelItem(listIndex_) : nullptr;
+    QSignalBlocker block(tree);
+    tree->sortItems(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    listIndex_ = selected ? tree->indexOfTopLevelItem(selected) : -1;
+}
+
+int Listbox::ScrollPosition() const
+{
+    auto* tree = Tree(Widget());
+    return tree ? tree->verticalScrollBar()->value() : 0;
+}
+
+void Listbox::SetScrollPosition(int row)
+{
+    if (auto* tree = Tree(Widget()))
+        tree->verticalScrollBar()->setValue(row);
+}
+
+int Listbox::RowFromXY(int x, int y) const
+{
+    auto* tree = Tree(Widget());
+    if (!tree)
+        return -1;
+    const QPoint p = tree->viewport()->mapFrom(tree, QPoint(x, y));
+    QTreeWidgetItem* item = tree->itemAt(p);
+    return item ? tree->indexOfTopLevelItem(item) : -1;
+}
+
+int Listbox::ColumnFromXY(int x, int y) const
+{
+    auto* tree = Tree(Widget());
+    if (!tree)
+        return -1;
+    const QPoint p = tree->viewport()->mapFrom(tree, QPoint(x, y));
+    return tree->columnAt(p.x());
+}
+
+// ---- PopupMenu
+
+namespace {
+QComboBox* Combo(QWidget* w) { return qobject_cast<QComboBox*>(w); }
+}
+
+QWidget* PopupMenu::CreateWidget(QWidget* content)
+{
+    auto* combo = new QComboBox(content);
+    combo->setEditable(false);
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), [this](int index) { SetListIndex(index); });
+    return combo;
+}
+
+void PopupMenu::SyncIndex()
+{
+    if (auto* combo = Combo(Widget())) {
+        QSignalBlocker block(combo);
+        combo->setCurrentIndex(listIndex_);
+    }
+}
+
+void PopupMenu::AddRow(const QString& text)
+{
+    if (auto* combo = Combo(Widget())) {
+        QSignalBlocker block(combo);
+        combo->addItem(text);
+        combo->setCurrentIndex(listIndex_);
+    }
+}
+
+void PopupMenu::AddRows(const QStringList& rows)
+{
+    for (const QString& r : rows)
+        AddRow(r);
+}
+
+void PopupMenu::InsertRow(int row, const QString& text)
+{
+    auto* combo = Combo(Widget());
+    if (!combo)
+        return;
+    row = std::clamp(row, 0, combo->count());
+    {
+        QSignalBlocker block(combo);
+        combo->insertItem(row, text);
+    }
+    if (listIndex_ >= row)
+        ++listIndex_;
+    SyncIndex();
+}
+
+void PopupMenu::RemoveRow(int row)
+{
+    auto* combo = Combo(Widget());
+    if (!combo || row < 0 || row >= combo->count())
+        return;
+    {
+        QSignalBlocker block(combo);
+        combo->removeItem(row);
+    }
+    if (row == listIndex_) {
+        listIndex_ = -1;
+        SyncIndex();
+        Raise(QStringLiteral("Change"));
+        return;
+    }
+    if (row < listIndex_)
+        --listIndex_;
+    SyncIndex();
+}
+
+void PopupMenu::DeleteAllRows()
+{
+    if (auto* combo = Combo(Widget())) {
+        QSignalBlocker block(combo);
+        combo->clear();
+    }
+    if (listIndex_ != -1) {
+        listIndex_ = -1;
+        Raise(QStringLiteral("Change"));
+    }
+}
+
+int PopupMenu::ListCount() const
+{
+    auto* combo = Combo(Widget());
+    return combo ? combo->count() : 0;
+}
+
+QString PopupMenu::List(int row) const
+{
+    auto* combo = Combo(Widget());
+    return (combo && row >= 0 && row < combo->count()) ? combo->itemText(row) : QString();
+}
+
+void PopupMenu::SetListIndex(int index)
+{
+    if (index < -1 || index >= ListCount())
+        index = -1;
+    if (index == listIndex_) {
+        SyncIndex();
+        return;
+    }
+    listIndex_ = index;
+    SyncIndex();
+    Raise(QStringLiteral("Change"));
+}
+
+QString PopupMenu::Text() const
+{
+    return List(listIndex_);
+}
+
+QVariant PopupMenu::RowTag(int row) const
+{
+    auto* combo = Combo(Widget());
+    return (combo && row >= 0 && row < combo->count()) ? combo->itemData(row) : QVariant();
+}
+
+void PopupMenu::SetRowTag(int row, const QVariant& tag)
+{
+    auto* combo = Combo(Widget());
+    if (combo && row >= 0 && row < combo->count())
+        combo->setItemData(row, tag);
+}
+
+// ---- ComboBox
+
+QWidget* ComboBox::CreateWidget(QWidget* content)
+{
+    auto* combo = new QComboBox(content);
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), [this](int index) { SetListIndex(index); });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this] { Raise(QStringLiteral("TextChange")); });
+    return combo;
+}
+
+QString ComboBox::Text() const
+{
+    auto* combo = Combo(Widget());
+    return combo ? combo->currentText() : QString();
+}
+
+void ComboBox::SetText(const QString& text)
+{
+    if (auto* combo = Combo(Widget())) {
+        QSignalBlocker block(combo);
+        combo->setEditText(text);
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,94 @@
+#pragma once
+#include "framework/control.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace fw {
+
+// List box: rows of cells. ListIndex is -1 for none. Change is raised when the
+// selection changes, by user or code, also when the selected row is removed.
+class Listbox : public RectControl {
+public:
+    void AddRow(const QString& text);
+    void AddRow(const QStringList& cells);
+    void InsertRow(int row, const QString& text);
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    int ListCount() const;
+
+    int ListIndex() const { return listIndex_; }
+    void SetListIndex(int index);
+    QString List(int row) const { return Cell(row, 0); }
+    QString Text() const { return listIndex_ >= 0 ? Cell(listIndex_, 0) : QString(); }
+    QString Cell(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+    QVariant RowTag(int row) const;
+    void SetRowTag(int row, const QVariant& tag);
+
+    int ColumnCount() const { return columns_; }
+    void SetColumnCount(int columns);
+    // Comma-separated widths in pixels ("120,40"); empty for equal columns.
+    void SetColumnWidths(const QString& widths);
+    QString ColumnWidths() const { return widths_; }
+    bool HasHeading() const { return hasHeading_; }
+    void SetHasHeading(bool v);
+    QString Heading(int column) const;
+    void SetHeading(int column, const QString& text);
+    // Sorts the rows by a column, ascending (the selection follows its row).
+    void SortBy(int column, bool ascending = true);
+    int ScrollPosition() const;
+    void SetScrollPosition(int row);
+    // Row under a point in control coordinates, -1 when none.
+    int RowFromXY(int x, int y) const;
+    int ColumnFromXY(int x, int y) const;
+    bool TakesFocus() const override { return true; }
+
+protected:
+    QWidget* CreateWidget(QWidget* content) override;
+
+private:
+    friend class ListboxDelegate;
+    void ApplyColumns();
+    void SelectInWidget();
+    int columns_ = 1;
+    QString widths_;
+    bool hasHeading_ = false;
+    int listIndex_ = -1;
+};
+
+// Pop-up menu: rows, one chosen (ListIndex, -1 for none). Change is raised
+// whenever the chosen row changes, by user or code.
+class PopupMenu : public RectControl {
+public:
+    void AddRow(const QString& text);
+    void AddRows(const QStringList& rows);
+    void InsertRow(int row, const QString& text);
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    int ListCount() const;
+    QString List(int row) const;
+    int ListIndex() const { return listIndex_; }
+    void SetListIndex(int index);
+    virtual QString Text() const;
+    QVariant RowTag(int row) const;
+    void SetRowTag(int row, const QVariant& tag);
+    bool TakesFocus() const override { return true; }
+
+protected:
+    QWidget* CreateWidget(QWidget* content) override;
+    void SyncIndex();
+    int listIndex_ = -1;
+};
+
+// Combo box: a pop-up menu whose text can also be typed.
+class ComboBox : public PopupMenu {
+public:
+    QString Text() const override;
+    void SetText(const QString& text);
+
+protected:
+    QWidget* CreateWidget(QWidget* content) override;
+};
+
+} // namespace fw

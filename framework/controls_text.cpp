@@ -1,0 +1,331 @@
+#include "framework/controls_text.h"
+
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+QString ToProgramLines(QString text)
+{
+    // Paragraph and line separators all become the program's CR.
+    text.replace(QChar(0x2029), QChar('\r'));
+    text.replace(QChar(0x2028), QChar('\r'));
+    text.replace(QChar('\n'), QChar('\r'));
+    return text;
+}
+QString ToWidgetLines(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+Qt::Alignment HorizontalAlignment(int align)
+{
+    switch (align) {
+    case 2: return Qt::AlignHCenter;
+    case 3: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+} // namespace
+
+// ---- TextEdit
+
+QString TextEdit::SelText() const
+{
+    return Text().mid(SelStart(), SelLength());
+}
+
+void TextEdit::SelectAll()
+{
+    SetSelStart(0);
+    SetSelLength(static_cast<int>(Text().size()));
+}
+
+void TextEdit::SetReadOnly(bool v)
+{
+    readOnly_ = v;
+    ApplyReadOnly();
+}
+
+void TextEdit::SetBackColor(const QColor& color)
+{
+    backColor_ = color;
+    ApplyBackColor();
+}
+
+void TextEdit::ApplyBackColor()
+{
+    if (!Widget())
+        return;
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Base, backColor_);
+    Widget()->setPalette(palette);
+}
+
+void TextEdit::SetAlignment(int align)
+{
+    alignment_ = align;
+    ApplyAlignment();
+}
+
+// ---- TextField
+
+QWidget* TextField::CreateWidget(QWidget* content)
+{
+    auto* edit = new QLineEdit(content);
+    edit->setMaxLength(limit_ > 0 ? limit_ : 32767);
+    edit->setText(text_);
+    edit->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
+    QObject::connect(edit, &QLineEdit::textChanged, [this](const QString& t) {
+        if (t == text_)
+            return;
+        text_ = t;
+        Raise(QStringLiteral("TextChange"));
+    });
+    QObject::connect(edit, &QLineEdit::selectionChanged, [this] { Raise(QStringLiteral("SelChange")); });
+    return edit;
+}
+
+QString TextField::Text() const { return text_; }
+
+void TextField::SetText(const QString& text)
+{
+    QString t = text;
+    if (limit_ > 0 && t.size() > limit_)
+        t.truncate(limit_);
+    if (auto* e = qobject_cast<QLineEdit*>(Widget())) {
+        if (e->text() != t) {
+            QSignalBlocker block(e);
+            e->setText(t);
+        }
+    }
+    if (t == text_)
+        return;
+    text_ = t;
+    Raise(QStringLiteral("TextChange"));
+}
+
+int TextField::SelStart() const
+{
+    auto* e = qobject_cast<QLineEdit*>(Widget());
+    if (!e)
+        return 0;
+    return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+}
+
+void TextField::SetSelStart(int start)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->setCursorPosition(std::clamp(start, 0, static_cast<int>(text_.size())));
+}
+
+int TextField::SelLength() const
+{
+    auto* e = qobject_cast<QLineEdit*>(Widget());
+    return e ? e->selectedText().size() : 0;
+}
+
+void TextField::SetSelLength(int length)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget())) {
+        int start = e->cursorPosition();
+        e->setSelection(start, std::clamp(length, 0, static_cast<int>(text_.size()) - start));
+    }
+}
+
+void TextField::SetSelText(const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->insert(text); // raises TextChange through the widget
+}
+
+void TextField::SetLimitText(int limit)
+{
+    limit_ = std::max(0, limit);
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->setMaxLength(limit_ > 0 ? limit_ : 32767);
+}
+
+void TextField::SetPassword(bool v)
+{
+    password_ = v;
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::ApplyReadOnly()
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->setReadOnly(ReadOnly());
+}
+
+void TextField::ApplyAlignment()
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->setAlignment(HorizontalAlignment(Alignment()) | Qt::AlignVCenter);
+}
+
+void TextField::Undo() { if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->undo(); }
+void TextField::Cut() { if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->cut(); }
+void TextField::Copy() { if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->copy(); }
+void TextField::Paste() { if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->paste(); }
+
+// ---- TextArea
+
+QWidget* TextArea::CreateWidget(QWidget* content)
+{
+    auto* edit = new QTextEdit(content);
+    edit->setAcceptRichText(false);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setTabChangesFocus(true);
+    edit->setPlainText(ToWidgetLines(pending_));
+    pending_.clear();
+    QObject::connect(edit, &QTextEdit::textChanged, [this] { Raise(QStringLiteral("TextChange")); });
+    QObject::connect(edit, &QTextEdit::selectionChanged, [this] { Raise(QStringLiteral("SelChange")); });
+    return edit;
+}
+
+QString TextArea::Text() const
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+        return ToProgramLines(e->toPlainText());
+    return pending_;
+}
+
+void TextArea::SetText(const QString& text)
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e) {
+        pending_ = ToProgramLines(text);
+        return;
+    }
+    if (Text() == ToProgramLines(text))
+        return;
+    const QColor color = TextColor();
+    e->setPlainText(ToWidgetLines(text)); // raises TextChange
+    e->setTextColor(color);
+}
+
+int TextArea::SelStart() const
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    return e ? e->textCursor().selectionStart() : 0;
+}
+
+void TextArea::SetSelStart(int start)
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        QTextCursor c = e->textCursor();
+        c.setPosition(std::clamp(start, 0, static_cast<int>(e->document()->characterCount()) - 1));
+        e->setTextCursor(c);
+    }
+}
+
+int TextArea::SelLength() const
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e)
+        return 0;
+    const QTextCursor c = e->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void TextArea::SetSelLength(int length)
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        QTextCursor c = e->textCursor();
+        const int start = c.selectionStart();
+        const int last = static_cast<int>(e->document()->characterCount()) - 1;
+        c.setPosition(start);
+        c.setPosition(std::clamp(start + length, start, last), QTextCursor::KeepAnchor);
+        e->setTextCursor(c);
+    }
+}
+
+void TextArea::SetSelText(const QString& text)
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        QTextCursor c = e->textCursor();
+        c.insertText(ToWidgetLines(text));
+        e->setTextCursor(c);
+    }
+}
+
+QColor TextArea::SelTextColor() const
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    return e ? e->textCursor().charFormat().foreground().color() : TextColor();
+}
+
+void TextArea::SetSelTextColor(const QColor& color)
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e)
+        return;
+    QTextCursor c = e->textCursor();
+    QTextCharFormat format;
+    format.setForeground(color);
+    if (c.hasSelection())
+        c.mergeCharFormat(format);
+    else
+        e->mergeCurrentCharFormat(format);
+}
+
+int TextArea::CharPosAtXY(int x, int y) const
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e)
+        return 0;
+    const QPoint viewport = e->viewport()->mapFrom(e, QPoint(x, y));
+    return e->cursorForPosition(viewport).position();
+}
+
+void TextArea::ScrollToTop()
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+        e->moveCursor(QTextCursor::Start);
+}
+
+void TextArea::ApplyReadOnly()
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+        e->setReadOnly(ReadOnly());
+}
+
+void TextArea::ApplyAlignment()
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e)
+        return;
+    QTextCursor c(e->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(HorizontalAlignment(Alignment()));
+    c.mergeBlockFormat(format);
+}
+
+void TextArea::ApplyTextColor(const QColor& color)
+{
+    RectControl::ApplyTextColor(color);
+    if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        QTextCursor c(e->document());
+        c.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setForeground(color);
+        c.mergeCharFormat(format);
+        e->setTextColor(color);
+    }
+}
+
+void TextArea::Undo() { if (auto* e = qobject_cast<QTextEdit*>(Widget())) e->undo(); }
+void TextArea::Cut() { if (auto* e = qobject_cast<QTextEdit*>(Widget())) e->cut(); }
+void TextArea::Copy() { if (auto* e = qobject_cast<QTextEdit*>(Widget())) e->copy(); }
+void TextArea::Paste() { if (auto* e = qobject_cast<QTextEdit*>(Widget())) e->paste(); }
+
+} // namespace fw

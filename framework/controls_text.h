@@ -1,0 +1,111 @@
+#pragma once
+#include "framework/control.h"
+
+namespace fw {
+
+// Common ground of text fields and text areas. Setting Text from code raises
+// TextChange like typing does. Selections are 0-based.
+class TextEdit : public RectControl {
+public:
+    virtual QString Text() const = 0;
+    virtual void SetText(const QString& text) = 0;
+    virtual int SelStart() const = 0;
+    virtual void SetSelStart(int start) = 0;
+    virtual int SelLength() const = 0;
+    virtual void SetSelLength(int length) = 0;
+    QString SelText() const;
+    virtual void SetSelText(const QString& text) = 0;
+    void SelectAll();
+
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    QColor BackColor() const { return backColor_; }
+    void SetBackColor(const QColor& color);
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int align);
+
+    // The standard editing commands on this field.
+    virtual void Undo() = 0;
+    virtual void Cut() = 0;
+    virtual void Copy() = 0;
+    virtual void Paste() = 0;
+    void Clear() { SetSelText(QString()); }
+
+    bool TakesFocus() const override { return true; }
+
+protected:
+    virtual void ApplyReadOnly() = 0;
+    virtual void ApplyAlignment() = 0;
+    void ApplyBackColor();
+
+private:
+    bool readOnly_ = false;
+    QColor backColor_ = QColor(255, 255, 255);
+    int alignment_ = 0;
+};
+
+// Single-line text field.
+class TextField : public TextEdit {
+public:
+    QString Text() const override;
+    void SetText(const QString& text) override;
+    int SelStart() const override;
+    void SetSelStart(int start) override;
+    int SelLength() const override;
+    void SetSelLength(int length) override;
+    void SetSelText(const QString& text) override;
+    // 0 means no limit.
+    int LimitText() const { return limit_; }
+    void SetLimitText(int limit);
+    bool Password() const { return password_; }
+    void SetPassword(bool v);
+    void Undo() override;
+    void Cut() override;
+    void Copy() override;
+    void Paste() override;
+
+protected:
+    QWidget* CreateWidget(QWidget* content) override;
+    void ApplyReadOnly() override;
+    void ApplyAlignment() override;
+
+private:
+    QString text_;
+    int limit_ = 0;
+    bool password_ = false;
+};
+
+// Several lines; the program's line break is CR (character 13).
+class TextArea : public TextEdit {
+public:
+    QString Text() const override;
+    void SetText(const QString& text) override;
+    int SelStart() const override;
+    void SetSelStart(int start) override;
+    int SelLength() const override;
+    void SetSelLength(int length) override;
+    void SetSelText(const QString& text) override;
+    // Colours the selected text or, with an empty selection, what is typed next.
+    QColor SelTextColor() const;
+    void SetSelTextColor(const QColor& color);
+    // Character offset under a point in the control's coordinates.
+    int CharPosAtXY(int x, int y) const;
+    void ScrollToTop();
+    void Undo() override;
+    void Cut() override;
+    void Copy() override;
+    void Paste() override;
+
+protected:
+    QWidget* CreateWidget(QWidget* content) override;
+    void ApplyReadOnly() override;
+    void ApplyAlignment() override;
+    void ApplyTextColor(const QColor& color) override;
+
+private:
+    int selStart_ = 0;
+    int selLength_ = 0;
+    QString pending_; // text before the widget exists
+};
+
+} // namespace fw

@@ -1,0 +1,42 @@
+#include "framework/dialogs.h"
+
+#include "framework/qt_modal_provider.h"
+
+namespace fw {
+namespace {
+
+ModalProvider* g_installed = nullptr;
+
+} // namespace
+
+ModalProvider& Modal()
+{
+    if (g_installed)
+        return *g_installed;
+    static QtModalProvider real;
+    return real;
+}
+
+ModalProvider* SetModalProvider(ModalProvider* provider)
+{
+    ModalProvider* previous = g_installed;
+    g_installed = provider;
+    return previous;
+}
+
+bool IsQuestion(int buttons)
+{
+    return (buttons & 0x0F) == kYesNo;
+}
+
+int MsgBox(const QString& text, int buttons, const QString& title)
+{
+    return Modal().MessageBox(text, buttons, title);
+}
+
+bool AskYesNo(const QString& text)
+{
+    return MsgBox(text, kYesNo | kQuestionIcon) == kYes;
+}
+
+} // namespace fw

@@ -1,0 +1,54 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace fw {
+
+// Message box buttons, icon and answers, with the numbers the program
+// compares. Plain ints, so buttons and icon combine: kYesNo | kQuestionIcon.
+inline constexpr int kOkOnly = 0;
+inline constexpr int kYesNo = 4;
+inline constexpr int kNoIcon = 0;
+inline constexpr int kQuestionIcon = 32;
+inline constexpr int kOk = 1;
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+
+// The program may add the icon to the buttons (kYesNo | kQuestionIcon == 36).
+// True when the buttons ask Yes/No.
+bool IsQuestion(int buttons);
+
+// Shows a message. A question (kYesNo) has the question icon and an empty
+// title; other messages have OK only. CR (char 13) shows as a line break.
+int MsgBox(const QString& text, int buttons = kOkOnly, const QString& title = QString());
+// Yes/No question with the question icon and an empty title; true for Yes.
+bool AskYesNo(const QString& text);
+
+struct OpenFileRequest {
+    QString title;
+    QString startFolder;
+    QStringList filters;   // e.g. "Pictures (*.jpg *.png)"
+};
+
+// Every modal thing goes through one provider, so tests can answer it.
+class ModalProvider {
+public:
+    virtual ~ModalProvider() = default;
+    virtual int MessageBox(const QString& text, int buttons, const QString& title) = 0;
+    // Empty text when cancelled.
+    virtual QString OpenFile(const OpenFileRequest& request) = 0;
+    // Invalid colour when cancelled.
+    virtual QColor PickColor(const QColor& initial, const QString& prompt) = 0;
+    // Generic modal step (printer dialog, modal windows): true when accepted.
+    virtual bool RunModal(const QString& what) = 0;
+};
+
+ModalProvider& Modal();
+// Replaces the provider; returns the one it replaced (nullptr when that was
+// the real one). nullptr restores the real one.
+ModalProvider* SetModalProvider(ModalProvider* provider);
+
+} // namespace fw

@@ -1,0 +1,48 @@
+#include "framework/qt_modal_provider.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace fw {
+
+QString MessageBoxText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+int QtModalProvider::MessageBox(const QString& text, int buttons, const QString& title)
+{
+    const bool question = IsQuestion(buttons);
+    QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, title,
+                    MessageBoxText(text),
+                    question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    const int pressed = box.exec();
+    if (!question)
+        return kOk;
+    return pressed == QMessageBox::Yes ? kYes : kNo;
+}
+
+QString QtModalProvider::OpenFile(const OpenFileRequest& request)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
+                                        request.startFolder, request.filters.join(QStringLiteral(";;")));
+}
+
+QColor QtModalProvider::PickColor(const QColor& initial, const QString& prompt)
+{
+    return QColorDialog::getColor(initial, QApplication::activeWindow(), prompt);
+}
+
+bool QtModalProvider::RunModal(const QString& /*what*/)
+{
+    return true;
+}
+
+} // namespace fw

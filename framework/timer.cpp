@@ -1,0 +1,151 @@
+#include "framework/timer.h"
+
+#include "framework/dispatch.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace fw {
+namespace {
+
+struct Scheduled {
+    Timer* timer;
+    std::int64_t due;
+    std::uint64_t order; // ties fire in the order they were started
+};
+
+struct VirtualClock {
+    bool on = false;
+    std::int64_t now = 0;
+    std::uint64_t counter = 0;
+    std::vector<Scheduled> queue;
+
+    void Remove(Timer* t)
+    {
+        queue.erase(std::remove_if(queue.begin(), queue.end(),
+                                   [t](const Scheduled& s) { return s.timer == t; }),
+                    queue.end());
+    }
+};
+
+VirtualClock& Clock()
+{
+    static VirtualClock clock;
+    return clock;
+}
+
+} // namespace
+
+Timer::Timer() = default;
+
+Timer::~Timer()
+{
+    Stop();
+}
+
+void Timer::SetMode(int mode)
+{
+    mode_ = (mode == kSingle || mode == kMultiple) ? mode : kOff;
+    Restart();
+}
+
+void Timer::SetPeriod(int ms)
+{
+    period_ = std::max(0, ms);
+    if (Running())
+        Restart();
+}
+
+void Timer::SetEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    Restart();
+}
+
+void Timer::Reset()
+{
+    Restart();
+}
+
+void Timer::Stop()
+{
+    Clock().Remove(this);
+    if (qtimer_)
+        qtimer_->stop();
+}
+
+void Timer::Restart()
+{
+    Stop();
+    if (!Running())
+        return;
+    auto& clock = Clock();
+    if (clock.on) {
+        // A repeating timer of period 0 comes due once per step of the clock.
+        const int step = (mode_ == kMultiple) ? std::max(1, period_) : period_;
+        clock.queue.push_back({this, clock.now + step, clock.counter++});
+        return;
+    }
+    if (!qtimer_) {
+        qtimer_ = std::make_unique<QTimer>();
+        QObject::connect(qtimer_.get(), &QTimer::timeout, [this] { Elapse(); });
+    }
+    qtimer_->setSingleShot(true);
+    qtimer_->start(period_);
+}
+
+void Timer::Elapse()
+{
+    if (!Running())
+        return;
+    if (DispatchDepth() > 0 && qtimer_ && !Clock().on) {
+        // A handler is yielding to the event loop: the action waits until it returns.
+        qtimer_->start(0);
+        return;
+    }
+    if (mode_ == kSingle)
+        mode_ = kOff;
+    else
+        Restart();
+    Raise(QStringLiteral("Action"));
+}
+
+namespace timers {
+
+void UseVirtualTime(bool on)
+{
+    auto& clock = Clock();
+    clock.on = on;
+    clock.queue.clear();
+    clock.now = 0;
+}
+
+bool VirtualTime() { return Clock().on; }
+
+void Advance(int ms)
+{
+    auto& clock = Clock();
+    const std::int64_t target = clock.now + std::max(0, ms);
+    for (;;) {
+        auto next = std::min_element(clock.queue.begin(), clock.queue.end(),
+                                     [](const Scheduled& a, const Scheduled& b) {
+                                         return a.due != b.due ? a.due < b.due : a.order < b.order;
+                                     });
+        if (next == clock.queue.end() || next->due > target)
+            break;
+        Timer* timer = next->timer;
+        clock.now = next->due;
+        clock.queue.erase(next);
+        timer->Elapse();
+    }
+    clock.now = target;
+}
+
+std::int64_t Now() { return Clock().now; }
+
+int ActiveCount() { return static_cast<int>(Clock().queue.size()); }
+
+} // namespace timers
+} // namespace fw

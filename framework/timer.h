@@ -1,0 +1,57 @@
+#pragma once
+#include "framework/control.h"
+
+#include <cstdint>
+#include <memory>
+
+class QTimer;
+
+namespace fw {
+
+// A timer control: mode 0 off, 1 fires once after its period and turns off,
+// 2 fires every period. Its Action runs on the event loop, never inside the
+// handler that started it.
+class Timer : public Control {
+public:
+    enum Mode { kOff = 0, kSingle = 1, kMultiple = 2 };
+
+    Timer();
+    ~Timer() override;
+
+    int Mode() const { return mode_; }
+    // Setting the mode (re)starts the countdown, even to the same mode.
+    void SetMode(int mode);
+    int Period() const { return period_; }
+    void SetPeriod(int ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Restarts the countdown without changing the mode.
+    void Reset();
+    bool Running() const { return enabled_ && mode_ != kOff; }
+
+    // The scheduler's entry: the period has passed.
+    void Elapse();
+
+private:
+    void Restart();
+    void Stop();
+
+    int mode_ = kOff;
+    int period_ = 1000;
+    bool enabled_ = true;
+    std::unique_ptr<QTimer> qtimer_;
+};
+
+// Tests step timers on a virtual clock instead of real time.
+namespace timers {
+void UseVirtualTime(bool on);
+bool VirtualTime();
+// Moves the virtual clock forward, firing every timer that comes due, in order.
+void Advance(int ms);
+// Fires what is due now (period 0 single shots and the like).
+inline void RunDue() { Advance(0); }
+std::int64_t Now();
+int ActiveCount();
+} // namespace timers
+
+} // namespace fw

@@ -1,0 +1,442 @@
+#include "framework/window.h"
+
+#include "framework/control_settings.h"
+#include "framework/controls.h"
+#include "framework/dispatch.h"
+#include "framework/graphics.h"
+#include "framework/menu.h"
+#include "framework/pictures.h"
+#include "framework/window_host.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace fw {
+
+// ---- kinds
+
+namespace {
+QHash<QString, ControlFactory>& Kinds()
+{
+    static QHash<QString, ControlFactory> kinds = [] {
+        QHash<QString, ControlFactory> k;
+        auto add = [&k]<class T>(const char* name, T*) {
+            k.insert(QLatin1String(name), [] { return std::unique_ptr<Control>(new T()); });
+        };
+        add("push button", static_cast<PushButton*>(nullptr));
+        add("bevel button", static_cast<BevelButton*>(nullptr));
+        add("label", static_cast<Label*>(nullptr));
+        add("text field", static_cast<TextField*>(nullptr));
+        add("text area", static_cast<TextArea*>(nullptr));
+        add("list box", static_cast<Listbox*>(nullptr));
+        add("pop-up menu", static_cast<PopupMenu*>(nullptr));
+        add("combo box", static_cast<ComboBox*>(nullptr));
+        add("check box", static_cast<CheckBox*>(nullptr));
+        add("radio button", static_cast<RadioButton*>(nullptr));
+        add("group box", static_cast<GroupBox*>(nullptr));
+        add("canvas", static_cast<Canvas*>(nullptr));
+        add("image well", static_cast<ImageWell*>(nullptr));
+        add("rectangle", static_cast<Rectangle*>(nullptr));
+        add("line", static_cast<Line*>(nullptr));
+        add("progress bar", static_cast<ProgressBar*>(nullptr));
+        add("progress wheel", static_cast<ProgressWheel*>(nullptr));
+        add("pop-up arrow", static_cast<PopupArrow*>(nullptr));
+        add("disclosure triangle", static_cast<DisclosureTriangle*>(nullptr));
+        add("movie player", static_cast<MoviePlayer*>(nullptr));
+        add("timer", static_cast<Timer*>(nullptr));
+        return k;
+    }();
+    return kinds;
+}
+} // namespace
+
+void RegisterControlKind(const QString& kind, ControlFactory factory)
+{
+    Kinds().insert(kind.toLower(), std::move(factory));
+}
+
+std::unique_ptr<Control> CreateControlOfKind(const QString& kind)
+{
+    auto it = Kinds().constFind(kind.toLower());
+    if (it == Kinds().constEnd())
+        throw std::invalid_argument(("unknown control kind: " + kind).toStdString());
+    return it.value()();
+}
+
+// ---- Window
+
+Window::Window() = default;
+
+Window::~Window()
+{
+    if (menuBar_ && menuListener_)
+        menuBar_->RemoveListener(menuListener_);
+    closed_ = true; // the event filters ignore whatever the teardown sends
+    if (host_)
+        host_->Detach();
+    host_.reset();   // widgets go first, so no signal reaches a dead control
+    controls_.clear();
+}
+
+Control* Window::ControlAt(int index) const
+{
+    return (index >= 0 && index < ControlCount()) ? controls_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+Control* Window::Find(const QString& name) const
+{
+    return byName_.value(name.toLower(), nullptr);
+}
+
+std::vector<RectControl*> Window::Siblings(const RectControl* control) const
+{
+    if (control->Container())
+        return control->Container()->Contents();
+    std::vector<RectControl*> top;
+    for (const auto& c : controls_)
+        if (auto* r = dynamic_cast<RectControl*>(c.get()); r && !r->Container())
+            top.push_back(r);
+    return top;
+}
+
+void Window::On(const QString& handlerName, Handler handler)
+{
+    handlers_.insert(handlerName.toLower(), std::move(handler));
+}
+
+void Window::BuildAndOpen(const QString& className)
+{
+    className_ = className;
+    host_ = std::make_unique<WindowHost>(this);
+    host_->setObjectName(className);
+    AddHandlers();
+    Layout();
+    ApplyWindowFlags();
+    host_->resize(width_, height_);
+    CreateControls();
+    opened_ = true;
+    Dispatch([this] { OnOpen(); });
+    if (!closed_ && visibleOnOpen_)
+        Show();
+}
+
+void Window::Adopt(std::unique_ptr<Control> control, const QString& name, const QString& container)
+{
+    const QString key = name.toLower();
+    if (byName_.contains(key))
+        throw std::logic_error(("two controls named " + name).toStdString());
+    Control* raw = control.get();
+    raw->name_ = name;
+    raw->index_ = ControlCount();
+    raw->window_ = this;
+    controls_.push_back(std::move(control));
+    byName_.insert(key, raw);
+    if (auto* rect = dynamic_cast<RectControl*>(raw)) {
+        raw->Attach(host_->Content());
+        if (QWidget* w = rect->Widget()) {
+            w->setObjectName(name);
+            auto* filter = new ControlEventFilter(rect, w);
+            w->installEventFilter(filter);
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+                area->viewport()->installEventFilter(filter);
+        }
+        if (!container.isEmpty() && container.compare(QLatin1String("window"), Qt::CaseInsensitive) != 0) {
+            auto* parent = dynamic_cast<RectControl*>(Find(container));
+            if (!parent)
+                throw std::logic_error(("container not created before " + name + ": " + container).toStdString());
+            rect->SetContainer(parent);
+        }
+    }
+}
+
+Control* Window::AddControl(const ControlSpec& spec)
+{
+    std::unique_ptr<Control> owned = CreateControlOfKind(QString::fromUtf8(spec.kind));
+    Control* control = owned.get();
+    const QString name = QString::fromUtf8(spec.name);
+    Adopt(std::move(owned), name, QString::fromUtf8(spec.inside ? spec.inside : ""));
+
+    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+    if (auto* rect = dynamic_cast<RectControl*>(control)) {
+        if (auto* line = dynamic_cast<Line*>(rect))
+            line->SetPoints(spec.left, spec.top, spec.left + spec.width, spec.top + spec.height);
+        else
+            rect->SetBounds(spec.left, spec.top, spec.width, spec.height);
+        if (auto* b = dynamic_cast<PushButton*>(rect)) b->SetCaption(text);
+        else if (auto* l = dynamic_cast<Label*>(rect)) l->SetText(text);
+        else if (auto* t = dynamic_cast<TextEdit*>(rect)) t->SetText(text);
+        else if (auto* g = dynamic_cast<GroupBox*>(rect)) g->SetCaption(text);
+        else if (auto* c = dynamic_cast<CheckBox*>(rect)) c->SetCaption(text);
+        else if (auto* r = dynamic_cast<RadioButton*>(rect)) r->SetCaption(text);
+        else if (auto* cb = dynamic_cast<ComboBox*>(rect)) cb->SetText(text);
+    }
+    ApplyInitially(*control, QString::fromUtf8(spec.initially ? spec.initially : "shown"));
+    QString settings = QString::fromUtf8(spec.settings ? spec.settings : "");
+    // A canvas's backdrop is a picture of the resources, named in the settings.
+    QStringList rest;
+    for (const QString& entry : settings.split(QChar(';'), Qt::SkipEmptyParts)) {
+        const QString e = entry.trimmed();
+        if (e.startsWith(QLatin1String("backdrop "), Qt::CaseInsensitive)) {
+            auto* canvas = dynamic_cast<Canvas*>(control);
+            if (!canvas)
+                throw std::invalid_argument(("backdrop on a control that is no canvas: " + name).toStdString());
+            if (PicturePtr picture = ResourcePicture(e.mid(9).trimmed()))
+                canvas->SetBackdrop(picture->Image());
+        } else {
+            rest << e;
+        }
+    }
+    ApplyControlSettings(*control, rest.join(QChar(';')));
+    BindEvents(control, QString::fromUtf8(spec.events ? spec.events : ""));
+    return control;
+}
+
+void Window::AddControls(const ControlSpec* specs, int count)
+{
+    for (int i = 0; i < count; ++i)
+        AddControl(specs[i]);
+}
+
+void Window::BindEvents(Control* control, const QString& events)
+{
+    for (const QString& raw : events.split(QChar(','), Qt::SkipEmptyParts)) {
+        const QString event = raw.trimmed();
+        if (event.isEmpty() || event == QLatin1String("-") || event == QStringLiteral("–"))
+            continue;
+        const QString handlerName = control->Name() + QChar('_') + event;
+        auto it = handlers_.constFind(handlerName.toLower());
+        if (it == handlers_.constEnd()) {
+            unbound_ << handlerName;
+            continue;
+        }
+        control->Bind(event, it.value());
+        if (event == QLatin1String("MouseMove"))
+            if (auto* rect = dynamic_cast<RectControl*>(control); rect && rect->Widget())
+                rect->Widget()->setMouseTracking(true);
+    }
+}
+
+// ---- properties
+
+void Window::SetTitle(const QString& title)
+{
+    title_ = title;
+    if (host_)
+        host_->setWindowTitle(title);
+}
+
+int Window::Left() const { return host_ ? host_->geometry().left() : 0; }
+int Window::Top() const { return host_ ? host_->geometry().top() : 0; }
+
+void Window::SetPosition(int left, int top)
+{
+    if (host_)
+        host_->move(left, top);
+}
+
+void Window::SetSize(int width, int height)
+{
+    width = std::clamp(width, minW_, maxW_);
+    height = std::clamp(height, minH_, maxH_);
+    if (width == width_ && height == height_)
+        return;
+    width_ = width;
+    height_ = height;
+    if (host_) {
+        const int extra = host_->menuBar() && host_->menuBar()->isVisible() ? host_->menuBar()->height() : 0;
+        host_->resize(width, height + extra);
+        host_->Content()->resize(width, height);
+    }
+    if (opened_) {
+        Dispatch([this] { OnResizing(); });
+        Dispatch([this] { OnResized(); });
+    }
+}
+
+void Window::ContentResized(int w, int h)
+{
+    if (!opened_ || closed_ || (w == width_ && h == height_))
+        return;
+    width_ = w;
+    height_ = h;
+    Dispatch([this] { OnResizing(); });
+    host_->ScheduleResized();
+}
+
+void Window::SetMinimumSize(int w, int h)
+{
+    minW_ = w;
+    minH_ = h;
+    ApplyWindowFlags();
+}
+
+void Window::SetMaximumSize(int w, int h)
+{
+    maxW_ = w;
+    maxH_ = h;
+    ApplyWindowFlags();
+}
+
+void Window::SetResizable(bool v)
+{
+    resizable_ = v;
+    ApplyWindowFlags();
+}
+
+void Window::SetTitleButtons(bool closeBox, bool minimize, bool maximize)
+{
+    closeBox_ = closeBox;
+    minimizeButton_ = minimize;
+    maximizeButton_ = maximize;
+    ApplyWindowFlags();
+}
+
+void Window::ApplyWindowFlags()
+{
+    if (!host_)
+        return;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (closeBox_) flags |= Qt::WindowCloseButtonHint;
+    if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
+    if (maximizeButton_ && resizable_) flags |= Qt::WindowMaximizeButtonHint;
+    const bool shown = host_->isVisible();
+    host_->setWindowFlags(flags);
+    host_->setWindowTitle(title_);
+    host_->Content()->setMinimumSize(minW_, minH_);
+    host_->Content()->setMaximumSize(resizable_ ? QSize(maxW_, maxH_) : QSize(width_, height_));
+    if (!resizable_)
+        host_->Content()->setMinimumSize(width_, height_);
+    if (shown)
+        host_->show();
+}
+
+void Window::SetBackdrop(const QImage& picture)
+{
+    backdrop_ = picture;
+    Refresh();
+}
+
+void Window::SetBackColor(const QColor& color, bool on)
+{
+    backColor_ = color;
+    hasBackColor_ = on;
+    Refresh();
+}
+
+void Window::PaintContent(Graphics& g)
+{
+    if (hasBackColor_)
+        g.Painter().fillRect(0, 0, g.Width(), g.Height(), backColor_);
+    if (!backdrop_.isNull())
+        g.DrawPicture(backdrop_, 0, 0);
+    Dispatch([&] { Event_Paint(g); });
+}
+
+void Window::SetMenuBar(fw::MenuBar* bar)
+{
+    if (menuBar_ && menuListener_)
+        menuBar_->RemoveListener(menuListener_);
+    menuBar_ = bar;
+    menuListener_ = 0;
+    if (menuBar_)
+        menuListener_ = menuBar_->AddListener([this](MenuItem* item) {
+            if (host_)
+                host_->SyncMenuItem(item);
+        });
+    if (host_)
+        host_->RebuildMenus();
+}
+
+MenuItem* Window::Menu(const QString& itemName) const
+{
+    return menuBar_ ? menuBar_->Find(itemName) : nullptr;
+}
+
+bool Window::ChooseMenu(const QString& itemName)
+{
+    MenuItem* item = Menu(itemName);
+    if (!item || !item->Available() || !item->Visible())
+        return false;
+    auto it = handlers_.constFind(QChar('_') + itemName.toLower() + QLatin1String("_action"));
+    if (it != handlers_.constEnd()) {
+        Handler handler = it.value();
+        bool result = false;
+        Dispatch([&] {
+            EventArgs args;
+            result = handler(args);
+        });
+        return true;
+    }
+    if (item->IsQuitItem()) {
+        Dispatch([] { Quit(); });
+        return true;
+    }
+    // The standard editing items act on the focused text control.
+    auto* focused = QApplication::focusWidget();
+    TextEdit* edit = nullptr;
+    for (const auto& c : controls_)
+        if (auto* t = dynamic_cast<TextEdit*>(c.get()); t && t->Widget() && t->Widget() == focused)
+            edit = t;
+    if (!edit)
+        return false;
+    const QString name = item->Name();
+    if (name.compare(QLatin1String("EditUndo"), Qt::CaseInsensitive) == 0) edit->Undo();
+    else if (name.compare(QLatin1String("EditCut"), Qt::CaseInsensitive) == 0) edit->Cut();
+    else if (name.compare(QLatin1String("EditCopy"), Qt::CaseInsensitive) == 0) edit->Copy();
+    else if (name.compare(QLatin1String("EditPaste"), Qt::CaseInsensitive) == 0) edit->Paste();
+    else if (name.compare(QLatin1String("EditClear"), Qt::CaseInsensitive) == 0) edit->Clear();
+    else return false;
+    return true;
+}
+
+bool Window::MouseDownAt(int x, int y)
+{
+    bool result = false;
+    Dispatch([&] { result = Event_MouseDown(x, y); });
+    return result;
+}
+
+// ---- showing and closing
+
+void Window::Show()
+{
+    if (closed_ || !host_)
+        return;
+    if (!host_->isVisible()) {
+        const int extra = host_->menuBar() && !host_->menuBar()->actions().isEmpty() ? host_->menuBar()->sizeHint().height() : 0;
+        host_->resize(width_, height_ + extra);
+        host_->show();
+    }
+    host_->raise();
+    host_->activateWindow();
+}
+
+void Window::Hide()
+{
+    if (host_)
+        host_->hide();
+}
+
+bool Window::Visible() const
+{
+    return host_ && host_->isVisible();
+}
+
+void Window::Maximize() { if (host_) host_->showMaximized(); }
+void Window::Minimize() { if (host_) host_->showMinimized(); }
+void Window::Restore() { if (host_) host_->showNormal(); }
+bool Window::IsMaximized() const { return host_ && host_->isMaximized(); }
+
+void Window::Refresh()
+{
+    if (host_)
+        host_->Content()->update();
+}
+
+QWidget* Window::NativeWindow() const { return host_.get(); }
+QWidget* Window::Content() const { return host_ ? host_->Content() : nullptr; }
+
+} // namespace fw

@@ -1,0 +1,206 @@
+#pragma once
+#include "framework/control.h"
+#include "framework/control_spec.h"
+#include "framework/events.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+class QMainWindow;
+class QWidget;
+
+namespace fw {
+
+class Graphics;
+class MenuBar;
+class MenuItem;
+class WindowHost;
+
+// Base of every window. A window is a single instance reached through Win<W>()
+// (windows.h): the first touch builds it (Layout, then CreateControls) and runs
+// its Open event before the access goes on.
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // ---- controls
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    Control* ControlAt(int index) const;
+    Control* Find(const QString& name) const;
+    template <class T> T* Get(const QString& name) const
+    {
+        auto* c = dynamic_cast<T*>(Find(name));
+        if (!c)
+            throw std::logic_error(("no control of that kind named " + name).toStdString());
+        return c;
+    }
+    // The controls that share a control's container (its radio group).
+    std::vector<RectControl*> Siblings(const RectControl* control) const;
+
+    // ---- handlers: registered by name ("cmdNext_Action", "_FileExit_Action")
+    void On(const QString& handlerName, Handler handler);
+    template <class W> void On(const QString& handlerName, void (W::*method)())
+    {
+        On(handlerName, [this, method](EventArgs&) { (static_cast<W*>(this)->*method)(); return false; });
+    }
+    template <class W> void On(const QString& handlerName, bool (W::*method)())
+    {
+        On(handlerName, [this, method](EventArgs&) { return (static_cast<W*>(this)->*method)(); });
+    }
+    template <class W> void On(const QString& handlerName, void (W::*method)(EventArgs&))
+    {
+        On(handlerName, [this, method](EventArgs& e) { (static_cast<W*>(this)->*method)(e); return false; });
+    }
+    template <class W> void On(const QString& handlerName, bool (W::*method)(EventArgs&))
+    {
+        On(handlerName, [this, method](EventArgs& e) { return (static_cast<W*>(this)->*method)(e); });
+    }
+    bool HasHandlerNamed(const QString& handlerName) const { return handlers_.contains(handlerName); }
+    // Events a control table lists that found no handler of that name.
+    const QStringList& UnboundEvents() const { return unbound_; }
+
+    // ---- window properties
+    QString ClassName() const { return className_; }
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+    int Left() const;
+    int Top() const;
+    void SetPosition(int left, int top);
+    // Size of the content area (below the menu bar).
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetWidth(int w) { SetSize(w, height_); }
+    void SetHeight(int h) { SetSize(width_, h); }
+    void SetSize(int width, int height);
+    void SetMinimumSize(int w, int h);
+    void SetMaximumSize(int w, int h);
+    int MinWidth() const { return minW_; }
+    int MinHeight() const { return minH_; }
+    int MaxWidth() const { return maxW_; }
+    int MaxHeight() const { return maxH_; }
+    void SetResizable(bool v);
+    bool Resizable() const { return resizable_; }
+    // Title-bar buttons.
+    void SetTitleButtons(bool closeBox, bool minimize, bool maximize);
+    bool HasCloseBox() const { return closeBox_; }
+    bool HasMinimizeButton() const { return minimizeButton_; }
+    bool HasMaximizeButton() const { return maximizeButton_; }
+    QImage Backdrop() const { return backdrop_; }
+    void SetBackdrop(const QImage& picture);
+    bool HasBackColor() const { return hasBackColor_; }
+    QColor BackColor() const { return backColor_; }
+    void SetBackColor(const QColor& color, bool on);
+    fw::MenuBar* MenuBar() const { return menuBar_; }
+    void SetMenuBar(fw::MenuBar* bar);
+    // An item of this window's menu bar by name; nullptr when none.
+    MenuItem* Menu(const QString& itemName) const;
+    // Whether the window starts shown once opened (default true).
+    void SetVisibleOnOpen(bool v) { visibleOnOpen_ = v; }
+
+    // ---- showing and closing
+    void Show();
+    void Hide();
+    bool Visible() const;
+    void Close();
+    bool Closed() const { return closed_; }
+    void Maximize();
+    void Minimize();
+    void Restore();
+    bool IsMaximized() const;
+    void Refresh();
+
+    // ---- driving from code and tests
+    // Chooses a menu item as the user would; false when nothing handled it.
+    bool ChooseMenu(const QString& itemName);
+    // The window's own mouse press at window coordinates (runs Event_MouseDown).
+    bool MouseDownAt(int x, int y);
+
+    // The Qt window (tests take screenshots of it).
+    QWidget* NativeWindow() const;
+    QWidget* Content() const;
+
+    // The registry builds and opens a new instance through this.
+    void BuildAndOpen(const QString& className);
+
+protected:
+    // Window properties and menu bar (first step of building).
+    virtual void Layout() {}
+    // Registers the window's handlers by name; runs before the controls exist.
+    virtual void AddHandlers() {}
+    // Creates the controls in creation order.
+    virtual void CreateControls() {}
+
+    // Adds a control made from a table row: created, added under its name,
+    // design properties applied, then its events bound.
+    Control* AddControl(const ControlSpec& spec);
+    void AddControls(const ControlSpec* specs, int count);
+    // Adds a control built in code (before its properties are set).
+    template <class T> T* Add(const QString& name)
+    {
+        auto owned = std::make_unique<T>();
+        T* raw = owned.get();
+        Adopt(std::move(owned), name, QString());
+        return raw;
+    }
+
+    // The window's own events; subclasses handle them.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual bool Event_CancelClose() { return false; }
+    virtual void Event_Activate() {}
+    virtual void Event_Deactivate() {}
+    virtual void Event_Resized() {}
+    virtual void Event_Resizing() {}
+    virtual void Event_Paint(Graphics& g) { (void)g; }
+    virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
+    virtual bool Event_KeyDown(const QString& key) { (void)key; return false; }
+
+public:
+    // Framework hooks; a window base class (the resizing kit) wraps them.
+    virtual void OnOpen() { Event_Open(); }
+    virtual void OnResized() { Event_Resized(); }
+    virtual void OnResizing() { Event_Resizing(); }
+    virtual void OnActivate() { Event_Activate(); }
+
+private:
+    friend class WindowHost;
+    friend class ContentWidget;
+    friend class ControlEventFilter;
+    void Adopt(std::unique_ptr<Control> control, const QString& name, const QString& container);
+    void BindEvents(Control* control, const QString& events);
+    void ApplyWindowFlags();
+    void ContentResized(int w, int h);
+    void PaintContent(Graphics& g);
+    void RunMenuItem(const QString& itemName);
+
+    QString className_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    QHash<QString, Control*> byName_;
+    QHash<QString, Handler> handlers_;
+    QStringList unbound_;
+    std::unique_ptr<WindowHost> host_;
+    QString title_;
+    int width_ = 600, height_ = 400;
+    int minW_ = 64, minH_ = 64, maxW_ = 32000, maxH_ = 32000;
+    bool resizable_ = true;
+    bool closeBox_ = true, minimizeButton_ = true, maximizeButton_ = true;
+    QImage backdrop_;
+    bool hasBackColor_ = false;
+    QColor backColor_ = QColor(255, 255, 255);
+    fw::MenuBar* menuBar_ = nullptr;
+    int menuListener_ = 0;
+    bool visibleOnOpen_ = true;
+    bool closed_ = false;
+    bool opened_ = false;
+};
+
+} // namespace fw

@@ -1,0 +1,285 @@
+#include "framework/window_host.h"
+
+#include "framework/control.h"
+#include "framework/dispatch.h"
+#include "framework/events.h"
+#include "framework/graphics.h"
+#include "framework/menu.h"
+#include "framework/window.h"
+
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace fw {
+namespace {
+bool g_lastClickContextual = false;
+
+QString ShortcutText(const QString& shortcut)
+{
+    QString s = shortcut;
+    s.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"), Qt::CaseInsensitive);
+    return s;
+}
+} // namespace
+
+bool IsContextualClick() { return g_lastClickContextual; }
+
+QString KeyText(int qtKey, const QString& text)
+{
+    switch (qtKey) {
+    case Qt::Key_Return: return QString(QChar(keys::Return));
+    case Qt::Key_Enter: return QString(QChar(keys::Enter));
+    case Qt::Key_Tab: return QString(QChar(keys::Tab));
+    case Qt::Key_Backspace: return QString(QChar(keys::Backspace));
+    case Qt::Key_Escape: return QString(QChar(keys::Escape));
+    case Qt::Key_Left: return QString(QChar(keys::Left));
+    case Qt::Key_Right: return QString(QChar(keys::Right));
+    case Qt::Key_Up: return QString(QChar(keys::Up));
+    case Qt::Key_Down: return QString(QChar(keys::Down));
+    case Qt::Key_Delete: return QString(QChar(keys::Delete));
+    default: return text;
+    }
+}
+
+// ---- ContentWidget
+
+ContentWidget::ContentWidget(Window* window, QWidget* parent) : QWidget(parent), window_(window) {}
+
+void ContentWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Graphics g(painter, width(), height());
+    window_->PaintContent(g);
+}
+
+void ContentWidget::resizeEvent(QResizeEvent*)
+{
+    window_->ContentResized(width(), height());
+}
+
+void ContentWidget::mousePressEvent(QMouseEvent* event)
+{
+    g_lastClickContextual = event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
+    const QPoint p = event->position().toPoint();
+    window_->MouseDownAt(p.x(), p.y());
+}
+
+// ---- WindowHost
+
+WindowHost::WindowHost(Window* window) : window_(window), content_(new ContentWidget(window, this))
+{
+    setCentralWidget(content_);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resizedDebounce_.setSingleShot(true);
+    resizedDebounce_.setInterval(150);
+    QObject::connect(&resizedDebounce_, &QTimer::timeout, this, [this] {
+        if (window_)
+            Dispatch([this] { window_->OnResized(); });
+    });
+}
+
+void WindowHost::closeEvent(QCloseEvent* event)
+{
+    // The user closed it from the title bar: the window decides.
+    event->ignore();
+    if (window_ && window_->HasCloseBox())
+        Dispatch([w = window_] { w->Close(); });
+}
+
+void WindowHost::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && window_ && isActiveWindow())
+        Dispatch([w = window_] { w->OnActivate(); });
+}
+
+void WindowHost::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Keep the content area at the window's size whatever the menu bar takes.
+    if (window_ && content_->size() != QSize(window_->Width(), window_->Height()))
+        resize(size() + QSize(window_->Width(), window_->Height()) - content_->size());
+}
+
+void WindowHost::RebuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (!window_ || !window_->MenuBar())
+        return;
+    std::function<void(QMenu*, const MenuItem*)> fill = [&](QMenu* menu, const MenuItem* parent) {
+        for (const auto& child : parent->Children()) {
+            const MenuItem* item = child.get();
+            if (item->IsSeparator()) {
+                QAction* sep = menu->addSeparator();
+                sep->setObjectName(item->Name());
+                sep->setVisible(item->Visible());
+                continue;
+            }
+            QAction* action;
+            if (!item->Children().empty()) {
+                QMenu* sub = menu->addMenu(item->Caption());
+                fill(sub, item);
+                action = sub->menuAction();
+            } else {
+                action = menu->addAction(item->Caption());
+                action->setShortcut(QKeySequence(ShortcutText(item->Shortcut())));
+                const QString name = item->Name();
+                QObject::connect(action, &QAction::triggered, this, [this, name] {
+                    if (window_)
+                        window_->ChooseMenu(name);
+                });
+            }
+            action->setObjectName(item->Name());
+            action->setVisible(item->Visible());
+            action->setEnabled(item->Available());
+            action->setCheckable(item->Checked());
+            action->setChecked(item->Checked());
+        }
+    };
+    for (const auto& menu : window_->MenuBar()->Menus()) {
+        QMenu* qmenu = bar->addMenu(menu->Caption());
+        qmenu->menuAction()->setObjectName(menu->Name());
+        qmenu->menuAction()->setVisible(menu->Visible());
+        qmenu->menuAction()->setEnabled(menu->Available());
+        fill(qmenu, menu.get());
+    }
+}
+
+void WindowHost::SyncMenuItem(const MenuItem* item)
+{
+    for (QAction* action : menuBar()->findChildren<QAction*>(item->Name())) {
+        action->setText(item->IsSeparator() ? QString() : item->Caption());
+        action->setVisible(item->Visible());
+        action->setEnabled(item->Available());
+        action->setCheckable(item->Checked());
+        action->setChecked(item->Checked());
+    }
+}
+
+// ---- ControlEventFilter
+
+ControlEventFilter::ControlEventFilter(RectControl* control, QObject* parent)
+    : QObject(parent), control_(control)
+{
+}
+
+bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    Window* window = control_->ParentWindow();
+    if (!widget || !window || window->Closed())
+        return false;
+    auto toControl = [&](const QPointF& p) { return widget->mapTo(control_->Widget(), p.toPoint()); };
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        g_lastClickContextual = me->button() == Qt::RightButton
+            || (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ControlModifier));
+        EventArgs args;
+        const QPoint p = toControl(me->position());
+        args.x = p.x();
+        args.y = p.y();
+        dragging_ = control_->Raise(QStringLiteral("MouseDown"), args);
+        if (!dragging_ && event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
+            control_->DefaultMouseDown();
+        return dragging_;
+    }
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        EventArgs args;
+        const QPoint p = toControl(me->position());
+        args.x = p.x();
+        args.y = p.y();
+        if (dragging_ && (me->buttons() & Qt::LeftButton)) {
+            control_->Raise(QStringLiteral("MouseDrag"), args);
+            return true;
+        }
+        control_->Raise(QStringLiteral("MouseMove"), args);
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!dragging_)
+            return false;
+        dragging_ = false;
+        auto* me = static_cast<QMouseEvent*>(event);
+        EventArgs args;
+        const QPoint p = toControl(me->position());
+        args.x = p.x();
+        args.y = p.y();
+        control_->Raise(QStringLiteral("MouseUp"), args);
+        return true;
+    }
+    case QEvent::Enter:
+        control_->Raise(QStringLiteral("MouseEnter"));
+        return false;
+    case QEvent::Leave:
+        control_->Raise(QStringLiteral("MouseExit"));
+        return false;
+    case QEvent::KeyPress: {
+        if (!control_->TakesFocus())
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        EventArgs args;
+        args.key = KeyText(ke->key(), ke->text());
+        if (args.key.isEmpty())
+            return false;
+        return control_->Raise(QStringLiteral("KeyDown"), args);
+    }
+    case QEvent::KeyRelease: {
+        if (!control_->TakesFocus())
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        EventArgs args;
+        args.key = KeyText(ke->key(), ke->text());
+        if (!args.key.isEmpty())
+            control_->Raise(QStringLiteral("KeyUp"), args);
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (watched == control_->Widget())
+            control_->Raise(QStringLiteral("GotFocus"));
+        return false;
+    case QEvent::FocusOut:
+        if (watched == control_->Widget())
+            control_->Raise(QStringLiteral("LostFocus"));
+        return false;
+    case QEvent::ContextMenu: {
+        if (!control_->HasHandler(QStringLiteral("ConstructContextualMenu")))
+            return false;
+        auto* ce = static_cast<QContextMenuEvent*>(event);
+        QStringList items;
+        EventArgs args;
+        const QPoint p = toControl(ce->pos());
+        args.x = p.x();
+        args.y = p.y();
+        args.menu = &items;
+        const bool show = control_->Raise(QStringLiteral("ConstructContextualMenu"), args);
+        if (show && !items.isEmpty()) {
+            QMenu menu;
+            for (const QString& text : items) {
+                if (text == QLatin1String("-"))
+                    menu.addSeparator();
+                else
+                    menu.addAction(text);
+            }
+            if (QAction* chosen = menu.exec(ce->globalPos())) {
+                EventArgs pick;
+                pick.item = chosen->text();
+                control_->Raise(QStringLiteral("ContextualMenuAction"), pick);
+            }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace fw

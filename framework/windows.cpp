@@ -1,0 +1,97 @@
+#include "framework/windows.h"
+
+#include "framework/dispatch.h"
+#include "framework/timer.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <map>
+
+namespace fw {
+namespace {
+
+struct Registry {
+    std::vector<std::pair<std::type_index, std::unique_ptr<Window>>> open;
+    std::vector<std::unique_ptr<Window>> closed;
+};
+
+Registry& TheRegistry()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+namespace registry {
+
+Window* Find(std::type_index type)
+{
+    for (auto& [t, w] : TheRegistry().open)
+        if (t == type)
+            return w.get();
+    return nullptr;
+}
+
+void Add(std::type_index type, std::unique_ptr<Window> window)
+{
+    TheRegistry().open.emplace_back(type, std::move(window));
+}
+
+void Remove(Window* window)
+{
+    auto& r = TheRegistry();
+    auto it = std::find_if(r.open.begin(), r.open.end(), [window](const auto& e) { return e.second.get() == window; });
+    if (it == r.open.end())
+        return;
+    r.closed.push_back(std::move(it->second));
+    r.open.erase(it);
+    // Like deleteLater: whoever holds the window keeps it until the event loop
+    // runs again, so a handler can close its own window and go on.
+    if (r.closed.size() == 1)
+        QTimer::singleShot(0, [] { FlushClosed(); });
+}
+
+std::vector<Window*> OpenWindows()
+{
+    std::vector<Window*> list;
+    for (auto& [t, w] : TheRegistry().open)
+        list.push_back(w.get());
+    return list;
+}
+
+void CloseAll()
+{
+    for (Window* w : OpenWindows())
+        w->Close();
+    FlushClosed();
+}
+
+void FlushClosed()
+{
+    auto closed = std::move(TheRegistry().closed);
+    TheRegistry().closed.clear();
+    closed.clear();
+}
+
+} // namespace registry
+
+void Window::Close()
+{
+    if (closed_)
+        return;
+    bool cancel = false;
+    Dispatch([&] { cancel = Event_CancelClose(); });
+    if (cancel)
+        return;
+    Dispatch([this] { Event_Close(); });
+    closed_ = true;
+    // Timers die with their window: none fires from now on.
+    for (const auto& c : controls_)
+        if (auto* t = dynamic_cast<Timer*>(c.get()))
+            t->SetEnabled(false);
+    Hide();
+    registry::Remove(this);
+}
+
+} // namespace fw

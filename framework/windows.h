@@ -1,0 +1,43 @@
+#pragma once
+#include "framework/window.h"
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace fw {
+
+// The open windows, one instance per class.
+namespace registry {
+Window* Find(std::type_index type);
+void Add(std::type_index type, std::unique_ptr<Window> window);
+// Takes a closed window out; it is deleted when the event loop next runs.
+void Remove(Window* window);
+std::vector<Window*> OpenWindows();
+// Closes every window (the end of the program, and between tests).
+void CloseAll();
+// Deletes closed windows now (tests, at the top level).
+void FlushClosed();
+} // namespace registry
+
+// The single instance of a window class. The first touch creates it, builds
+// it and runs its Open event before returning; after Close the next touch
+// builds a fresh one.
+template <class W> W& Win()
+{
+    if (Window* open = registry::Find(typeid(W)))
+        return static_cast<W&>(*open);
+    auto owned = std::make_unique<W>();
+    W& window = *owned;
+    registry::Add(typeid(W), std::move(owned));
+    window.BuildAndOpen(QString::fromLatin1(W::kClassName));
+    return window;
+}
+
+// Whether an instance exists now, without creating one.
+template <class W> bool IsOpen()
+{
+    return registry::Find(typeid(W)) != nullptr;
+}
+
+} // namespace fw

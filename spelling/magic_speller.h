@@ -1,0 +1,89 @@
+#pragma once
+#include "spelling/core/dictionary_volume.h"
+#include "spelling/core/text_encoding.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The spell checker's engine: one set of state for the whole program and
+// the functions that work on it. Everything runs on the event thread.
+namespace MagicSpeller {
+
+// ---- Module state -------------------------------------------------------
+
+// The open dictionary; null while none is open, and then no word is flagged.
+extern std::unique_ptr<spelling::DictionaryVolume> MagicSpellerDB;
+// The user dictionary file; empty until the first successful opening sets it.
+extern QString MagicSpellerUserDictLoc;
+// The encoding of the word lists and the user dictionary; null before opening.
+extern const spelling::TextEncoding* gDictEncoding;
+// The most suggestions offered for one word.
+extern int MagicSpeller_maxSuggestions;
+// The suggestions found for the last word looked up, best first.
+extern QStringList MagicSpeller_wordSuggestions;
+// The suggestion search's working list: "score<TAB>word" entries in the order found.
+extern QStringList initialSuggestions;
+// Colours of a misspelled word and of text that passes.
+extern QColor MagicSpeller_hiliteColor;
+extern QColor MagicSpeller_textColor;
+// The Spell Check dialog's left and top edge.
+extern int windowX;
+extern int windowY;
+// Plain texts a dialog check works on, and the same texts after it.
+extern QStringList MagicSpeller_stringsToCheck;
+extern QStringList MagicSpeller_checkedStrings;
+// Where the dialog check stands in the text it is working through.
+extern QString checkedStringText;
+extern int checkedStringWordNum;
+extern int checkedStringWordStart;
+extern int checkedStringWordEnd;
+// The word being checked, offered or replaced.
+extern QString thisWord;
+// Words ignored in the dialog for the rest of the run.
+extern QStringList ignoreList;
+// Caret offsets of the inline check and of the contextual menu.
+extern int originPos;
+extern int preCMselStart;
+// True while the engine itself recolours or edits a text area.
+extern bool gDisableInlineChecking;
+// Scores suggestions with the quick score instead of the edit distance.
+extern bool MagicSpeller_faster;
+
+// ---- Dictionary and word check -----------------------------------------
+
+// Opens the dictionary volume at that path (or one of the same name in the
+// application's folder), takes its encoding and finds or creates the user
+// dictionary beside it. Tells the user when no dictionary can be opened.
+void MagicSpeller_initialize(const QString& dictionaryFile);
+
+// True when the word is misspelled; with withSuggestions, a misspelled word's
+// suggestions are also left in MagicSpeller_wordSuggestions.
+bool wordSpelledWrong(const QString& word, bool withSuggestions);
+
+// The text in the dictionary encoding with line breaks and punctuation turned
+// into blanks; it keeps the text's length, so offsets stay valid.
+QString stripNonWordChars(const QString& text);
+
+// ---- Suggestions ----------------------------------------------------------
+
+// Leaves the best replacements for the misspelled word in MagicSpeller_wordSuggestions.
+void getSuggestions(const QString& word);
+// Appends to initialSuggestions the entries of one source ("userWords" or a
+// list name such as "letters_5") that begin or end like the word.
+void getSuggestionsSearchCriteria(const QString& word, const QString& source);
+// Levenshtein distance; letters of different case differ.
+int EditDistance(const QString& a, const QString& b);
+// The quick score as decimal text (lower is better); empty when either is empty.
+QString compareWords(const QString& a, const QString& b);
+// True when the first character's code is one the engine treats as upper case.
+bool MagicSpeller_isUppercase(const QString& s);
+
+// ---- User dictionary --------------------------------------------------------
+
+// Appends a learned word to the user dictionary; the next look-up sees it.
+// False when there is no user dictionary or it cannot be opened for appending.
+bool appendToUserDictionary(const QString& word);
+
+} // namespace MagicSpeller

@@ -1,0 +1,426 @@
+// The window rules the program's windows rely on, through a tiny window
+// declared like the real ones: a control table, handlers bound by name.
+#include "framework/controls.h"
+#include "framework/dispatch.h"
+#include "framework/menu.h"
+#include "framework/recording_services.h"
+#include "framework/timer.h"
+#include "framework/windows.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fw;
+
+fw::MenuBar& TestBar()
+{
+    static fw::MenuBar* bar = [] {
+        auto* b = new fw::MenuBar;
+        b->AddMenu("FileMenu", "&File");
+        b->AddItem("FileMenu", "FileGo", "&Go", "Cmd+G");
+        b->AddItem("FileMenu", "FileSep", "-");
+        b->AddItem("FileMenu", "FileQuit", "&Quit", "Cmd+Q")->SetQuitItem(true);
+        b->AddMenu("EditMenu", "&Edit");
+        b->AddItem("EditMenu", "EditSelectAll", "Select &All");
+        return b;
+    }();
+    return *bar;
+}
+
+const ControlSpec kTestControls[] = {
+    {"GroupBox1", "group box", "window", "", 10, 10, 300, 200, "shown", "", ""},
+    {"optA", "radio button", "GroupBox1", "A", 20, 20, 80, 20, "shown", "", "Action"},
+    {"optB", "radio button", "GroupBox1", "B", 20, 45, 80, 20, "shown", "", "Action"},
+    {"optOther", "radio button", "window", "Other", 400, 20, 80, 20, "shown", "", "Action"},
+    {"txtInside", "text field", "GroupBox1", "inner", 20, 70, 100, 22, "hidden", "", ""},
+    {"cmdGo", "push button", "window", "Go", 400, 60, 80, 24, "shown", "default", "Action"},
+    {"cmdProc", "push button", "window", "", 1300, 0, 10, 10, "hidden, disabled", "", "Action"},
+    {"txtVar", "text field", "window", "start", -200, -200, 50, 22, "hidden", "", "TextChange"},
+    {"lblTitle", "label", "window", "Title", 400, 100, 200, 20, "shown", "bold; centred", ""},
+    {"cmdClose", "push button", "window", "Close", 400, 130, 80, 24, "shown", "", "Action"},
+    {"ProgressBar1", "progress bar", "window", "", 400, 170, 100, 10, "shown", "maximum 100; value 0", ""},
+    {"List1", "list box", "window", "", 20, 220, 200, 100, "shown", "columns 2; widths 120,60", "Change"},
+    {"txtNotes", "text area", "window", "line1", 240, 220, 200, 100, "shown", "", ""},
+    {"Timer1", "timer", "", "", 0, 0, 0, 0, "off", "period 500", "Action"},
+};
+
+class frmTest : public Window {
+public:
+    static constexpr const char* kClassName = "frmTest";
+    static inline int opens = 0;
+
+    int optAActions = 0, optBActions = 0, otherActions = 0, timerFires = 0, listChanges = 0, textChanges = 0;
+    QStringList log;
+    bool firedInsideHandler = false;
+
+    RadioButton* optA = nullptr;
+    RadioButton* optB = nullptr;
+    TextField* txtVar = nullptr;
+    Timer* Timer1 = nullptr;
+
+protected:
+    void Layout() override
+    {
+        SetTitle("Test window");
+        SetSize(640, 360);
+        SetMenuBar(&TestBar());
+    }
+    void AddHandlers() override
+    {
+        On("optA_Action", [this](EventArgs&) { ++optAActions; return false; });
+        On("optB_Action", [this](EventArgs&) { ++optBActions; return false; });
+        On("optOther_Action", [this](EventArgs&) { ++otherActions; return false; });
+        On("txtVar_TextChange", [this](EventArgs&) { ++textChanges; return false; });
+        On("List1_Change", [this](EventArgs&) { ++listChanges; return false; });
+        On("cmdProc_Action", [this](EventArgs&) {
+            log << "proc";
+            txtVar->SetText("set by proc");
+            return false;
+        });
+        On("cmdGo_Action", [this](EventArgs&) {
+            log << "go:before";
+            Get<PushButton>("cmdProc")->Push();
+            log << "go:after saw " + txtVar->Text();
+            return false;
+        });
+        On("cmdClose_Action", [this](EventArgs&) {
+            Close();
+            log << "after close";
+            return false;
+        });
+        On("Timer1_Action", [this](EventArgs&) { ++timerFires; return false; });
+        On("_FileGo_Action", [this](EventArgs&) { log << "menu go"; return false; });
+        On("_EditSelectAll_Action", [this](EventArgs&) { log << "select all"; return true; });
+    }
+    void CreateControls() override
+    {
+        AddControls(kTestControls, static_cast<int>(std::size(kTestControls)));
+        optA = Get<RadioButton>("optA");
+        optB = Get<RadioButton>("optB");
+        txtVar = Get<TextField>("txtVar");
+        Timer1 = Get<Timer>("Timer1");
+    }
+    void Event_Open() override
+    {
+        ++opens;
+        log << "open sees " + txtVar->Text();
+    }
+};
+
+// A second window, to check that one touches the other.
+class frmOther : public Window {
+public:
+    static constexpr const char* kClassName = "frmOther";
+    QString seen;
+
+protected:
+    void Layout() override { SetMenuBar(&TestBar()); SetVisibleOnOpen(false); }
+    void Event_Open() override { seen = Win<frmTest>().txtVar->Text(); }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        timers::UseVirtualTime(true);
+        ResetQuit();
+        frmTest::opens = 0;
+    }
+    void TearDown() override
+    {
+        registry::CloseAll();
+        timers::UseVirtualTime(false);
+        ResetQuit();
+    }
+    std::unique_ptr<RecordingServices> services_ = UseRecordingServices();
+};
+
+TEST_F(WindowTest, FirstTouchBuildsAndOpensOnceInCreationOrder)
+{
+    EXPECT_FALSE(IsOpen<frmTest>());
+    frmTest& w = Win<frmTest>();
+    EXPECT_TRUE(IsOpen<frmTest>());
+    EXPECT_EQ(frmTest::opens, 1);
+    EXPECT_EQ(w.log, QStringList{"open sees start"}); // controls exist before Open
+    ASSERT_EQ(w.ControlCount(), static_cast<int>(std::size(kTestControls)));
+    for (int i = 0; i < w.ControlCount(); ++i) {
+        EXPECT_EQ(w.ControlAt(i)->Name(), QString::fromUtf8(kTestControls[i].name));
+        EXPECT_EQ(w.ControlAt(i)->Index(), i);
+    }
+    EXPECT_TRUE(w.UnboundEvents().isEmpty()) << w.UnboundEvents().join(", ").toStdString();
+    EXPECT_TRUE(w.Visible());
+
+    // Touching again, or Show, reaches the same instance without opening it again.
+    EXPECT_EQ(&Win<frmTest>(), &w);
+    w.Show();
+    EXPECT_EQ(frmTest::opens, 1);
+}
+
+TEST_F(WindowTest, AnotherWindowsOpenSeesWhatTheFirstTouchOpened)
+{
+    frmOther& other = Win<frmOther>();
+    EXPECT_EQ(other.seen, "start");
+    EXPECT_TRUE(IsOpen<frmTest>());
+    EXPECT_FALSE(other.Visible());
+}
+
+TEST_F(WindowTest, DesignValuesFireNoEventsButLaterChangesDo)
+{
+    frmTest& w = Win<frmTest>();
+    EXPECT_EQ(w.textChanges, 0);
+    EXPECT_EQ(w.optAActions + w.optBActions + w.listChanges, 0);
+    w.txtVar->SetText("x");
+    EXPECT_EQ(w.textChanges, 1);
+    w.txtVar->SetText("x"); // no change, no event
+    EXPECT_EQ(w.textChanges, 1);
+}
+
+TEST_F(WindowTest, PushRunsHiddenDisabledButtonsNestedAndThePresserSeesTheResult)
+{
+    frmTest& w = Win<frmTest>();
+    auto* proc = w.Get<PushButton>("cmdProc");
+    EXPECT_FALSE(proc->Visible());
+    EXPECT_FALSE(proc->Enabled());
+    w.Get<PushButton>("cmdGo")->Push();
+    EXPECT_EQ(w.log.mid(1), (QStringList{"go:before", "proc", "go:after saw set by proc"}));
+}
+
+TEST_F(WindowTest, HandlerClosingItsOwnWindowGoesOnAndTheNextTouchBuildsAFreshOne)
+{
+    frmTest& w = Win<frmTest>();
+    w.Get<PushButton>("cmdClose")->Push();
+    EXPECT_TRUE(w.Closed());
+    EXPECT_EQ(w.log.last(), "after close"); // the handler went on with a valid object
+    EXPECT_FALSE(IsOpen<frmTest>());
+    registry::FlushClosed();
+
+    frmTest& fresh = Win<frmTest>();
+    EXPECT_EQ(frmTest::opens, 2);
+    EXPECT_EQ(fresh.txtVar->Text(), "start");
+}
+
+TEST_F(WindowTest, RadioButtonsRunActionOnceWhenTurnedOnWithinTheirContainer)
+{
+    frmTest& w = Win<frmTest>();
+    auto* other = w.Get<RadioButton>("optOther");
+    struct Step { const char* what; RadioButton* button; bool value; int a, b, o; bool aOn, bOn, otherOn; };
+    const Step steps[] = {
+        {"A on", w.optA, true, 1, 0, 0, true, false, false},
+        {"A on again runs nothing", w.optA, true, 1, 0, 0, true, false, false},
+        {"B on turns A off silently", w.optB, true, 1, 1, 0, false, true, false},
+        {"another container is its own group", other, true, 1, 1, 1, false, true, true},
+        {"turning off runs nothing", w.optB, false, 1, 1, 1, false, false, true},
+    };
+    for (const Step& s : steps) {
+        s.button->SetValue(s.value);
+        EXPECT_EQ(w.optAActions, s.a) << s.what;
+        EXPECT_EQ(w.optBActions, s.b) << s.what;
+        EXPECT_EQ(w.otherActions, s.o) << s.what;
+        EXPECT_EQ(w.optA->Value(), s.aOn) << s.what;
+        EXPECT_EQ(w.optB->Value(), s.bOn) << s.what;
+        EXPECT_EQ(other->Value(), s.otherOn) << s.what;
+    }
+}
+
+TEST_F(WindowTest, HidingAContainerKeepsItsChildrensOwnSettings)
+{
+    frmTest& w = Win<frmTest>();
+    auto* group = w.Get<GroupBox>("GroupBox1");
+    auto* inner = w.Get<TextField>("txtInside");
+    EXPECT_TRUE(w.optA->Shown());
+    EXPECT_FALSE(inner->Shown());
+
+    group->SetVisible(false);
+    EXPECT_FALSE(w.optA->Shown());
+    EXPECT_TRUE(w.optA->Visible()); // its own setting is kept
+    EXPECT_FALSE(w.optA->Widget()->isVisibleTo(w.Content()));
+
+    group->SetVisible(true);
+    EXPECT_TRUE(w.optA->Shown());
+    EXPECT_TRUE(w.optA->Widget()->isVisibleTo(w.Content()));
+    EXPECT_FALSE(inner->Shown()); // a hidden child stays hidden
+    // Hidden fields keep and take values.
+    inner->SetText("kept");
+    EXPECT_EQ(inner->Text(), "kept");
+}
+
+TEST_F(WindowTest, LaterControlsLieAboveEarlierOnes)
+{
+    frmTest& w = Win<frmTest>();
+    const QObjectList& children = w.Content()->children();
+    const auto pos = [&](const char* name) { return children.indexOf(static_cast<QObject*>(w.Get<RectControl>(name)->Widget())); };
+    EXPECT_LT(pos("GroupBox1"), pos("optA")); // Qt paints later siblings above
+    EXPECT_LT(pos("optA"), pos("txtNotes"));
+}
+
+TEST_F(WindowTest, TimerModesPeriodsAndDeferral)
+{
+    frmTest& w = Win<frmTest>();
+    Timer* t = w.Timer1;
+
+    t->SetMode(Timer::kSingle);
+    timers::Advance(499);
+    EXPECT_EQ(w.timerFires, 0);
+    timers::Advance(1);
+    EXPECT_EQ(w.timerFires, 1);
+    EXPECT_EQ(t->Mode(), Timer::kOff); // a single shot turns itself off
+    timers::Advance(2000);
+    EXPECT_EQ(w.timerFires, 1);
+
+    t->SetMode(Timer::kMultiple);
+    timers::Advance(1500);
+    EXPECT_EQ(w.timerFires, 4);
+
+    // Setting the mode restarts the countdown.
+    timers::Advance(400);
+    t->SetMode(Timer::kMultiple);
+    timers::Advance(400);
+    EXPECT_EQ(w.timerFires, 4);
+    timers::Advance(100);
+    EXPECT_EQ(w.timerFires, 5);
+
+    t->SetEnabled(false);
+    timers::Advance(5000);
+    EXPECT_EQ(w.timerFires, 5);
+}
+
+TEST_F(WindowTest, ATimerStartedInsideAHandlerFiresOnlyAfterItReturns)
+{
+    timers::UseVirtualTime(false); // the real event loop
+    frmTest& w = Win<frmTest>();
+    w.Timer1->SetPeriod(0);
+    int firesSeenAtEnd = -1;
+    w.Get<PushButton>("cmdGo")->Bind("Action", [&](EventArgs&) {
+        w.Timer1->SetMode(Timer::kSingle);
+        QCoreApplication::processEvents(); // even a yield inside the handler does not run it
+        firesSeenAtEnd = w.timerFires;
+        return false;
+    });
+    w.Get<PushButton>("cmdGo")->Push();
+    EXPECT_EQ(firesSeenAtEnd, 0);
+    for (int i = 0; i < 5 && w.timerFires == 0; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(w.timerFires, 1);
+}
+
+TEST_F(WindowTest, TimersDieWithTheirWindow)
+{
+    frmTest& w = Win<frmTest>();
+    w.Timer1->SetMode(Timer::kMultiple);
+    EXPECT_EQ(timers::ActiveCount(), 1);
+    w.Close();
+    EXPECT_EQ(timers::ActiveCount(), 0);
+    registry::FlushClosed();
+    timers::Advance(5000); // nothing left to fire into a deleted window
+}
+
+TEST_F(WindowTest, MenuItemsFindTheirHandlersAndKeepTheirStateAcrossWindows)
+{
+    frmTest& w = Win<frmTest>();
+    EXPECT_EQ(TestBar().ItemCount(), 6);
+    ASSERT_NE(w.Menu("FileGo"), nullptr);
+    EXPECT_EQ(w.Menu("filego"), w.Menu("FileGo"));
+    EXPECT_EQ(w.Menu("Nope"), nullptr);
+
+    EXPECT_TRUE(w.ChooseMenu("FileGo"));
+    EXPECT_EQ(w.log.last(), "menu go");
+
+    w.Menu("FileGo")->SetAutoEnable(false);
+    EXPECT_FALSE(w.ChooseMenu("FileGo"));
+    EXPECT_FALSE(Win<frmOther>().Menu("FileGo")->Available()); // one bar, one state
+    w.Menu("FileGo")->SetAutoEnable(true);
+
+    EXPECT_FALSE(w.ChooseMenu("FileSep"));
+    EXPECT_FALSE(QuitRequested());
+    w.ChooseMenu("FileQuit");
+    EXPECT_TRUE(QuitRequested());
+}
+
+TEST_F(WindowTest, QuitStopsTheRunningHandler)
+{
+    frmTest& w = Win<frmTest>();
+    w.Get<PushButton>("cmdProc")->Bind("Action", [&](EventArgs&) {
+        w.log << "before quit";
+        Quit();
+        w.log << "after quit";
+        return false;
+    });
+    w.Get<PushButton>("cmdGo")->Push(); // the presser is stopped too
+    EXPECT_TRUE(QuitRequested());
+    EXPECT_TRUE(w.log.contains("before quit"));
+    EXPECT_FALSE(w.log.contains("after quit"));
+    EXPECT_FALSE(w.log.contains("go:after saw start"));
+}
+
+TEST_F(WindowTest, AnErrorEscapingAHandlerIsReportedAndTheProgramGoesOn)
+{
+    QStringList reports;
+    ErrorReporter previous = SetErrorReporter([&](const QString& m) { reports << m; });
+    frmTest& w = Win<frmTest>();
+    w.Get<PushButton>("cmdProc")->Bind("Action", [](EventArgs&) -> bool { throw std::runtime_error("boom"); });
+    w.Get<PushButton>("cmdGo")->Push();
+    SetErrorReporter(previous);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("boom"));
+    EXPECT_FALSE(QuitRequested());
+    w.optA->SetValue(true); // still alive
+    EXPECT_EQ(w.optAActions, 1);
+}
+
+TEST_F(WindowTest, MistypedTablesFailWhenBuilt)
+{
+    const ControlSpec cases[] = {
+        {"x", "no such kind", "window", "", 0, 0, 1, 1, "shown", "", ""},
+        {"x", "label", "window", "", 0, 0, 1, 1, "shown", "limit 3", ""},
+        {"x", "label", "missingContainer", "", 0, 0, 1, 1, "shown", "", ""},
+        {"x", "text field", "window", "", 0, 0, 1, 1, "shown", "size big", ""},
+    };
+    for (const ControlSpec& c : cases) {
+        struct One : Window {
+            const ControlSpec& s;
+            explicit One(const ControlSpec& spec) : s(spec) {}
+            void CreateControls() override { AddControl(s); }
+        } window(c);
+        EXPECT_ANY_THROW(window.BuildAndOpen("One")) << c.kind << " / " << c.settings;
+    }
+}
+
+TEST_F(WindowTest, ControlKindsHoldTheirValues)
+{
+    frmTest& w = Win<frmTest>();
+    auto* bar = w.Get<ProgressBar>("ProgressBar1");
+    bar->SetValue(250);
+    EXPECT_EQ(bar->Value(), 100); // clamped, never an error
+    bar->SetValue(-3);
+    EXPECT_EQ(bar->Value(), 0);
+
+    auto* notes = w.Get<TextArea>("txtNotes");
+    notes->SetText("one\rtwo\nthree");
+    EXPECT_EQ(notes->Text(), "one\rtwo\rthree"); // CR is the line break
+    notes->SetSelStart(4);
+    notes->SetSelLength(3);
+    EXPECT_EQ(notes->SelText(), "two");
+
+    auto* list = w.Get<Listbox>("List1");
+    list->AddRow(QStringList{"a", "1"});
+    list->AddRow(QStringList{"b", "2"});
+    EXPECT_EQ(list->ListIndex(), -1);
+    list->SetListIndex(1);
+    EXPECT_EQ(w.listChanges, 1);
+    EXPECT_EQ(list->Cell(1, 1), "2");
+    EXPECT_EQ(list->Cell(5, 0), ""); // out of range reads empty
+    list->RemoveRow(1); // removing the chosen row is a change too
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(w.listChanges, 2);
+
+    auto* label = w.Get<Label>("lblTitle");
+    EXPECT_TRUE(label->Bold());
+    EXPECT_EQ(label->TextAlign(), Label::kAlignCenter);
+    EXPECT_EQ(label->TextSize(), 0);
+    EXPECT_EQ(label->Widget()->font().pixelSize(), kSystemTextSize);
+}
+
+} // namespace
