@@ -3,6 +3,7 @@
 #include "framework/dispatch.h"
 #include "framework/timer.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -35,7 +36,22 @@ Window* Find(std::type_index type)
 
 void Add(std::type_index type, std::unique_ptr<Window> window)
 {
+    static const bool teardownRegistered = [] {
+        // Windows hold widgets: they must go before the application object does.
+        qAddPostRoutine([] { DestroyAll(); });
+        return true;
+    }();
+    (void)teardownRegistered;
     TheRegistry().open.emplace_back(type, std::move(window));
+}
+
+void DestroyAll()
+{
+    auto& r = TheRegistry();
+    auto open = std::move(r.open);
+    r.open.clear();
+    open.clear();
+    FlushClosed();
 }
 
 void Remove(Window* window)

@@ -18,6 +18,8 @@ std::vector<Window*> OpenWindows();
 void CloseAll();
 // Deletes closed windows now (tests, at the top level).
 void FlushClosed();
+// Deletes every window without running its events (the end of the program).
+void DestroyAll();
 } // namespace registry
 
 // The single instance of a window class. The first touch creates it, builds

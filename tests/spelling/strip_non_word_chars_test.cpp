@@ -42,10 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CleaningEncoding : public SpellerTest {};
 
-TEST_F(CleaningEncoding, MacRomanTurnsUnheldCharactersIntoQuestionMarks)
+TEST_F(CleaningEncoding, MacRomanUnheldCharactersEndAsBlanks)
 {
+    // Converted first, each becomes a "?", which the cleaning then blanks.
     openItems({});
-    EXPECT_EQ(stripNonWordChars(u"\u0142\u00F3d\u017A, \U0001F600"_s), u"?\u00F3d?  ??"_s);
+    EXPECT_EQ(stripNonWordChars(u"\u0142\u00F3d\u017A, \U0001F600"_s), u" \u00F3d     "_s);
 }
 
 TEST_F(CleaningEncoding, Utf8KeepsEveryCharacter)

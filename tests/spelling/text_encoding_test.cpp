@@ -1,5 +1,6 @@
 #include "spelling/core/text_encoding.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using spelling::MacRomanEncoding;
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"heldAccent", u"\u00E9clair"_s, u"\u00E9clair"_s, u"\u00E9clair"_s},
                       Conversion{"polishL", u"\u0142\u00F3d\u017A"_s, u"?\u00F3d?"_s, u"\u0142\u00F3d\u017A"_s},
                       Conversion{"emoji", u"a\U0001F600b"_s, u"a??b"_s, u"a\U0001F600b"_s},
-                      Conversion{"loneSurrogate", QString(u"x") + QChar(0xD800) + u"y", u"x?y"_s, u"x?y"_s}),
+                      Conversion{"loneSurrogate", u"x"_s + QChar(0xD800) + u"y"_s, u"x?y"_s, u"x?y"_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MacRomanEncoding, EncodesUnheldCharacterAsQuestionMark)

@@ -1,0 +1,91 @@
+// Building a window of 250 controls from its table, and a full show/hide pass.
+#include "framework/controls.h"
+#include "framework/recording_services.h"
+#include "framework/windows.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+const char* const kKinds[] = {"push button", "text field", "label", "group box", "canvas",
+                              "text area", "radio button", "list box", "check box", "progress bar"};
+
+std::vector<fw::ControlSpec> MakeTable(int count)
+{
+    static std::vector<std::string> names;
+    names.clear();
+    names.reserve(static_cast<size_t>(count));
+    std::vector<fw::ControlSpec> table;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("ctl" + std::to_string(i));
+        const char* kind = kKinds[i % std::size(kKinds)];
+        // Every tenth control is a group box holding the next nine.
+        const char* inside = (i % 10 == 0) ? "window" : nullptr;
+        table.push_back({names.back().c_str(), kind, inside, "Text", (i * 37) % 1200, (i * 23) % 700, 80, 22,
+                         "shown", "", ""});
+    }
+    for (int i = 0; i < count; ++i)
+        if (!table[static_cast<size_t>(i)].inside)
+            table[static_cast<size_t>(i)].inside = names[static_cast<size_t>(i - i % 10)].c_str();
+    return table;
+}
+
+class BenchWindow : public fw::Window {
+public:
+    static constexpr const char* kClassName = "BenchWindow";
+    static inline const std::vector<fw::ControlSpec>* table = nullptr;
+
+protected:
+    void Layout() override
+    {
+        SetSize(1277, 765);
+        SetVisibleOnOpen(false);
+    }
+    void CreateControls() override { AddControls(table->data(), static_cast<int>(table->size())); }
+};
+
+void BM_BuildWindow250(benchmark::State& state)
+{
+    auto services = fw::UseRecordingServices();
+    const auto table = MakeTable(250);
+    BenchWindow::table = &table;
+    for (auto _ : state) {
+        BenchWindow& w = fw::Win<BenchWindow>();
+        benchmark::DoNotOptimize(w.ControlCount());
+        state.PauseTiming();
+        fw::registry::CloseAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildWindow250)->Unit(benchmark::kMillisecond);
+
+void BM_ShowHidePass250(benchmark::State& state)
+{
+    auto services = fw::UseRecordingServices();
+    const auto table = MakeTable(250);
+    BenchWindow::table = &table;
+    BenchWindow& w = fw::Win<BenchWindow>();
+    w.Show();
+    for (auto _ : state) {
+        for (int i = 0; i < w.ControlCount(); ++i)
+            static_cast<fw::RectControl*>(w.ControlAt(i))->SetVisible(false);
+        for (int i = 0; i < w.ControlCount(); ++i)
+            static_cast<fw::RectControl*>(w.ControlAt(i))->SetVisible(true);
+    }
+    fw::registry::CloseAll();
+}
+BENCHMARK(BM_ShowHidePass250)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

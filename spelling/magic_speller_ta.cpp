@@ -1,0 +1,9 @@
+#include "spelling/magic_speller_ta.h"
+
+#include "framework/control_spec.h"
+
+void RegisterMagicSpellerTAKind()
+{
+    fw::RegisterControlKind(QStringLiteral("spell-check text area"),
+                            [] { return std::unique_ptr<fw::Control>(new MagicSpellerTA()); });
+}

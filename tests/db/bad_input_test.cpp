@@ -1,0 +1,280 @@
+// Files that are not what they should be, locks, NULLs and very long texts.
+#include "db/database.h"
+#include "db_test_support.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace db {
+namespace {
+
+using testing::AwkwardBank;
+using testing::RawDump;
+using testing::RawExec;
+using testing::RawValue;
+using testing::WriteBank;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// ---------------------------------------------------------------- files that cannot be connected
+
+struct BadFile {
+    const char* name;
+    // Makes the thing at path; may leave nothing there.
+    std::function<void(const QTemporaryDir& dir, const QString& path)> make;
+};
+
+class BadFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ZelD.rsd");
+    GetParam().make(dir, path);
+    const bool existed = QFileInfo::exists(path);
+    const QByteArray before = ReadAll(path);
+
+    Database db;
+    EXPECT_FALSE(db.Connect(path));
+    EXPECT_FALSE(db.IsConnected());
+    EXPECT_TRUE(db.Error());
+    EXPECT_FALSE(db.ErrorMessage().isEmpty());
+
+    EXPECT_EQ(QFileInfo::exists(path), existed);
+    EXPECT_EQ(ReadAll(path), before);
+    // No journal or other file left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), existed && QFileInfo(path).isFile() ? 1 : 0);
+
+    RecordSet rs = db.SQLSelect("SELECT * FROM sqlite_master");
+    EXPECT_TRUE(rs.Error());
+    EXPECT_EQ(rs.RecordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFileTest,
+    ::testing::Values(
+        BadFile{"MissingFile", [](const QTemporaryDir&, const QString&) {}},
+        BadFile{"MissingFolder",
+                [](const QTemporaryDir& dir, const QString&) { QDir().rmdir(dir.path()); }},
+        BadFile{"Directory", [](const QTemporaryDir&, const QString& path) { QDir().mkpath(path); }},
+        BadFile{"TextFile",
+                [](const QTemporaryDir&, const QString& path) {
+                    WriteAll(path, QByteArray("This is a note, not a question database.\n").repeated(200));
+                }},
+        BadFile{"EmptyFile", [](const QTemporaryDir&, const QString& path) { WriteAll(path, {}); }},
+        BadFile{"RandomBytes",
+                [](const QTemporaryDir&, const QString& path) {
+                    QByteArray bytes(8192, '\0');
+                    quint32 state = 12345;
+                    for (char& b : bytes) {
+                        state = state * 1103515245u + 12345u;
+                        b = char(state >> 24);
+                    }
+                    WriteAll(path, bytes);
+                }},
+        BadFile{"TruncatedDatabase",
+                [](const QTemporaryDir& dir, const QString& path) {
+                    const QString whole = WriteBank(dir, AwkwardBank(), "whole.rsd");
+                    WriteAll(path, ReadAll(whole).left(100));
+                    QFile::remove(whole);
+                }}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST(ConnectTest, EmptyPathFails)
+{
+    Database db;
+    EXPECT_FALSE(db.Connect(""));
+    EXPECT_TRUE(db.Error());
+}
+
+TEST(ConnectTest, ReconnectingToAMissingFileDropsTheOldConnection)
+{
+    QTemporaryDir dir;
+    const QString path = WriteBank(dir, AwkwardBank());
+    Database db;
+    ASSERT_TRUE(db.Connect(path));
+    EXPECT_FALSE(db.Connect(dir.filePath("missing.rsd")));
+    EXPECT_FALSE(db.IsConnected());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.rsd")));
+}
+
+// ---------------------------------------------------------------- a file that cannot be written
+
+// Runs the check as a user who may read the file but not write it. Root may
+// write any file, so as root the check runs in a child process that gives up
+// its rights first. Returns the check's result.
+bool AsUserWhoCannotWrite(const QString& folder, const QString& path, const std::function<bool()>& check)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (geteuid() != 0)
+        return check();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(ConnectTest, ReadOnlyFileFailsToConnectAndStaysUnchanged)
+{
+    QTemporaryDir dir;
+    const QString path = WriteBank(dir, AwkwardBank());
+    const QByteArray before = ReadAll(path);
+    const bool refused = AsUserWhoCannotWrite(dir.path(), path, [&] {
+        Database db;
+        return !db.Connect(path) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only");
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ReadAll(path), before);
+}
+
+// ---------------------------------------------------------------- a locked file
+
+class LockedFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path_ = WriteBank(dir_, AwkwardBank());
+        ASSERT_EQ(sqlite3_open_v2(path_.toUtf8().constData(), &other_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    }
+    void TearDown() override { sqlite3_close(other_); }
+
+    void Lock() { ASSERT_EQ(sqlite3_exec(other_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK); }
+    void Unlock() { ASSERT_EQ(sqlite3_exec(other_, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+    QTemporaryDir dir_;
+    QString path_;
+    sqlite3* other_ = nullptr;
+};
+
+TEST_F(LockedFileTest, ConnectFailsWhileAnotherConnectionHoldsTheFile)
+{
+    Lock();
+    Database db;
+    db.SetBusyTimeout(50);
+    EXPECT_FALSE(db.Connect(path_));
+    EXPECT_EQ(db.ErrorCode() & 0xff, SQLITE_BUSY);
+    EXPECT_TRUE(db.ErrorMessage().contains("locked")) << db.ErrorMessage().toStdString();
+    Unlock();
+    EXPECT_TRUE(db.Connect(path_));
+}
+
+TEST_F(LockedFileTest, StatementsFailCleanlyAndChangeNothing)
+{
+    Database db;
+    db.SetBusyTimeout(50);
+    ASSERT_TRUE(db.Connect(path_));
+    RecordSet rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"});
+    ASSERT_EQ(rs.RecordCount(), 3);
+    const QStringList before = RawDump(path_);
+
+    Lock();
+    RecordSet locked = db.SQLSelect("SELECT * FROM Questions");
+    EXPECT_TRUE(locked.Error());
+    EXPECT_EQ(locked.RecordCount(), 0);
+    EXPECT_FALSE(db.SQLExecute("update Questions set X = 'X'"));
+    EXPECT_FALSE(db.InsertRecord("Chapters", {{"Chapter", "new"}}));
+    rs.Edit();
+    rs.Field("Memo").SetStringValue("changed");
+    EXPECT_FALSE(rs.Update());
+    EXPECT_TRUE(rs.Error());
+    EXPECT_EQ(rs.Field("Memo").StringValue(), ""); // the snapshot still shows what is stored
+    EXPECT_FALSE(rs.DeleteRecord());
+    EXPECT_EQ(rs.RecordCount(), 3);
+    Unlock();
+
+    EXPECT_EQ(RawDump(path_), before);
+    // Once the lock is gone the same set works again.
+    rs.Edit();
+    rs.Field("Memo").SetStringValue("changed");
+    EXPECT_TRUE(rs.Update()) << rs.ErrorMessage().toStdString();
+}
+
+// ---------------------------------------------------------------- values
+
+class StoredValueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path_ = WriteBank(dir_, AwkwardBank());
+        ASSERT_TRUE(db_.Connect(path_));
+    }
+
+    QString ReadMemo(const QString& question)
+    {
+        return db_.SQLSelect("SELECT Memo FROM Questions WHERE Question = ?", {question}).Field("Memo").StringValue();
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+    Database db_;
+};
+
+TEST_F(StoredValueTest, TextsAreStoredExactlyAsGiven)
+{
+    QString huge;
+    for (int i = 0; huge.size() < 6'000'000; ++i)
+        huge += QStringLiteral("line %1: ünïcødé ✓ 日本 'quoted' \"double\" %_ \\ \n").arg(i);
+    const QStringList texts = {huge, "", " leading and trailing ", "tab\there", "emoji 🚑", "semicolon; DROP TABLE"};
+
+    for (const QString& text : texts) {
+        RecordSet rs = db_.SQLSelect("SELECT * FROM Questions WHERE Question = ?", {"a1"});
+        rs.Edit();
+        rs.Field("Memo").SetStringValue(text);
+        ASSERT_TRUE(rs.Update()) << rs.ErrorMessage().toStdString();
+        EXPECT_EQ(rs.Field("Memo").StringValue(), text);
+        EXPECT_EQ(ReadMemo("a1"), text);
+
+        ASSERT_TRUE(db_.InsertRecord("Questions", {{"Question", "inserted"}, {"Memo", text}}));
+        EXPECT_EQ(ReadMemo("inserted"), text);
+        ASSERT_TRUE(db_.SQLExecute("DELETE FROM Questions WHERE Question = ?", {"inserted"}));
+    }
+    EXPECT_EQ(RawValue(path_, "SELECT length(Memo) FROM Questions WHERE Question = 'a1'").toInt(),
+              texts.last().size());
+}
+
+TEST_F(StoredValueTest, NullIsStoredAsNullAndReadAsEmpty)
+{
+    ASSERT_TRUE(db_.SQLExecute("update Questions set Memo = ? where Question = ?", {nullptr, "a3"}));
+    EXPECT_EQ(RawValue(path_, "SELECT Memo FROM Questions WHERE Question = 'a3'"), "<null>");
+    EXPECT_EQ(ReadMemo("a3"), "");
+    // An empty text stays an empty text, not a NULL.
+    ASSERT_TRUE(db_.SQLExecute("update Questions set Memo = ? where Question = ?", {QString(), "a3"}));
+    EXPECT_EQ(RawValue(path_, "SELECT Memo FROM Questions WHERE Question = 'a3'"), "");
+}
+
+TEST_F(StoredValueTest, NumbersAreBoundAsNumbers)
+{
+    RecordSet rs = db_.SQLSelect("SELECT ? + 1 AS i, ? * 2 AS r, typeof(?) AS t", {41, 1.25, qint64(1) << 40});
+    EXPECT_EQ(rs.Field("i").StringValue(), "42");
+    EXPECT_EQ(rs.Field("r").StringValue(), "2.5");
+    EXPECT_EQ(rs.Field("t").StringValue(), "integer");
+}
+
+} // namespace
+} // namespace db

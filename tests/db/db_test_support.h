@@ -1,0 +1,33 @@
+#pragma once
+// Helpers shared by the database tests. They reach the file through a
+// second, plain sqlite3 connection, so what the layer under test did is
+// checked independently of it.
+#include "db/bank_content.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace db::testing {
+
+// Runs statements on the file through a connection of its own.
+void RawExec(const QString& path, const QString& sql);
+// The first column of the first row as text; "<none>" without a row,
+// "<null>" for NULL.
+QString RawValue(const QString& path, const QString& sql);
+// Every row of the query, its columns joined with "|".
+QStringList RawRows(const QString& path, const QString& sql);
+// Every row of every table: compared before and after, it shows that
+// nothing changed that nobody asked to change.
+QStringList RawDump(const QString& path);
+
+// A small question bank with awkward chapter names, written to dir.
+// Chapter "Alpha" holds questions "a1".."a3", then one question for each
+// of the other chapters, then two "Beta" questions.
+BankContent AwkwardBank();
+QStringList AwkwardChapters();
+
+// Writes content as a new database file inside the folder; returns its path.
+QString WriteBank(const QTemporaryDir& dir, const BankContent& content, const QString& name = "bank.rsd");
+
+} // namespace db::testing

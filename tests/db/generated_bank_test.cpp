@@ -1,0 +1,64 @@
+// The generator of large banks shared with the benchmarks.
+#include "db/database.h"
+#include "db/generated_bank.h"
+#include "db_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace db {
+namespace {
+
+using testing::RawRows;
+using testing::RawValue;
+using testing::WriteBank;
+
+struct Size {
+    int questions;
+    int chapters;
+    int expectedChapters;
+};
+
+class GeneratedBankTest : public ::testing::TestWithParam<Size> {};
+
+TEST_P(GeneratedBankTest, SpreadsTheQuestionsOverTheChapters)
+{
+    const Size size = GetParam();
+    QTemporaryDir dir;
+    const QString path = WriteBank(dir, GeneratedBank(size.questions, size.chapters));
+
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Questions").toInt(), size.questions);
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Chapters").toInt(), size.expectedChapters);
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Mark").toInt(), size.questions);
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Settings1"), "1");
+    if (size.questions == 0)
+        return;
+    EXPECT_EQ(RawRows(path, "SELECT min(ID), max(ID), max(CAST(Call AS INTEGER)) FROM Mark, "
+                            "(SELECT Call FROM Questions)")
+                  .first(),
+              QStringLiteral("1|%1|%1").arg(size.questions));
+    // Chapter sizes differ by one at most, and each is numbered from 1.
+    const QStringList sizes = RawRows(
+        path, "SELECT count(*), max(CAST(QNUM AS INTEGER)), min(QNUM) FROM Questions GROUP BY Chapter");
+    int smallest = size.questions;
+    int largest = 0;
+    for (const QString& row : sizes) {
+        const QStringList parts = row.split('|');
+        EXPECT_EQ(parts[0], parts[1]);
+        EXPECT_EQ(parts[2], "1");
+        smallest = std::min(smallest, parts[0].toInt());
+        largest = std::max(largest, parts[0].toInt());
+    }
+    EXPECT_LE(largest - smallest, 1);
+
+    Database db;
+    ASSERT_TRUE(db.Connect(path));
+    EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"chapter 1"}).RecordCount(),
+              sizes.isEmpty() ? 0 : RawValue(path, "SELECT count(*) FROM Questions WHERE Chapter = 'Chapter 1'").toInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedBankTest,
+                         ::testing::Values(Size{1000, 7, 7}, Size{10, 10, 10}, Size{5, 9, 5}, Size{1, 1, 1},
+                                           Size{0, 3, 0}, Size{3000, 1, 1}));
+
+} // namespace
+} // namespace db
