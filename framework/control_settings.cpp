@@ -2,7 +2,11 @@
 
 #include "framework/controls.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTextEdit>
 #include <QWidget>
 #include <stdexcept>
 
@@ -27,6 +31,52 @@ int Number(const Control& control, const QString& entry, const QString& value)
 QColor ColourOf(int rgb)
 {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// A single-line field that takes the Tab key as a character instead of
+// moving the focus. Its KeyDown still sees the Tab first.
+class TabTyping : public QObject {
+public:
+    TabTyping(Control& control, QLineEdit* edit) : QObject(edit), control_(control), edit_(edit) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != edit_ || event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        EventArgs args;
+        args.key = QString(QChar(keys::Tab));
+        if (!control_.Raise(QStringLiteral("KeyDown"), args) && !edit_->isReadOnly())
+            edit_->insert(QStringLiteral("\t"));
+        return true;
+    }
+
+private:
+    Control& control_;
+    QLineEdit* edit_;
+};
+
+// "<name> on" / "<name> off" of a movie player's design flags.
+bool ApplyMovieFlag(MoviePlayer& player, const QString& word)
+{
+    const bool on = word.endsWith(QLatin1String(" on"));
+    if (!on && !word.endsWith(QLatin1String(" off")))
+        return false;
+    const QString flag = word.left(word.lastIndexOf(QChar(' ')));
+    bool* target = flag == QLatin1String("auto resize") ? &player.AutoResize
+        : flag == QLatin1String("border")              ? &player.Border
+        : flag == QLatin1String("speaker")             ? &player.Speaker
+        : flag == QLatin1String("has step")            ? &player.HasStep
+        : flag == QLatin1String("autoplay")            ? &player.AutoPlay
+        : flag == QLatin1String("looping")             ? &player.Looping
+        : flag == QLatin1String("palindrome")          ? &player.Palindrome
+                                                       : nullptr;
+    if (!target)
+        return false;
+    *target = on;
+    return true;
 }
 
 void ApplyOne(Control& control, const QString& entry)
@@ -192,6 +242,50 @@ void ApplyOne(Control& control, const QString& entry)
         line->SetPoints(Number(control, entry, p[0]), Number(control, entry, p[1]),
                         Number(control, entry, p[2]), Number(control, entry, p[3]));
         return;
+    }
+    if (word == QLatin1String("no focus ring")) {
+        if (rect->Widget()) rect->Widget()->setAttribute(Qt::WA_MacShowFocusRect, false);
+        return;
+    }
+    if (word == QLatin1String("no border")) {
+        if (auto* field = qobject_cast<QLineEdit*>(rect->Widget())) { field->setFrame(false); return; }
+        if (auto* area = qobject_cast<QTextEdit*>(rect->Widget())) { area->setFrameShape(QFrame::NoFrame); return; }
+        Reject(control, entry);
+    }
+    if (word == QLatin1String("no focus ring")) {
+        if (!textEdit) Reject(control, entry);
+        if (rect->Widget()) rect->Widget()->setAttribute(Qt::WA_MacShowFocusRect, false);
+        return;
+    }
+    if (word == QLatin1String("styled")) {
+        auto* area = qobject_cast<QTextEdit*>(rect->Widget());
+        if (!dynamic_cast<TextArea*>(&control) || !area) Reject(control, entry);
+        area->setAcceptRichText(true);
+        return;
+    }
+    if (word == QLatin1String("tab typed")) {
+        if (auto* area = qobject_cast<QTextEdit*>(rect->Widget()); area && textEdit) {
+            area->setTabChangesFocus(false);
+            return;
+        }
+        auto* field = qobject_cast<QLineEdit*>(rect->Widget());
+        if (!field || !textEdit) Reject(control, entry);
+        field->installEventFilter(new TabTyping(control, field));
+        return;
+    }
+    if (word == QLatin1String("draggable rows")) {
+        auto* view = qobject_cast<QAbstractItemView*>(rect->Widget());
+        if (!dynamic_cast<Listbox*>(&control) || !view) Reject(control, entry);
+        // Rows are dragged out as copies: the list itself never loses a row by it.
+        view->setDragEnabled(true);
+        view->setDragDropMode(QAbstractItemView::DragOnly);
+        view->setDefaultDropAction(Qt::CopyAction);
+        return;
+    }
+    if (auto* player = dynamic_cast<MoviePlayer*>(&control)) {
+        if (ApplyMovieFlag(*player, word)) return;
+        if (starts("player type ")) { player->PlayerType = Number(control, entry, valueAfter(QStringLiteral("player type"))); return; }
+        if (starts("controller ")) { player->Controller = Number(control, entry, valueAfter(QStringLiteral("controller"))); return; }
     }
     if (word == QLatin1String("no focus")) {
         if (rect->Widget()) rect->Widget()->setFocusPolicy(Qt::NoFocus);

@@ -10,11 +10,15 @@ class Window;
 // by ";" (case ignored):
 //   bold | italic | underline | centred | right-aligned | left-aligned |
 //   multiline | read-only | password | default | cancel | checked |
-//   no focus | size N | limit N | maximum N | value N | facing N |
+//   no focus | no focus ring | size N | limit N | maximum N | value N | facing N |
 //   text colour N | back colour N | fill colour N | border colour N |
 //   border width N | columns N | widths A,B | heading | headings A|B |
 //   rows A|B|C | index N | period N | help tag TEXT | face NAME |
-//   points X1,Y1,X2,Y2 | backdrop NAME
+//   points X1,Y1,X2,Y2 | backdrop NAME |
+//   no border | no focus ring | styled | tab typed (text fields and areas) |
+//   draggable rows (list boxes) |
+//   auto resize, border, speaker, has step, autoplay, looping, palindrome
+//   each "on" or "off", player type N, controller N (movie players)
 // Colours are decimal 0xRRGGBB. Throws std::invalid_argument on an entry the
 // control's kind cannot take, so a mistyped table fails when it is built.
 void ApplyControlSettings(Control& control, const QString& settings);

@@ -69,6 +69,7 @@ QWidget* Listbox::CreateWidget(QWidget* content)
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setItemDelegate(new ListboxDelegate(this, tree));
     tree->header()->setSectionsMovable(false);
+    tree->setHeaderHidden(!hasHeading_); // no heading unless the design asks for one
     QObject::connect(tree, &QTreeWidget::currentItemChanged, [this, tree](QTreeWidgetItem* item) {
         SetListIndex(item ? tree->indexOfTopLevelItem(item) : -1);
     });

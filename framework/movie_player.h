@@ -14,6 +14,17 @@ public:
     bool Playing() const { return playing_; }
     bool ShowsText() const override { return false; }
 
+    // Design settings of the player, kept for the code that plays movies.
+    bool AutoResize = false; // take the movie's size when a movie is set
+    bool Border = true;
+    bool Speaker = true;
+    bool HasStep = false;
+    bool AutoPlay = false;
+    bool Looping = false;
+    bool Palindrome = false;
+    int PlayerType = 0;
+    int Controller = 0;
+
 protected:
     QWidget* CreateWidget(QWidget* content) override;
 

@@ -64,7 +64,7 @@ public:
     {
         On(handlerName, [this, method](EventArgs& e) { return (static_cast<W*>(this)->*method)(e); });
     }
-    bool HasHandlerNamed(const QString& handlerName) const { return handlers_.contains(handlerName); }
+    bool HasHandlerNamed(const QString& handlerName) const { return handlers_.contains(handlerName.toLower()); }
     // Events a control table lists that found no handler of that name.
     const QStringList& UnboundEvents() const { return unbound_; }
 

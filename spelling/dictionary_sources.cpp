@@ -34,6 +34,13 @@ const spelling::WordList* wordList(const QString& name)
     return listCache().list(*MagicSpellerDB, dictionaryEncoding(), name);
 }
 
+const spelling::WordList* wordListInSlot(int slot)
+{
+    if (!MagicSpellerDB)
+        return nullptr;
+    return listCache().listInSlot(*MagicSpellerDB, dictionaryEncoding(), slot);
+}
+
 const spelling::WordList& userWords()
 {
     return userDictionary().words(MagicSpellerUserDictLoc, dictionaryEncoding());

@@ -15,6 +15,8 @@ const spelling::TextEncoding& dictionaryEncoding();
 // The list of that name in the open dictionary; null when no dictionary is
 // open or the dictionary lacks it (a missing list reads as no words).
 const spelling::WordList* wordList(const QString& name);
+// The same for a list of spelling::AllListNames(), by its position there.
+const spelling::WordList* wordListInSlot(int slot);
 
 // The user dictionary's words; empty when it is not set, missing or unreadable.
 const spelling::WordList& userWords();

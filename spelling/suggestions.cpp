@@ -1,5 +1,6 @@
 #include "spelling/magic_speller.h"
 
+#include "spelling/core/word_distance.h"
 #include "spelling/core/word_list_names.h"
 #include "spelling/dictionary_sources.h"
 
@@ -33,9 +34,42 @@ QStringList listSources(qsizetype n)
     return lists;
 }
 
-double entryScore(const QString& entry)
+// The candidate as offered: with a capital first letter when the word has
+// one. `raised` is scratch space reused from candidate to candidate.
+QStringView offeredForm(const QString& line, bool raiseFirst, QString& raised)
 {
-    return QStringView(entry).left(entry.indexOf(QLatin1Char('\t'))).toDouble();
+    if (!raiseFirst || line.isEmpty())
+        return line;
+    raised.resize(0);
+    const char16_t first = line.front().unicode();
+    if (first < 128)
+        raised.append(QChar(first >= u'a' && first <= u'z' ? char16_t(first - 32) : first));
+    else
+        raised.append(line.left(1).toUpper());
+    raised.append(QStringView(line).mid(1));
+    return raised;
+}
+
+// "score<TAB>word", built in one allocation.
+QString entryText(int score, QStringView candidate)
+{
+    char16_t digits[12];
+    int n = 0;
+    unsigned magnitude = score < 0 ? 0u - static_cast<unsigned>(score) : static_cast<unsigned>(score);
+    do {
+        digits[n++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+
+    QString entry;
+    entry.reserve(n + 2 + candidate.size());
+    if (score < 0)
+        entry.append(QLatin1Char('-'));
+    while (n > 0)
+        entry.append(QChar(digits[--n]));
+    entry.append(QLatin1Char('\t'));
+    entry.append(candidate);
+    return entry;
 }
 
 QString entryWord(const QString& entry)
@@ -43,9 +77,9 @@ QString entryWord(const QString& entry)
     return entry.section(QLatin1Char('\t'), 1, 1);
 }
 
-} // namespace
-
-void getSuggestionsSearchCriteria(const QString& word, const QString& source)
+// One source's search; every entry appended to initialSuggestions has its
+// score appended to `scores` too, so the ranking need not read it back.
+void searchSource(const QString& word, const QString& source, std::vector<int>& scores)
 {
     if (word.isEmpty())
         return;
@@ -57,14 +91,14 @@ void getSuggestionsSearchCriteria(const QString& word, const QString& source)
     const QString keySuffix = converted.right(k).toLower();
     const QString lowered = converted.toLower();
     const bool raiseFirst = MagicSpeller_isUppercase(word.left(1));
+    const spelling::DistanceFrom distance(word);
 
+    QString raised;
     auto addEntry = [&](const spelling::WordList& list, qsizetype i) {
-        QString candidate = list.line(i);
-        if (raiseFirst)
-            candidate = candidate.left(1).toUpper() + candidate.mid(1);
-        const QString score =
-            MagicSpeller_faster ? compareWords(word, candidate) : QString::number(EditDistance(word, candidate));
-        initialSuggestions << score + QLatin1Char('\t') + candidate;
+        const QStringView candidate = offeredForm(list.line(i), raiseFirst, raised);
+        const int score = MagicSpeller_faster ? spelling::QuickScore(word, candidate) : distance.to(candidate);
+        initialSuggestions.append(entryText(score, candidate));
+        scores.push_back(score);
     };
 
     const bool fromUserWords = source.compare(kUserWords, Qt::CaseInsensitive) == 0;
@@ -82,6 +116,14 @@ void getSuggestionsSearchCriteria(const QString& word, const QString& source)
         end->forEachEndMatch(keySuffix, k, [&](qsizetype i) { addEntry(*end, i); });
 }
 
+} // namespace
+
+void getSuggestionsSearchCriteria(const QString& word, const QString& source)
+{
+    std::vector<int> scores;
+    searchSource(word, source, scores);
+}
+
 void getSuggestions(const QString& word)
 {
     if (word.isEmpty() || !MagicSpellerDB)
@@ -93,34 +135,34 @@ void getSuggestions(const QString& word)
         MagicSpeller_maxSuggestions = 5;
     const qsizetype m = MagicSpeller_maxSuggestions;
 
-    getSuggestionsSearchCriteria(word, kUserWords);
+    std::vector<int> scores;
+    searchSource(word, kUserWords, scores);
     for (const QString& list : listSources(word.size()))
-        getSuggestionsSearchCriteria(word, list);
+        searchSource(word, list, scores);
 
     if (!initialSuggestions.isEmpty()) {
-        // The 2m best scores, each taking the earliest found entry of that
-        // score: a stable sort by score gives exactly that order.
-        std::vector<double> scores;
-        scores.reserve(initialSuggestions.size());
-        for (const QString& entry : std::as_const(initialSuggestions))
-            scores.push_back(entryScore(entry));
+        // The 2m smallest scores, each taking the earliest found entry of
+        // that score not yet taken: that is the first 2m entries ordered by
+        // score and then by the order found.
         std::vector<qsizetype> order(initialSuggestions.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](qsizetype a, qsizetype b) { return scores[a] < scores[b]; });
-        order.resize(std::min<qsizetype>(order.size(), 2 * m));
+        const qsizetype kept = std::min<qsizetype>(order.size(), 2 * m);
+        std::partial_sort(order.begin(), order.begin() + kept, order.end(), [&](qsizetype a, qsizetype b) {
+            return scores[a] != scores[b] ? scores[a] < scores[b] : a < b;
+        });
 
         std::vector<bool> taken(initialSuggestions.size(), false);
-        for (qsizetype i : order) {
-            MagicSpeller_wordSuggestions << entryWord(initialSuggestions[i]);
-            taken[i] = true;
+        for (qsizetype r = 0; r < kept; ++r) {
+            MagicSpeller_wordSuggestions << entryWord(initialSuggestions[order[r]]);
+            taken[order[r]] = true;
         }
-        QStringList left;
+        // The entries not taken stay, in the order found.
+        qsizetype left = 0;
         for (qsizetype i = 0; i < initialSuggestions.size(); ++i) {
             if (!taken[i])
-                left << initialSuggestions[i];
+                initialSuggestions[left++] = std::move(initialSuggestions[i]);
         }
-        initialSuggestions = left;
+        initialSuggestions.resize(left);
     }
 
     // A word found more than once keeps its best place only.

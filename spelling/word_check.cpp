@@ -68,9 +68,9 @@ bool wordSpelledWrong(const QString& word, bool withSuggestions)
     if (sources::userWords().containsLowered(lookUp))
         return false;
 
-    const QString listName =
-        spelling::ListBaseName(word.size()) + spelling::StartSuffix(lookUp.front());
-    if (const spelling::WordList* list = sources::wordList(listName); list && list->containsLowered(lookUp))
+    // The start list of the word's length (as passed) and first letter.
+    const int slot = spelling::ListSlot(word.size(), lookUp.front(), true);
+    if (const spelling::WordList* list = sources::wordListInSlot(slot); list && list->containsLowered(lookUp))
         return false;
 
     if (withSuggestions)

@@ -130,11 +130,13 @@ int main(int argc, char** argv)
     for (const Misspelling& m : misspellings)
         wrongWords.push_back(m.wrong);
 
-    // The first pass reads each list into memory; later passes find it there.
+    // The first pass reads each list into memory and indexes it; later
+    // passes find it there.
     const auto check = std::function<void(const QString&)>(
         [](const QString& w) { MagicSpeller::wordSpelledWrong(w, false); });
     const auto suggest = std::function<void(const QString&)>(
         [](const QString& w) { MagicSpeller::getSuggestions(w); });
+    const Figures checkFirst = Summarise(TimeEach(checked, check));
     const Figures suggestFirst = Summarise(TimeEach(wrongWords, suggest));
     const Figures checkWarm = Summarise(TimeEach(checked, check));
     const Figures suggestWarm = Summarise(TimeEach(wrongWords, suggest));
@@ -162,6 +164,7 @@ int main(int argc, char** argv)
     std::printf("Spell checker benchmark: %zu misspellings (one deletion, insertion or substitution)\n",
                 misspellings.size());
     std::printf("  dictionary opened in %.1f ms\n", openMs);
+    Print("word check, first pass", checkFirst);
     Print("word check (right and wrong words)", checkWarm);
     Print("suggestions, first pass", suggestFirst);
     Print("suggestions", suggestWarm);

@@ -41,13 +41,13 @@ public:
         return bytes;
     }
 
-    QString convert(QStringView text) const override
+    QString convert(const QString& text) const override
     {
-        QString out = text.toString();
-        char16_t* p = reinterpret_cast<char16_t*>(out.data());
-        for (qsizetype i = 0; i < out.size(); ++i) {
-            if (p[i] >= 128 && !holds(p[i]))
-                p[i] = kUnheld;
+        QString out = text;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t unit = text[i].unicode();
+            if (unit >= 128 && !holds(unit))
+                out[i] = QChar(kUnheld);
         }
         return out;
     }
@@ -82,19 +82,21 @@ public:
 
     QString decode(QByteArrayView bytes) const override { return QString::fromUtf8(bytes); }
 
-    QByteArray encode(QStringView text) const override { return convert(text).toUtf8(); }
+    QByteArray encode(QStringView text) const override { return convert(text.toString()).toUtf8(); }
 
     // UTF-8 holds every character; only a lone surrogate half has no form.
-    QString convert(QStringView text) const override
+    QString convert(const QString& text) const override
     {
-        QString out = text.toString();
-        char16_t* p = reinterpret_cast<char16_t*>(out.data());
-        const qsizetype n = out.size();
+        QString out = text;
+        const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
-            if (QChar::isHighSurrogate(p[i]) && i + 1 < n && QChar::isLowSurrogate(p[i + 1]))
+            const char16_t unit = text[i].unicode();
+            if (!QChar::isSurrogate(unit))
+                continue;
+            if (QChar::isHighSurrogate(unit) && i + 1 < n && text[i + 1].isLowSurrogate())
                 ++i;
-            else if (QChar::isSurrogate(p[i]))
-                p[i] = kUnheld;
+            else
+                out[i] = QChar(kUnheld);
         }
         return out;
     }
@@ -120,9 +122,9 @@ const std::vector<const TextEncoding*>& KnownEncodings()
     return list;
 }
 
-QString ConvertEncoding(QStringView text, const TextEncoding* encoding)
+QString ConvertEncoding(const QString& text, const TextEncoding* encoding)
 {
-    return encoding ? encoding->convert(text) : text.toString();
+    return encoding ? encoding->convert(text) : text;
 }
 
 } // namespace spelling

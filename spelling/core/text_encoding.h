@@ -20,7 +20,8 @@ public:
     virtual QByteArray encode(QStringView text) const = 0;
     // The text as it reads after a round trip through the encoding: every
     // UTF-16 unit it cannot hold becomes one '?', so offsets keep their meaning.
-    virtual QString convert(QStringView text) const = 0;
+    // A text that needs no change comes back shared, without a copy.
+    virtual QString convert(const QString& text) const = 0;
 };
 
 const TextEncoding& MacRomanEncoding();
@@ -30,6 +31,6 @@ const TextEncoding& Utf8Encoding();
 const std::vector<const TextEncoding*>& KnownEncodings();
 
 // ConvertEncoding with "no encoding yet" meaning "leave the text alone".
-QString ConvertEncoding(QStringView text, const TextEncoding* encoding);
+QString ConvertEncoding(const QString& text, const TextEncoding* encoding);
 
 } // namespace spelling

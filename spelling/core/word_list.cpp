@@ -52,4 +52,31 @@ QString WordList::loweredPiece(qsizetype i, qsizetype k, bool fromEnd) const
     return (fromEnd ? line.right(k) : line.left(k)).toLower();
 }
 
+const std::vector<qsizetype>* WordList::Buckets::find(char16_t c) const
+{
+    if (c < 128)
+        return &ascii[c];
+    auto it = other.constFind(c);
+    return it == other.cend() ? nullptr : &*it;
+}
+
+const WordList::Buckets& WordList::buckets(bool byLast) const
+{
+    std::optional<Buckets>& built = byLast ? byLast_ : byFirst_;
+    if (!built) {
+        built.emplace();
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const QStringView lowered = loweredView(i);
+            if (lowered.isEmpty())
+                continue;
+            const char16_t c = (byLast ? lowered.back() : lowered.front()).unicode();
+            if (c < 128)
+                built->ascii[c].push_back(i);
+            else
+                built->other[c].push_back(i);
+        }
+    }
+    return *built;
+}
+
 } // namespace spelling

@@ -1,8 +1,10 @@
 #pragma once
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,12 +16,12 @@ namespace spelling {
 QStringList SplitLines(const QString& text);
 
 // One word list held in memory: its lines in their order, plus the lower-case
-// forms that every look-up compares against, laid out for fast scanning.
+// forms that every look-up compares against.
 class WordList {
 public:
     WordList() = default;
     explicit WordList(QStringList lines);
-    // The membership set points into this object's own storage.
+    // The look-up structures point into this object's own storage.
     WordList(const WordList&) = delete;
     WordList& operator=(const WordList&) = delete;
 
@@ -44,6 +46,13 @@ public:
     }
 
 private:
+    // Line numbers, in order, by the first or last character of their lower-case form.
+    struct Buckets {
+        std::array<std::vector<qsizetype>, 128> ascii;
+        QHash<char16_t, std::vector<qsizetype>> other;
+        const std::vector<qsizetype>* find(char16_t c) const;
+    };
+
     QStringView loweredView(qsizetype i) const
     {
         return QStringView(lowered_.data() + offsets_[i], lengths_[i]);
@@ -51,20 +60,30 @@ private:
 
     // The lower-case form of the line's first or last k characters.
     QString loweredPiece(qsizetype i, qsizetype k, bool fromEnd) const;
+    const Buckets& buckets(bool byLast) const;
 
     template <class Visit>
     void forEachMatch(QStringView key, qsizetype k, bool fromEnd, Visit& visit) const
     {
-        for (qsizetype i = 0; i < lines_.size(); ++i) {
-            const qsizetype length = lines_[i].size();
-            if (length < k)
+        if (key.isEmpty())
+            return;
+        // A line whose lowered piece equals the key has the key's first (or
+        // last) character there, and so does its whole lowered form.
+        const std::vector<qsizetype>* candidates = buckets(fromEnd).find(fromEnd ? key.back().unicode()
+                                                                                 : key.front().unicode());
+        if (!candidates)
+            return;
+        for (qsizetype i : *candidates) {
+            if (lines_[i].size() < k)
                 continue;
             bool match;
             if (caseMapsOneToOne_[i]) {
                 // Lower-casing kept every character in place, so the piece of
                 // the lowered line is the lowered piece of the line.
                 const QStringView lowered = loweredView(i);
-                match = (fromEnd ? lowered.right(k) : lowered.left(k)) == key;
+                const QStringView piece = fromEnd ? lowered.right(k) : lowered.left(k);
+                match = piece.size() == key.size()
+                        && std::char_traits<char16_t>::compare(piece.utf16(), key.utf16(), key.size()) == 0;
             } else {
                 match = loweredPiece(i, k, fromEnd) == key;
             }
@@ -74,11 +93,15 @@ private:
     }
 
     QStringList lines_;
-    std::u16string lowered_;          // every line's lower-case form, back to back
+    std::u16string lowered_;   // every line's lower-case form, back to back
     std::vector<qsizetype> offsets_;
     std::vector<qsizetype> lengths_;
     std::vector<bool> caseMapsOneToOne_;
-    mutable std::optional<QSet<QStringView>> loweredSet_;   // built on the first membership test
+    // Built when first needed: a list read only by the word check never
+    // needs buckets, one read only for suggestions never needs the set.
+    mutable std::optional<QSet<QStringView>> loweredSet_;
+    mutable std::optional<Buckets> byFirst_;
+    mutable std::optional<Buckets> byLast_;
 };
 
 } // namespace spelling

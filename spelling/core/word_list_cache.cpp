@@ -2,14 +2,21 @@
 
 namespace spelling {
 
+void WordListCache::startOverIfOther(const DictionaryVolume& volume, const TextEncoding& encoding)
+{
+    if (volume.serial() == volumeSerial_ && &encoding == encoding_)
+        return;
+    lists_.clear();
+    slots_.fill(nullptr);
+    slotKnown_.fill(false);
+    volumeSerial_ = volume.serial();
+    encoding_ = &encoding;
+}
+
 const WordList* WordListCache::list(const DictionaryVolume& volume, const TextEncoding& encoding,
                                     const QString& name)
 {
-    if (volume.serial() != volumeSerial_ || &encoding != encoding_) {
-        lists_.clear();
-        volumeSerial_ = volume.serial();
-        encoding_ = &encoding;
-    }
+    startOverIfOther(volume, encoding);
     auto it = lists_.constFind(name);
     if (it == lists_.cend()) {
         std::shared_ptr<const WordList> loaded;
@@ -18,6 +25,17 @@ const WordList* WordListCache::list(const DictionaryVolume& volume, const TextEn
         it = lists_.insert(name, std::move(loaded));
     }
     return it->get();
+}
+
+const WordList* WordListCache::listInSlot(const DictionaryVolume& volume, const TextEncoding& encoding, int slot)
+{
+    startOverIfOther(volume, encoding);
+    if (!slotKnown_[slot]) {
+        static const QStringList names = AllListNames();
+        slots_[slot] = list(volume, encoding, names[slot]);
+        slotKnown_[slot] = true;
+    }
+    return slots_[slot];
 }
 
 } // namespace spelling

@@ -1,5 +1,7 @@
 #include "spelling/core/word_list_names.h"
 
+#include <algorithm>
+
 namespace spelling {
 
 QString LengthClass(qsizetype length)
@@ -7,14 +9,24 @@ QString LengthClass(qsizetype length)
     return length >= 15 ? QStringLiteral("15plus") : QString::number(length);
 }
 
-QString LetterGroup(QChar lowered)
+namespace {
+
+int GroupIndex(QChar lowered)
 {
     const char16_t code = lowered.unicode();
     if (code <= u'e')
-        return QStringLiteral("a_e");
+        return 0;
     if (code <= u'o')
-        return QStringLiteral("f_o");
-    return QStringLiteral("p_z");
+        return 1;
+    return 2;
+}
+
+} // namespace
+
+QString LetterGroup(QChar lowered)
+{
+    static const QString groups[] = {QStringLiteral("a_e"), QStringLiteral("f_o"), QStringLiteral("p_z")};
+    return groups[GroupIndex(lowered)];
 }
 
 QString StartSuffix(QChar lowered)
@@ -43,6 +55,14 @@ QStringList AllListNames()
             names << ListBaseName(length) + EndSuffix(c);
     }
     return names;
+}
+
+int ListSlot(qsizetype length, QChar lowered, bool start)
+{
+    if (length < 2)
+        return -1;
+    const int lengthIndex = static_cast<int>(std::min<qsizetype>(length, 15) - 2);
+    return lengthIndex * 6 + (start ? 0 : 3) + GroupIndex(lowered);
 }
 
 } // namespace spelling

@@ -26,4 +26,11 @@ QString ListBaseName(qsizetype length);
 // All 84 list names, lengths ascending, start lists before end lists.
 QStringList AllListNames();
 
+inline constexpr int kListCount = 84;
+
+// The position in AllListNames() of the start (or end) list for a word of
+// that length whose first (or last) lowered character is given; -1 for a
+// length below 2, which has no list.
+int ListSlot(qsizetype length, QChar lowered, bool start);
+
 } // namespace spelling

@@ -42,6 +42,11 @@ struct BadFile {
     std::function<void(const QTemporaryDir& dir, const QString& path)> make;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BadFileTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)

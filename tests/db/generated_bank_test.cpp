@@ -18,6 +18,11 @@ struct Size {
     int expectedChapters;
 };
 
+void PrintTo(const Size& size, std::ostream* os)
+{
+    *os << size.questions << " questions over " << size.chapters << " chapters";
+}
+
 class GeneratedBankTest : public ::testing::TestWithParam<Size> {};
 
 TEST_P(GeneratedBankTest, SpreadsTheQuestionsOverTheChapters)
@@ -32,10 +37,8 @@ TEST_P(GeneratedBankTest, SpreadsTheQuestionsOverTheChapters)
     EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Settings1"), "1");
     if (size.questions == 0)
         return;
-    EXPECT_EQ(RawRows(path, "SELECT min(ID), max(ID), max(CAST(Call AS INTEGER)) FROM Mark, "
-                            "(SELECT Call FROM Questions)")
-                  .first(),
-              QStringLiteral("1|%1|%1").arg(size.questions));
+    EXPECT_EQ(RawValue(path, "SELECT max(ID) FROM Mark").toInt(), size.questions);
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Questions WHERE Call <> CAST(rowid AS TEXT)"), "0");
     // Chapter sizes differ by one at most, and each is numbered from 1.
     const QStringList sizes = RawRows(
         path, "SELECT count(*), max(CAST(QNUM AS INTEGER)), min(QNUM) FROM Questions GROUP BY Chapter");

@@ -184,6 +184,11 @@ struct RefusedSelect {
     Values values;
 };
 
+void PrintTo(const RefusedSelect& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RefusedSelectTest : public RecordSetTest, public ::testing::WithParamInterface<RefusedSelect> {};
 
 TEST_P(RefusedSelectTest, RunsNothingAndKeepsTheError)
@@ -264,6 +269,11 @@ struct NoOpChange {
     const char* name;
     std::function<void(RecordSet&)> change;
 };
+
+void PrintTo(const NoOpChange& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NoOpChangeTest : public RecordSetTest, public ::testing::WithParamInterface<NoOpChange> {};
 
@@ -411,6 +421,11 @@ struct ShapeCase {
     bool changeable;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SelectShapeTest : public RecordSetTest, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(SelectShapeTest, ChangesRowsOnlyWhenTheyComeFromOneTable)
@@ -419,11 +434,13 @@ TEST_P(SelectShapeTest, ChangesRowsOnlyWhenTheyComeFromOneTable)
     RecordSet rs = db_.SQLSelect(c.sql, c.values);
     ASSERT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
     ASSERT_GT(rs.RecordCount(), 0);
-    const QString column = rs.IdxField(1).Name();
+    // The last column: never the integer key, which takes no text.
+    const int last = rs.FieldCount();
+    const QString column = rs.IdxField(last).Name();
     const QStringList before = RawDump(path_);
 
     rs.Edit();
-    rs.IdxField(1).SetStringValue("changed");
+    rs.IdxField(last).SetStringValue("changed");
     EXPECT_EQ(rs.Update(), c.changeable) << rs.ErrorMessage().toStdString();
     if (c.changeable) {
         EXPECT_EQ(rs.Field(column).StringValue(), "changed");

@@ -1,6 +1,8 @@
+#include "spelling/core/word_distance.h"
 #include "spelling/magic_speller.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace MagicSpeller;
 using namespace Qt::StringLiterals;
@@ -17,6 +19,7 @@ TEST_P(EditDistanceOf, IsTheLevenshteinDistance)
 {
     EXPECT_EQ(EditDistance(GetParam().a, GetParam().b), GetParam().expected);
     EXPECT_EQ(EditDistance(GetParam().b, GetParam().a), GetParam().expected);
+    EXPECT_EQ(spelling::LevenshteinByRow(GetParam().a, GetParam().b), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EditDistanceOf,
@@ -33,6 +36,31 @@ INSTANTIATE_TEST_SUITE_P(Pairs, EditDistanceOf,
                                            // A character outside the basic plane counts once.
                                            Distance{u"a\U0001F600b"_s, u"ab"_s, 1},
                                            Distance{u"\U0001F600"_s, u"\U0001F601"_s, 1}));
+
+// The bit-parallel distance must give the one-row table's number for every
+// pair: short and long words (past 64 units the table is used directly),
+// ASCII and other letters, and characters outside the basic plane.
+TEST(EditDistance, AgreesWithTheOneRowTableOnRandomWords)
+{
+    const QString alphabet = u"abcAB\u00E9\u00DF'\U0001F600"_s;
+    std::mt19937 random(7);
+    auto randomWord = [&](int maxLength) {
+        QString word;
+        const int length = std::uniform_int_distribution<int>(0, maxLength)(random);
+        for (int i = 0; i < length; ++i) {
+            const int at = std::uniform_int_distribution<int>(0, alphabet.size() - 2)(random);
+            // The last two units are one surrogate pair; keep it whole.
+            word += at == alphabet.size() - 2 ? alphabet.right(2) : alphabet.mid(at, 1);
+        }
+        return word;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const QString a = randomWord(round % 3 == 0 ? 80 : 12);
+        const QString b = randomWord(round % 5 == 0 ? 80 : 12);
+        const spelling::DistanceFrom from(a);
+        ASSERT_EQ(from.to(b), spelling::LevenshteinByRow(a, b)) << a.toStdString() << " / " << b.toStdString();
+    }
+}
 
 struct QuickScore {
     QString a;

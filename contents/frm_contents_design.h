@@ -1,0 +1,7 @@
+#pragma once
+#include "framework/control_spec.h"
+
+#include <span>
+
+// The hub's controls as designed, one row per control in creation order.
+std::span<const fw::ControlSpec> ContentsDesign();

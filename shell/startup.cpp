@@ -1,0 +1,46 @@
+#include "shell/startup.h"
+
+#include "framework/windows.h"
+#include "shell/app.h"
+#include "shell/frm_splash.h"
+#include "shell/menu_bars.h"
+
+#include <QApplication>
+
+namespace shell {
+
+void StartUp()
+{
+    // Windows are hidden and shown all the time (the hub hides during a
+    // test); only Quit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    NewAppInstance();
+    MakeDefaultView();
+}
+
+void MakeDefaultView()
+{
+    fw::Win<frmSplash>();
+}
+
+int RunEventLoop()
+{
+    return QApplication::exec();
+}
+
+void CleanUp()
+{
+    fw::registry::CloseAll();
+    ReleaseMenuBars();
+    ReleaseAppInstance();
+}
+
+int RunProgram()
+{
+    StartUp();
+    const int status = RunEventLoop();
+    CleanUp();
+    return status;
+}
+
+} // namespace shell

@@ -1,0 +1,21 @@
+#pragma once
+
+// The program's start and end, in a fixed order: the application object gets
+// its menu bar before the splash window opens, and the splash window is open
+// before the event loop runs.
+namespace shell {
+
+// Prepares Qt for this program (closing a window never ends it), makes the
+// application object with MenuBar1, then opens the splash window.
+void StartUp();
+// Opens the default window, frmSplash.
+void MakeDefaultView();
+// Runs the event loop until Quit; returns the exit status.
+int RunEventLoop();
+// Closes every window, then lets the application object and the bars go.
+void CleanUp();
+
+// The whole run: StartUp, the event loop, CleanUp.
+int RunProgram();
+
+} // namespace shell

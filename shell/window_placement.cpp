@@ -1,0 +1,21 @@
+#include "shell/window_placement.h"
+
+#include "framework/window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace shell {
+
+void CentreOnMainScreen(fw::Window& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window.SetPosition(area.left() + std::max(0, (area.width() - window.Width()) / 2),
+                       area.top() + std::max(0, (area.height() - window.Height()) / 2));
+}
+
+} // namespace shell

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fw {
+class Window;
+}
+
+namespace shell {
+// Places a window in the middle of the main screen (its size must be set).
+void CentreOnMainScreen(fw::Window& window);
+} // namespace shell

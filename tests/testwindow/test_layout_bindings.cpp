@@ -1,0 +1,85 @@
+// Every event the design lists for a control is bound to the window's
+// handler named after the control and the event; no other event is bound.
+#include "test_window_fixture.h"
+#include "testwindow/frm_main_design.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace testwindow_test {
+namespace {
+
+using LayoutBindings = TestWindowFixture;
+
+QStringList ListedEvents(const fw::ControlSpec& spec)
+{
+    QStringList events;
+    for (const QString& e : QString::fromUtf8(spec.events).split(QChar(','), Qt::SkipEmptyParts))
+        events << e.trimmed();
+    return events;
+}
+
+TEST_F(LayoutBindings, EveryListedEventReachesItsHandler)
+{
+    frmMain& w = Window();
+    EXPECT_TRUE(w.UnboundEvents().isEmpty()) << w.UnboundEvents().join(", ").toStdString();
+
+    int bindings = 0;
+    for (const fw::ControlSpec& spec : frm_main_design::InCreationOrder()) {
+        const fw::Control* control = w.Find(QString::fromUtf8(spec.name));
+        for (const QString& event : ListedEvents(spec)) {
+            const QString handler = control->Name() + "_" + event;
+            EXPECT_TRUE(w.HasHandlerNamed(handler)) << handler.toStdString();
+            EXPECT_TRUE(control->HasHandler(event)) << handler.toStdString();
+            ++bindings;
+        }
+    }
+    EXPECT_EQ(bindings, 125);
+}
+
+TEST_F(LayoutBindings, NoEventIsBoundThatTheDesignDoesNotList)
+{
+    QSet<QString> everyEvent;
+    for (const fw::ControlSpec& spec : frm_main_design::InCreationOrder())
+        for (const QString& e : ListedEvents(spec))
+            everyEvent.insert(e);
+    everyEvent << "MouseUp" << "TextChange" << "SelChange" << "Paint";
+
+    frmMain& w = Window();
+    for (const fw::ControlSpec& spec : frm_main_design::InCreationOrder()) {
+        const fw::Control* control = w.Find(QString::fromUtf8(spec.name));
+        const QStringList listed = ListedEvents(spec);
+        for (const QString& event : everyEvent) {
+            if (!listed.contains(event)) {
+                EXPECT_FALSE(control->HasHandler(event)) << spec.name << " " << event.toStdString();
+            }
+        }
+    }
+}
+
+// Bindings the design makes on purpose where a neighbour differs.
+TEST_F(LayoutBindings, TheDesignsDeliberateDifferences)
+{
+    frmMain& w = Window();
+    EXPECT_TRUE(w.lblA->HasHandler("MouseDown"));
+    for (const fw::Label* letter : {w.lblB1, w.lblC, w.lblD}) {
+        EXPECT_TRUE(letter->HasHandler("KeyDown")) << letter->Name().toStdString();
+        EXPECT_FALSE(letter->HasHandler("MouseDown")) << letter->Name().toStdString();
+    }
+    for (const MagicSpellerTA* area : {w.txtQuestion, w.txtA, w.txtB, w.txtD})
+        EXPECT_TRUE(area->HasHandler("GotFocus")) << area->Name().toStdString();
+    EXPECT_FALSE(w.txtC->HasHandler("GotFocus"));
+    EXPECT_TRUE(w.txtNotes->HasHandler("MagicSpeller_ConstructContextualMenu"));
+    EXPECT_FALSE(w.chkSpeak->HasHandler("Action"));
+    EXPECT_FALSE(w.txtSA->HasHandler("KeyDown"));
+}
+
+TEST_F(LayoutBindings, PressingAProcedureButtonRunsItsHandlerQuietly)
+{
+    frmMain& w = Window();
+    for (fw::PushButton* button : {w.cmdReset, w.cmdNext, w.cmdFindFast, w.cmdReport2})
+        EXPECT_NO_THROW(button->Push()) << button->Name().toStdString();
+}
+
+} // namespace
+} // namespace testwindow_test

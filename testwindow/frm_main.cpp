@@ -1,0 +1,45 @@
+#include "testwindow/frm_main.h"
+
+#include "appearance/picture_resources.h"
+#include "spelling/magic_speller_ta.h"
+#include "testwindow/frm_main_design.h"
+#include "testwindow/test_window_menu_bar.h"
+
+#include <QColor>
+
+void frmMain::Layout()
+{
+    // Backdrop and menu bar come before the window's other properties.
+    if (fw::PicturePtr backdrop = BrindlewayNite())
+        SetBackdrop(backdrop->Image());
+    SetMenuBar(&TestWindowMenuBar()); // MenuBar2, handed over by the shell
+
+    SetMinimumSize(64, 64);
+    SetMaximumSize(32000, 32000);
+    SetSize(1277, 765);
+    SetResizable(true);
+    SetTitleButtons(/*closeBox=*/false, /*minimize=*/true, /*maximize=*/true);
+    SetTitle(QStringLiteral("Ardenvale Zeltmark Quorvane Version 4.0 - Apple Version"));
+    // The window paints no colour of its own: its backdrop shows.
+    SetBackColor(QColor(255, 255, 255), false);
+}
+
+void frmMain::AddHandlers()
+{
+#define FRMMAIN_REGISTER_HANDLER(shape, name) On(QStringLiteral(#name), &frmMain::name);
+    FRMMAIN_HANDLERS(FRMMAIN_REGISTER_HANDLER)
+#undef FRMMAIN_REGISTER_HANDLER
+}
+
+void frmMain::CreateControls()
+{
+    // The question, option and notes areas are spell-checking text areas.
+    RegisterMagicSpellerTAKind();
+
+    const std::vector<fw::ControlSpec>& design = frm_main_design::InCreationOrder();
+    AddControls(design.data(), static_cast<int>(design.size()));
+
+#define FRMMAIN_BIND_CONTROL(type, name) name = Get<type>(QStringLiteral(#name));
+    FRMMAIN_CONTROLS(FRMMAIN_BIND_CONTROL)
+#undef FRMMAIN_BIND_CONTROL
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "db/database.h"
+#include "db/record_set.h"
+#include "framework/controls.h"
+#include "framework/events.h"
+#include "resizing/elastic_window.h"
+#include "testwindow/frm_main_controls.h"
+#include "testwindow/frm_main_handlers.h"
+
+#include <cstdint>
+
+namespace fw {
+class Graphics;
+}
+
+// The test window, in which a test runs. One instance, reached from any
+// window as fw::Win<frmMain>(); every control is a member named as the
+// control (fw::Win<frmMain>().txtK->Text()).
+class frmMain : public ElasticWindow {
+public:
+    static constexpr const char* kClassName = "frmMain";
+
+    // ---- state of the running test
+    db::RecordSet rs;           // the loaded test; its current row is the question on the card
+    bool AddMode = false;       // a new question is being entered (between New and Save)
+    db::RecordSet cs;           // every question of the bank, held for its row count
+    db::RecordSet rs2;          // the settings row
+    std::int32_t elapsedTime = 0; // stopwatch: seconds counted
+    std::int32_t startTime = 0;   // stopwatch: clock second at which the count was zero
+    std::int32_t SW = 0;          // stopwatch: pause flag of the left arrow, 0 or 1
+    db::RecordSet xc;           // the question-copy panel's destination chapter
+    db::Database ZelD;          // the window's own connection to the question bank
+    db::RecordSet cl;           // every saved-session row, read to number a new copy
+    std::int32_t NZ = 0;        // chapters chosen for a multi-chapter random test
+    db::RecordSet wq;           // the marks cursor: one Mark row per position of the test
+
+    // ---- controls, in creation order
+#define FRMMAIN_DECLARE_CONTROL(type, name) type* name = nullptr;
+    FRMMAIN_CONTROLS(FRMMAIN_DECLARE_CONTROL)
+#undef FRMMAIN_DECLARE_CONTROL
+
+    // ---- control-event handlers the design binds
+#define FRMMAIN_DECLARE_HANDLER(shape, name) FRMMAIN_HANDLER_SIGNATURE_##shape(name);
+    FRMMAIN_HANDLERS(FRMMAIN_DECLARE_HANDLER)
+#undef FRMMAIN_DECLARE_HANDLER
+
+protected:
+    void Layout() override;
+    void AddHandlers() override;
+    void CreateControls() override;
+
+    void Event_Open() override;
+    void Event_Resized() override;
+    void Event_Resizing() override;
+    void Event_Paint(fw::Graphics& g) override;
+    bool Event_MouseDown(int x, int y) override;
+};

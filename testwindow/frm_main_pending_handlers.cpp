@@ -1,0 +1,245 @@
+// The window's handlers whose behaviour belongs to later work: each is here,
+// empty, so that the design's bindings reach a method of the right name.
+// Handlers that answer whether they took the event answer false.
+#include "testwindow/frm_main.h"
+
+// ---- the window's own events
+
+void frmMain::Event_Open() {}
+void frmMain::Event_Resized() {}
+void frmMain::Event_Resizing() {}
+void frmMain::Event_Paint(fw::Graphics&) {}
+bool frmMain::Event_MouseDown(int, int)
+{
+    return false;
+}
+
+// ---- test session
+
+void frmMain::cmdReset_Action() {}
+bool frmMain::GroupBox1_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::PopupArrow1_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::PopupArrow2_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::cmdCheat_Action() {}
+void frmMain::cmdTerms_Action() {}
+void frmMain::cmdBuild_Action() {}
+void frmMain::cmdExit_Action() {}
+void frmMain::cmdAnswer_Action() {}
+bool frmMain::lblA_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::lblB1_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::lblC_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::optC_Action() {}
+bool frmMain::lblD_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::optD_Action() {}
+void frmMain::optA_Action() {}
+void frmMain::optB_Action() {}
+bool frmMain::radB_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::radC_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::radD_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::radA_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::cmdFirst_Action() {}
+void frmMain::cmdPrevious_Action() {}
+void frmMain::cmdNext_Action() {}
+void frmMain::cmdLast_Action() {}
+void frmMain::cmdAnswer2_Action() {}
+void frmMain::Timer1_Action() {}
+void frmMain::Timer3_Action() {}
+void frmMain::Timer4_Action() {}
+void frmMain::Timer5_Action() {}
+void frmMain::cmdReview_Action() {}
+void frmMain::Timer8_Action() {}
+void frmMain::cmdFindFast_Action() {}
+
+// ---- question selection, memories and saved sessions
+
+void frmMain::cmdClearSnoop_Action() {}
+void frmMain::cmdClearMemory_Action() {}
+void frmMain::cmdClearElephant_Action() {}
+void frmMain::cmdResume_Action() {}
+void frmMain::cmdResume2_Action() {}
+void frmMain::cmdUnanswered_Action() {}
+void frmMain::cmdRecall_Action() {}
+void frmMain::cmdSearch_Action() {}
+void frmMain::cmdClone_Action() {}
+void frmMain::cmb1_Change() {}
+void frmMain::cmdElephant_Action() {}
+void frmMain::cmdInput_Action() {}
+bool frmMain::txtInput_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::txtInput_LostFocus() {}
+void frmMain::cmdLoadList_Action() {}
+void frmMain::cmdCancel1_Action() {}
+void frmMain::cmdClear_Action() {}
+void frmMain::cmdCreate_Action() {}
+bool frmMain::txtNum_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::cmdHelp_Action() {}
+void frmMain::List12_DropObject(fw::EventArgs&) {}
+void frmMain::List12_Open() {}
+void frmMain::List12_Change() {}
+void frmMain::List12_DoubleClick() {}
+void frmMain::List12_MouseEnter() {}
+void frmMain::List11_DoubleClick() {}
+void frmMain::List11_Change() {}
+void frmMain::List11_MouseEnter() {}
+void frmMain::CanRecall_MouseEnter() {}
+void frmMain::cmdOldLoad_Action() {}
+void frmMain::cmdDelete2_Action() {}
+void frmMain::cmdCancel2_Action() {}
+void frmMain::cmdDeleteAll_Action() {}
+void frmMain::cmdLoad_Action() {}
+void frmMain::List2_Change() {}
+void frmMain::List2_MouseEnter() {}
+void frmMain::List2_DoubleClick() {}
+void frmMain::Timer6_Action() {}
+void frmMain::Timer7_Action() {}
+void frmMain::cmdResume3_Action() {}
+
+// ---- results and printed reports
+
+void frmMain::cmdReport_Action() {}
+void frmMain::cmdReport2_Action() {}
+
+// ---- question editing and media
+
+bool frmMain::lblState_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::cmdNotes_Action() {}
+void frmMain::cmdTransfer_Action() {}
+bool frmMain::txtLevel_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::txtLevel_KeyUp(fw::EventArgs&) {}
+bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::txtNotes_MagicSpellerTA_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::List1_Change() {}
+void frmMain::cmdAdd_Action() {}
+void frmMain::cmdCancel_Action() {}
+void frmMain::cmdUpdateDatabase_Action() {}
+void frmMain::txtA_GotFocus() {}
+bool frmMain::txtA_MagicSpellerTA_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::txtB_GotFocus() {}
+bool frmMain::txtB_MagicSpellerTA_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::txtC_MagicSpellerTA_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::txtD_GotFocus() {}
+bool frmMain::txtD_MagicSpellerTA_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::txtQuestion_GotFocus() {}
+bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::cmdNew_Action() {}
+void frmMain::cmdSave_Action() {}
+void frmMain::cmdSave2_Action() {}
+void frmMain::cmdDelete_Action() {}
+void frmMain::cmdRead_Action() {}
+void frmMain::cmdStop_Action() {}
+bool frmMain::lblSpeak_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::txtAnswer_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::cmdPicture_Action() {}
+void frmMain::cmdVideo_Action() {}
+void frmMain::cmdTeach2_Action() {}
+void frmMain::cmdImage_Action() {}
+void frmMain::cmdSpell_Action() {}
+void frmMain::cmdTeach_Action() {}
+void frmMain::Timer2_Action() {}
+void frmMain::cmdUpdate_Action() {}
+bool frmMain::Canvas4_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::cmdCopy_Action() {}
+
+// ---- skins, colours and type
+
+bool frmMain::lblFont_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::txtFontSize_KeyDown(fw::EventArgs&)
+{
+    return false;
+}
+bool frmMain::recTextColor_MouseDown(fw::EventArgs&)
+{
+    return false;
+}
+void frmMain::cmdOk_Action() {}
+void frmMain::cmdDefaults_Action() {}
+void frmMain::cmdColor_Action() {}
+void frmMain::cmb2_Open() {}
+void frmMain::cmb2_Change() {}
+
+// ---- printing centre
+
+void frmMain::cmdPrint2_Action() {}
+void frmMain::PushButton2_Action() {}
+void frmMain::cmdPrint_Action() {}
+
+// ---- study aids
+
+void frmMain::cmdReview1_Action() {}

@@ -1,0 +1,76 @@
+#pragma once
+#include "db/database.h"
+#include "db/record_set.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+// The single row of table Settings1: type and colours of the question texts
+// and printouts, the skin, the answer mode, the last session and the user's
+// name. Every user selects the row, reads columns by name (case ignored) and
+// writes only the columns it owns, so writers never overwrite each other.
+namespace settings_row {
+
+// How a column is written and read.
+enum class ColumnKind {
+    Text,    // texts, names and numbers: written trimmed
+    General, // type face and sizes (fontmain, fontbold, fontItal): written as given
+    Colour,  // backcolor, fontColor: decimal text of 0xRRGGBB
+    Unused,  // ID, Images, Call: selected with the row, never written
+};
+
+// Throws std::invalid_argument for a name that is no column of the row.
+ColumnKind KindOf(const QString& column);
+
+// Who writes the row, each owning a fixed set of columns.
+enum class Writer {
+    LeavingTest,       // the test window's Exit button and File > Exit: the last session
+    AnswerMode,        // the answer-mode items of the Options menu: state
+    TypePanel,         // the test window's type panel: face, size, text colour
+    TypePanelDefaults, // its Defaults button: the same and the printing size
+    SkinChoice,        // the table of contents' skin pop-up: skin
+    PrintingCentre,    // the printing centre's type and colour choices
+};
+
+// The columns a writer owns, as the table names them.
+QStringList ColumnsOf(Writer writer);
+bool Owns(Writer writer, const QString& column);
+
+// Colours as the row holds them: "16777215" is white, "0" black. Text that is
+// no number reads as black.
+QString ColourText(const QColor& colour);
+QColor ColourFromText(const QString& text);
+
+// Selects the row afresh on a connection; the set stands on it.
+db::RecordSet Select(db::Database& connection);
+
+// Reading the row a set stands on. Each throws std::logic_error when the
+// column is not of the kind read (a colour read as text, say).
+QString ReadText(const db::RecordSet& row, const QString& column);
+QString ReadGeneral(const db::RecordSet& row, const QString& column);
+QColor ReadColour(const db::RecordSet& row, const QString& column);
+
+// One change of the row by one writer: starts editing the row the set stands
+// on, takes the writer's columns and writes them all with Store. Setting a
+// column the writer does not own, or of another kind, throws
+// std::logic_error before anything is written.
+class Write {
+public:
+    Write(db::RecordSet row, Writer writer);
+
+    void SetText(const QString& column, const QString& text);
+    void SetGeneral(const QString& column, const QString& text);
+    void SetColour(const QString& column, const QColor& colour);
+
+    // Updates the row and commits the connection at once; false on failure.
+    bool Store(db::Database& connection);
+
+private:
+    void Check(const QString& column, ColumnKind kind) const;
+
+    db::RecordSet row_;
+    Writer writer_;
+};
+
+} // namespace settings_row

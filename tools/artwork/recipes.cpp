@@ -1,0 +1,195 @@
+#include "recipes.h"
+
+#include "scenes.h"
+#include "title_art.h"
+
+namespace artwork {
+namespace {
+
+// Skin windows are drawn at the largest window they cover; cards at the
+// question card's size; the rest at the size of the place that shows them.
+const QSize kWindow(1280, 800);
+const QSize kCard(808, 542);
+
+// Option labels on a card are white or black, as the skin's window labels.
+const QColor kDarkWash(0, 0, 0, 70);
+const QColor kLightWash(255, 255, 255, 120);
+const QColor kLightFrame(255, 255, 255, 130);
+const QColor kDarkFrame(0, 0, 0, 70);
+
+BeachLook AfternoonBeach()
+{
+    BeachLook look;
+    look.skyTop = QColor(20, 50, 110);
+    look.skyHorizon = QColor(120, 170, 210);
+    look.seaFar = QColor(30, 90, 140);
+    look.seaNear = QColor(15, 60, 100);
+    look.sandLight = QColor(176, 146, 104);
+    look.sandDark = QColor(120, 96, 66);
+    look.sun = QColor(255, 220, 150);
+    look.sunX = 0.75;
+    look.sunY = 0.28;
+    return look;
+}
+
+BeachLook TwilightBeach()
+{
+    BeachLook look;
+    look.skyTop = QColor(10, 20, 50);
+    look.skyHorizon = QColor(70, 90, 140);
+    look.seaFar = QColor(34, 54, 96);
+    look.seaNear = QColor(10, 24, 50);
+    look.sandLight = QColor(112, 98, 92);
+    look.sandDark = QColor(64, 56, 58);
+    look.sun = QColor(240, 240, 220);
+    look.moon = true;
+    look.sunX = 0.25;
+    look.sunY = 0.16;
+    look.sunRadius = 0.03;
+    look.stars = 220;
+    look.clouds = 2;
+    look.cloud = QColor(120, 130, 170, 70);
+    return look;
+}
+
+BeachLook TropicalBeach()
+{
+    BeachLook look;
+    look.skyTop = QColor(0, 62, 112);
+    look.skyHorizon = QColor(60, 160, 186);
+    look.seaFar = QColor(0, 124, 146);
+    look.seaNear = QColor(0, 74, 104);
+    look.sandLight = QColor(180, 150, 104);
+    look.sandDark = QColor(120, 92, 64);
+    look.sun = QColor(255, 250, 220);
+    look.sunX = 0.62;
+    look.sunY = 0.14;
+    look.palm = true;
+    return look;
+}
+
+BeachLook MorningBeach()
+{
+    BeachLook look;
+    look.skyTop = QColor(150, 200, 240);
+    look.skyHorizon = QColor(232, 242, 250);
+    look.seaFar = QColor(130, 206, 222);
+    look.seaNear = QColor(96, 184, 204);
+    look.sandLight = QColor(252, 238, 204);
+    look.sandDark = QColor(226, 206, 162);
+    look.sun = QColor(255, 255, 232);
+    look.clouds = 5;
+    look.cloud = QColor(255, 255, 255, 210);
+    look.sunX = 0.3;
+    return look;
+}
+
+BeachLook StormBeach()
+{
+    BeachLook look;
+    look.skyTop = QColor(40, 45, 60);
+    look.skyHorizon = QColor(110, 115, 130);
+    look.seaFar = QColor(60, 75, 90);
+    look.seaNear = QColor(28, 38, 52);
+    look.sandLight = QColor(120, 110, 95);
+    look.sandDark = QColor(80, 72, 62);
+    look.sun = QColor(200, 200, 192);
+    look.sunRadius = 0.03;
+    look.clouds = 10;
+    look.cloud = QColor(64, 70, 86, 190);
+    return look;
+}
+
+std::function<void(QImage&)> Card(std::function<void(QImage&)> scene, QColor wash, QColor frame)
+{
+    return [scene = std::move(scene), wash, frame](QImage& image) {
+        scene(image);
+        CardWash(image, wash, frame);
+    };
+}
+
+std::function<void(QImage&)> BeachScene(BeachLook look, unsigned seed)
+{
+    return [look, seed](QImage& image) { Beach(image, look, seed); };
+}
+
+} // namespace
+
+const std::vector<Recipe>& Recipes()
+{
+    static const std::vector<Recipe> recipes = [] {
+        std::vector<Recipe> r;
+        auto add = [&r](const char* file, QSize size, std::function<void(QImage&)> draw) {
+            r.push_back({QString::fromLatin1(file), size, std::move(draw)});
+        };
+        const auto orchard = [](QImage& i) { Orchard(i, 11); };
+        const auto beach1 = BeachScene(AfternoonBeach(), 21);
+        const auto beach2 = BeachScene(TwilightBeach(), 22);
+        const auto beach3 = BeachScene(TropicalBeach(), 23);
+        const auto beach4 = BeachScene(MorningBeach(), 24);
+        const auto beach5 = BeachScene(StormBeach(), 25);
+        const auto linen = [](QImage& i) { BlueLinen(i, 31); };
+        const auto bluff = [](QImage& i) { Bluff(i, 41); };
+        const auto breakers = [](QImage& i) { Breakers(i, 51); };
+        const auto dune = [](QImage& i) { Dunes(i, true, 62); };
+        const auto fire = [](QImage& i) { Fire(i, 71); };
+        const auto gray = [](QImage& i) { Gray(i, 81); };
+        const auto night = [](QImage& i) { NightWay(i, 91); };
+        const auto plasma = [](QImage& i) { Plasma(i, 101); };
+        const auto cherry = [](QImage& i) { CherryWood(i, 111); };
+        const auto sunset = [](QImage& i) { Sunset(i, 121); };
+        const auto white = [](QImage& i) { WhitePaper(i, 131); };
+
+        add("Apple2", kWindow, orchard);
+        add("beach1.jpg", kWindow, beach1);
+        add("Beach22.jpg", kWindow, beach2);
+        add("Beach3.jpg", kWindow, beach3);
+        add("Beach4.jpg", kWindow, beach4);
+        add("Beach5.jpg", kWindow, beach5);
+        add("back1.jpg", kWindow, linen);
+        add("Bluff.jpg", kWindow, bluff);
+        add("breakers", kWindow, breakers);
+        add("Dune2.jpg", kWindow, [](QImage& i) { Dunes(i, false, 61); });
+        add("Dune3.jpg", kWindow, dune);
+        add("Fire.jpg", kWindow, fire);
+        add("Gray.jpg", kWindow, gray);
+        add("Brindleway11.jpg", kWindow, [](QImage& i) { Brindle(i, true, 141); });
+        add("Brindleway13.jpg", kWindow, [](QImage& i) { Brindle(i, false, 143); });
+        add("BrindlewayNite.jpg", kWindow, night);
+        add("Plasma.jpg", kWindow, plasma);
+        add("Cherry.jpg", kWindow, cherry);
+        add("sunset", kWindow, sunset);
+        add("White.jpg", kWindow, white);
+
+        add("Apple2c.jpg", kCard, Card(orchard, QColor(255, 255, 255, 150), kDarkFrame));
+        add("beach1C.jpg", kCard, Card(beach1, kDarkWash, kLightFrame));
+        add("Beach22c.jpg", kCard, Card(beach2, kDarkWash, kLightFrame));
+        add("Beach3c.jpg", kCard, Card(beach3, kDarkWash, kLightFrame));
+        add("Beach4c.jpg", kCard, Card(beach4, kLightWash, kDarkFrame));
+        add("Beach5c.jpg", kCard, Card(beach5, kDarkWash, kLightFrame));
+        add("bluec.jpg", kCard, Card(linen, kDarkWash, kLightFrame));
+        add("Bluffc.jpg", kCard, Card(bluff, kDarkWash, kLightFrame));
+        add("BreakersC", kCard, Card(breakers, QColor(255, 255, 255, 50), kLightFrame));
+        add("Dune3c.jpg", kCard, Card(dune, kLightWash, kDarkFrame));
+        add("FireC", kCard, Card(fire, kDarkWash, kLightFrame));
+        add("Grayc.jpg", kCard, Card(gray, QColor(0, 0, 0, 0), kLightFrame));
+        add("Whitec.jpg", kCard, Card(white, QColor(255, 255, 255, 0), kDarkFrame));
+        add("BrindlewayNitec.jpg", kCard, Card(night, kDarkWash, kLightFrame));
+        add("Plasmac.jpg", kCard, Card(plasma, kDarkWash, kLightFrame));
+        add("Cherryc.jpg", kCard, Card(cherry, QColor(0, 0, 0, 30), kLightFrame));
+        add("sunsetc.jpg", kCard, Card(sunset, kDarkWash, kLightFrame));
+
+        add("radOn.jpg", QSize(22, 21), [](QImage& i) { OptionButton(i, true); });
+        add("radOff.jpg", QSize(22, 21), [](QImage& i) { OptionButton(i, false); });
+        add("Bluff_med.jpg", QSize(700, 470), Card(bluff, QColor(255, 255, 255, 60), kLightFrame));
+        add("lighthouseTerms2.jpg", QSize(241, 430), [](QImage& i) { Lighthouse(i, 151); });
+        add("Terminology.jpg", QSize(271, 83), [](QImage& i) { Banner(i, QStringLiteral("Terminology"), 161); });
+        add("vocabulary.jpg", QSize(173, 54), [](QImage& i) { Banner(i, QStringLiteral("Vocabulary"), 171); });
+        add("ZelSplash1.jpg", QSize(848, 574), SplashPicture);
+        add("About-Zel1.jpg", QSize(321, 231), AboutPicture);
+        return r;
+    }();
+    return recipes;
+}
+
+} // namespace artwork
