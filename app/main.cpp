@@ -6,6 +6,11 @@
 
 int main(int argc, char** argv)
 {
+    // Qt's FFmpeg media backend plays the start-up sound and the question
+    // videos with nothing more installed; the GStreamer one needs plugin
+    // packages and crashes without them. The user's own choice stands.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeltmark"));
     return shell::RunProgram();

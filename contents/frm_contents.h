@@ -1,7 +1,11 @@
 #pragma once
+#include "db/database.h"
+#include "db/record_set.h"
 #include "framework/controls.h"
 #include "framework/window.h"
 #include "resizing/elastic_window.h"
+
+#include <QString>
 
 // The table of contents: the hub the user chooses chapters in and starts
 // tests from. Every control is a member named as the control, so other
@@ -9,6 +13,13 @@
 class frmContents : public ElasticWindow {
 public:
     static constexpr const char* kClassName = "frmContents";
+
+    // ---- state
+    db::Database ZelD; // the hub's own connection to the question bank
+    db::RecordSet rs;  // general cursor of the hub's queries
+    db::RecordSet cs;  // a chapter's questions while they are deleted or rewritten
+    db::RecordSet GR;  // the chosen chapter's questions as the statistics last counted them
+    QString Screen;    // the window mode as read at open
 
     // ---- controls, in creation order
     fw::GroupBox* GroupBox1 = nullptr;
@@ -155,6 +166,20 @@ public:
     bool _AboutC_Action();
     bool _ClearClearChpterScoreMemory_Action();
 
+    // ---- methods
+    // The window mode row of Recall into rs; its mode into Screen.
+    void CallSettings2();
+    // Statistics of the last session, and the chosen chapter's high score.
+    void GetScore();
+    void GetLastScore();
+    void SaveLastScore();
+    // Chapter management: refill the chapter list, look the destination up,
+    // copy a chapter's questions, and a notice nothing shows.
+    void LoadList();
+    void CheckList();
+    void CallCopy();
+    void CallMessage();
+
 protected:
     void Layout() override;
     void AddHandlers() override;
@@ -163,6 +188,23 @@ protected:
 
 private:
     void AddMenuHandlers();
+    // Gives ZelD a new connection to the question bank. When the file cannot
+    // be opened it says so and ends the program, returning false.
+    bool ConnectOrQuit();
+    void ApplyStoredSkin();
+    // Window mode: stored in the first Recall row and mirrored in txtDetect.
+    QString StoredWindowMode();
+    void StoreWindowMode(const QString& mode);
+    void EnableWindowModeItems();
+    // Chapter management.
+    bool SourceChapterAgreed() const;
+    QString DestinationChapter() const;
+    void MakeOperationPending(const QString& operation);
+    void RenameChapter();
+    void MergeChapter();
+    void CreateDestination(fw::PushButton* operation);
+    // Set when the last merge or copy really moved or copied the questions.
+    bool transferDone_ = false;
     void TakeControls();
     template <class T> void Take(T*& member, const char* name) { member = Get<T>(QString::fromLatin1(name)); }
 };

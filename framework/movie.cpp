@@ -1,8 +1,10 @@
 #include "framework/movie.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
@@ -36,6 +38,9 @@ private:
         if (!player_) {
             QCoreApplication* app = QCoreApplication::instance();
             if (!app)
+                return false;
+            // Qt's media backends crash when there is nowhere to play to.
+            if (QMediaDevices::audioOutputs().isEmpty())
                 return false;
             player_ = new QMediaPlayer(app);
             player_->setAudioOutput(new QAudioOutput(player_));

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "contents/contents_menu_bar.h"
 #include "framework/windows.h"
 #include "shell/app.h"
 #include "shell/frm_splash.h"
@@ -15,6 +16,8 @@ void StartUp()
     // test); only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     NewAppInstance();
+    // The table of contents shows the application's bar as its own.
+    SetContentsMenuBar(TheApp()->MenuBar());
     MakeDefaultView();
 }
 
@@ -31,6 +34,7 @@ int RunEventLoop()
 void CleanUp()
 {
     fw::registry::CloseAll();
+    SetContentsMenuBar(nullptr);
     ReleaseMenuBars();
     ReleaseAppInstance();
 }

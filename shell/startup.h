@@ -6,7 +6,8 @@
 namespace shell {
 
 // Prepares Qt for this program (closing a window never ends it), makes the
-// application object with MenuBar1, then opens the splash window.
+// application object with MenuBar1 (which the table of contents shows too),
+// then opens the splash window.
 void StartUp();
 // Opens the default window, frmSplash.
 void MakeDefaultView();

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 

@@ -156,8 +156,9 @@ TEST_P(MenuBarTest, CountsOfMenusEntriesAndSeparators)
         for (const auto& item : menu->Children()) {
             EXPECT_TRUE(item->Children().empty()) << "no submenus";
             (item->IsSeparator() ? separators : entries)++;
-            if (item->IsSeparator())
+            if (item->IsSeparator()) {
                 EXPECT_TRUE(item->Shortcut().isEmpty());
+            }
         }
     }
     EXPECT_EQ(static_cast<int>(bar.Menus().size()), c.menus);

@@ -2,6 +2,8 @@
 // splash window, the only window open when the event loop begins.
 #include "shell_fixture.h"
 
+#include "contents/contents_menu_bar.h"
+#include "contents/frm_contents.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
@@ -50,6 +52,7 @@ TEST_F(StartUpTest, StartUpLeavesTheSplashWindowAsTheOnlyWindow)
     EXPECT_EQ(TheApp()->MenuBar(), &MenuBar1());
     EXPECT_EQ(OpenWindowNames(), QStringList{"frmSplash"});
     EXPECT_TRUE(fw::Win<frmSplash>().Visible());
+    EXPECT_EQ(ContentsMenuBar(), &MenuBar1());
     // Hiding or closing windows never ends the program by itself.
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 }
@@ -68,6 +71,16 @@ TEST_F(StartUpTest, TheEventLoopStartsWithTheSplashAndEndsOnExit)
     // The clean-up closed every window and let the application object go.
     EXPECT_TRUE(OpenWindowNames().isEmpty());
     EXPECT_EQ(TheApp(), nullptr);
+}
+
+TEST_F(StartUpTest, TheTableOfContentsShowsTheApplicationsBar)
+{
+    shell::StartUp();
+    fw::Win<frmSplash>().Get<fw::PushButton>("cmdLaunch")->Push();
+    ASSERT_TRUE(fw::IsOpen<frmContents>());
+    EXPECT_EQ(fw::Win<frmContents>().MenuBar(), &MenuBar1());
+    shell::CleanUp();
+    EXPECT_EQ(ContentsMenuBar(), nullptr) << "no bar left dangling";
 }
 
 TEST_F(StartUpTest, AfterTheCleanUpAFreshStartBuildsFreshBars)

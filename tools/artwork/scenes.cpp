@@ -456,7 +456,7 @@ void WhitePaper(QImage& image, unsigned seed)
         return qRgb(v, v, std::min(255, v + 2));
     });
     QPainter p(&image);
-    Vignette(p, image.size(), QColor(200, 200, 206, 80));
+    Vignette(p, image.size(), QColor(200, 200, 206, 45));
 }
 
 void BlueLinen(QImage& image, unsigned seed)

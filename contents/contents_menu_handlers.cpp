@@ -1,0 +1,68 @@
+// The first menu bar's items as the hub handles them. Every handler passes
+// the choice on (false). The window-mode items live with the window mode.
+#include "contents/frm_contents.h"
+
+#include "framework/dispatch.h"
+#include "framework/windows.h"
+#include "shell/frm_about.h"
+#include "shell/help_addresses.h"
+
+bool frmContents::_FileQuit_Action()
+{
+    fw::Quit();
+    return false;
+}
+
+bool frmContents::_FileEnd_Action()
+{
+    fw::Quit();
+    return false;
+}
+
+bool frmContents::_Options_Upgrade_Action()
+{
+    // Replacing the database from the menu is not offered in this version.
+    return false;
+}
+
+bool frmContents::_AccessC_Action()
+{
+    shell::OpenMakerHomePage();
+    return false;
+}
+
+bool frmContents::_Help_User_Guide_Action()
+{
+    shell::OpenUserGuide();
+    return false;
+}
+
+bool frmContents::_HelpAccessInstructionVideos_Action()
+{
+    shell::OpenInstructionVideos();
+    return false;
+}
+
+bool frmContents::_HelpAboutTollcrest_Action()
+{
+    fw::Win<frmAbout>().Show();
+    return false;
+}
+
+// The three below are bound under names no menu item carries.
+bool frmContents::_Quit_Action()
+{
+    fw::Quit();
+    return false;
+}
+
+bool frmContents::_AboutC_Action()
+{
+    fw::Win<frmAbout>().Show();
+    return false;
+}
+
+bool frmContents::_ClearClearChpterScoreMemory_Action()
+{
+    return false;
+}

@@ -1,0 +1,142 @@
+// The hub's buttons that start a test, a drill or another window. A launcher
+// that hides the hub does so once the test window's button has finished.
+#include "contents/frm_contents.h"
+
+#include "contents/later_windows.h"
+#include "framework/dialogs.h"
+#include "framework/dispatch.h"
+#include "framework/windows.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+// Shows the test window (opening it on the hub's choice when it is closed),
+// then presses one of its hidden buttons.
+void ShowTestWindowAndPress(fw::PushButton* frmMain::*button)
+{
+    frmMain& test = fw::Win<frmMain>();
+    test.Show();
+    (test.*button)->Push();
+}
+
+} // namespace
+
+void frmContents::cmdLoadChapter_Action()
+{
+    if (txtChapter->Text().isEmpty()) {
+        fw::MsgBox(QStringLiteral("There is no chapter selected. Please create or select a chapter first."));
+        return;
+    }
+    frmMain& test = fw::Win<frmMain>();
+    test.Show();
+    test.txtK->SetText(txtK->Text());
+    Hide();
+}
+
+void frmContents::List1_DoubleClick()
+{
+    fw::Win<frmMain>().Show();
+    Hide();
+}
+
+void frmContents::cmdLoadAll_Action()
+{
+    cmdLoadChapter->SetEnabled(false);
+    txtK->SetText(QStringLiteral("All"));
+    txtChapter->SetText(QStringLiteral("All"));
+    cmdGet->Push();
+    // Only an empty bank is refused; a bank with every question answered loads.
+    if (ZelD.SQLSelect(QStringLiteral("select ID from Questions limit 1")).AtEOF()) {
+        fw::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have created a "
+                                  "chapter and have added questions."));
+        return;
+    }
+    fw::Win<frmMain>().Show();
+    Hide();
+}
+
+void frmContents::PushButton1_Action()
+{
+    if (txtUn->Text() == QStringLiteral("0")) {
+        fw::MsgBox(QStringLiteral("There are no unanswered questions for ") + txtK->Text() + QStringLiteral(" ."));
+        return;
+    }
+    ShowTestWindowAndPress(&frmMain::cmdUnanswered);
+    Hide();
+}
+
+void frmContents::PushButton2_Action()
+{
+    ShowTestWindowAndPress(&frmMain::cmdElephant);
+    Hide();
+}
+
+void frmContents::cmdMistakes_Action()
+{
+    ShowTestWindowAndPress(&frmMain::cmdResume3);
+}
+
+void frmContents::cmdReLoad_Action()
+{
+    ShowTestWindowAndPress(&frmMain::cmdResume2);
+}
+
+// A question double-clicked in the list of wrong answers is found in the test
+// window; the empty rows between questions do nothing.
+void frmContents::List2_DoubleClick()
+{
+    const QString question = List2->Text();
+    if (question.isEmpty())
+        return;
+    txtQuestion->SetText(question);
+    ShowTestWindowAndPress(&frmMain::cmdFindFast);
+}
+
+void frmContents::List2_Open()
+{
+}
+
+void frmContents::cmdTerms_Action()
+{
+    fw::Win<frmTerms>().Show();
+}
+
+void frmContents::cmdExit_Action()
+{
+    fw::Quit();
+}
+
+// ---- hidden buttons nothing shows or presses
+
+void frmContents::cmdReview_Action()
+{
+    fw::Win<frmReview>().Show();
+    Hide();
+}
+
+// The three question searches of the test window are not there yet; these
+// buttons bring up the test window only.
+void frmContents::cmdFindNew_Action()
+{
+    fw::Win<frmMain>().Show();
+}
+
+void frmContents::cmdChange_Action()
+{
+    fw::Win<frmMain>().Show();
+}
+
+void frmContents::cmdScene_Action()
+{
+    fw::Win<frmMain>().Show();
+}
+
+void frmContents::cmdSkill_Action()
+{
+    fw::Win<frmSkill>().Show();
+}
+
+void frmContents::cmdNR_Action()
+{
+    fw::Win<frmNR>().Show();
+}

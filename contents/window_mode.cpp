@@ -1,0 +1,75 @@
+// The hub's window mode, "Max" or "Normal", kept in the first Recall row.
+// The test window and the printing centre read it from txtDetect when they
+// open.
+#include "contents/frm_contents.h"
+
+#include "framework/menu.h"
+#include "framework/text.h"
+
+namespace {
+
+const QString kCount = QStringLiteral("Count");
+
+} // namespace
+
+// The database comes with the mode row; a bank without it reads as "Normal".
+QString frmContents::StoredWindowMode()
+{
+    db::RecordSet recall = ZelD.SQLSelect(QStringLiteral("select * from Recall"));
+    if (recall.AtEOF())
+        return QStringLiteral("Normal");
+    return recall.Field(kCount).StringValue();
+}
+
+void frmContents::StoreWindowMode(const QString& mode)
+{
+    db::RecordSet recall = ZelD.SQLSelect(QStringLiteral("select * from Recall"));
+    if (recall.AtEOF()) {
+        // Nothing to store it in: the mode holds until the hub is closed.
+        txtDetect->SetText(mode);
+    } else {
+        recall.Edit();
+        recall.Field(kCount).SetStringValue(mode);
+        recall.Update();
+        ZelD.Commit();
+        txtDetect->SetText(recall.Field(kCount).StringValue());
+    }
+    SetTitle(QStringLiteral("Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0 Level 1  - Windows Version  - ") +
+             txtDetect->Text());
+}
+
+// "Max" offers only Normal, "Normal" only Max; any other mode leaves both
+// items as they are.
+void frmContents::EnableWindowModeItems()
+{
+    fw::MenuItem* max = Menu(QStringLiteral("mnuMax"));
+    fw::MenuItem* normal = Menu(QStringLiteral("mnuNormal"));
+    if (!max || !normal)
+        return;
+    const QString mode = txtDetect->Text();
+    if (fw::Same(mode, QStringLiteral("Max"))) {
+        max->SetAutoEnable(false);
+        normal->SetAutoEnable(true);
+    } else if (fw::Same(mode, QStringLiteral("Normal"))) {
+        max->SetAutoEnable(true);
+        normal->SetAutoEnable(false);
+    }
+}
+
+bool frmContents::_mnuMax_Action()
+{
+    StoreWindowMode(QStringLiteral("Max"));
+    Maximize();
+    Refresh();
+    EnableWindowModeItems();
+    return false;
+}
+
+bool frmContents::_mnuNormal_Action()
+{
+    StoreWindowMode(QStringLiteral("Normal"));
+    Restore();
+    Refresh();
+    EnableWindowModeItems();
+    return false;
+}

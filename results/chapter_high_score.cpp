@@ -1,0 +1,32 @@
+// The chosen chapter's high score, kept in Chapters.Line and shown beside
+// the chapter field.
+#include "contents/chapter_queries.h"
+#include "contents/frm_contents.h"
+#include "framework/text.h"
+
+void frmContents::GetLastScore()
+{
+    // No row (the whole bank, or a chapter renamed or deleted since it was
+    // chosen) shows no high score.
+    rs = chapters::FindRow(ZelD, txtK->Text());
+    txtLastScore->SetText(rs.Field(QStringLiteral("Line")).StringValue());
+    const bool hasScore = !txtLastScore->Text().isEmpty();
+    lblScore->SetText(hasScore ? QStringLiteral("High Score -->") : QString());
+    lblPercent->SetVisible(hasScore);
+}
+
+// Only the test window's Exit calls this, having put the new score into
+// txtLastScore. Without a Chapters row (the whole bank has none) nothing is
+// recorded and nothing announced.
+void frmContents::SaveLastScore()
+{
+    rs = chapters::FindRow(ZelD, txtK->Text());
+    if (rs.AtEOF())
+        return;
+    rs.Edit();
+    rs.Field(QStringLiteral("Line")).SetStringValue(fw::Trim(txtLastScore->Text()));
+    if (!rs.Update())
+        return;
+    ZelD.Commit();
+    lblScore->SetText(QStringLiteral("New High Score --> "));
+}

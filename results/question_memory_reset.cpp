@@ -1,0 +1,41 @@
+// The hidden "Reset Stats": forgets which questions of the chosen chapter, or
+// of the whole bank, were answered wrongly, and marks them all unanswered.
+#include "contents/chapter_queries.h"
+#include "contents/frm_contents.h"
+#include "framework/cursor.h"
+#include "framework/dialogs.h"
+#include "framework/event_loop_yield.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "results/question_counts.h"
+#include "testwindow/frm_main.h"
+
+void frmContents::cmdReset_Action()
+{
+    const bool wholeBank = results::ScopeOf(txtK->Text()).wholeBank;
+    const QString question = wholeBank
+                                 ? QStringLiteral("Are you sure you want to delete the Question Memory For The Entire Database? ")
+                                 : QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? ");
+    const QString why = QStringLiteral(
+        "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on the "
+        "Table Of Content Window.  Deleting it will reset your questions statistics to 0.");
+    if (fw::MsgBox(question + fw::CR() + fw::CR() + why, fw::kYesNo | fw::kQuestionIcon) == fw::kYes) {
+        fw::SetCursor(fw::MouseCursor::kWait);
+        rs = wholeBank ? ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions"))
+                       : chapters::SelectQuestions(ZelD, txtK->Text());
+        while (!rs.AtEOF()) {
+            rs.Edit();
+            rs.Field(QStringLiteral("X")).SetStringValue(QString());
+            rs.Field(QStringLiteral("Remember")).SetStringValue(QStringLiteral("R"));
+            rs.Update();
+            ZelD.Commit();
+            rs.MoveNext();
+            fw::YieldToEventLoop();
+        }
+        fw::SetCursor(fw::MouseCursor::kStandard);
+    }
+    // A test window open on the old memory would show stale marks.
+    if (fw::IsOpen<frmMain>())
+        fw::Win<frmMain>().Close();
+    cmdGet->Push();
+}

@@ -1,0 +1,60 @@
+// The first menu bar's other items as the hub handles them.
+#include "hub_fixture.h"
+
+#include "framework/dispatch.h"
+#include "framework/windows.h"
+#include "shell/frm_about.h"
+#include "shell/help_addresses.h"
+
+namespace hub_test {
+namespace {
+
+class QuitItemTest : public HubTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QuitItemTest, QuitsAtOnceWithoutAQuestion)
+{
+    WriteBank(Bank({{"Anatomy", 1}}));
+    frmContents& hub = Hub();
+    ASSERT_FALSE(fw::QuitRequested());
+    hub.ChooseMenu(GetParam());
+    EXPECT_TRUE(fw::QuitRequested());
+    EXPECT_TRUE(Modal().Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, QuitItemTest, ::testing::Values("FileQuit", "FileEnd"));
+
+TEST_F(HubTest, HelpItemsOpenTheMakersAddressesAndReportNothing)
+{
+    WriteBank(Bank({{"Anatomy", 1}}));
+    frmContents& hub = Hub();
+    hub.ChooseMenu("AccessC");
+    hub.ChooseMenu("Help_User_Guide");
+    hub.ChooseMenu("HelpAccessInstructionVideos");
+    EXPECT_EQ(services_->web.Urls(), (QStringList{shell::MakerHomePage(), shell::MakerHomePage() + "/UserGuide.pdf",
+                                                  shell::MakerHomePage() + "/video1"}));
+    EXPECT_TRUE(Modal().Shown().empty());
+}
+
+TEST_F(HubTest, AboutItemShowsTheAboutWindow)
+{
+    WriteBank(Bank({{"Anatomy", 1}}));
+    ASSERT_FALSE(fw::IsOpen<frmAbout>());
+    Hub().ChooseMenu("HelpAboutTollcrest");
+    ASSERT_TRUE(fw::IsOpen<frmAbout>());
+    EXPECT_TRUE(fw::Win<frmAbout>().Visible());
+}
+
+TEST_F(HubTest, ReplaceDatabaseItemChangesAndShowsNothing)
+{
+    WriteBank(Bank({{"Anatomy", 2}}));
+    frmContents& hub = Hub();
+    const QString before = hub.staCount->Text();
+    hub.ChooseMenu("Options_Upgrade");
+    EXPECT_TRUE(Modal().Shown().empty());
+    EXPECT_FALSE(fw::QuitRequested());
+    EXPECT_EQ(hub.staCount->Text(), before);
+    EXPECT_EQ(QuestionsOf("Anatomy"), 2);
+}
+
+} // namespace
+} // namespace hub_test

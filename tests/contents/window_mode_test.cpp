@@ -1,0 +1,109 @@
+// The window mode kept in the first Recall row: the title, the Options items,
+// the maximising right after opening, and the two items that change it.
+#include "hub_fixture.h"
+
+#include "framework/menu.h"
+#include "framework/timer.h"
+#include "framework/windows.h"
+#include "shell/menu_bars.h"
+
+namespace hub_test {
+namespace {
+
+const QString kDesignTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version";
+const QString kMenuTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0 Level 1  - Windows Version  - ";
+
+bool ItemOffered(const char* name)
+{
+    return MenuBar1().Find(QString::fromLatin1(name))->AutoEnable();
+}
+
+struct StoredMode {
+    const char* count;
+    bool maximised;
+    bool maxOffered;
+    bool normalOffered;
+};
+
+class StoredModeTest : public HubTest, public ::testing::WithParamInterface<StoredMode> {};
+
+TEST_P(StoredModeTest, TitleItemsAndMaximisingFollowTheStoredMode)
+{
+    const StoredMode& m = GetParam();
+    WriteBank(Bank({{"Anatomy", 1}}));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Recall SET Count = ?", {m.count}));
+    frmContents& hub = Hub();
+    EXPECT_EQ(hub.txtDetect->Text(), m.count);
+    EXPECT_EQ(hub.Title(), kDesignTitle + " - " + m.count);
+    EXPECT_EQ(ItemOffered("mnuMax"), m.maxOffered);
+    EXPECT_EQ(ItemOffered("mnuNormal"), m.normalOffered);
+    EXPECT_FALSE(hub.IsMaximized()) << "not before the opening has finished";
+    fw::timers::RunDue();
+    EXPECT_EQ(hub.IsMaximized(), m.maximised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StoredModeTest,
+                         ::testing::Values(StoredMode{"Max", true, false, true},
+                                           StoredMode{"Normal", false, true, false},
+                                           StoredMode{"", false, true, true},
+                                           StoredMode{"Wide", false, true, true}));
+
+TEST_F(HubTest, BankWithoutTheModeRowReadsAsNormalAndItsItemsStillWork)
+{
+    WriteBank(Bank({{"Anatomy", 1}}));
+    ASSERT_TRUE(Db().SQLExecute("DELETE FROM Recall"));
+    frmContents& hub = Hub();
+    EXPECT_EQ(hub.txtDetect->Text(), "Normal");
+    EXPECT_EQ(hub.Screen, "");
+    EXPECT_TRUE(hub.Title().endsWith(" - Normal"));
+    EXPECT_TRUE(ItemOffered("mnuMax"));
+    EXPECT_FALSE(ItemOffered("mnuNormal"));
+
+    EXPECT_TRUE(hub.ChooseMenu("mnuMax"));
+    EXPECT_EQ(hub.txtDetect->Text(), "Max");
+    EXPECT_TRUE(hub.IsMaximized());
+    EXPECT_FALSE(ItemOffered("mnuMax"));
+    EXPECT_TRUE(ItemOffered("mnuNormal"));
+    EXPECT_EQ(CountWhere("SELECT COUNT(*) FROM Recall"), 0) << "the row is never created";
+}
+
+TEST_F(HubTest, MaximizeAndNormalStoreTheModeRetitleAndSwapTheItems)
+{
+    WriteBank(Bank({{"Anatomy", 1}}));
+    frmContents& hub = Hub();
+    fw::timers::RunDue();
+    ASSERT_FALSE(hub.IsMaximized());
+
+    EXPECT_TRUE(hub.ChooseMenu("mnuMax"));
+    EXPECT_EQ(Scalar("SELECT Count FROM Recall"), "Max");
+    EXPECT_EQ(hub.txtDetect->Text(), "Max");
+    EXPECT_EQ(hub.Title(), kMenuTitle + "Max");
+    EXPECT_TRUE(hub.IsMaximized());
+    EXPECT_FALSE(ItemOffered("mnuMax"));
+    EXPECT_TRUE(ItemOffered("mnuNormal"));
+    EXPECT_FALSE(hub.ChooseMenu("mnuMax")) << "no longer offered";
+
+    EXPECT_TRUE(hub.ChooseMenu("mnuNormal"));
+    EXPECT_EQ(Scalar("SELECT Count FROM Recall"), "Normal");
+    EXPECT_EQ(hub.Title(), kMenuTitle + "Normal");
+    EXPECT_FALSE(hub.IsMaximized());
+    EXPECT_TRUE(ItemOffered("mnuMax"));
+    EXPECT_FALSE(ItemOffered("mnuNormal"));
+}
+
+TEST_F(HubTest, ModeChosenFromTheMenuHoldsForTheNextOpening)
+{
+    WriteBank(Bank({{"Anatomy", 1}}));
+    Hub().ChooseMenu("mnuMax");
+    Hub().Close();
+    fw::registry::FlushClosed();
+    frmContents& again = Hub();
+    EXPECT_EQ(again.Title(), kDesignTitle + " - Max");
+    fw::timers::RunDue();
+    EXPECT_TRUE(again.IsMaximized());
+    // Only the first mode row counts; other rows are left alone.
+    EXPECT_EQ(CountWhere("SELECT COUNT(*) FROM Recall"), 1);
+}
+
+} // namespace
+} // namespace hub_test

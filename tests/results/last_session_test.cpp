@@ -1,0 +1,69 @@
+// GetScore: the last session from the settings row into the hub.
+#include "hub_fixture.h"
+
+#include "framework/text.h"
+
+namespace hub_test {
+namespace {
+
+QString Joined(std::initializer_list<QString> lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + fw::CR();
+    return text;
+}
+
+TEST_F(HubTest, LastSessionShowsCaptionsBesideValuesAndBecomesTheChoice)
+{
+    WriteBank(Bank({{"Anatomy", 3}, {"Cardiology", 2}}));
+    ASSERT_TRUE(Db().SQLExecute(
+        "UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, Chapter = ?, balloon = ?, Date1 = ?, "
+        "Time1 = ?, skin = ?, First = ?, User = ?",
+        {"7", "3", "70", "10", "Cardiology", "04:05", "Tuesday, 4 March 2025", "10:15:00", "Dune", "Grace", "Hopper"}));
+    frmContents& hub = Hub();
+    EXPECT_EQ(hub.staScores->Text(),
+              Joined({"Last Chapter Accessed -", "Date Of Access -", "Time Of Access -", "Time Duration -",
+                      "Number Of Questions Answered Correctly -", "Number Of Questions Answered Incorrectly -",
+                      "Score -", "Last Question Answered -"}));
+    EXPECT_EQ(hub.staScores2->Text(),
+              Joined({"Cardiology", "Tuesday, 4 March 2025", "10:15:00", "04:05", "7", "3", "70%", "10"}));
+    EXPECT_EQ(hub.txtCorrect->Text(), "7");
+    EXPECT_EQ(hub.txtIncorrect->Text(), "3");
+    EXPECT_EQ(hub.txtScore->Text(), "70");
+    EXPECT_EQ(hub.txtCount->Text(), "10");
+    EXPECT_EQ(hub.txtChapterLook->Text(), "Cardiology");
+    EXPECT_EQ(hub.txtTime->Text(), "04:05");
+    EXPECT_EQ(hub.txtDate->Text(), "Tuesday, 4 March 2025");
+    EXPECT_EQ(hub.txtTime2->Text(), "10:15:00");
+    EXPECT_EQ(hub.txtSkin->Text(), "Dune");
+    EXPECT_EQ(hub.txtUser->Text(), "Grace Hopper");
+    EXPECT_EQ(hub.txtK->Text(), "Cardiology");
+    EXPECT_EQ(hub.txtChapter->Text(), "Cardiology");
+}
+
+TEST_F(HubTest, EmptySessionColumnsShowEmpty)
+{
+    WriteBank(Bank({{"Anatomy", 1}}));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET Score = '', First = '', User = '', Chapter = 'Anatomy'"));
+    frmContents& hub = Hub();
+    EXPECT_EQ(fw::NthField(hub.staScores2->Text(), fw::CR(), 7), "%");
+    EXPECT_EQ(hub.txtUser->Text(), " ");
+}
+
+TEST_F(HubTest, GetScoreLeavesTheListSelectionAlone)
+{
+    WriteBank(Bank({{"Anatomy", 1}, {"Cardiology", 1}}));
+    frmContents& hub = Hub();
+    Choose("Anatomy");
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET Chapter = ?", {"Cardiology"}));
+    hub.GetScore();
+    hub.cmdGet->Push();
+    EXPECT_EQ(hub.txtK->Text(), "Cardiology");
+    EXPECT_EQ(hub.List1->Text(), "Anatomy");
+    EXPECT_EQ(hub.txtNewChapter->Text(), "Anatomy");
+    EXPECT_TRUE(hub.staCount->Text().startsWith("Cardiology has 1 question."));
+}
+
+} // namespace
+} // namespace hub_test
