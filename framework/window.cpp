@@ -118,7 +118,13 @@ void Window::BuildAndOpen(const QString& className)
     host_->resize(width_, height_);
     CreateControls();
     opened_ = true;
-    Dispatch([this] { OnOpen(); });
+    // Each control's Open runs, in creation order, before the window's own.
+    for (size_t i = 0; i < controls_.size() && !closed_; ++i) {
+        Control* control = controls_[i].get();
+        control->Raise(QStringLiteral("Open"));
+    }
+    if (!closed_)
+        Dispatch([this] { OnOpen(); });
     if (!closed_ && visibleOnOpen_)
         Show();
 }

@@ -5,6 +5,7 @@
 #include "shell/app.h"
 #include "shell/frm_splash.h"
 #include "shell/menu_bars.h"
+#include "testwindow/test_window_menu_bar.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ void StartUp()
     NewAppInstance();
     // The table of contents shows the application's bar as its own.
     SetContentsMenuBar(TheApp()->MenuBar());
+    SetTestWindowMenuBar(&MenuBar2);
     MakeDefaultView();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh hub per test, built with nothing real behind it: recorded services,
 // a virtual clock, throw-away folders and a menu bar handed over as the shell
-// hands over its own.
+// hands over its own. There is no question database, so the hub's opening
+// stops at its first step and the controls stay as the layout made them.
 #include "contents/contents_menu_bar.h"
 #include "contents/frm_contents.h"
 #include "framework/dispatch.h"

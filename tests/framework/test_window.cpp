@@ -42,8 +42,8 @@ const ControlSpec kTestControls[] = {
     {"lblTitle", "label", "window", "Title", 400, 100, 200, 20, "shown", "bold; centred", ""},
     {"cmdClose", "push button", "window", "Close", 400, 130, 80, 24, "shown", "", "Action"},
     {"ProgressBar1", "progress bar", "window", "", 400, 170, 100, 10, "shown", "maximum 100; value 0", ""},
-    {"List1", "list box", "window", "", 20, 220, 200, 100, "shown", "columns 2; widths 120,60", "Change"},
-    {"txtNotes", "text area", "window", "line1", 240, 220, 200, 100, "shown", "", ""},
+    {"List1", "list box", "window", "", 20, 220, 200, 100, "shown", "columns 2; widths 120,60", "Change, Open"},
+    {"txtNotes", "text area", "window", "line1", 240, 220, 200, 100, "shown", "", "Open"},
     {"Timer1", "timer", "", "", 0, 0, 0, 0, "off", "period 500", "Action"},
 };
 
@@ -75,6 +75,8 @@ protected:
         On("optOther_Action", [this](EventArgs&) { ++otherActions; return false; });
         On("txtVar_TextChange", [this](EventArgs&) { ++textChanges; return false; });
         On("List1_Change", [this](EventArgs&) { ++listChanges; return false; });
+        On("List1_Open", [this](EventArgs&) { log << "List1 open"; return false; });
+        On("txtNotes_Open", [this](EventArgs&) { log << "txtNotes open"; return false; });
         On("cmdProc_Action", [this](EventArgs&) {
             log << "proc";
             txtVar->SetText("set by proc");
@@ -144,7 +146,8 @@ TEST_F(WindowTest, FirstTouchBuildsAndOpensOnceInCreationOrder)
     frmTest& w = Win<frmTest>();
     EXPECT_TRUE(IsOpen<frmTest>());
     EXPECT_EQ(frmTest::opens, 1);
-    EXPECT_EQ(w.log, QStringList{"open sees start"}); // controls exist before Open
+    // Controls exist and have run their own Open, in creation order, before the window's.
+    EXPECT_EQ(w.log, (QStringList{"List1 open", "txtNotes open", "open sees start"}));
     ASSERT_EQ(w.ControlCount(), static_cast<int>(std::size(kTestControls)));
     for (int i = 0; i < w.ControlCount(); ++i) {
         EXPECT_EQ(w.ControlAt(i)->Name(), QString::fromUtf8(kTestControls[i].name));
@@ -185,7 +188,7 @@ TEST_F(WindowTest, PushRunsHiddenDisabledButtonsNestedAndThePresserSeesTheResult
     EXPECT_FALSE(proc->Visible());
     EXPECT_FALSE(proc->Enabled());
     w.Get<PushButton>("cmdGo")->Push();
-    EXPECT_EQ(w.log.mid(1), (QStringList{"go:before", "proc", "go:after saw set by proc"}));
+    EXPECT_EQ(w.log.mid(3), (QStringList{"go:before", "proc", "go:after saw set by proc"}));
 }
 
 TEST_F(WindowTest, HandlerClosingItsOwnWindowGoesOnAndTheNextTouchBuildsAFreshOne)

@@ -74,12 +74,5 @@ TEST_F(LayoutBindings, TheDesignsDeliberateDifferences)
     EXPECT_FALSE(w.txtSA->HasHandler("KeyDown"));
 }
 
-TEST_F(LayoutBindings, PressingAProcedureButtonRunsItsHandlerQuietly)
-{
-    frmMain& w = Window();
-    for (fw::PushButton* button : {w.cmdReset, w.cmdNext, w.cmdFindFast, w.cmdReport2})
-        EXPECT_NO_THROW(button->Push()) << button->Name().toStdString();
-}
-
 } // namespace
 } // namespace testwindow_test

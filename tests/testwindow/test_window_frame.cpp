@@ -3,13 +3,22 @@
 #include "test_window_fixture.h"
 
 #include "appearance/picture_resources.h"
+#include "framework/folders.h"
 #include "framework/menu.h"
+#include "framework/pictures.h"
+#include "framework/timer.h"
+#include "framework/windows.h"
 #include "shell/menu_bars.h"
+#include "testwindow/test_window_menu_bar.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <stdexcept>
 
 namespace testwindow_test {
 namespace {
@@ -36,6 +45,16 @@ TEST_F(WindowFrame, PropertiesOfTheDesign)
     EXPECT_TRUE(w.Visible());
 }
 
+TEST_F(WindowFrame, TheWindowManagersCloseRequestIsRefused)
+{
+    frmMain& w = Window();
+    QCloseEvent request;
+    QApplication::sendEvent(w.NativeWindow(), &request);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Closed());
+    EXPECT_TRUE(fw::IsOpen<frmMain>());
+}
+
 TEST_F(WindowFrame, MenuBar2IsTheWindowsBar)
 {
     frmMain& w = Window();
@@ -57,6 +76,48 @@ TEST_F(WindowFrame, BackdropsOfTheWindowAndItsCanvases)
     EXPECT_EQ(w.canFont->Backdrop().pixelColor(0, 0), PictureColour("Beach3"));
     for (const fw::Canvas* plain : {w.canChapters, w.CanRecall, w.Canvas4})
         EXPECT_TRUE(plain->Backdrop().isNull()) << plain->Name().toStdString();
+}
+
+TEST(TestWindowMenuBar, IsRefusedUntilTheShellHandsItOver)
+{
+    SetTestWindowMenuBar(nullptr);
+    EXPECT_THROW(TestWindowMenuBar(), std::logic_error);
+    SetTestWindowMenuBar(&MenuBar2);
+    EXPECT_EQ(&TestWindowMenuBar(), &MenuBar2());
+}
+
+// Without the resource pictures the window is still built, without backdrops.
+class MissingPictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        services_ = fw::UseRecordingServices();
+        fw::timers::UseVirtualTime(true);
+        SetTestWindowMenuBar(&MenuBar2);
+        fw::SetAppFolder(empty_.path());
+        appearance::ForgetPictures();
+        fw::ClearPictureCache();
+    }
+    void TearDown() override
+    {
+        fw::registry::CloseAll();
+        fw::registry::FlushClosed();
+        fw::timers::UseVirtualTime(false);
+        fw::SetAppFolder(QString());
+        appearance::ForgetPictures();
+        fw::ClearPictureCache();
+    }
+    QTemporaryDir empty_;
+    std::unique_ptr<fw::RecordingServices> services_;
+};
+
+TEST_F(MissingPictures, WindowIsBuiltWithoutBackdrops)
+{
+    frmMain& w = fw::Win<frmMain>();
+    EXPECT_EQ(w.ControlCount(), 218);
+    EXPECT_TRUE(w.Backdrop().isNull());
+    for (const fw::Canvas* canvas : {w.Canvas1, w.radA, w.radB, w.radC, w.radD, w.canFont})
+        EXPECT_TRUE(canvas->Backdrop().isNull()) << canvas->Name().toStdString();
 }
 
 // The window as it looks when built. Set ZELTMARK_SCREENSHOT_DIR to keep the

@@ -1,0 +1,110 @@
+// The hub on a generated bank of 20,000 questions in 40 chapters: its
+// opening, a statistics refresh (cmdGet) and a chapter change in the list.
+#include "contents/contents_menu_bar.h"
+#include "contents/frm_contents.h"
+#include "db/bank_writer.h"
+#include "db/generated_bank.h"
+#include "db/installer.h"
+#include "framework/folders.h"
+#include "framework/recording_services.h"
+#include "framework/timer.h"
+#include "framework/windows.h"
+#include "shell/menu_bars.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kQuestions = 20000;
+constexpr int kChapters = 40;
+
+// One bank for the whole run, with a few hundred questions answered and some
+// of them wrongly, so the list of wrong answers has rows.
+void PrepareBank(const QString& documents)
+{
+    const QString path = db::QuestionDatabasePath(documents);
+    QDir().mkpath(QFileInfo(path).path());
+    QString error;
+    if (!db::WriteNewDatabase(path, db::GeneratedBank(kQuestions, kChapters), &error)) {
+        std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+    db::Database bank;
+    bank.Connect(path);
+    bank.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 20 = 0"));
+    bank.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID % 100 = 0"));
+}
+
+void Opening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        frmContents& hub = fw::Win<frmContents>();
+        benchmark::DoNotOptimize(hub.List1->ListCount());
+        state.PauseTiming();
+        fw::registry::CloseAll();
+        fw::registry::FlushClosed();
+        state.ResumeTiming();
+    }
+}
+
+void StatisticsOfTheBank(benchmark::State& state)
+{
+    frmContents& hub = fw::Win<frmContents>();
+    hub.txtK->SetText(QStringLiteral("All"));
+    for (auto _ : state)
+        hub.cmdGet->Push();
+    state.counters["wrong"] = hub.txtN->Text().toInt();
+}
+
+void StatisticsOfAChapter(benchmark::State& state)
+{
+    frmContents& hub = fw::Win<frmContents>();
+    hub.txtK->SetText(QStringLiteral("Chapter 7"));
+    for (auto _ : state)
+        hub.cmdGet->Push();
+}
+
+void ChapterChange(benchmark::State& state)
+{
+    frmContents& hub = fw::Win<frmContents>();
+    int row = 0;
+    for (auto _ : state) {
+        hub.List1->SetListIndex(row);
+        row = (row + 1) % hub.List1->ListCount();
+    }
+}
+
+BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatisticsOfTheBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatisticsOfAChapter)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChapterChange)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir documents;
+    PrepareBank(documents.path());
+    auto services = fw::UseRecordingServices();
+    fw::timers::UseVirtualTime(true);
+    fw::SetDocumentsFolder(documents.path());
+    SetContentsMenuBar(&MenuBar1());
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    fw::registry::CloseAll();
+    fw::registry::FlushClosed();
+    SetContentsMenuBar(nullptr);
+    return 0;
+}
