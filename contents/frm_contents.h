@@ -169,7 +169,8 @@ public:
     // ---- methods
     // The window mode row of Recall into rs; its mode into Screen.
     void CallSettings2();
-    // Statistics of the last session, and the chosen chapter's high score.
+    // The last session from the settings row; the chosen chapter's high
+    // score, shown and stored.
     void GetScore();
     void GetLastScore();
     void SaveLastScore();
@@ -203,8 +204,9 @@ private:
     void RenameChapter();
     void MergeChapter();
     void CreateDestination(fw::PushButton* operation);
-    // Set when the last merge or copy really moved or copied the questions.
-    bool transferDone_ = false;
     void TakeControls();
     template <class T> void Take(T*& member, const char* name) { member = Get<T>(QString::fromLatin1(name)); }
+
+    // Set when the last merge or copy really moved or copied the questions.
+    bool transferDone_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QWidget>
 #include <algorithm>
 
@@ -38,11 +39,21 @@ bool Control::Raise(const QString& event)
     return Raise(event, args);
 }
 
+QString SystemFace()
+{
+    // The layouts were drawn for a narrow sans face; Liberation Sans has the
+    // widths they expect, where the desktop's default is often much wider.
+    static const QString face = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
+        ? QStringLiteral("Liberation Sans")
+        : QApplication::font().family();
+    return face;
+}
+
 QFont MakeFont(const QString& face, double size, bool bold, bool italic, bool underline)
 {
     QFont font = QApplication::font();
-    if (!face.isEmpty() && face.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
-        font.setFamily(face);
+    const bool system = face.isEmpty() || face.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+    font.setFamily(system ? SystemFace() : face);
     int pixels = static_cast<int>(size);
     font.setPixelSize(pixels > 0 ? pixels : kSystemTextSize);
     font.setBold(bold);

@@ -133,8 +133,9 @@ private:
     bool bold_ = false, italic_ = false, underline_ = false;
 };
 
-// Type size 0 means the system size.
+// Type size 0 means the system size; face "System" means SystemFace().
 inline constexpr int kSystemTextSize = 13;
+QString SystemFace();
 QFont MakeFont(const QString& face, double size, bool bold, bool italic, bool underline);
 
 } // namespace fw

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 
 namespace fw {
 namespace {
@@ -111,6 +112,9 @@ void WindowHost::RebuildMenus()
     bar->clear();
     if (!window_ || !window_->MenuBar())
         return;
+    // Two items with one shortcut would leave the key to neither: the first
+    // in menu order keeps it, the later one is reached through its menu.
+    QSet<QString> shortcutsTaken;
     std::function<void(QMenu*, const MenuItem*)> fill = [&](QMenu* menu, const MenuItem* parent) {
         for (const auto& child : parent->Children()) {
             const MenuItem* item = child.get();
@@ -127,7 +131,11 @@ void WindowHost::RebuildMenus()
                 action = sub->menuAction();
             } else {
                 action = menu->addAction(item->Caption());
-                action->setShortcut(QKeySequence(ShortcutText(item->Shortcut())));
+                const QString shortcut = ShortcutText(item->Shortcut()).toLower();
+                if (!shortcut.isEmpty() && !shortcutsTaken.contains(shortcut)) {
+                    shortcutsTaken.insert(shortcut);
+                    action->setShortcut(QKeySequence(ShortcutText(item->Shortcut())));
+                }
                 const QString name = item->Name();
                 QObject::connect(action, &QAction::triggered, this, [this, name] {
                     if (window_)

@@ -9,7 +9,7 @@ libsqlite3-dev sqlite3
 libespeak-ng-dev espeak-ng
 libgtest-dev libgmock-dev libbenchmark-dev
 wamerican libhunspell-dev hunspell-en-us
-fonts-dejavu-core
+fonts-dejavu-core fonts-liberation2
 xvfb xauth"
 
 missing=""

@@ -29,6 +29,7 @@ void frmMain::AddHandlers()
 #define FRMMAIN_REGISTER_HANDLER(shape, name) On(QStringLiteral(#name), &frmMain::name);
     FRMMAIN_HANDLERS(FRMMAIN_REGISTER_HANDLER)
 #undef FRMMAIN_REGISTER_HANDLER
+    AddMenuHandlers();
 }
 
 void frmMain::CreateControls()

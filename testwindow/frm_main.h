@@ -6,7 +6,9 @@
 #include "resizing/elastic_window.h"
 #include "testwindow/frm_main_controls.h"
 #include "testwindow/frm_main_handlers.h"
+#include "testwindow/frm_main_menu_items.h"
 
+#include <QSet>
 #include <cstdint>
 
 namespace fw {
@@ -44,9 +46,32 @@ public:
     FRMMAIN_HANDLERS(FRMMAIN_DECLARE_HANDLER)
 #undef FRMMAIN_DECLARE_HANDLER
 
+    // ---- handlers of MenuBar2's items, bound by item name (AddMenuHandlers)
+#define FRMMAIN_DECLARE_MENU_HANDLER(item) bool _##item##_Action();
+    FRMMAIN_MENU_ITEMS(FRMMAIN_DECLARE_MENU_HANDLER)
+#undef FRMMAIN_DECLARE_MENU_HANDLER
+
+    // ---- methods of the running test
+    void UpdateDisplay();   // the current row of rs onto the card, the mark of wq beside it
+    void CallAnswerShow();  // only the correct option's text area shown
+    void UpDateMark();      // the current position marked answered in this test
+    void CallSpeak();       // the last pick's verdict spoken
+    void StartStopWatch();
+    void StopStopWatch();
+    void UpdateStopWatch();
+    // Empties every mark of Mark (and those kept for positions beyond it).
+    void ClearAnsweredMarks();
+    // Skin and type of the card.
+    void GetColors();
+    void CallFonts();
+
+    // Answered marks of positions past the last Mark row, kept for this test only.
+    QSet<int> marksBeyondMarkRows;
+
 protected:
     void Layout() override;
     void AddHandlers() override;
+    void AddMenuHandlers();
     void CreateControls() override;
 
     void Event_Open() override;

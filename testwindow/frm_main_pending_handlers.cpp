@@ -5,83 +5,113 @@
 
 // ---- the window's own events
 
-void frmMain::Event_Open() {}
 void frmMain::Event_Resized() {}
 void frmMain::Event_Resizing() {}
 void frmMain::Event_Paint(fw::Graphics&) {}
-bool frmMain::Event_MouseDown(int, int)
-{
-    return false;
-}
 
-// ---- test session
+// ---- skins and type of the card
 
-void frmMain::cmdReset_Action() {}
-bool frmMain::GroupBox1_KeyDown(fw::EventArgs&)
+void frmMain::GetColors() {}
+void frmMain::CallFonts() {}
+
+// ---- menu items
+
+bool frmMain::_SpellCheck_Action()
 {
     return false;
 }
-bool frmMain::PopupArrow1_MouseDown(fw::EventArgs&)
+bool frmMain::_RenumberDatabase_Action()
 {
     return false;
 }
-bool frmMain::PopupArrow2_MouseDown(fw::EventArgs&)
+bool frmMain::_RenumberQuestions_Action()
 {
     return false;
 }
-void frmMain::cmdCheat_Action() {}
-void frmMain::cmdTerms_Action() {}
-void frmMain::cmdBuild_Action() {}
-void frmMain::cmdExit_Action() {}
-void frmMain::cmdAnswer_Action() {}
-bool frmMain::lblA_MouseDown(fw::EventArgs&)
+bool frmMain::_OptionsReviewMode_Action()
 {
     return false;
 }
-bool frmMain::lblB1_KeyDown(fw::EventArgs&)
+bool frmMain::_ChangeType_Action()
 {
     return false;
 }
-bool frmMain::lblC_KeyDown(fw::EventArgs&)
+bool frmMain::_QuestionsLockQuestions_Action()
 {
     return false;
 }
-void frmMain::optC_Action() {}
-bool frmMain::lblD_KeyDown(fw::EventArgs&)
+bool frmMain::_QuestionsUnlockQuestions_Action()
 {
     return false;
 }
-void frmMain::optD_Action() {}
-void frmMain::optA_Action() {}
-void frmMain::optB_Action() {}
-bool frmMain::radB_MouseDown(fw::EventArgs&)
+bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action()
 {
     return false;
 }
-bool frmMain::radC_MouseDown(fw::EventArgs&)
+bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action()
 {
     return false;
 }
-bool frmMain::radD_MouseDown(fw::EventArgs&)
+bool frmMain::_QuestionsResetToDisplayBothLevels_Action()
 {
     return false;
 }
-bool frmMain::radA_MouseDown(fw::EventArgs&)
+bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action()
 {
     return false;
 }
-void frmMain::cmdFirst_Action() {}
-void frmMain::cmdPrevious_Action() {}
-void frmMain::cmdNext_Action() {}
-void frmMain::cmdLast_Action() {}
-void frmMain::cmdAnswer2_Action() {}
-void frmMain::Timer1_Action() {}
-void frmMain::Timer3_Action() {}
-void frmMain::Timer4_Action() {}
-void frmMain::Timer5_Action() {}
-void frmMain::cmdReview_Action() {}
-void frmMain::Timer8_Action() {}
-void frmMain::cmdFindFast_Action() {}
+bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action()
+{
+    return false;
+}
+bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action()
+{
+    return false;
+}
+bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action()
+{
+    return false;
+}
+bool frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action()
+{
+    return false;
+}
+bool frmMain::_QuestionsAllElephant_Action()
+{
+    return false;
+}
+bool frmMain::_ClearElephantChapter_Action()
+{
+    return false;
+}
+bool frmMain::_ClearAllElephantMemory_Action()
+{
+    return false;
+}
+bool frmMain::_RandomFromCurrent_Action()
+{
+    return false;
+}
+bool frmMain::_RandomMultiple_Action()
+{
+    return false;
+}
+bool frmMain::_RandomAll_Action()
+{
+    return false;
+}
+bool frmMain::_QuestionsOrderQuestions_Action()
+{
+    return false;
+}
+bool frmMain::_QuestionsRamdomizeQuestions_Action()
+{
+    return false;
+}
+bool frmMain::_ClearMarkers_Action()
+{
+    return false;
+}
 
 // ---- question selection, memories and saved sessions
 

@@ -30,6 +30,8 @@ struct SaveCase {
     const char* stored;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
 class SaveTest : public AddDeleteTest, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveTest, StoresTheTrimmedNameAndListsItAsTyped)
@@ -123,6 +125,8 @@ struct Disagreement {
     const char* name;
     void (*arrange)(frmContents&);
 };
+
+void PrintTo(const Disagreement& d, std::ostream* os) { *os << d.name; }
 
 class DeleteRefusalTest : public AddDeleteTest, public ::testing::WithParamInterface<Disagreement> {};
 

@@ -191,6 +191,8 @@ struct CopyRefusal {
     QStringList messages;
 };
 
+void PrintTo(const CopyRefusal& c, std::ostream* os) { *os << c.name; }
+
 class CopyRefusalTest : public TransferTest, public ::testing::WithParamInterface<CopyRefusal> {};
 
 TEST_P(CopyRefusalTest, AsksThenRefusesAndStaysPending)
@@ -254,6 +256,45 @@ TEST_F(TransferTest, CreatedChapterIsNotAnnouncedAsFilledWhenTheCopyIsDeclined)
     EXPECT_EQ(ChapterRows("Physiology"), 1);
     EXPECT_EQ(QuestionsOf("Physiology"), 0);
     EXPECT_EQ(hub.lblSelect->Text(), "Copy");
+}
+
+// ---- names beyond ASCII, in other capitals
+
+TEST_F(HubTest, NonAsciiNamesAreMatchedInAnyCapitalsByEveryOperation)
+{
+    WriteBank(Bank({{"Ärzte", 3}, {"Öl Übungen", 2}, {"Anatomy", 1}}));
+    // The questions carry their chapter names in small letters.
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Chapter = ? WHERE Chapter = ?", {"ärzte", "Ärzte"}));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Chapter = ? WHERE Chapter = ?", {"öl übungen", "Öl Übungen"}));
+    frmContents& hub = Hub();
+
+    // Merge into the existing chapter typed in small letters: no offer to create it.
+    Choose("Ärzte");
+    hub.cmdMerge->Push();
+    hub.txtRename->SetText("öl übungen");
+    Modal().AnswerYes();
+    hub.cmdRename->Push();
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Do you really want to merge chapter Ärzte with öl übungen? "});
+    EXPECT_EQ(CountWhere("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"Öl Übungen"}), 5);
+
+    // Rename it to a name that exists in other capitals: refused.
+    Modal().ClearRecord();
+    Choose("Öl Übungen");
+    hub.cmdInput->Push();
+    hub.txtRename->SetText("ÄRZTE");
+    Modal().AnswerYes();
+    hub.cmdRename->Push();
+    ASSERT_EQ(Modal().MessageTexts().size(), 2);
+    EXPECT_TRUE(Modal().MessageTexts()[1].startsWith("You have a chapter named  Ärzte If"));
+
+    // Rename to a new name: every question moves, whatever its capitals.
+    Choose("Öl Übungen");
+    hub.cmdInput->Push();
+    hub.txtRename->SetText("Übungen");
+    Modal().AnswerYes();
+    hub.cmdRename->Push();
+    EXPECT_EQ(QuestionsOf("Übungen"), 5);
+    EXPECT_EQ(StoredChapters(), (QStringList{"Ärzte", "Übungen", "Anatomy"}));
 }
 
 // ---- a chapter whose name reads like SQL

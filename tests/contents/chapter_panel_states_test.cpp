@@ -17,6 +17,8 @@ struct PanelState {
     bool othersEnabled; // Add New Chapter, Delete Chapter, Rename, Merge, Copy
 };
 
+void PrintTo(const PanelState& s, std::ostream* os) { *os << (*s.pressed ? s.pressed : "at open"); }
+
 class PanelStateTest : public HubTest, public ::testing::WithParamInterface<PanelState> {};
 
 TEST_P(PanelStateTest, ButtonsAndLabelsFollowThePendingOperation)

@@ -91,6 +91,8 @@ struct RenameRefusal {
     const char* message;
 };
 
+void PrintTo(const RenameRefusal& r, std::ostream* os) { *os << r.name; }
+
 class RenameRefusalTest : public RenameTest, public ::testing::WithParamInterface<RenameRefusal> {};
 
 TEST_P(RenameRefusalTest, RefusesAndStaysPending)

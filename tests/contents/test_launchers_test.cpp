@@ -112,6 +112,8 @@ struct UnansweredCase {
     const char* message;
 };
 
+void PrintTo(const UnansweredCase& c, std::ostream* os) { *os << (*c.chapter ? c.chapter : "Find All"); }
+
 class UnansweredRefusalTest : public LauncherTest, public ::testing::WithParamInterface<UnansweredCase> {};
 
 TEST_P(UnansweredRefusalTest, NamesTheChoiceFollowedByABlankAndThePeriod)
@@ -138,6 +140,8 @@ struct PressCase {
     fw::PushButton* frmMain::*pressed;
     bool hubStaysShown;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.launcher; }
 
 class PressingLauncherTest : public LauncherTest, public ::testing::WithParamInterface<PressCase> {};
 

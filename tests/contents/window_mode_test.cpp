@@ -25,6 +25,8 @@ struct StoredMode {
     bool normalOffered;
 };
 
+void PrintTo(const StoredMode& m, std::ostream* os) { *os << '"' << m.count << '"'; }
+
 class StoredModeTest : public HubTest, public ::testing::WithParamInterface<StoredMode> {};
 
 TEST_P(StoredModeTest, TitleItemsAndMaximisingFollowTheStoredMode)

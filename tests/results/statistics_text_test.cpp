@@ -31,6 +31,8 @@ struct TextCase {
     QString expected;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class StatisticsTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(StatisticsTextTest, BuildsTheLinesOfThePanel)

@@ -1,0 +1,118 @@
+// The five answer modes: the Options menu's items that choose and store one,
+// and what each mode shows of the Answer button, Cheat and the score box.
+#include "session/answer_modes.h"
+
+#include "framework/menu.h"
+#include "framework/text.h"
+#include "session/card.h"
+#include "testwindow/frm_main.h"
+#include "testwindow/settings_row.h"
+
+namespace answer_modes {
+
+namespace {
+
+// The four modes with an item of their own; "Show Only Correct Answers" is
+// always in the menu.
+struct ModeItem {
+    const QString* mode;
+    const char* item;
+};
+const ModeItem kModeItems[] = {
+    {&kUseAnswerButton, "mnuUserAnswerButton"},
+    {&kBypassAnswerButton, "mnuBipassAnswerButton"},
+    {&kTurboAnswer, "OptionsTurboAnswer"},
+    {&kDontTell, "OptionsDontTell"},
+};
+
+void ShowItem(frmMain& w, const char* item, bool shown)
+{
+    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item)))
+        found->SetVisible(shown);
+}
+
+// Hides the item of the mode in force and shows the other three; with no
+// item of its own (Show Only Correct Answer) all four are shown.
+void ShowModeItems(frmMain& w)
+{
+    for (const ModeItem& entry : kModeItems)
+        ShowItem(w, entry.item, !InMode(w, *entry.mode));
+}
+
+bool HasItemOfItsOwn(const frmMain& w)
+{
+    for (const ModeItem& entry : kModeItems)
+        if (InMode(w, *entry.mode))
+            return true;
+    return false;
+}
+
+// Stores the mode in Settings1.state and shows it as stored.
+bool ChooseMode(frmMain& w, const QString& mode)
+{
+    w.rs2 = settings_row::Select(w.ZelD);
+    settings_row::Write write(w.rs2, settings_row::Writer::AnswerMode);
+    w.txtOption->SetText(mode);
+    write.SetText(QStringLiteral("state"), w.txtOption->Text());
+    // Without a settings row nothing is stored; the mode still holds for this test.
+    if (write.Store(w.ZelD))
+        w.txtOption->SetText(settings_row::ReadText(w.rs2, QStringLiteral("state")));
+    ArrangeForChosenMode(w);
+    return false;
+}
+
+} // namespace
+
+bool InMode(const frmMain& w, const QString& mode)
+{
+    return fw::Same(w.txtOption->Text(), mode);
+}
+
+void ArrangeForOpening(frmMain& w)
+{
+    if (!HasItemOfItsOwn(w))
+        return;
+    ShowModeItems(w);
+    const bool dontTell = InMode(w, kDontTell);
+    w.cmdAnswer2->SetVisible(InMode(w, kUseAnswerButton));
+    w.cmdCheat->SetVisible(dontTell);
+    if (dontTell)
+        w.grp1->SetVisible(false);
+}
+
+void ArrangeForChosenMode(frmMain& w)
+{
+    ShowModeItems(w);
+    const bool dontTell = InMode(w, kDontTell);
+    w.cmdAnswer2->SetVisible(InMode(w, kUseAnswerButton));
+    w.grp1->SetVisible(!dontTell);
+    w.cmdCheat->SetVisible(dontTell);
+    card::ShowOptionAreas(w);
+}
+
+} // namespace answer_modes
+
+bool frmMain::_mnuUserAnswerButton_Action()
+{
+    return answer_modes::ChooseMode(*this, answer_modes::kUseAnswerButton);
+}
+
+bool frmMain::_mnuBipassAnswerButton_Action()
+{
+    return answer_modes::ChooseMode(*this, answer_modes::kBypassAnswerButton);
+}
+
+bool frmMain::_OptionsTurboAnswer_Action()
+{
+    return answer_modes::ChooseMode(*this, answer_modes::kTurboAnswer);
+}
+
+bool frmMain::_OptionsDontTell_Action()
+{
+    return answer_modes::ChooseMode(*this, answer_modes::kDontTell);
+}
+
+bool frmMain::_OptionShowCorrect_Action()
+{
+    return answer_modes::ChooseMode(*this, answer_modes::kShowOnlyCorrect);
+}

@@ -1,0 +1,71 @@
+// The Answer step after a pick: the position counted once and marked, the
+// score recomputed, the answer revealed as far as the mode allows, the
+// verdict spoken, and in two modes the next question shown.
+#include "framework/dialogs.h"
+#include "framework/speech.h"
+#include "framework/text.h"
+#include "session/answer_modes.h"
+#include "session/card.h"
+#include "session/score.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+bool AnyOptionChosen(const frmMain& w)
+{
+    return w.optA->Value() || w.optB->Value() || w.optC->Value() || w.optD->Value();
+}
+
+} // namespace
+
+void frmMain::cmdAnswer2_Action()
+{
+    using namespace answer_modes;
+    fw::Speak(QStringLiteral(" "), true);
+    // An empty card has nothing to answer.
+    if (!card::HasCurrentRow(rs))
+        return;
+    // Without a pick on this question there is no verdict to show or speak.
+    if (!AnyOptionChosen(*this))
+        txtSA->SetText(QString());
+
+    if (InMode(*this, kUseAnswerButton) || InMode(*this, kBypassAnswerButton)) {
+        txtAnswer->SetVisible(true);
+        txtSA->SetVisible(true);
+    }
+    if (lblX->Text() != QLatin1String("X")) {
+        txtCount1->SetText(score::AddOne(txtCount1->Text()));
+        txtScore->SetText(score::ScoreText(txtCorrect->Text(), txtIncorrect->Text()));
+    }
+    UpDateMark();
+    if (InMode(*this, kTurboAnswer))
+        txtSA->SetVisible(true);
+    if (chkSpeak->Value())
+        CallSpeak();
+    if (InMode(*this, kTurboAnswer) || InMode(*this, kDontTell))
+        cmdNext->Push();
+}
+
+void frmMain::Timer4_Action()
+{
+    card::ClearAnswerState(*this, /*hideVerdict=*/true);
+}
+
+void frmMain::cmdCheat_Action()
+{
+    if (fw::Same(cmdCheat->Caption(), QStringLiteral("Hide score?"))) {
+        grp1->SetVisible(false);
+        cmdCheat->SetCaption(QStringLiteral("Cheat"));
+        return;
+    }
+    const int answer = fw::MsgBox(QStringLiteral("Its builds character to face the unknown. Do you really want to see "
+                                                 "how you are doing on this test? "),
+                                  fw::kYesNo | fw::kQuestionIcon, QString());
+    if (answer == fw::kYes) {
+        fw::MsgBox(QStringLiteral("I am disappointed"));
+        grp1->SetVisible(true);
+        cmdCheat->SetCaption(QStringLiteral("Hide score?"));
+    } else {
+        fw::MsgBox(QStringLiteral("You are truly bold?"));
+    }
+}

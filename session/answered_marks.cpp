@@ -1,0 +1,38 @@
+// The marks of the positions answered in this test, one Mark row per
+// position. A position counts once: picks and the Answer step count only
+// while its mark is empty.
+#include "framework/event_loop_yield.h"
+#include "framework/text.h"
+#include "session/card.h"
+#include "session/marks_cursor.h"
+#include "testwindow/frm_main.h"
+
+void frmMain::UpDateMark()
+{
+    if (!card::HasCurrentRow(wq)) {
+        // A test longer than Mark: the mark lives in memory for this test.
+        lblX->SetText(QStringLiteral("X"));
+        marksBeyondMarkRows.insert(fw::ToInt32(fw::Val(txtSet->Text())));
+        return;
+    }
+
+    txtIDKey->SetText(txtKey->Text());
+    wq.Edit();
+    lblX->SetText(QStringLiteral("X"));
+    wq.Field(QStringLiteral("XX")).SetStringValue(fw::Trim(lblX->Text()));
+    wq.Update();
+    ZelD.Commit();
+
+    wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
+    while (!wq.AtEOF() && wq.Field(QStringLiteral("ID")).StringValue() != txtIDKey->Text()) {
+        wq.MoveNext();
+        fw::YieldToEventLoop();
+    }
+    lblX->SetText(wq.Field(QStringLiteral("XX")).StringValue());
+}
+
+void frmMain::ClearAnsweredMarks()
+{
+    ZelD.SQLExecute(QStringLiteral("update Mark set XX=''"));
+    marksBeyondMarkRows.clear();
+}

@@ -1,0 +1,114 @@
+// Choosing an option: the pick is checked against the correct letter,
+// counted while the position is not yet marked, and stored in the question's
+// memory columns; outside "Use Answer Button" the Answer step follows.
+#include "appearance/picture_resources.h"
+#include "framework/text.h"
+#include "session/answer_modes.h"
+#include "session/card.h"
+#include "session/pick.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+void Choose(frmMain& w, fw::RadioButton* option, const QString& letter)
+{
+    option->SetValue(true);
+    // An empty card (no question under the cursor) takes no pick.
+    if (!card::HasCurrentRow(w.rs))
+        return;
+    JudgePick(w, letter, /*counts=*/w.lblX->Text().isEmpty(), /*markAnswered=*/true);
+    if (!answer_modes::InMode(w, answer_modes::kUseAnswerButton))
+        w.cmdAnswer2->Push();
+}
+
+// A letter label chooses its option as a click on the option's button does.
+bool ChooseByLetter(frmMain& w, const fw::Canvas* image, fw::RadioButton* option)
+{
+    card::SetDrawnOptions(w, image);
+    option->SetValue(true);
+    return false;
+}
+
+// A press on a drawn option image turns it on; Timer3 makes the choice
+// once the press has been handled.
+bool PressDrawnOption(frmMain& w, const fw::Canvas* image)
+{
+    if (card::ShowsPicture(image, radOff()))
+        card::SetDrawnOptions(w, image);
+    w.Timer3->SetMode(fw::Timer::kSingle);
+    return false;
+}
+
+} // namespace
+
+void frmMain::optA_Action()
+{
+    Choose(*this, optA, QStringLiteral("A"));
+}
+
+void frmMain::optB_Action()
+{
+    Choose(*this, optB, QStringLiteral("B"));
+}
+
+void frmMain::optC_Action()
+{
+    Choose(*this, optC, QStringLiteral("C"));
+}
+
+void frmMain::optD_Action()
+{
+    Choose(*this, optD, QStringLiteral("D"));
+}
+
+bool frmMain::lblA_MouseDown(fw::EventArgs&)
+{
+    return ChooseByLetter(*this, radA, optA);
+}
+
+bool frmMain::lblB1_KeyDown(fw::EventArgs&)
+{
+    return ChooseByLetter(*this, radB, optB);
+}
+
+bool frmMain::lblC_KeyDown(fw::EventArgs&)
+{
+    return ChooseByLetter(*this, radC, optC);
+}
+
+bool frmMain::lblD_KeyDown(fw::EventArgs&)
+{
+    return ChooseByLetter(*this, radD, optD);
+}
+
+bool frmMain::radA_MouseDown(fw::EventArgs&)
+{
+    return PressDrawnOption(*this, radA);
+}
+
+bool frmMain::radB_MouseDown(fw::EventArgs&)
+{
+    return PressDrawnOption(*this, radB);
+}
+
+bool frmMain::radC_MouseDown(fw::EventArgs&)
+{
+    return PressDrawnOption(*this, radC);
+}
+
+bool frmMain::radD_MouseDown(fw::EventArgs&)
+{
+    return PressDrawnOption(*this, radD);
+}
+
+void frmMain::Timer3_Action()
+{
+    const fw::PicturePtr on = radOn();
+    const std::pair<fw::Canvas*, fw::RadioButton*> drawn[] = {{radA, optA}, {radB, optB}, {radC, optC}, {radD, optD}};
+    for (const auto& [image, option] : drawn) {
+        if (card::ShowsPicture(image, on)) {
+            option->SetValue(true);
+            return;
+        }
+    }
+}

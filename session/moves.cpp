@@ -1,0 +1,157 @@
+// Moving through the loaded questions: First, <Back<, >Next>, Last, the hub's
+// Find Fast, and Timer5's second First after a search. The question cursor
+// rs, the marks cursor wq, the position txtSet and the progress bar move
+// together, so a position's mark belongs to the question on the card.
+#include "contents/frm_contents.h"
+#include "framework/dialogs.h"
+#include "framework/event_loop_yield.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "session/answer_modes.h"
+#include "session/card.h"
+#include "session/marks_cursor.h"
+#include "testwindow/frm_main.h"
+
+#include <algorithm>
+
+namespace {
+
+// How a move clears the pick and the revealed answer.
+enum class Clearing {
+    AtOnce,    // options, images, letter and verdict
+    KeepVerdict, // as AtOnce, the verdict stays in sight (">Next>" in "Turbo-Answer")
+    Deferred,  // Timer4 clears it all once the current event is over
+};
+
+int TestPosition(const frmMain& w)
+{
+    return fw::ToInt32(fw::Val(w.txtSet->Text()));
+}
+
+void SetTestPosition(frmMain& w, int position)
+{
+    w.txtSet->SetText(fw::Format(position, QStringLiteral("0")));
+}
+
+void BeginMove(frmMain& w)
+{
+    w.txtAnswer->SetVisible(false);
+    if (w.cmdVideo->Visible()) {
+        w.Refresh();
+        w.cmb1->SetFocus();
+        w.cmdNext->SetFocus();
+    }
+}
+
+// What every move does once the card shows the question it moved to.
+void FinishMove(frmMain& w, Clearing clearing)
+{
+    w.ProgressBar1->SetValue(TestPosition(w));
+    switch (clearing) {
+    case Clearing::AtOnce: card::ClearAnswerState(w, /*hideVerdict=*/true); break;
+    case Clearing::KeepVerdict: card::ClearAnswerState(w, /*hideVerdict=*/false); break;
+    case Clearing::Deferred: w.Timer4->SetMode(fw::Timer::kSingle); break;
+    }
+    card::ShowTeachButton(w);
+    if (w.chkSpeak->Value())
+        w.cmdRead->Push();
+    w.Canvas4->SetVisible(false);
+    card::ShowPictureButton(w);
+    // The video of the question left behind does not play on under the next one.
+    w.mov1->Stop();
+    w.mov1->SetVisible(false);
+    card::ShowVideoButton(w);
+    card::ShowOptionAreas(w);
+}
+
+} // namespace
+
+void frmMain::cmdFirst_Action()
+{
+    BeginMove(*this);
+    SetTestPosition(*this, 1);
+    rs.MoveFirst();
+    wq.MoveFirst();
+    UpdateDisplay();
+    FinishMove(*this, Clearing::AtOnce);
+}
+
+void frmMain::cmdPrevious_Action()
+{
+    const int position = TestPosition(*this);
+    if (txtSet->Text() == QLatin1String("1") || position <= 1)
+        return;
+    BeginMove(*this);
+    SetTestPosition(*this, position - 1);
+    rs.MovePrevious();
+    marks_cursor::Step(wq, position, position - 1);
+    UpdateDisplay();
+    FinishMove(*this, Clearing::AtOnce);
+}
+
+void frmMain::cmdNext_Action()
+{
+    BeginMove(*this);
+    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
+    const int position = TestPosition(*this);
+    if (txtSet->Text() == txtCount->Text() || position >= rs.RecordCount()) {
+        fw::MsgBox(QStringLiteral("This is the last question."));
+        if (answer_modes::InMode(*this, answer_modes::kDontTell)) {
+            cmdCheat->SetVisible(false);
+            grp1->SetVisible(true);
+        }
+    } else {
+        SetTestPosition(*this, position + 1);
+        marks_cursor::Step(wq, position, position + 1);
+        rs.MoveNext();
+        UpdateDisplay();
+    }
+    FinishMove(*this, answer_modes::InMode(*this, answer_modes::kTurboAnswer) ? Clearing::KeepVerdict
+                                                                             : Clearing::Deferred);
+}
+
+void frmMain::cmdLast_Action()
+{
+    BeginMove(*this);
+    const int from = TestPosition(*this);
+    const int last = std::max(1, rs.RecordCount());
+    SetTestPosition(*this, last);
+    rs.MoveLast();
+    // The marks cursor walks on to the last position, as far as Mark has rows.
+    if (from > last)
+        marks_cursor::Step(wq, from, last);
+    for (int position = from; position < last && position <= wq.RecordCount(); ++position) {
+        wq.MoveNext();
+        txtKey->SetText(wq.Field(QStringLiteral("ID")).StringValue());
+        fw::YieldToEventLoop();
+    }
+    UpdateDisplay();
+    FinishMove(*this, Clearing::AtOnce);
+}
+
+void frmMain::cmdFindFast_Action()
+{
+    const QString wanted = fw::Win<frmContents>().txtQuestion->Text();
+    int steps = 0;
+    while (!rs.AtEOF() && !fw::Same(rs.Field(QStringLiteral("Question")).StringValue(), wanted)) {
+        rs.MoveNext();
+        ++steps;
+        fw::YieldToEventLoop();
+    }
+    if (rs.AtEOF()) {
+        // Not found from here on: the card stays where it was.
+        for (int i = 0; i < steps; ++i)
+            rs.MovePrevious();
+        return;
+    }
+    const int position = TestPosition(*this);
+    SetTestPosition(*this, position + steps);
+    marks_cursor::Step(wq, position, position + steps);
+    UpdateDisplay();
+    FinishMove(*this, Clearing::AtOnce);
+}
+
+void frmMain::Timer5_Action()
+{
+    cmdFirst->Push();
+}

@@ -1,0 +1,191 @@
+// Opening the test window: its own connection, the marks of the positions,
+// the chapter pop-up, the stopwatch, the chosen chapter (or the whole bank)
+// with its first question on the card, the stored type and answer mode; and
+// for a chapter without questions, a blank card and the offer to add some.
+#include "contents/frm_contents.h"
+#include "db/installer.h"
+#include "framework/clock.h"
+#include "framework/dialogs.h"
+#include "framework/dispatch.h"
+#include "framework/folders.h"
+#include "framework/menu.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "session/answer_modes.h"
+#include "session/card.h"
+#include "session/marks_cursor.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+#include "testwindow/settings_row.h"
+
+namespace {
+
+void ShowItem(frmMain& w, const char* item, bool shown)
+{
+    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item)))
+        found->SetVisible(shown);
+}
+
+void ShowAndEnableItem(frmMain& w, const char* item, bool on)
+{
+    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item))) {
+        found->SetVisible(on);
+        found->SetEnabled(on);
+    }
+}
+
+// The first row of the test straight onto the card, before UpdateDisplay
+// shows it in full.
+void CopyFirstRow(frmMain& w)
+{
+    auto column = [&w](const char* name) { return w.rs.Field(QString::fromLatin1(name)).StringValue(); };
+    w.txtQuestion->SetText(column("Question"));
+    w.txtA->SetText(column("A"));
+    w.txtB->SetText(column("B"));
+    w.txtC->SetText(column("C"));
+    w.txtD->SetText(column("D"));
+    w.txtAnswer->SetText(column("Answer"));
+    w.txtChapter->SetText(column("Chapter"));
+    w.txtQNUM->SetText(column("QNUM"));
+    w.txtCall->SetText(column("Call"));
+    w.txtNotes->SetText(column("Memo"));
+    w.txtX->SetText(column("X"));
+    w.txtElephant->SetText(column("Elephant"));
+    w.txtSnoop->SetText(column("Snoop"));
+    w.txtE->SetText(column("E"));
+    w.txtTeach->SetText(column("Teach"));
+    w.txtImage->SetText(column("Picture"));
+    w.txtVideo->SetText(column("Video"));
+    w.txtKey->SetText(w.wq.Field(QStringLiteral("ID")).StringValue());
+}
+
+// Type face, then size, then colour, each to all six text areas.
+void ApplyStoredType(frmMain& w)
+{
+    fw::RectControl* areas[] = {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
+    for (fw::RectControl* area : areas)
+        area->SetTextFont(w.txtFont->Text());
+    for (fw::RectControl* area : areas)
+        area->SetTextSize(fw::Val(w.txtFontSize->Text()));
+    for (fw::RectControl* area : areas)
+        area->SetTextColor(w.recTextColor->FillColor());
+}
+
+// A test without questions: the card opens for the first one.
+void PrepareFirstQuestion(frmMain& w)
+{
+    w.cmdNew->SetEnabled(true);
+    w.txtChapter->SetText(w.txtK->Text());
+    w.txtQuestion->SetFocus();
+    for (fw::TextEdit* field : std::initializer_list<fw::TextEdit*>{
+             w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtAnswer, w.txtNotes, w.txtLevel})
+        field->SetReadOnly(false);
+    ShowItem(w, "QuestionsUnlockQuestions", false);
+    ShowItem(w, "QuestionsLockQuestions", true);
+    w.txtAnswer->SetVisible(true);
+    w.lblState->SetText(QStringLiteral("Unlocked"));
+    w.cmdNew->Push();
+    w.Timer8->SetMode(fw::Timer::kSingle);
+}
+
+} // namespace
+
+void frmMain::Event_Open()
+{
+    frmContents& hub = fw::Win<frmContents>();
+
+    ResizeMode(0);
+    if (fw::Same(hub.txtDetect->Text(), QStringLiteral("Max")))
+        Maximize();
+    else if (IsMaximized())
+        Restore();
+    recTextColor->SetHeight(0);
+    recTextColor->SetWidth(0);
+    mov1->SetWidth(0);
+    mov1->SetHeight(0);
+
+    ZelD = db::Database();
+    if (!ZelD.Connect(db::QuestionDatabasePath(fw::DocumentsFolder()))) {
+        fw::MsgBox(QStringLiteral("Cannot open the database.  Aborting."));
+        fw::Quit();
+        return;
+    }
+
+    txtCloneTell->SetText(QString());
+    txtSet->SetText(QStringLiteral("1"));
+    wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
+    cmdTransfer->SetVisible(true);
+
+    txtSkin->SetText(hub.txtSkin->Text());
+    GetColors();
+
+    // The pop-up keeps showing its design row: choosing a row there starts
+    // a new test, so the opening does not choose one.
+    rs = ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+    for (; !rs.AtEOF(); rs.MoveNext())
+        cmb1->AddRow(rs.Field(QStringLiteral("Chapter")).StringValue());
+    txtK->SetText(hub.txtK->Text());
+
+    txtTimer2->SetText(QStringLiteral("00:00"));
+    cmdReset->Push();
+    elapsedTime = 0;
+    StartStopWatch();
+
+    lblDate->SetText(fw::LongDate());
+    lblTime->SetText(fw::LongTime());
+
+    const bool wholeBank = test_queries::IsWholeBank(txtK->Text());
+    ShowAndEnableItem(*this, "RenumberDatabase", wholeBank);
+    ShowAndEnableItem(*this, "RenumberQuestions", !wholeBank);
+
+    cs = test_queries::SelectWholeBank(ZelD);
+    txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
+    rs = wholeBank ? test_queries::SelectWholeBank(ZelD) : test_queries::SelectChapter(ZelD, txtK->Text());
+
+    CopyFirstRow(*this);
+    card::ShowPictureButton(*this);
+    mov1->SetVisible(false);
+    card::ShowVideoButton(*this);
+    UpdateDisplay();
+    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
+    ShowItem(*this, "QuestionsLockQuestions", false);
+    cmdSave2->SetVisible(false);
+    card::ShowTeachButton(*this);
+
+    for (fw::TextEdit* count : std::initializer_list<fw::TextEdit*>{txtCount1, txtCorrect, txtIncorrect, txtScore})
+        count->SetText(QStringLiteral("0"));
+    ProgressBar1->SetMaximum(fw::ToInt32(fw::Val(txtCount->Text())));
+
+    rs2 = settings_row::Select(ZelD);
+    recTextColor->SetFillColor(settings_row::ReadColour(rs2, QStringLiteral("backcolor")));
+    txtFont->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontmain")));
+    txtFontSize->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontbold")));
+    ApplyStoredType(*this);
+
+    txtOption->SetText(settings_row::ReadText(rs2, QStringLiteral("state")));
+    answer_modes::ArrangeForOpening(*this);
+
+    if (txtChapter->Text().isEmpty())
+        PrepareFirstQuestion(*this);
+
+    txtLastScore->SetText(hub.txtLastScore->Text());
+    card::ShowOptionAreas(*this);
+
+    const bool reviewOffered = !test_queries::IsWholeBank(hub.txtChapter->Text());
+    ShowItem(*this, "OptionsReviewMode", reviewOffered);
+    ShowItem(*this, "bar3", reviewOffered);
+
+    recTextColor->SetVisible(false);
+    recTextColor->SetEnabled(false);
+    cmdOk->Push();
+}
+
+void frmMain::Timer8_Action()
+{
+    const QString offer =
+        QStringLiteral("There are no questions in Chapter ") + txtK->Text() + QStringLiteral(", would you like to add some?");
+    if (fw::MsgBox(offer, fw::kYesNo | fw::kQuestionIcon, QString()) == fw::kYes)
+        return;
+    fw::Win<frmContents>().Show();
+    Close();
+}

@@ -1,0 +1,53 @@
+#include "session/pick.h"
+
+#include "framework/text.h"
+#include "session/score.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+// A memory field and the column of the same meaning take the value; the
+// column gets the field's text trimmed.
+void Store(db::RecordSet& rs, const char* column, fw::TextEdit* field, const QString& value)
+{
+    field->SetText(value);
+    rs.Field(QString::fromLatin1(column)).SetStringValue(fw::Trim(field->Text()));
+}
+
+} // namespace
+
+void JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered)
+{
+    if (fw::Same(w.txtAnswer->Text(), letter)) {
+        w.txtSA->SetText(QStringLiteral("Correct"));
+        if (counts)
+            w.txtCorrect->SetText(score::AddOne(w.txtCorrect->Text()));
+        w.rs.Edit();
+        Store(w.rs, "X", w.txtX, QString());
+    } else {
+        w.txtSA->SetText(QStringLiteral("Incorrect"));
+        if (counts)
+            w.txtIncorrect->SetText(score::AddOne(w.txtIncorrect->Text()));
+        w.rs.Edit();
+        Store(w.rs, "X", w.txtX, QStringLiteral("X"));
+        Store(w.rs, "Elephant", w.txtElephant, QStringLiteral("X"));
+        Store(w.rs, "E", w.txtE, QStringLiteral("X"));
+    }
+    w.rs.Update();
+    w.ZelD.Commit();
+
+    w.rs.Edit();
+    Store(w.rs, "snoop", w.txtSnoop, letter);
+    if (markAnswered)
+        Store(w.rs, "Remember", w.txtRemember, QStringLiteral("X"));
+    w.rs.Update();
+    w.ZelD.Commit();
+}
+
+void StoreRemembered(frmMain& w)
+{
+    w.rs.Edit();
+    Store(w.rs, "Remember", w.txtRemember, QStringLiteral("X"));
+    w.rs.Update();
+    w.ZelD.Commit();
+}

@@ -1,0 +1,71 @@
+// Putting the current question on the card: UpdateDisplay copies the row of
+// rs under the cursor, and the mark of its position; CallAnswerShow keeps
+// only the correct option in sight.
+#include "framework/text.h"
+#include "session/card.h"
+#include "testwindow/frm_main.h"
+
+void frmMain::UpdateDisplay()
+{
+    auto column = [this](const char* name) { return rs.Field(QString::fromLatin1(name)).StringValue(); };
+
+    txtQuestion->SetText(column("Question"));
+    txtA->SetText(column("A"));
+    txtB->SetText(column("B"));
+    txtC->SetText(column("C"));
+    txtD->SetText(column("D"));
+    txtAnswer->SetText(column("Answer"));
+    txtChapter->SetText(column("Chapter"));
+    txtQNUM->SetText(column("QNUM"));
+    txtCall->SetText(column("Call"));
+    txtLevel->SetText(column("FF"));
+    txtNotes->SetText(column("Memo"));
+    txtX->SetText(column("X"));
+    txtElephant->SetText(column("Elephant"));
+    txtE->SetText(column("E"));
+    txtSnoop->SetText(column("Snoop"));
+    txtRemember->SetText(column("Remember"));
+    txtTeach->SetText(column("Teach"));
+    txtImage->SetText(column("Picture"));
+    txtVideo->SetText(column("Video"));
+    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
+    CallFonts();
+
+    if (card::HasCurrentRow(wq)) {
+        lblX->SetText(wq.Field(QStringLiteral("XX")).StringValue());
+        txtKey->SetText(wq.Field(QStringLiteral("ID")).StringValue());
+    } else {
+        // A position past the last Mark row keeps its mark in memory.
+        const bool marked = marksBeyondMarkRows.contains(fw::ToInt32(fw::Val(txtSet->Text())));
+        lblX->SetText(marked ? QStringLiteral("X") : QString());
+        txtKey->SetText(QString());
+    }
+
+    if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone"))) {
+        txtCorrect->SetText(column("Right"));
+        txtIncorrect->SetText(column("Wrong"));
+        txtScore->SetText(column("Score"));
+        txtLastClone->SetText(column("MarkLast"));
+    }
+    txtCloneTell->SetText(QString());
+}
+
+void frmMain::CallAnswerShow()
+{
+    const QString answer = txtAnswer->Text();
+    const char* letters[] = {"A", "B", "C", "D"};
+    fw::RectControl* areas[] = {txtA, txtB, txtC, txtD};
+
+    int shown = -1;
+    for (int i = 0; i < 4; ++i)
+        if (fw::Same(answer, QString::fromLatin1(letters[i])))
+            shown = i;
+    if (shown < 0)
+        return;
+
+    const QString d = txtD->Text();
+    const bool allOfThem = shown == 3
+        && (fw::Same(d, QStringLiteral("All the above.")) || fw::Same(d, QStringLiteral("All of the above")));
+    for (int i = 0; i < 4; ++i)
+        areas[i]->SetVisible(allOfThem || i == shown);
+}

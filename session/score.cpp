@@ -1,0 +1,29 @@
+#include "session/score.h"
+
+#include "framework/text.h"
+
+#include <cstdint>
+
+namespace score {
+
+QString AddOne(const QString& count)
+{
+    return fw::Format(fw::ToInt32(fw::Val(count) + 1), QStringLiteral("0"));
+}
+
+int Percent(int right, int wrong)
+{
+    // In whole numbers: dividing in floating point first can land just
+    // below a whole percentage (97 of 97 would read 99).
+    const std::int64_t counted = std::int64_t(right) + wrong;
+    if (counted <= 0)
+        return 0;
+    return static_cast<int>(std::int64_t(right) * 100 / counted);
+}
+
+QString ScoreText(const QString& right, const QString& wrong)
+{
+    return fw::Format(Percent(fw::ToInt32(fw::Val(right)), fw::ToInt32(fw::Val(wrong))), QStringLiteral("0"));
+}
+
+} // namespace score

@@ -1,0 +1,103 @@
+// The stopwatch in the status bar: whole seconds since the window opened,
+// less the time it stood, driven by Timer1 while it runs.
+#include "framework/clock.h"
+#include "framework/text.h"
+#include "session/stopwatch_text.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+double ClockSeconds()
+{
+    return fw::Microseconds() / 1000000.0;
+}
+
+// Stops the stopwatch at 0 showing "00:00", whether it ran or stood.
+void ResetStopwatch(frmMain& w)
+{
+    w.StopStopWatch();
+    w.elapsedTime = 0;
+    w.StartStopWatch();
+    w.StopStopWatch();
+}
+
+} // namespace
+
+void frmMain::StartStopWatch()
+{
+    if (Timer1->Mode() != fw::Timer::kOff)
+        return;
+    startTime = fw::ToInt32(ClockSeconds() - elapsedTime);
+    Timer1->SetMode(fw::Timer::kMultiple);
+}
+
+void frmMain::StopStopWatch()
+{
+    if (Timer1->Mode() != fw::Timer::kMultiple)
+        return;
+    UpdateStopWatch();
+    Timer1->SetMode(fw::Timer::kOff);
+}
+
+void frmMain::UpdateStopWatch()
+{
+    elapsedTime = fw::ToInt32(ClockSeconds() - startTime);
+    txtTimer2->SetText(StopwatchText(elapsedTime));
+}
+
+void frmMain::Timer1_Action()
+{
+    UpdateStopWatch();
+}
+
+void frmMain::cmdReset_Action()
+{
+    ResetStopwatch(*this);
+}
+
+bool frmMain::PopupArrow1_MouseDown(fw::EventArgs&)
+{
+    if (SW == 0) {
+        StopStopWatch();
+        SW = 1;
+    } else if (SW == 1) {
+        StartStopWatch();
+        SW = 0;
+    }
+    return false;
+}
+
+bool frmMain::PopupArrow2_MouseDown(fw::EventArgs&)
+{
+    ResetStopwatch(*this);
+    SW = 1;
+    return false;
+}
+
+bool frmMain::GroupBox1_KeyDown(fw::EventArgs&)
+{
+    // Shows the time; a standing stopwatch does not count the time it stood.
+    if (Timer1->Mode() == fw::Timer::kMultiple)
+        UpdateStopWatch();
+    else
+        txtTimer2->SetText(StopwatchText(elapsedTime));
+    return false;
+}
+
+bool frmMain::_OptionsStartStopwatch_Action()
+{
+    StartStopWatch();
+    return false;
+}
+
+bool frmMain::_OptionsStopStopwatch_Action()
+{
+    StopStopWatch();
+    return false;
+}
+
+bool frmMain::_OptionsResetStopwatch_Action()
+{
+    ResetStopwatch(*this);
+    return false;
+}

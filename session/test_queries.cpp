@@ -1,0 +1,24 @@
+#include "session/test_queries.h"
+
+#include "framework/text.h"
+
+namespace test_queries {
+
+bool IsWholeBank(const QString& chapter)
+{
+    return fw::Same(chapter, QStringLiteral("All"));
+}
+
+db::RecordSet SelectWholeBank(db::Database& database)
+{
+    return database.SQLSelect(QStringLiteral(
+        "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
+        "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
+}
+
+db::RecordSet SelectChapter(db::Database& database, const QString& chapter)
+{
+    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
+}
+
+} // namespace test_queries

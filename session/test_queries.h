@@ -1,0 +1,19 @@
+#pragma once
+#include "db/database.h"
+#include "db/record_set.h"
+
+#include <QString>
+
+// The questions of a test: the whole bank, or one chapter matched without
+// regard to the case of its name.
+namespace test_queries {
+
+// Whether a chosen chapter stands for the whole bank ("All").
+bool IsWholeBank(const QString& chapter);
+
+// Every question, in table order.
+db::RecordSet SelectWholeBank(db::Database& database);
+// The chapter's questions, in table order; the name goes in as a bound value.
+db::RecordSet SelectChapter(db::Database& database, const QString& chapter);
+
+} // namespace test_queries

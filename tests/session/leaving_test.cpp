@@ -1,0 +1,186 @@
+// Leaving the test by its Exit button and by File > Exit: the session in
+// Settings1, the marks cleared, the hub back with its statistics refreshed;
+// only the Exit button records a new high score.
+#include "session_fixture.h"
+#include "test_steps.h"
+
+#include "framework/windows.h"
+
+namespace session_test {
+namespace {
+
+enum class Way { ExitButton, FileExit };
+
+void Leave(frmMain& w, Way way)
+{
+    if (way == Way::ExitButton)
+        w.cmdExit->Push();
+    else
+        EXPECT_TRUE(w.ChooseMenu("FileExit"));
+}
+
+class Leaving : public SessionTest, public ::testing::WithParamInterface<Way> {
+protected:
+    // Alpha in "Bypass Answer Button": two right and one wrong, standing on
+    // the third question after four minutes and five seconds.
+    frmMain& TakeATest()
+    {
+        Clock().SetLongDate("Sunday, 13 December 2026");
+        Clock().SetLongTime("09:30:00 UTC");
+        SetSetting("state", "Bypass Answer Button");
+        frmMain& w = OpenTest("Alpha");
+        Pick(w, 'A');
+        w.cmdNext->Push();
+        Wait(1);
+        Pick(w, 'A');
+        w.cmdNext->Push();
+        Wait(1);
+        Pick(w, 'C');
+        Clock().AdvanceSeconds(245);
+        Wait(1);
+        return w;
+    }
+};
+
+TEST_P(Leaving, StoresTheSessionAndGoesBackToTheHub)
+{
+    frmMain& w = TakeATest();
+    Hub().Hide();
+    Leave(w, GetParam());
+
+    EXPECT_EQ(Setting("Correct"), "2");
+    EXPECT_EQ(Setting("Incorrect"), "1");
+    EXPECT_EQ(Setting("Score"), "66");
+    EXPECT_EQ(Setting("Count"), "3");
+    EXPECT_EQ(Setting("balloon"), "04:05");
+    EXPECT_EQ(Setting("Date1"), "Sunday, 13 December 2026");
+    EXPECT_EQ(Setting("Time1"), "09:30:00 UTC");
+    EXPECT_EQ(Setting("Total"), "3");
+    EXPECT_EQ(Setting("Chapter"), "Alpha");
+    EXPECT_EQ(MarkedCount(), 0);
+    EXPECT_EQ(Speech().Calls().back(), (fw::Utterance{" ", true}));
+
+    EXPECT_FALSE(fw::IsOpen<frmMain>());
+    frmContents& hub = Hub();
+    EXPECT_TRUE(hub.Visible());
+    EXPECT_EQ(hub.txtK->Text(), "Alpha");
+    EXPECT_EQ(hub.txtChapter->Text(), "Alpha");
+    EXPECT_EQ(hub.txtScore->Text(), "66");
+    EXPECT_EQ(hub.txtTime->Text(), "04:05");
+    // The statistics were recounted: the wrongly answered question is listed.
+    EXPECT_EQ(hub.List2->ListCount(), 2);
+    EXPECT_EQ(hub.List2->Cell(0, 0), "Alpha question 2");
+}
+
+TEST_P(Leaving, AWholeBankTestStoresTheQuestionsNumberInTheBank)
+{
+    frmMain& w = OpenTest("All");
+    w.cmdLast->Push();
+    w.txtCorrect->SetText(" 7 ");
+    Leave(w, GetParam());
+    EXPECT_EQ(Setting("Chapter"), "All");
+    EXPECT_EQ(Setting("Total"), "6");
+    EXPECT_EQ(Setting("Correct"), "7") << "stored trimmed";
+    EXPECT_EQ(Hub().txtK->Text(), "All");
+}
+
+TEST_P(Leaving, TheNextTestStartsWithNoPositionMarked)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.cmdAnswer2->Push();
+    ASSERT_EQ(MarkOf(1), "X");
+    Leave(w, GetParam());
+    frmMain& next = OpenTest("Alpha");
+    EXPECT_EQ(next.lblX->Text(), "");
+}
+
+TEST_P(Leaving, AfterAPauseStoresThePausedTime)
+{
+    frmMain& w = OpenTest("Alpha");
+    Clock().AdvanceSeconds(30);
+    w.ChooseMenu("OptionsStopStopwatch");
+    Clock().AdvanceSeconds(600);
+    Leave(w, GetParam());
+    EXPECT_EQ(Setting("balloon"), "00:30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Leaving, ::testing::Values(Way::ExitButton, Way::FileExit),
+                         [](const auto& info) { return info.param == Way::ExitButton ? "ExitButton" : "FileExit"; });
+
+class HighScore : public SessionTest {
+protected:
+    void SetHighScore(const QString& chapter, const QString& line)
+    {
+        Db().SQLExecute("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {line, chapter});
+    }
+    QString HighScoreOf(const QString& chapter)
+    {
+        return Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = ?", {chapter}).IdxField(1).StringValue();
+    }
+    // Alpha with three right of four: 75.
+    frmMain& ScoreSeventyFive()
+    {
+        SetSetting("state", "Turbo-Answer");
+        frmMain& w = OpenTest("Alpha");
+        for (char letter : {'A', 'B', 'C', 'A'})
+            Pick(w, letter);
+        EXPECT_EQ(w.txtScore->Text(), "75");
+        return w;
+    }
+};
+
+TEST_F(HighScore, ABetterScoreOnTheHubsChapterIsRecordedByTheExitButton)
+{
+    SetHighScore("Alpha", "60");
+    frmMain& w = ScoreSeventyFive();
+    EXPECT_EQ(w.txtLastScore->Text(), "60");
+    w.cmdExit->Push();
+    EXPECT_EQ(HighScoreOf("Alpha"), "75");
+    EXPECT_EQ(Hub().lblScore->Text(), "New High Score --> ");
+}
+
+TEST_F(HighScore, WithNoHighScoreYetAnyScoreAboveZeroIsRecorded)
+{
+    ScoreSeventyFive().cmdExit->Push();
+    EXPECT_EQ(HighScoreOf("Alpha"), "75");
+}
+
+TEST_F(HighScore, FileExitRecordsNoHighScore)
+{
+    SetHighScore("Alpha", "60");
+    ScoreSeventyFive().ChooseMenu("FileExit");
+    EXPECT_EQ(HighScoreOf("Alpha"), "60");
+    EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
+}
+
+TEST_F(HighScore, AnEqualScoreIsNoNewHighScore)
+{
+    SetHighScore("Alpha", "75");
+    ScoreSeventyFive().cmdExit->Push();
+    EXPECT_EQ(HighScoreOf("Alpha"), "75");
+    EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
+}
+
+TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsNothing)
+{
+    SetHighScore("Beta", "10");
+    frmMain& w = OpenTest("Beta");
+    Hub().txtK->SetText("Alpha"); // the hub's choice moved on while the test ran
+    w.txtK->SetText("Beta");
+    w.txtScore->SetText("90");
+    w.cmdExit->Push();
+    EXPECT_EQ(HighScoreOf("Alpha"), "");
+    EXPECT_EQ(HighScoreOf("Beta"), "10");
+}
+
+TEST_F(HighScore, TheWholeBankHasNoHighScoreToBeat)
+{
+    frmMain& w = OpenTest("All");
+    w.txtScore->SetText("90");
+    w.cmdExit->Push();
+    EXPECT_EQ(Hub().txtLastScore->Text(), "");
+    EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
+}
+
+} // namespace
+} // namespace session_test

@@ -1,0 +1,67 @@
+#pragma once
+// A running test on a real question database: recorded services, a settable
+// clock, virtual time for the timers, throw-away folders, both menu bars
+// handed over as the shell hands them over, and the tests' own connection to
+// arrange and check rows.
+#include "contents/frm_contents.h"
+#include "db/bank_content.h"
+#include "db/database.h"
+#include "framework/dispatch.h"
+#include "framework/recording_services.h"
+#include "testwindow/frm_main.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace session_test {
+
+// The fixture chapter "Alpha": four questions whose answers are A, B, C and
+// D, in that order; option D of the fourth reads "All the above.". Chapter
+// "Beta" has two questions answered B. Mark has `markRows` rows.
+db::BankContent FixtureBank(int markRows = 50);
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the bank the test runs on (FixtureBank unless one was written).
+    void WriteBank(const db::BankContent& content);
+    QString DatabasePath() const;
+    db::Database& Db();
+
+    frmContents& Hub();
+    // The hub's chosen chapter set as a click in its list sets it, then the
+    // test window opened on it.
+    frmMain& OpenTest(const QString& chapter);
+    frmMain& Test();
+
+    // Rows of the database, read through the tests' own connection.
+    QString Column(const QString& question, const QString& column);
+    void SetColumn(const QString& question, const QString& column, const QString& value);
+    QString Setting(const QString& column);
+    void SetSetting(const QString& column, const QString& value);
+    QString MarkOf(int position);
+    int MarkedCount();
+
+    // Timers and the clock move on together, by whole milliseconds.
+    void Wait(int milliseconds);
+
+    fw::ScriptedModal& Modal() { return services_->modal; }
+    fw::RecordingSpeech& Speech() { return services_->speech; }
+    fw::FakeClock& Clock() { return services_->clock; }
+    fw::RecordingWeb& Web() { return services_->web; }
+
+private:
+    std::unique_ptr<fw::RecordingServices> services_;
+    fw::ErrorReporter previousReporter_;
+    QTemporaryDir app_;
+    QTemporaryDir documents_;
+    std::unique_ptr<db::Database> db_;
+    bool bankWritten_ = false;
+};
+
+} // namespace session_test

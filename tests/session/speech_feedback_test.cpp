@@ -1,0 +1,105 @@
+// Voice assist: the verdict of a pick spoken through the speech service.
+#include "session_fixture.h"
+#include "test_steps.h"
+
+namespace session_test {
+namespace {
+
+using SpokenFeedback = SessionTest;
+
+QStringList SpokenAfterTheStop(const fw::RecordingSpeech& speech)
+{
+    // Every Answer step first stops what is being spoken.
+    const auto& calls = speech.Calls();
+    QStringList texts;
+    bool stopped = false;
+    for (const fw::Utterance& u : calls) {
+        if (u == fw::Utterance{" ", true}) {
+            stopped = true;
+            texts.clear();
+            continue;
+        }
+        EXPECT_FALSE(u.interrupt) << u.text.toStdString();
+        texts << u.text;
+    }
+    EXPECT_TRUE(stopped);
+    return texts;
+}
+
+struct FeedbackCase {
+    int question;   // 1 to 4 of "Alpha", answered A to D
+    char pick;
+    QStringList spoken;
+};
+
+class VoiceAssist : public SessionTest, public ::testing::WithParamInterface<FeedbackCase> {};
+
+TEST_P(VoiceAssist, SpeaksTheVerdictAndTheCorrectAnswer)
+{
+    const FeedbackCase& c = GetParam();
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = OpenTest("Alpha");
+    w.chkSpeak->SetValue(true);
+    for (int i = 1; i < c.question; ++i)
+        w.cmdNext->Push();
+    Wait(1);
+    Speech().Clear();
+    Pick(w, c.pick);
+    EXPECT_EQ(SpokenAfterTheStop(Speech()), c.spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, VoiceAssist,
+    ::testing::Values(
+        FeedbackCase{1, 'A', {"Correct!"}},
+        FeedbackCase{1, 'B', {"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}},
+        FeedbackCase{2, 'A', {"Incorrect!", "The Correct Answer was B! ", "Alpha question 2 B"}},
+        FeedbackCase{3, 'A', {"Incorrect!", "The Correct Answer was C!", "Alpha question 3 C"}},
+        FeedbackCase{4, 'A', {"Incorrect!", "The Correct Answer was D! ", "All the above."}}));
+
+TEST_F(SpokenFeedback, AWrongPickWithoutAnAnswerLetterSaysOnlyIncorrect)
+{
+    SetColumn("Alpha question 1", "Answer", "");
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = OpenTest("Alpha");
+    w.chkSpeak->SetValue(true);
+    Pick(w, 'A');
+    EXPECT_EQ(SpokenAfterTheStop(Speech()), QStringList({"Incorrect!"}));
+}
+
+TEST_F(SpokenFeedback, TheHiddenCorrectOptionIsSpokenInShowOnlyCorrectAnswer)
+{
+    SetSetting("state", "Show Only Correct Answer");
+    frmMain& w = OpenTest("Alpha");
+    w.chkSpeak->SetValue(true);
+    Pick(w, 'C');
+    EXPECT_EQ(SpokenAfterTheStop(Speech()), QStringList({"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}));
+}
+
+TEST_F(SpokenFeedback, InTurboAnswerTheFeedbackConcernsTheQuestionJustAnswered)
+{
+    SetSetting("state", "Turbo-Answer");
+    frmMain& w = OpenTest("Alpha");
+    w.chkSpeak->SetValue(true);
+    Speech().Clear();
+    Pick(w, 'D');
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
+    EXPECT_EQ(SpokenAfterTheStop(Speech()), QStringList({"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}));
+}
+
+TEST_F(SpokenFeedback, NothingIsSpokenWithoutVoiceAssistOrWithoutAPick)
+{
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = OpenTest("Alpha");
+    Pick(w, 'B');
+    EXPECT_EQ(Speech().Texts(), QStringList({" "}));
+    w.cmdNext->Push();
+    Wait(1);
+    w.chkSpeak->SetValue(true);
+    Speech().Clear();
+    w.cmdAnswer2->Push();
+    EXPECT_EQ(Speech().Texts(), QStringList({" "}));
+}
+
+} // namespace
+} // namespace session_test

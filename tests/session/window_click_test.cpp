@@ -1,0 +1,59 @@
+// A contextual click on the window's surface moves on while the card is locked.
+#include "session_fixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace session_test {
+namespace {
+
+class WindowClick : public SessionTest {
+protected:
+    // A press on the window's own surface, as the mouse delivers it.
+    void Press(frmMain& w, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPointF at(1000, 500);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w.Content()->mapToGlobal(at), button, button, modifiers);
+        QApplication::sendEvent(w.Content(), &press);
+    }
+};
+
+TEST_F(WindowClick, ASecondaryClickWhileLockedShowsTheNextQuestion)
+{
+    frmMain& w = OpenTest("Alpha");
+    Press(w, Qt::RightButton);
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
+    Press(w, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 3");
+    EXPECT_EQ(w.txtSet->Text(), "3");
+}
+
+TEST_F(WindowClick, APlainClickDoesNothing)
+{
+    frmMain& w = OpenTest("Alpha");
+    Press(w, Qt::LeftButton);
+    EXPECT_EQ(w.txtSet->Text(), "1");
+}
+
+TEST_F(WindowClick, NothingHappensWhileTheCardIsBeingEdited)
+{
+    frmMain& w = OpenTest("Alpha");
+    for (const char* state : {"Unlocked", "New"}) {
+        w.lblState->SetText(state);
+        Press(w, Qt::RightButton);
+        EXPECT_EQ(w.txtSet->Text(), "1") << state;
+    }
+}
+
+TEST_F(WindowClick, AtTheLastQuestionItSaysSo)
+{
+    frmMain& w = OpenTest("Beta");
+    w.cmdLast->Push();
+    Press(w, Qt::RightButton);
+    EXPECT_EQ(Modal().MessageTexts(), QStringList({"This is the last question."}));
+    EXPECT_EQ(w.txtSet->Text(), "2");
+}
+
+} // namespace
+} // namespace session_test
