@@ -24,9 +24,12 @@ void frmMain::UpDateMark()
     ZelD.Commit();
 
     wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
-    while (!wq.AtEOF() && wq.Field(QStringLiteral("ID")).StringValue() != txtIDKey->Text()) {
+    const QString key = txtIDKey->Text();
+    for (int step = 1; !wq.AtEOF() && wq.Field(QStringLiteral("ID")).StringValue() != key; ++step) {
         wq.MoveNext();
-        fw::YieldToEventLoop();
+        // The window stays responsive without paying for the event loop at every row.
+        if (step % marks_cursor::kRowsPerYield == 0)
+            fw::YieldToEventLoop();
     }
     lblX->SetText(wq.Field(QStringLiteral("XX")).StringValue());
 }

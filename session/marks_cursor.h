@@ -10,6 +10,10 @@ namespace marks_cursor {
 
 inline const QString kSelectMarks = QStringLiteral("select ID, Key, XX from Mark");
 
+// Long walks (over the marks, or the questions) hand control to the event
+// loop once per this many rows.
+inline constexpr int kRowsPerYield = 256;
+
 // Moves wq from the row of position `from` to that of position `to`.
 void Step(db::RecordSet& wq, int from, int to);
 

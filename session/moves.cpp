@@ -18,9 +18,9 @@ namespace {
 
 // How a move clears the pick and the revealed answer.
 enum class Clearing {
-    AtOnce,    // options, images, letter and verdict
+    AtOnce,      // options, images, letter and verdict
     KeepVerdict, // as AtOnce, the verdict stays in sight (">Next>" in "Turbo-Answer")
-    Deferred,  // Timer4 clears it all once the current event is over
+    Deferred,    // Timer4 clears it all once the current event is over
 };
 
 int TestPosition(const frmMain& w)
@@ -120,10 +120,11 @@ void frmMain::cmdLast_Action()
     // The marks cursor walks on to the last position, as far as Mark has rows.
     if (from > last)
         marks_cursor::Step(wq, from, last);
-    for (int position = from; position < last && position <= wq.RecordCount(); ++position) {
+    for (int position = from, step = 1; position < last && position <= wq.RecordCount(); ++position, ++step) {
         wq.MoveNext();
         txtKey->SetText(wq.Field(QStringLiteral("ID")).StringValue());
-        fw::YieldToEventLoop();
+        if (step % marks_cursor::kRowsPerYield == 0)
+            fw::YieldToEventLoop();
     }
     UpdateDisplay();
     FinishMove(*this, Clearing::AtOnce);
@@ -135,8 +136,8 @@ void frmMain::cmdFindFast_Action()
     int steps = 0;
     while (!rs.AtEOF() && !fw::Same(rs.Field(QStringLiteral("Question")).StringValue(), wanted)) {
         rs.MoveNext();
-        ++steps;
-        fw::YieldToEventLoop();
+        if (++steps % marks_cursor::kRowsPerYield == 0)
+            fw::YieldToEventLoop();
     }
     if (rs.AtEOF()) {
         // Not found from here on: the card stays where it was.

@@ -182,8 +182,8 @@ void frmMain::Event_Open()
 
 void frmMain::Timer8_Action()
 {
-    const QString offer =
-        QStringLiteral("There are no questions in Chapter ") + txtK->Text() + QStringLiteral(", would you like to add some?");
+    const QString offer = QStringLiteral("There are no questions in Chapter ") + txtK->Text()
+        + QStringLiteral(", would you like to add some?");
     if (fw::MsgBox(offer, fw::kYesNo | fw::kQuestionIcon, QString()) == fw::kYes)
         return;
     fw::Win<frmContents>().Show();

@@ -70,7 +70,8 @@ void SessionTest::SetUp()
     services_ = fw::UseRecordingServices();
     fw::ResetQuit();
     fw::timers::UseVirtualTime(true);
-    previousReporter_ = fw::SetErrorReporter([](const QString& message) { ADD_FAILURE() << "handler failed: " << message.toStdString(); });
+    previousReporter_ = fw::SetErrorReporter(
+        [](const QString& message) { ADD_FAILURE() << "handler failed: " << message.toStdString(); });
 
     // The drawn option images need their two pictures.
     const QDir app(app_.path());

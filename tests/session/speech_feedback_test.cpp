@@ -73,7 +73,8 @@ TEST_F(SpokenFeedback, TheHiddenCorrectOptionIsSpokenInShowOnlyCorrectAnswer)
     frmMain& w = OpenTest("Alpha");
     w.chkSpeak->SetValue(true);
     Pick(w, 'C');
-    EXPECT_EQ(SpokenAfterTheStop(Speech()), QStringList({"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}));
+    EXPECT_EQ(SpokenAfterTheStop(Speech()),
+              QStringList({"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}));
 }
 
 TEST_F(SpokenFeedback, InTurboAnswerTheFeedbackConcernsTheQuestionJustAnswered)
@@ -84,7 +85,8 @@ TEST_F(SpokenFeedback, InTurboAnswerTheFeedbackConcernsTheQuestionJustAnswered)
     Speech().Clear();
     Pick(w, 'D');
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
-    EXPECT_EQ(SpokenAfterTheStop(Speech()), QStringList({"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}));
+    EXPECT_EQ(SpokenAfterTheStop(Speech()),
+              QStringList({"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}));
 }
 
 TEST_F(SpokenFeedback, NothingIsSpokenWithoutVoiceAssistOrWithoutAPick)

@@ -1,0 +1,152 @@
+// The test window on a generated bank of 20,000 questions with 5,000 Mark
+// rows: opening it on the whole bank, one ">Next>", and one answered
+// question (a pick and the Answer step) at the 5,000th position, where the
+// marks walk is longest.
+#include "contents/contents_menu_bar.h"
+#include "contents/frm_contents.h"
+#include "db/bank_writer.h"
+#include "db/generated_bank.h"
+#include "db/installer.h"
+#include "framework/event_loop_yield.h"
+#include "framework/folders.h"
+#include "framework/recording_services.h"
+#include "framework/timer.h"
+#include "framework/windows.h"
+#include "shell/menu_bars.h"
+#include "testwindow/frm_main.h"
+#include "testwindow/test_window_menu_bar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kQuestions = 20000;
+constexpr int kChapters = 40;
+constexpr int kMarkRows = 5000;
+
+void PrepareBank(const QString& documents)
+{
+    const QString path = db::QuestionDatabasePath(documents);
+    QDir().mkpath(QFileInfo(path).path());
+    db::BankContent bank = db::GeneratedBank(kQuestions, kChapters);
+    bank.markRows = kMarkRows;
+    QString error;
+    if (!db::WriteNewDatabase(path, bank, &error)) {
+        std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+}
+
+frmMain& OpenOnTheWholeBank()
+{
+    frmContents& hub = fw::Win<frmContents>();
+    hub.txtK->SetText(QStringLiteral("All"));
+    hub.txtChapter->SetText(QStringLiteral("All"));
+    return fw::Win<frmMain>();
+}
+
+void CloseTheTest()
+{
+    if (fw::IsOpen<frmMain>())
+        fw::Win<frmMain>().ChooseMenu(QStringLiteral("FileExit"));
+    fw::registry::FlushClosed();
+}
+
+// The cursors, the position and the card at a position, as the moves leave them.
+void StandAt(frmMain& w, int position)
+{
+    w.rs.MoveFirst();
+    w.wq.MoveFirst();
+    for (int p = 1; p < position; ++p) {
+        w.rs.MoveNext();
+        w.wq.MoveNext();
+    }
+    w.txtSet->SetText(QString::number(position));
+    w.UpdateDisplay();
+}
+
+void Opening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        frmMain& w = OpenOnTheWholeBank();
+        benchmark::DoNotOptimize(w.txtCount->Text());
+        state.PauseTiming();
+        CloseTheTest();
+        state.ResumeTiming();
+    }
+}
+
+void Next(benchmark::State& state)
+{
+    frmMain& w = OpenOnTheWholeBank();
+    int position = 1;
+    for (auto _ : state) {
+        w.cmdNext->Push();
+        if (++position == kQuestions) {
+            state.PauseTiming();
+            w.cmdFirst->Push();
+            position = 1;
+            state.ResumeTiming();
+        }
+    }
+    CloseTheTest();
+}
+
+void AnsweredQuestion(benchmark::State& state)
+{
+    frmMain& w = OpenOnTheWholeBank();
+    StandAt(w, kMarkRows);
+    for (auto _ : state) {
+        w.optB->SetValue(true);
+        w.cmdAnswer2->Push();
+        state.PauseTiming();
+        // The same position again, unanswered, for the next round.
+        w.ClearAnsweredMarks();
+        w.wq = w.ZelD.SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
+        StandAt(w, kMarkRows);
+        w.optB->SetValue(false);
+        w.txtCorrect->SetText(QStringLiteral("0"));
+        w.txtIncorrect->SetText(QStringLiteral("0"));
+        state.ResumeTiming();
+    }
+    state.counters["position"] = kMarkRows;
+    CloseTheTest();
+}
+
+BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
+BENCHMARK(Next)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir documents;
+    PrepareBank(documents.path());
+    auto services = fw::UseRecordingServices();
+    // The program hands control to the event loop during its walks; so does the
+    // measurement, unless NO_YIELD is set to see the walks' own cost.
+    fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
+    fw::timers::UseVirtualTime(true);
+    fw::SetDocumentsFolder(documents.path());
+    SetContentsMenuBar(&MenuBar1());
+    SetTestWindowMenuBar(&MenuBar2);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    fw::registry::CloseAll();
+    fw::registry::FlushClosed();
+    SetContentsMenuBar(nullptr);
+    return 0;
+}
