@@ -1,7 +1,7 @@
 #include "contents/frm_contents.h"
 
-#include "contents/contents_menu_bar.h"
 #include "contents/frm_contents_design.h"
+#include "shell/menu_bars.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -17,7 +17,7 @@ constexpr int kDesignHeight = 778;
 void frmContents::Layout()
 {
     // The bar goes on first, so the content size below excludes it.
-    SetMenuBar(ContentsMenuBar());
+    SetMenuBar(&MenuBar1());
     SetSize(kDesignWidth, kDesignHeight);
     SetMinimumSize(64, 64);
     SetMaximumSize(32000, 32000);

@@ -1,11 +1,9 @@
 #include "shell/startup.h"
 
-#include "contents/contents_menu_bar.h"
 #include "framework/windows.h"
 #include "shell/app.h"
 #include "shell/frm_splash.h"
 #include "shell/menu_bars.h"
-#include "testwindow/test_window_menu_bar.h"
 
 #include <QApplication>
 
@@ -17,9 +15,6 @@ void StartUp()
     // test); only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     NewAppInstance();
-    // The table of contents shows the application's bar as its own.
-    SetContentsMenuBar(TheApp()->MenuBar());
-    SetTestWindowMenuBar(&MenuBar2);
     MakeDefaultView();
 }
 
@@ -36,7 +31,6 @@ int RunEventLoop()
 void CleanUp()
 {
     fw::registry::CloseAll();
-    SetContentsMenuBar(nullptr);
     ReleaseMenuBars();
     ReleaseAppInstance();
 }

@@ -3,7 +3,7 @@
 #include "appearance/picture_resources.h"
 #include "spelling/magic_speller_ta.h"
 #include "testwindow/frm_main_design.h"
-#include "testwindow/test_window_menu_bar.h"
+#include "shell/menu_bars.h"
 
 #include <QColor>
 
@@ -12,7 +12,7 @@ void frmMain::Layout()
     // Backdrop and menu bar come before the window's other properties.
     if (fw::PicturePtr backdrop = BrindlewayNite())
         SetBackdrop(backdrop->Image());
-    SetMenuBar(&TestWindowMenuBar()); // MenuBar2, handed over by the shell
+    SetMenuBar(&MenuBar2());
 
     SetMinimumSize(64, 64);
     SetMaximumSize(32000, 32000);

@@ -1,6 +1,5 @@
 // The hub on a generated bank of 20,000 questions in 40 chapters: its
 // opening, a statistics refresh (cmdGet) and a chapter change in the list.
-#include "contents/contents_menu_bar.h"
 #include "contents/frm_contents.h"
 #include "db/bank_writer.h"
 #include "db/generated_bank.h"
@@ -97,7 +96,6 @@ int main(int argc, char** argv)
     auto services = fw::UseRecordingServices();
     fw::timers::UseVirtualTime(true);
     fw::SetDocumentsFolder(documents.path());
-    SetContentsMenuBar(&MenuBar1());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -105,6 +103,5 @@ int main(int argc, char** argv)
 
     fw::registry::CloseAll();
     fw::registry::FlushClosed();
-    SetContentsMenuBar(nullptr);
     return 0;
 }

@@ -2,7 +2,6 @@
 // rows: opening it on the whole bank, one ">Next>", and one answered
 // question (a pick and the Answer step) at the 5,000th position, where the
 // marks walk is longest.
-#include "contents/contents_menu_bar.h"
 #include "contents/frm_contents.h"
 #include "db/bank_writer.h"
 #include "db/generated_bank.h"
@@ -14,7 +13,6 @@
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
 #include "testwindow/frm_main.h"
-#include "testwindow/test_window_menu_bar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,8 +136,6 @@ int main(int argc, char** argv)
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
     fw::timers::UseVirtualTime(true);
     fw::SetDocumentsFolder(documents.path());
-    SetContentsMenuBar(&MenuBar1());
-    SetTestWindowMenuBar(&MenuBar2);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -147,6 +143,5 @@ int main(int argc, char** argv)
 
     fw::registry::CloseAll();
     fw::registry::FlushClosed();
-    SetContentsMenuBar(nullptr);
     return 0;
 }

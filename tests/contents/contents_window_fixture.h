@@ -1,9 +1,7 @@
 #pragma once
 // A fresh hub per test, built with nothing real behind it: recorded services,
-// a virtual clock, throw-away folders and a menu bar handed over as the shell
-// hands over its own. There is no question database, so the hub's opening
+// a virtual clock and throw-away folders. There is no question database, so the hub's opening
 // stops at its first step and the controls stay as the layout made them.
-#include "contents/contents_menu_bar.h"
 #include "contents/frm_contents.h"
 #include "framework/dispatch.h"
 #include "framework/folders.h"
@@ -24,18 +22,14 @@ protected:
         fw::timers::UseVirtualTime(true);
         fw::SetAppFolder(appDir_.path());
         fw::SetDocumentsFolder(docsDir_.path());
-        SetContentsMenuBar(&Bar());
     }
     void TearDown() override
     {
         fw::registry::CloseAll();
         fw::registry::FlushClosed();
-        SetContentsMenuBar(nullptr);
         fw::timers::UseVirtualTime(false);
         fw::ResetQuit();
     }
-
-    static fw::MenuBar& Bar();
 
     std::unique_ptr<fw::RecordingServices> services_ = fw::UseRecordingServices();
     QTemporaryDir appDir_;

@@ -1,6 +1,5 @@
 #include "hub_fixture.h"
 
-#include "contents/contents_menu_bar.h"
 #include "db/bank_writer.h"
 #include "db/installer.h"
 #include "framework/dispatch.h"
@@ -9,7 +8,6 @@
 #include "framework/timer.h"
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
-#include "testwindow/test_window_menu_bar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,8 +48,6 @@ void HubTest::SetUp()
     fw::timers::UseVirtualTime(true);
     fw::SetAppFolder(app_.path());
     fw::SetDocumentsFolder(documents_.path());
-    SetContentsMenuBar(&MenuBar1());
-    SetTestWindowMenuBar(&MenuBar2);
     // The bar outlives every hub: start each test with its items as built.
     for (const char* item : {"mnuMax", "mnuNormal"})
         MenuBar1().Find(QString::fromLatin1(item))->SetAutoEnable(true);
@@ -62,7 +58,6 @@ void HubTest::TearDown()
     fw::registry::CloseAll();
     fw::registry::FlushClosed();
     db_.reset();
-    SetContentsMenuBar(nullptr);
     fw::timers::UseVirtualTime(false);
     fw::ResetQuit();
     fw::SetAppFolder(QString());

@@ -1,7 +1,6 @@
 #include "session_fixture.h"
 
 #include "appearance/picture_resources.h"
-#include "contents/contents_menu_bar.h"
 #include "db/bank_writer.h"
 #include "db/installer.h"
 #include "framework/dispatch.h"
@@ -12,7 +11,6 @@
 #include "framework/timer.h"
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
-#include "testwindow/test_window_menu_bar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,8 +84,6 @@ void SessionTest::SetUp()
     appearance::ForgetPictures();
     fw::ClearPictureCache();
 
-    SetContentsMenuBar(&MenuBar1());
-    SetTestWindowMenuBar(&MenuBar2);
     for (const auto& menu : MenuBar2().Menus())
         ShowEveryItem(menu.get());
 }
@@ -97,7 +93,6 @@ void SessionTest::TearDown()
     fw::registry::CloseAll();
     fw::registry::FlushClosed();
     db_.reset();
-    SetContentsMenuBar(nullptr);
     fw::timers::UseVirtualTime(false);
     fw::SetErrorReporter(previousReporter_);
     fw::ResetQuit();

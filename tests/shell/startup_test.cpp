@@ -2,7 +2,6 @@
 // splash window, the only window open when the event loop begins.
 #include "shell_fixture.h"
 
-#include "contents/contents_menu_bar.h"
 #include "contents/frm_contents.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
@@ -52,7 +51,6 @@ TEST_F(StartUpTest, StartUpLeavesTheSplashWindowAsTheOnlyWindow)
     EXPECT_EQ(TheApp()->MenuBar(), &MenuBar1());
     EXPECT_EQ(OpenWindowNames(), QStringList{"frmSplash"});
     EXPECT_TRUE(fw::Win<frmSplash>().Visible());
-    EXPECT_EQ(ContentsMenuBar(), &MenuBar1());
     // Hiding or closing windows never ends the program by itself.
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
 }
@@ -80,7 +78,6 @@ TEST_F(StartUpTest, TheTableOfContentsShowsTheApplicationsBar)
     ASSERT_TRUE(fw::IsOpen<frmContents>());
     EXPECT_EQ(fw::Win<frmContents>().MenuBar(), &MenuBar1());
     shell::CleanUp();
-    EXPECT_EQ(ContentsMenuBar(), nullptr) << "no bar left dangling";
 }
 
 TEST_F(StartUpTest, AfterTheCleanUpAFreshStartBuildsFreshBars)

@@ -1,12 +1,12 @@
 #include "test_window_fixture.h"
 
 #include "appearance/picture_resources.h"
+#include "framework/dispatch.h"
 #include "framework/folders.h"
 #include "framework/pictures.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
-#include "testwindow/test_window_menu_bar.h"
 
 #include <QDir>
 #include <QImage>
@@ -49,7 +49,6 @@ void TestWindowFixture::SetUpTestSuite()
         // under that name reads just as well and keeps the colours exact.
         ASSERT_TRUE(picture.save(root.filePath(QStringLiteral("resources/%1.jpg").arg(QLatin1String(name))), "PNG"));
     }
-    SetTestWindowMenuBar(&MenuBar2);
     fw::SetAppFolder(folder_->path());
     fw::SetDocumentsFolder(root.filePath(QStringLiteral("Documents")));
     appearance::ForgetPictures();
@@ -66,8 +65,12 @@ void TestWindowFixture::TearDownTestSuite()
     folder_ = nullptr;
 }
 
+// There is no question database here: the window's opening stops at the
+// hub's "Cannot open the database." and ends the (recorded) program, so the
+// controls stay as the layout made them.
 void TestWindowFixture::SetUp()
 {
+    fw::ResetQuit();
     services_ = fw::UseRecordingServices();
     fw::timers::UseVirtualTime(true);
 }
@@ -78,6 +81,7 @@ void TestWindowFixture::TearDown()
     fw::registry::FlushClosed();
     fw::timers::UseVirtualTime(false);
     services_.reset();
+    fw::ResetQuit();
 }
 
 frmMain& TestWindowFixture::Window()

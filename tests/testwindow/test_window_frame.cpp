@@ -9,7 +9,6 @@
 #include "framework/timer.h"
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
-#include "testwindow/test_window_menu_bar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,14 +77,6 @@ TEST_F(WindowFrame, BackdropsOfTheWindowAndItsCanvases)
         EXPECT_TRUE(plain->Backdrop().isNull()) << plain->Name().toStdString();
 }
 
-TEST(TestWindowMenuBar, IsRefusedUntilTheShellHandsItOver)
-{
-    SetTestWindowMenuBar(nullptr);
-    EXPECT_THROW(TestWindowMenuBar(), std::logic_error);
-    SetTestWindowMenuBar(&MenuBar2);
-    EXPECT_EQ(&TestWindowMenuBar(), &MenuBar2());
-}
-
 // Without the resource pictures the window is still built, without backdrops.
 class MissingPictures : public ::testing::Test {
 protected:
@@ -93,7 +84,6 @@ protected:
     {
         services_ = fw::UseRecordingServices();
         fw::timers::UseVirtualTime(true);
-        SetTestWindowMenuBar(&MenuBar2);
         fw::SetAppFolder(empty_.path());
         appearance::ForgetPictures();
         fw::ClearPictureCache();

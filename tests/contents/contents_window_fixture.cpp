@@ -1,8 +1,0 @@
-#include "contents_window_fixture.h"
-
-#include "shell/menu_bars.h"
-
-fw::MenuBar& ContentsWindowTest::Bar()
-{
-    return MenuBar1();
-}
