@@ -4,9 +4,8 @@
 #include "framework/dialogs.h"
 #include "framework/speech.h"
 #include "framework/text.h"
-#include "session/answer_modes.h"
+#include "session/answer_finish.h"
 #include "session/card.h"
-#include "session/score.h"
 #include "testwindow/frm_main.h"
 
 namespace {
@@ -20,7 +19,6 @@ bool AnyOptionChosen(const frmMain& w)
 
 void frmMain::cmdAnswer2_Action()
 {
-    using namespace answer_modes;
     fw::Speak(QStringLiteral(" "), true);
     // An empty card has nothing to answer.
     if (!card::HasCurrentRow(rs))
@@ -29,21 +27,7 @@ void frmMain::cmdAnswer2_Action()
     if (!AnyOptionChosen(*this))
         txtSA->SetText(QString());
 
-    if (InMode(*this, kUseAnswerButton) || InMode(*this, kBypassAnswerButton)) {
-        txtAnswer->SetVisible(true);
-        txtSA->SetVisible(true);
-    }
-    if (lblX->Text() != QLatin1String("X")) {
-        txtCount1->SetText(score::AddOne(txtCount1->Text()));
-        txtScore->SetText(score::ScoreText(txtCorrect->Text(), txtIncorrect->Text()));
-    }
-    UpDateMark();
-    if (InMode(*this, kTurboAnswer))
-        txtSA->SetVisible(true);
-    if (chkSpeak->Value())
-        CallSpeak();
-    if (InMode(*this, kTurboAnswer) || InMode(*this, kDontTell))
-        cmdNext->Push();
+    answer_finish::RevealCountAndMoveOn(*this, lblX->Text() != QLatin1String("X"), /*markAlways=*/true);
 }
 
 void frmMain::Timer4_Action()

@@ -2,15 +2,13 @@
 // "Update", then the pick checked, counted, stored and scored in one pass.
 #include "framework/speech.h"
 #include "framework/text.h"
-#include "session/answer_modes.h"
+#include "session/answer_finish.h"
 #include "session/card.h"
 #include "session/pick.h"
-#include "session/score.h"
 #include "testwindow/frm_main.h"
 
 void frmMain::cmdAnswer_Action()
 {
-    using namespace answer_modes;
     fw::Speak(QStringLiteral(" "), true);
     // A position already counted in this test, by a pick or an earlier press, counts no more.
     const bool counts = lblX->Text() != QLatin1String("X");
@@ -35,20 +33,5 @@ void frmMain::cmdAnswer_Action()
     if (!picked)
         txtSA->SetText(QString());
 
-    if (InMode(*this, kUseAnswerButton) || InMode(*this, kBypassAnswerButton)) {
-        txtAnswer->SetVisible(true);
-        txtSA->SetVisible(true);
-    }
-    if (counts) {
-        txtCount1->SetText(score::AddOne(txtCount1->Text()));
-        txtScore->SetText(score::ScoreText(txtCorrect->Text(), txtIncorrect->Text()));
-        // The position's mark keeps a later press or pick from counting it again.
-        UpDateMark();
-    }
-    if (InMode(*this, kTurboAnswer))
-        txtSA->SetVisible(true);
-    if (chkSpeak->Value())
-        CallSpeak();
-    if (InMode(*this, kTurboAnswer) || InMode(*this, kDontTell))
-        cmdNext->Push();
+    answer_finish::RevealCountAndMoveOn(*this, counts, /*markAlways=*/false);
 }
