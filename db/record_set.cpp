@@ -241,15 +241,19 @@ bool RecordSet::Update()
     }
     const auto assigned = std::exchange(set.assigned, {});
     set.StopEditing();
-    if (assigned.empty()) {
+    const bool changeable = set.Editable() && set.rows.HasRowid(set.position);
+    if (assigned.empty() && !changeable) {
         set.error.Clear();
-        return true;
+        return true; // nothing to write, and no row of a table to reload
     }
-    if (!set.Editable() || !set.rows.HasRowid(set.position))
+    if (!changeable)
         return set.Refuse(QStringLiteral("Update: these rows cannot be changed, they do not come from a single table"));
 
-    // UPDATE ... RETURNING writes and reloads the row in one statement.
-    QByteArray sql = "UPDATE " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " SET ";
+    // UPDATE ... RETURNING writes and reloads the row in one statement; with
+    // nothing assigned the row is only reloaded.
+    QByteArray sql = assigned.empty()
+        ? QByteArray("SELECT _rowid_")
+        : "UPDATE " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " SET ";
     Values values;
     values.reserve(assigned.size() + 1);
     for (size_t i = 0; i < assigned.size(); ++i) {
@@ -265,9 +269,13 @@ bool RecordSet::Update()
         sql += Quoted(origin) + " = ?";
         values.emplace_back(assigned[i].second);
     }
-    sql += " WHERE _rowid_ = ? RETURNING _rowid_";
+    QByteArray columns;
     for (const QByteArray& origin : set.originColumns)
-        sql += ", " + Quoted(origin);
+        columns += ", " + Quoted(origin);
+    if (assigned.empty())
+        sql += columns + " FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " WHERE _rowid_ = ?";
+    else
+        sql += " WHERE _rowid_ = ? RETURNING _rowid_" + columns;
     values.emplace_back(set.rows.Rowid(set.position));
 
     set.connection->Error().Clear();

@@ -90,6 +90,14 @@ bool Is(const QByteArray& sql, qsizetype start, qsizetype end, const char* keywo
     return end - start == length && qstrnicmp(sql.constData() + start, keyword, size_t(length)) == 0;
 }
 
+bool IsWholeNumber(const QByteArray& sql, qsizetype start, qsizetype end)
+{
+    for (qsizetype i = start; i < end; ++i)
+        if (sql[i] < '0' || sql[i] > '9')
+            return false;
+    return end > start;
+}
+
 } // namespace
 
 QByteArray SelectWithRowid(const QByteArray& sql)
@@ -102,6 +110,8 @@ QByteArray SelectWithRowid(const QByteArray& sql)
 
     qsizetype insertAt = end;
     bool first = true;
+    bool afterOrder = false;
+    bool inOrderBy = false;
     static constexpr std::array<const char*, 6> kRowsNotTheirOwn = {"DISTINCT", "GROUP", "HAVING",
                                                                    "UNION", "INTERSECT", "EXCEPT"};
     while (scanner.NextTopLevelWord(start, end)) {
@@ -112,6 +122,14 @@ QByteArray SelectWithRowid(const QByteArray& sql)
             if (Is(sql, start, end, keyword))
                 return {};
         }
+        // "ORDER BY 2" counts result columns: a rowid put in front would
+        // shift it, so such a select keeps its own text (and is read-only).
+        if (inOrderBy && (Is(sql, start, end, "LIMIT") || Is(sql, start, end, "OFFSET")))
+            inOrderBy = false;
+        else if (inOrderBy && IsWholeNumber(sql, start, end))
+            return {};
+        inOrderBy = inOrderBy || (afterOrder && Is(sql, start, end, "BY"));
+        afterOrder = Is(sql, start, end, "ORDER");
     }
     QByteArray withRowid = sql;
     withRowid.insert(insertAt, " _rowid_,");

@@ -18,7 +18,8 @@ QString MessageBoxText(const QString& text)
 int QtModalProvider::MessageBox(const QString& text, int buttons, const QString& title)
 {
     const bool question = IsQuestion(buttons);
-    QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, title,
+    // A question always has an empty title.
+    QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, question ? QString() : title,
                     MessageBoxText(text),
                     question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     QApplication::activeWindow());

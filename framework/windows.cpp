@@ -22,6 +22,17 @@ Registry& TheRegistry()
     return r;
 }
 
+// A handler that yields to the event loop, or shows a message box, is still
+// running: its closed window must outlive it.
+void FlushWhenNoHandlerRuns()
+{
+    if (DispatchDepth() > 0) {
+        QTimer::singleShot(0, [] { FlushWhenNoHandlerRuns(); });
+        return;
+    }
+    registry::FlushClosed();
+}
+
 } // namespace
 
 namespace registry {
@@ -65,7 +76,7 @@ void Remove(Window* window)
     // Like deleteLater: whoever holds the window keeps it until the event loop
     // runs again, so a handler can close its own window and go on.
     if (r.closed.size() == 1)
-        QTimer::singleShot(0, [] { FlushClosed(); });
+        QTimer::singleShot(0, [] { FlushWhenNoHandlerRuns(); });
 }
 
 std::vector<Window*> OpenWindows()

@@ -253,6 +253,17 @@ TEST_F(RecordSetTest, UpdateOnTheCurrentRowOnly)
     EXPECT_EQ(rs.Field("Question").StringValue(), "a2");
 }
 
+TEST_F(RecordSetTest, UpdateWithNothingAssignedReloadsTheRowAndWritesNothing)
+{
+    RecordSet rs = Alpha();
+    RawExec(path_, "UPDATE Questions SET Memo = 'memo from elsewhere' WHERE Question = 'a1'");
+    const QStringList before = RawDump(path_);
+    rs.Edit();
+    ASSERT_TRUE(rs.Update()) << rs.ErrorMessage().toStdString();
+    EXPECT_EQ(rs.Field("Memo").StringValue(), "memo from elsewhere");
+    EXPECT_EQ(RawDump(path_), before);
+}
+
 TEST_F(RecordSetTest, UpdateOfARowDeletedElsewhereReportsIt)
 {
     RecordSet rs = Alpha();
@@ -453,6 +464,17 @@ TEST_P(SelectShapeTest, ChangesRowsOnlyWhenTheyComeFromOneTable)
     }
 }
 
+TEST_F(RecordSetTest, ColumnNumbersInOrderBySortByTheColumnsAsWritten)
+{
+    const char* sql = "SELECT Chapter, QNUM FROM Questions ORDER BY 2 DESC, 1";
+    RecordSet rs = db_.SQLSelect(sql, {});
+    ASSERT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
+    QStringList rows;
+    for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext())
+        rows << rs.Field("Chapter").StringValue() + '|' + rs.Field("QNUM").StringValue();
+    EXPECT_EQ(rows, RawRows(path_, sql));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectShapeTest,
     ::testing::Values(
@@ -466,6 +488,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"KeywordInsideText", "SELECT Question FROM Questions WHERE Chapter <> 'GROUP BY DISTINCT'", {}, true},
         ShapeCase{"Subquery", "SELECT Chapter FROM Chapters WHERE Chapter IN (SELECT DISTINCT Chapter FROM Questions)",
                   {}, true},
+        ShapeCase{"OrderByNameThenLimit", "SELECT Question FROM Questions ORDER BY Question LIMIT 2", {}, true},
+        ShapeCase{"OrderByColumnNumber", "SELECT Chapter, Question FROM Questions ORDER BY 2 DESC", {}, false},
         ShapeCase{"Distinct", "SELECT DISTINCT Chapter FROM Questions", {}, false},
         ShapeCase{"Count", "SELECT count(*) FROM Questions", {}, false},
         ShapeCase{"GroupBy", "SELECT Chapter FROM Questions GROUP BY Chapter", {}, false},

@@ -7,7 +7,9 @@
 #include "framework/timer.h"
 #include "framework/windows.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,8 @@ class frmTest : public Window {
 public:
     static constexpr const char* kClassName = "frmTest";
     static inline int opens = 0;
+    static inline int destroyed = 0;
+    ~frmTest() override { ++destroyed; }
 
     int optAActions = 0, optBActions = 0, otherActions = 0, timerFires = 0, listChanges = 0, textChanges = 0;
     QStringList log;
@@ -203,6 +207,48 @@ TEST_F(WindowTest, HandlerClosingItsOwnWindowGoesOnAndTheNextTouchBuildsAFreshOn
     frmTest& fresh = Win<frmTest>();
     EXPECT_EQ(frmTest::opens, 2);
     EXPECT_EQ(fresh.txtVar->Text(), "start");
+}
+
+TEST_F(WindowTest, AClosedWindowOutlivesAHandlerThatYieldsOrShowsAMessage)
+{
+    frmTest& w = Win<frmTest>();
+    const int destroyedBefore = frmTest::destroyed;
+    int destroyedInside = -1;
+    w.Get<PushButton>("cmdClose")->Bind("Action", [&](EventArgs&) {
+        w.Close();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(); // as a yield or a modal box would
+        destroyedInside = frmTest::destroyed - destroyedBefore;
+        w.log << "still here";
+        return false;
+    });
+    w.Get<PushButton>("cmdClose")->Push();
+    EXPECT_EQ(destroyedInside, 0);
+    for (int i = 0; i < 5 && frmTest::destroyed == destroyedBefore; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(frmTest::destroyed - destroyedBefore, 1); // gone once the handler returned
+}
+
+TEST_F(WindowTest, KeysReachOnlyControlsThatTakeTheFocus)
+{
+    frmTest& w = Win<frmTest>();
+    int labelKeys = 0, fieldKeys = 0;
+    w.Get<Label>("lblTitle")->Bind("KeyDown", [&](EventArgs&) { ++labelKeys; return true; });
+    w.txtVar->Bind("KeyDown", [&](EventArgs& e) { fieldKeys += e.key == QString(QChar(keys::Return)) ? 1 : 0; return true; });
+    for (RectControl* target : {static_cast<RectControl*>(w.Get<Label>("lblTitle")), static_cast<RectControl*>(w.txtVar)}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(target->Widget(), &press);
+    }
+    EXPECT_EQ(labelKeys, 0);
+    EXPECT_EQ(fieldKeys, 1); // Return arrives as Chr(13)
+}
+
+TEST_F(WindowTest, CmdShortcutsBecomeCtrlShortcuts)
+{
+    frmTest& w = Win<frmTest>();
+    QAction* go = w.NativeWindow()->findChild<QAction*>("FileGo");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
 }
 
 TEST_F(WindowTest, RadioButtonsRunActionOnceWhenTurnedOnWithinTheirContainer)
