@@ -2,10 +2,9 @@
 
 #include "contents/frm_contents_design.h"
 #include "shell/menu_bars.h"
+#include "shell/window_placement.h"
 
 #include <QColor>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -25,11 +24,7 @@ void frmContents::Layout()
     SetTitleButtons(true, true, true);
     SetTitle(QStringLiteral("Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version"));
     SetBackColor(QColor(255, 255, 255), false);
-    // First shown centred on the main screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        SetPosition(area.left() + (area.width() - kDesignWidth) / 2, area.top() + (area.height() - kDesignHeight) / 2);
-    }
+    shell::CentreOnMainScreen(*this);
 }
 
 void frmContents::CreateControls()

@@ -186,6 +186,7 @@ protected:
     void AddHandlers() override;
     void CreateControls() override;
     void Event_Open() override;
+    void Event_Close() override;
 
 private:
     void AddMenuHandlers();

@@ -108,7 +108,8 @@ QWidget* ProgressBar::CreateWidget(QWidget* content)
 void ProgressBar::Apply()
 {
     if (auto* bar = qobject_cast<QProgressBar*>(Widget())) {
-        bar->setMaximum(std::max(0, maximum_));
+        // Qt shows a range of 0 to 0 as "busy": an empty test shows an empty bar.
+        bar->setMaximum(std::max(1, maximum_));
         bar->setValue(value_);
     }
 }

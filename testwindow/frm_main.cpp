@@ -4,6 +4,7 @@
 #include "spelling/magic_speller_ta.h"
 #include "testwindow/frm_main_design.h"
 #include "shell/menu_bars.h"
+#include "shell/window_placement.h"
 
 #include <QColor>
 
@@ -22,6 +23,8 @@ void frmMain::Layout()
     SetTitle(QStringLiteral("Ardenvale Zeltmark Quorvane Version 4.0 - Apple Version"));
     // The window paints no colour of its own: its backdrop shows.
     SetBackColor(QColor(255, 255, 255), false);
+    // First shown centred over the table of contents, which is centred on the screen.
+    shell::CentreOnMainScreen(*this);
 }
 
 void frmMain::AddHandlers()

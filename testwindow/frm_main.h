@@ -55,6 +55,8 @@ public:
     void UpdateDisplay();   // the current row of rs onto the card, the mark of wq beside it
     void CallAnswerShow();  // only the correct option's text area shown
     void UpDateMark();      // the current position marked answered in this test
+    void UpDateCall();      // the bank's and the test's counts selected afresh, nothing shown
+    void UpDateXX();        // the current question marked answered in its own row, then shown again
     void CallSpeak();       // the last pick's verdict spoken
     void StartStopWatch();
     void StopStopWatch();

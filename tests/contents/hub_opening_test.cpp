@@ -109,6 +109,8 @@ TEST_F(HubTest, ClosingByTheCloseBoxEndsThisHubAndTheNextTouchOpensAFreshOne)
     first->txtK->SetText("Anatomy");
     first->Close();
     EXPECT_FALSE(fw::IsOpen<frmContents>());
+    EXPECT_TRUE(fw::QuitRequested()) << "no test on screen: closing the hub ends the program";
+    fw::ResetQuit(); // as if a test window had still been open
     fw::registry::FlushClosed();
     frmContents& second = Hub();
     EXPECT_EQ(second.txtK->Text(), "All");

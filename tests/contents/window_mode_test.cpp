@@ -2,6 +2,8 @@
 // the maximising right after opening, and the two items that change it.
 #include "hub_fixture.h"
 
+#include "framework/dispatch.h"
+
 #include "framework/menu.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
@@ -98,6 +100,7 @@ TEST_F(HubTest, ModeChosenFromTheMenuHoldsForTheNextOpening)
     WriteBank(Bank({{"Anatomy", 1}}));
     Hub().ChooseMenu("mnuMax");
     Hub().Close();
+    fw::ResetQuit(); // closing the hub with no test on screen ended the program
     fw::registry::FlushClosed();
     frmContents& again = Hub();
     EXPECT_EQ(again.Title(), kDesignTitle + " - Max");

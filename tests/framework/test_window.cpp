@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -445,6 +446,10 @@ TEST_F(WindowTest, ControlKindsHoldTheirValues)
     EXPECT_EQ(bar->Value(), 100); // clamped, never an error
     bar->SetValue(-3);
     EXPECT_EQ(bar->Value(), 0);
+    bar->SetMaximum(0); // an empty test: an empty bar, not Qt's "busy" animation
+    EXPECT_EQ(bar->Maximum(), 0);
+    auto* qbar = static_cast<QProgressBar*>(bar->Widget());
+    EXPECT_LT(qbar->minimum(), qbar->maximum());
 
     auto* notes = w.Get<TextArea>("txtNotes");
     notes->SetText("one\rtwo\nthree");

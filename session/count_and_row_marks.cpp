@@ -1,0 +1,35 @@
+// Two routines of the test window that refresh counts and a question's own
+// answered mark; nothing in the program calls them today.
+#include "framework/text.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+void frmMain::UpDateCall()
+{
+    cs = test_queries::SelectWholeBank(ZelD);
+    txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
+    rs = test_queries::IsWholeBank(txtK->Text()) ? test_queries::SelectWholeBank(ZelD)
+                                                  : test_queries::SelectChapter(ZelD, txtK->Text());
+    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
+}
+
+void frmMain::UpDateXX()
+{
+    const QString call = txtCall->Text();
+    lblB->SetText(txtQNUM->Text());
+    lblX->SetText(QStringLiteral("X"));
+    rs.Edit();
+    rs.Field(QStringLiteral("XX")).SetStringValue(lblX->Text());
+    rs.Update();
+    ZelD.Commit();
+
+    rs = test_queries::SelectChapter(ZelD, txtChapter->Text());
+    while (!rs.AtEOF() && rs.Field(QStringLiteral("QNUM")).StringValue() != lblB->Text())
+        rs.MoveNext();
+    // A question that is no longer there leaves the card on the first one
+    // rather than past the last row.
+    if (rs.AtEOF())
+        rs.MoveFirst();
+    UpdateDisplay();
+    lblB->SetText(call);
+}
