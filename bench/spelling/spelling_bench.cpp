@@ -174,8 +174,8 @@ int main(int argc, char** argv)
                 hunspellSuggest.p95 / suggestWarm.p95);
     std::printf("  intended word offered: ours %.1f%%, Hunspell %.1f%%\n", 100.0 * offered / misspellings.size(),
                 100.0 * hunspellOffered / misspellings.size());
-    std::printf("  targets: word check p95 <= 5 us: %s; suggestions p95 <= 1000 us: %s; >= 25x Hunspell: %s\n",
+    std::printf("  targets: word check p95 <= 5 us: %s; suggestions p95 <= 1000 us: %s; >= 25x Hunspell at p95: %s\n",
                 checkWarm.p95 <= 5 ? "met" : "MISSED", suggestWarm.p95 <= 1000 ? "met" : "MISSED",
-                hunspellSuggest.mean / suggestWarm.mean >= 25 ? "met" : "MISSED");
+                hunspellSuggest.p95 / suggestWarm.p95 >= 25 ? "met" : "MISSED");
     return 0;
 }
