@@ -5,7 +5,7 @@ namespace {
 // Colours are 0xRRGGBB written in decimal: 5000268 is (76, 76, 76), 16777215 white.
 // Many hidden fields lie outside the 1280 x 778 content area on purpose: they
 // are variables and procedures other code reads, writes and presses.
-const fw::ControlSpec kDesign[] = {
+const fw::ControlRow kDesign[] = {
     // name, kind, inside, caption or text, left, top, width, height, initially, settings, events
     {"GroupBox1", "group box", "window", "", 395, 197, 302, 303, "shown", "", ""},
     {"staCount", "label", "GroupBox1", "Untitled", 412, 228, 271, 242, "shown", "multiline; text colour 16777215", ""},
@@ -101,7 +101,7 @@ const fw::ControlSpec kDesign[] = {
 
 } // namespace
 
-std::span<const fw::ControlSpec> ContentsDesign()
+std::span<const fw::ControlRow> ContentsDesign()
 {
     return kDesign;
 }

@@ -158,19 +158,19 @@ void Window::Adopt(std::unique_ptr<Control> control, const QString& name, const 
     }
 }
 
-Control* Window::AddControl(const ControlSpec& spec)
+Control* Window::AddControl(const ControlRow& tableRow)
 {
-    std::unique_ptr<Control> owned = CreateControlOfKind(QString::fromUtf8(spec.kind));
+    std::unique_ptr<Control> owned = CreateControlOfKind(QString::fromUtf8(tableRow.kind));
     Control* control = owned.get();
-    const QString name = QString::fromUtf8(spec.name);
-    Adopt(std::move(owned), name, QString::fromUtf8(spec.inside ? spec.inside : ""));
+    const QString name = QString::fromUtf8(tableRow.name);
+    Adopt(std::move(owned), name, QString::fromUtf8(tableRow.inside ? tableRow.inside : ""));
 
-    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+    const QString text = QString::fromUtf8(tableRow.text ? tableRow.text : "");
     if (auto* rect = dynamic_cast<RectControl*>(control)) {
         if (auto* line = dynamic_cast<Line*>(rect))
-            line->SetPoints(spec.left, spec.top, spec.left + spec.width, spec.top + spec.height);
+            line->SetPoints(tableRow.left, tableRow.top, tableRow.left + tableRow.width, tableRow.top + tableRow.height);
         else
-            rect->SetBounds(spec.left, spec.top, spec.width, spec.height);
+            rect->SetBounds(tableRow.left, tableRow.top, tableRow.width, tableRow.height);
         if (auto* b = dynamic_cast<PushButton*>(rect)) b->SetCaption(text);
         else if (auto* l = dynamic_cast<Label*>(rect)) l->SetText(text);
         else if (auto* t = dynamic_cast<TextEdit*>(rect)) t->SetText(text);
@@ -179,8 +179,8 @@ Control* Window::AddControl(const ControlSpec& spec)
         else if (auto* r = dynamic_cast<RadioButton*>(rect)) r->SetCaption(text);
         else if (auto* cb = dynamic_cast<ComboBox*>(rect)) cb->SetText(text);
     }
-    ApplyInitially(*control, QString::fromUtf8(spec.initially ? spec.initially : "shown"));
-    QString settings = QString::fromUtf8(spec.settings ? spec.settings : "");
+    ApplyInitially(*control, QString::fromUtf8(tableRow.initially ? tableRow.initially : "shown"));
+    QString settings = QString::fromUtf8(tableRow.settings ? tableRow.settings : "");
     // A canvas's backdrop is a picture of the resources, named in the settings.
     QStringList rest;
     for (const QString& entry : settings.split(QChar(';'), Qt::SkipEmptyParts)) {
@@ -196,14 +196,14 @@ Control* Window::AddControl(const ControlSpec& spec)
         }
     }
     ApplyControlSettings(*control, rest.join(QChar(';')));
-    BindEvents(control, QString::fromUtf8(spec.events ? spec.events : ""));
+    BindEvents(control, QString::fromUtf8(tableRow.events ? tableRow.events : ""));
     return control;
 }
 
-void Window::AddControls(const ControlSpec* specs, int count)
+void Window::AddControls(const ControlRow* tableRows, int count)
 {
     for (int i = 0; i < count; ++i)
-        AddControl(specs[i]);
+        AddControl(tableRows[i]);
 }
 
 void Window::BindEvents(Control* control, const QString& events)

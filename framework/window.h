@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/control.h"
-#include "framework/control_spec.h"
+#include "framework/control_row.h"
 #include "framework/events.h"
 
 #include <QColor>
@@ -141,8 +141,8 @@ protected:
 
     // Adds a control made from a table row: created, added under its name,
     // design properties applied, then its events bound.
-    Control* AddControl(const ControlSpec& spec);
-    void AddControls(const ControlSpec* specs, int count);
+    Control* AddControl(const ControlRow& tableRow);
+    void AddControls(const ControlRow* tableRows, int count);
     // Adds a control built in code (before its properties are set).
     template <class T> T* Add(const QString& name)
     {

@@ -1,6 +1,6 @@
 #include "resizing/elastic_canvas.h"
 
-#include "framework/control_spec.h"
+#include "framework/control_row.h"
 #include "framework/graphics.h"
 
 bool ElasticCanvas::PaintContent(fw::Graphics& g)

@@ -11,12 +11,12 @@
 
 namespace {
 
-const fw::ControlSpec kPicture[] = {
+const fw::ControlRow kPicture[] = {
     {"Canvas1", "canvas", "window", "", 235, 21, 321, 231, "shown", "no focus", ""},
 };
 
 // The labels are grey (0x666666 = 6710886).
-const fw::ControlSpec kTexts[] = {
+const fw::ControlRow kTexts[] = {
     {"cmdExit", "push button", "window", "OK", 686, 536, 71, 20, "shown", "", "Action"},
     {"StaticText1", "label", "window", "Ardenvale  Zeltmark Quorvane Version 4.0 - Level 1", 34, 282, 743, 32, "shown",
      "size 14; bold; multiline; text colour 6710886; left-aligned", ""},

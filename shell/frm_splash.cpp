@@ -17,14 +17,14 @@
 namespace {
 
 // Below and beside the picture; the picture itself is set between these and the rest.
-const fw::ControlSpec kButtonsAndPicture[] = {
+const fw::ControlRow kButtonsAndPicture[] = {
     {"cmdLaunch", "push button", "window", "Launch Program", 13, 590, 122, 21, "shown", "", "Action"},
     {"cmdExit", "push button", "window", "Exit", 780, 590, 60, 21, "shown", "", "Action"},
     {"Canvas4", "image well", "window", "", 0, 0, 848, 574, "shown", "", ""},
 };
 
 // The labels are yellow (0xFFFF00).
-const fw::ControlSpec kOnThePicture[] = {
+const fw::ControlRow kOnThePicture[] = {
     {"Timer1", "timer", "", "", 0, 0, 0, 0, "once", "period 15000", "Action"},
     {"MoviePlayer1", "movie player", "Canvas4", "", 185, 328, 93, 66, "shown", "", ""},
     {"StaticText26", "label", "Canvas4", "Build 3.03", 751, 40, 79, 18, "shown",

@@ -1,6 +1,6 @@
 #include "spelling/magic_speller_ta.h"
 
-#include "framework/control_spec.h"
+#include "framework/control_row.h"
 
 void RegisterMagicSpellerTAKind()
 {

@@ -40,7 +40,7 @@ void frmMain::CreateControls()
     // The question, option and notes areas are spell-checking text areas.
     RegisterMagicSpellerTAKind();
 
-    const std::vector<fw::ControlSpec>& design = frm_main_design::InCreationOrder();
+    const std::vector<fw::ControlRow>& design = frm_main_design::InCreationOrder();
     AddControls(design.data(), static_cast<int>(design.size()));
 
 #define FRMMAIN_BIND_CONTROL(type, name) name = Get<type>(QStringLiteral(#name));

@@ -5,20 +5,20 @@
 
 namespace frm_main_design {
 
-std::vector<fw::ControlSpec> Merge(std::span<const std::span<const NumberedControl>> areas, int count)
+std::vector<fw::ControlRow> Merge(std::span<const std::span<const NumberedControl>> areas, int count)
 {
-    std::vector<const fw::ControlSpec*> byNumber(static_cast<size_t>(count), nullptr);
+    std::vector<const fw::ControlRow*> byNumber(static_cast<size_t>(count), nullptr);
     for (std::span<const NumberedControl> area : areas) {
         for (const NumberedControl& row : area) {
             if (row.number < 1 || row.number > count)
                 throw std::logic_error("creation number out of range: " + std::to_string(row.number));
-            const fw::ControlSpec*& slot = byNumber[static_cast<size_t>(row.number - 1)];
+            const fw::ControlRow*& slot = byNumber[static_cast<size_t>(row.number - 1)];
             if (slot)
                 throw std::logic_error("creation number used twice: " + std::to_string(row.number));
-            slot = &row.spec;
+            slot = &row.tableRow;
         }
     }
-    std::vector<fw::ControlSpec> ordered;
+    std::vector<fw::ControlRow> ordered;
     ordered.reserve(byNumber.size());
     for (size_t i = 0; i < byNumber.size(); ++i) {
         if (!byNumber[i])
@@ -28,9 +28,9 @@ std::vector<fw::ControlSpec> Merge(std::span<const std::span<const NumberedContr
     return ordered;
 }
 
-const std::vector<fw::ControlSpec>& InCreationOrder()
+const std::vector<fw::ControlRow>& InCreationOrder()
 {
-    static const std::vector<fw::ControlSpec> ordered = [] {
+    static const std::vector<fw::ControlRow> ordered = [] {
         const std::span<const NumberedControl> areas[] = {
             StatusBar(),         HeaderAndScoreBox(), QuestionCard(), ButtonBarsAndMediaRow(), MemoryAndNotesPanels(),
             QuestionCopyPanel(), RandomTestPanel(),   TypePanel(),    SavedSessionsPanel(),    HiddenControls(),

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/control_spec.h"
+#include "framework/control_row.h"
 
 #include <span>
 #include <vector>
@@ -9,7 +9,7 @@
 // control list and decides what lies above what where controls overlap.
 struct NumberedControl {
     int number;
-    fw::ControlSpec spec;
+    fw::ControlRow tableRow;
 };
 
 namespace frm_main_design {
@@ -28,10 +28,10 @@ std::span<const NumberedControl> SavedSessionsPanel();
 std::span<const NumberedControl> HiddenControls();
 
 // Every area's rows merged into creation order.
-const std::vector<fw::ControlSpec>& InCreationOrder();
+const std::vector<fw::ControlRow>& InCreationOrder();
 
 // Merges numbered tables into creation order. Throws std::logic_error unless
 // the numbers are exactly 1 to count, each once.
-std::vector<fw::ControlSpec> Merge(std::span<const std::span<const NumberedControl>> areas, int count);
+std::vector<fw::ControlRow> Merge(std::span<const std::span<const NumberedControl>> areas, int count);
 
 } // namespace frm_main_design

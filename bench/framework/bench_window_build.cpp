@@ -12,12 +12,12 @@ namespace {
 const char* const kKinds[] = {"push button", "text field", "label", "group box", "canvas",
                               "text area", "radio button", "list box", "check box", "progress bar"};
 
-std::vector<fw::ControlSpec> MakeTable(int count)
+std::vector<fw::ControlRow> MakeTable(int count)
 {
     static std::vector<std::string> names;
     names.clear();
     names.reserve(static_cast<size_t>(count));
-    std::vector<fw::ControlSpec> table;
+    std::vector<fw::ControlRow> table;
     for (int i = 0; i < count; ++i) {
         names.push_back("ctl" + std::to_string(i));
         const char* kind = kKinds[i % std::size(kKinds)];
@@ -35,7 +35,7 @@ std::vector<fw::ControlSpec> MakeTable(int count)
 class BenchWindow : public fw::Window {
 public:
     static constexpr const char* kClassName = "BenchWindow";
-    static inline const std::vector<fw::ControlSpec>* table = nullptr;
+    static inline const std::vector<fw::ControlRow>* table = nullptr;
 
 protected:
     void Layout() override

@@ -23,10 +23,10 @@ constexpr int kGrownWidth = 1400, kGrownHeight = 900;
 const char* const kKinds[] = {"push button", "text field", "label", "text area", "radio button",
                               "list box", "check box", "pop-up menu", "label", "canvas"};
 
-const std::vector<fw::ControlSpec>& Table()
+const std::vector<fw::ControlRow>& Table()
 {
     static std::vector<std::string> names;
-    static std::vector<fw::ControlSpec> table;
+    static std::vector<fw::ControlRow> table;
     if (!table.empty())
         return table;
     names.reserve(kControlCount);
@@ -59,12 +59,12 @@ class PlainBenchWindow : public BenchWindow<fw::Window> {};
 std::vector<ElasticWindowControl> DesignRecords()
 {
     std::vector<ElasticWindowControl> records;
-    for (const fw::ControlSpec& spec : Table()) {
+    for (const fw::ControlRow& tableRow : Table()) {
         ElasticWindowControl r;
-        r.SetLeft(spec.left);
-        r.SetTop(spec.top);
-        r.SetWidth(spec.width);
-        r.SetHeight(spec.height);
+        r.SetLeft(tableRow.left);
+        r.SetTop(tableRow.top);
+        r.SetWidth(tableRow.width);
+        r.SetHeight(tableRow.height);
         r.SetTextSize(0);
         records.push_back(r);
     }

@@ -33,7 +33,7 @@ fw::MenuBar& TestBar()
     return *bar;
 }
 
-const ControlSpec kTestControls[] = {
+const ControlRow kTestControls[] = {
     {"GroupBox1", "group box", "window", "", 10, 10, 300, 200, "shown", "", ""},
     {"optA", "radio button", "GroupBox1", "A", 20, 20, 80, 20, "shown", "", "Action"},
     {"optB", "radio button", "GroupBox1", "B", 20, 45, 80, 20, "shown", "", "Action"},
@@ -422,16 +422,16 @@ TEST_F(WindowTest, AnErrorEscapingAHandlerIsReportedAndTheProgramGoesOn)
 
 TEST_F(WindowTest, MistypedTablesFailWhenBuilt)
 {
-    const ControlSpec cases[] = {
+    const ControlRow cases[] = {
         {"x", "no such kind", "window", "", 0, 0, 1, 1, "shown", "", ""},
         {"x", "label", "window", "", 0, 0, 1, 1, "shown", "limit 3", ""},
         {"x", "label", "missingContainer", "", 0, 0, 1, 1, "shown", "", ""},
         {"x", "text field", "window", "", 0, 0, 1, 1, "shown", "size big", ""},
     };
-    for (const ControlSpec& c : cases) {
+    for (const ControlRow& c : cases) {
         struct One : Window {
-            const ControlSpec& s;
-            explicit One(const ControlSpec& spec) : s(spec) {}
+            const ControlRow& s;
+            explicit One(const ControlRow& tableRow) : s(tableRow) {}
             void CreateControls() override { AddControl(s); }
         } window(c);
         EXPECT_ANY_THROW(window.BuildAndOpen("One")) << c.kind << " / " << c.settings;

@@ -79,16 +79,16 @@ TEST_F(CaptureTest, RecordsDesignGeometryAndVisibility)
 {
     frmElastic& w = Open();
     for (int i = 0; i < kMixedControlCount; ++i) {
-        const fw::ControlSpec& spec = kMixedControls[i];
-        if (std::strcmp(spec.kind, "timer") == 0 || std::strcmp(spec.kind, "line") == 0)
+        const fw::ControlRow& tableRow = kMixedControls[i];
+        if (std::strcmp(tableRow.kind, "timer") == 0 || std::strcmp(tableRow.kind, "line") == 0)
             continue;
-        SCOPED_TRACE(spec.name);
+        SCOPED_TRACE(tableRow.name);
         const ElasticWindowControl& r = w.ControlRecords()[static_cast<size_t>(i)];
-        EXPECT_EQ(r.Left(), spec.left);
-        EXPECT_EQ(r.Top(), spec.top);
-        EXPECT_EQ(r.Width(), spec.width);
-        EXPECT_EQ(r.Height(), spec.height);
-        EXPECT_EQ(r.Visible(), std::strcmp(spec.initially, "hidden") != 0);
+        EXPECT_EQ(r.Left(), tableRow.left);
+        EXPECT_EQ(r.Top(), tableRow.top);
+        EXPECT_EQ(r.Width(), tableRow.width);
+        EXPECT_EQ(r.Height(), tableRow.height);
+        EXPECT_EQ(r.Visible(), std::strcmp(tableRow.initially, "hidden") != 0);
     }
 }
 

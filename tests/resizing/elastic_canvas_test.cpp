@@ -17,7 +17,7 @@ const QColor kUnpainted(255, 0, 255);
 
 enum class HandlerAnswer { kPaintedItself, kLeftToTheCanvas };
 
-const fw::ControlSpec kCanvasControls[] = {
+const fw::ControlRow kCanvasControls[] = {
     {"picPlain", "elastic canvas", "window", "", 0, 0, 300, 300, "shown", "", ""},
     {"picHooked", "elastic canvas", "window", "", 300, 0, 300, 300, "shown", "", "Paint"},
 };

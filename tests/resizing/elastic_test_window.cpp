@@ -18,7 +18,7 @@ void RegisterTestKinds()
     fw::RegisterControlKind("brittle label", [] { return std::unique_ptr<fw::Control>(new BrittleLabel()); });
 }
 
-const fw::ControlSpec kMixedControls[] = {
+const fw::ControlRow kMixedControls[] = {
     {"cmdGo", "push button", "window", "Go", 100, 50, 80, 20, "shown", "size 12", ""},
     {"Timer1", "timer", "", "", 0, 0, 0, 0, "off", "period 500", ""},
     {"lblTitle", "label", "window", "Title", -15, 10, 201, 21, "shown", "", ""},

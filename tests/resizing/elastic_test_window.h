@@ -31,7 +31,7 @@ protected:
 void RegisterTestKinds();
 
 // The mixed control set, in creation order. Design size 800 x 600.
-extern const fw::ControlSpec kMixedControls[];
+extern const fw::ControlRow kMixedControls[];
 extern const int kMixedControlCount;
 
 class frmElastic : public ElasticWindow {

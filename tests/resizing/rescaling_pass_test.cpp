@@ -63,22 +63,22 @@ void ExpectLaidOutAt(frmElastic& w, int percent)
     for (int i = 0; i < kMixedControlCount; ++i) {
         if (IsTimer(i))
             continue;
-        const fw::ControlSpec& spec = kMixedControls[i];
-        SCOPED_TRACE(spec.name);
+        const fw::ControlRow& tableRow = kMixedControls[i];
+        SCOPED_TRACE(tableRow.name);
         const ElasticWindowControl& r = w.ControlRecords()[static_cast<size_t>(i)];
         if (IsLine(i)) {
-            const auto& line = *w.Get<fw::Line>(spec.name);
-            EXPECT_EQ(line.X1(), At(spec.left, percent));
-            EXPECT_EQ(line.Y1(), At(spec.top, percent));
-            EXPECT_EQ(line.X2(), At(spec.left + spec.width, percent));
-            EXPECT_EQ(line.Y2(), At(spec.top + spec.height, percent));
+            const auto& line = *w.Get<fw::Line>(tableRow.name);
+            EXPECT_EQ(line.X1(), At(tableRow.left, percent));
+            EXPECT_EQ(line.Y1(), At(tableRow.top, percent));
+            EXPECT_EQ(line.X2(), At(tableRow.left + tableRow.width, percent));
+            EXPECT_EQ(line.Y2(), At(tableRow.top + tableRow.height, percent));
             continue;
         }
         const int recordedSize = r.TextSize();
         const bool hasType = resizing::KindHasTextSize(r.ControlType());
-        const fw::RectControl& c = w.Rect(spec.name);
-        const Geometry expected{At(spec.left, percent), At(spec.top, percent), At(spec.width, percent),
-                                At(spec.height, percent),
+        const fw::RectControl& c = w.Rect(tableRow.name);
+        const Geometry expected{At(tableRow.left, percent), At(tableRow.top, percent), At(tableRow.width, percent),
+                                At(tableRow.height, percent),
                                 hasType ? std::max(1, At(recordedSize, percent)) : 0};
         EXPECT_EQ(GeometryOf(c), expected);
     }

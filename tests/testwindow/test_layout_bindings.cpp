@@ -11,10 +11,10 @@ namespace {
 
 using LayoutBindings = TestWindowFixture;
 
-QStringList ListedEvents(const fw::ControlSpec& spec)
+QStringList ListedEvents(const fw::ControlRow& tableRow)
 {
     QStringList events;
-    for (const QString& e : QString::fromUtf8(spec.events).split(QChar(','), Qt::SkipEmptyParts))
+    for (const QString& e : QString::fromUtf8(tableRow.events).split(QChar(','), Qt::SkipEmptyParts))
         events << e.trimmed();
     return events;
 }
@@ -25,9 +25,9 @@ TEST_F(LayoutBindings, EveryListedEventReachesItsHandler)
     EXPECT_TRUE(w.UnboundEvents().isEmpty()) << w.UnboundEvents().join(", ").toStdString();
 
     int bindings = 0;
-    for (const fw::ControlSpec& spec : frm_main_design::InCreationOrder()) {
-        const fw::Control* control = w.Find(QString::fromUtf8(spec.name));
-        for (const QString& event : ListedEvents(spec)) {
+    for (const fw::ControlRow& tableRow : frm_main_design::InCreationOrder()) {
+        const fw::Control* control = w.Find(QString::fromUtf8(tableRow.name));
+        for (const QString& event : ListedEvents(tableRow)) {
             const QString handler = control->Name() + "_" + event;
             EXPECT_TRUE(w.HasHandlerNamed(handler)) << handler.toStdString();
             EXPECT_TRUE(control->HasHandler(event)) << handler.toStdString();
@@ -40,18 +40,18 @@ TEST_F(LayoutBindings, EveryListedEventReachesItsHandler)
 TEST_F(LayoutBindings, NoEventIsBoundThatTheDesignDoesNotList)
 {
     QSet<QString> everyEvent;
-    for (const fw::ControlSpec& spec : frm_main_design::InCreationOrder())
-        for (const QString& e : ListedEvents(spec))
+    for (const fw::ControlRow& tableRow : frm_main_design::InCreationOrder())
+        for (const QString& e : ListedEvents(tableRow))
             everyEvent.insert(e);
     everyEvent << "MouseUp" << "TextChange" << "SelChange" << "Paint";
 
     frmMain& w = Window();
-    for (const fw::ControlSpec& spec : frm_main_design::InCreationOrder()) {
-        const fw::Control* control = w.Find(QString::fromUtf8(spec.name));
-        const QStringList listed = ListedEvents(spec);
+    for (const fw::ControlRow& tableRow : frm_main_design::InCreationOrder()) {
+        const fw::Control* control = w.Find(QString::fromUtf8(tableRow.name));
+        const QStringList listed = ListedEvents(tableRow);
         for (const QString& event : everyEvent) {
             if (!listed.contains(event)) {
-                EXPECT_FALSE(control->HasHandler(event)) << spec.name << " " << event.toStdString();
+                EXPECT_FALSE(control->HasHandler(event)) << tableRow.name << " " << event.toStdString();
             }
         }
     }

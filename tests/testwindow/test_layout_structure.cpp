@@ -19,7 +19,7 @@ TEST_F(LayoutStructure, HoldsExactly218ControlsInCreationOrder)
     frmMain& w = Window();
     ASSERT_EQ(w.ControlCount(), 218);
 
-    const std::vector<fw::ControlSpec>& design = frm_main_design::InCreationOrder();
+    const std::vector<fw::ControlRow>& design = frm_main_design::InCreationOrder();
     ASSERT_EQ(design.size(), 218u);
     for (int i = 0; i < w.ControlCount(); ++i) {
         EXPECT_EQ(w.ControlAt(i)->Name(), QString::fromUtf8(design[static_cast<size_t>(i)].name)) << "place " << i + 1;
@@ -111,7 +111,7 @@ TEST_F(LayoutStructure, EachAreaHangsFromItsOwnFrames)
         EXPECT_EQ(static_cast<int>(area.rows.size()), area.count) << area.name;
         QSet<QString> tops;
         for (const NumberedControl& row : area.rows)
-            tops.insert(TopContainer(w.Find(QString::fromUtf8(row.spec.name)))->Name());
+            tops.insert(TopContainer(w.Find(QString::fromUtf8(row.tableRow.name)))->Name());
         EXPECT_EQ(tops, area.tops) << area.name;
     }
 
@@ -119,8 +119,8 @@ TEST_F(LayoutStructure, EachAreaHangsFromItsOwnFrames)
     // the design put inside two other hidden buttons.
     EXPECT_EQ(frm_main_design::HiddenControls().size(), 42u);
     for (const NumberedControl& row : frm_main_design::HiddenControls()) {
-        const QString container = ContainerName(w.Find(QString::fromUtf8(row.spec.name)));
-        const QString name = QString::fromUtf8(row.spec.name);
+        const QString container = ContainerName(w.Find(QString::fromUtf8(row.tableRow.name)));
+        const QString name = QString::fromUtf8(row.tableRow.name);
         const QString expected = name == "cmdReset"                         ? "cmdPrint2"
                                  : (name == "cmdPrint" || name == "cmdInput") ? "cmdElephant"
                                                                               : "window";
@@ -151,8 +151,8 @@ TEST_F(LayoutStructure, TwentyFiveHiddenControlsLieOutsideTheDesignArea)
 TEST_F(LayoutStructure, ControlNamesAreUniqueIgnoringCase)
 {
     QSet<QString> names;
-    for (const fw::ControlSpec& spec : frm_main_design::InCreationOrder())
-        names.insert(QString::fromUtf8(spec.name).toLower());
+    for (const fw::ControlRow& tableRow : frm_main_design::InCreationOrder())
+        names.insert(QString::fromUtf8(tableRow.name).toLower());
     EXPECT_EQ(names.size(), 218);
 }
 
@@ -166,7 +166,7 @@ TEST(DesignMerge, OrdersByNumberAndRefusesBrokenNumbering)
     const NumberedControl first[] = {row(3, "c"), row(1, "a")};
     const NumberedControl second[] = {row(2, "b")};
     const std::span<const NumberedControl> good[] = {first, second};
-    const std::vector<fw::ControlSpec> merged = frm_main_design::Merge(good, 3);
+    const std::vector<fw::ControlRow> merged = frm_main_design::Merge(good, 3);
     ASSERT_EQ(merged.size(), 3u);
     EXPECT_STREQ(merged[0].name, "a");
     EXPECT_STREQ(merged[1].name, "b");

@@ -13,7 +13,7 @@ class Control;
 // Settings is a ";"-separated list of what differs from the kind's defaults
 // (see control_settings.h); Events is a ","-separated list of event names,
 // each bound to the window's handler "<name>_<event>".
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     const char* kind;
     const char* inside;   // container's name, or "window"
