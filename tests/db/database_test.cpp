@@ -15,19 +15,7 @@ using testing::RawRows;
 using testing::RawValue;
 using testing::WriteBank;
 
-class DatabaseTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        path_ = WriteBank(dir_, AwkwardBank());
-        ASSERT_TRUE(db_.Connect(path_)) << db_.ErrorMessage().toStdString();
-    }
-
-    QTemporaryDir dir_;
-    QString path_;
-    Database db_;
-};
+using DatabaseTest = testing::AwkwardBankTest<>;
 
 TEST_F(DatabaseTest, BulkStatementsRunWithBoundValues)
 {

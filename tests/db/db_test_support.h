@@ -3,6 +3,9 @@
 // second, plain sqlite3 connection, so what the layer under test did is
 // checked independently of it.
 #include "db/bank_content.h"
+#include "db/database.h"
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
@@ -37,5 +40,24 @@ QStringList AwkwardChapters();
 
 // Writes content as a new database file inside the folder; returns its path.
 QString WriteBank(const QTemporaryDir& dir, const BankContent& content, const QString& name = "bank.rsd");
+
+// A connection to a fresh AwkwardBank in a folder of its own.
+template <class Base = ::testing::Test>
+class AwkwardBankTest : public Base {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = WriteBank(dir_, AwkwardBank());
+        PrepareFile();
+        ASSERT_TRUE(db_.Connect(path_)) << db_.ErrorMessage().toStdString();
+    }
+    // Changes the file the way another tool would, before the connection is made.
+    virtual void PrepareFile() {}
+
+    QTemporaryDir dir_;
+    QString path_;
+    Database db_;
+};
 
 } // namespace db::testing

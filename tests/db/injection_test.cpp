@@ -14,19 +14,7 @@ using testing::RawRows;
 using testing::RawValue;
 using testing::WriteBank;
 
-class InjectionTest : public ::testing::TestWithParam<QString> {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        path_ = WriteBank(dir_, AwkwardBank());
-        ASSERT_TRUE(db_.Connect(path_));
-    }
-
-    QTemporaryDir dir_;
-    QString path_;
-    Database db_;
-};
+using InjectionTest = testing::AwkwardBankTest<::testing::TestWithParam<QString>>;
 
 TEST_P(InjectionTest, ChapterQueryFindsExactlyItsOwnRows)
 {

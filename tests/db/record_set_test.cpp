@@ -16,22 +16,12 @@ using testing::RawRows;
 using testing::RawValue;
 using testing::WriteBank;
 
-class RecordSetTest : public ::testing::Test {
+class RecordSetTest : public testing::AwkwardBankTest<> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        path_ = WriteBank(dir_, AwkwardBank());
-        // One NULL in the bank, as a foreign tool could leave it.
-        RawExec(path_, "UPDATE Questions SET Memo = NULL WHERE Question = 'a2'");
-        ASSERT_TRUE(db_.Connect(path_)) << db_.ErrorMessage().toStdString();
-    }
+    // One NULL in the bank, as a foreign tool could leave it.
+    void PrepareFile() override { RawExec(path_, "UPDATE Questions SET Memo = NULL WHERE Question = 'a2'"); }
 
     RecordSet Alpha() { return db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"}); }
-
-    QTemporaryDir dir_;
-    QString path_;
-    Database db_;
 };
 
 // ---------------------------------------------------------------- reading
