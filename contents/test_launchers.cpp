@@ -2,10 +2,13 @@
 // that hides the hub does so once the test window's button has finished.
 #include "contents/frm_contents.h"
 
-#include "contents/later_windows.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
+#include "studyaids/frm_nr.h"
+#include "studyaids/frm_review.h"
+#include "studyaids/frm_skill.h"
+#include "terms/frm_terms.h"
 #include "testwindow/frm_main.h"
 
 namespace {

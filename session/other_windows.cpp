@@ -1,9 +1,10 @@
 // The tool bar's buttons that open another window over the running test.
-#include "contents/later_windows.h"
 #include "framework/dialogs.h"
 #include "framework/windows.h"
-#include "session/later_windows.h"
+#include "printing/frm_build.h"
 #include "session/test_queries.h"
+#include "studyaids/frm_read.h"
+#include "terms/frm_terms.h"
 #include "testwindow/frm_main.h"
 
 void frmMain::cmdTerms_Action()

@@ -3,9 +3,12 @@
 // stays shown.
 #include "hub_fixture.h"
 
-#include "contents/later_windows.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
+#include "studyaids/frm_nr.h"
+#include "studyaids/frm_review.h"
+#include "studyaids/frm_skill.h"
+#include "terms/frm_terms.h"
 
 namespace hub_test {
 namespace {

@@ -1,9 +1,10 @@
 // The tool bar's buttons that open another window over the test.
 #include "session_fixture.h"
 
-#include "contents/later_windows.h"
 #include "framework/windows.h"
-#include "session/later_windows.h"
+#include "printing/frm_build.h"
+#include "studyaids/frm_read.h"
+#include "terms/frm_terms.h"
 
 namespace session_test {
 namespace {
