@@ -220,6 +220,20 @@ bool Database::Commit()
     return true;
 }
 
+bool Database::InTransaction() const
+{
+    sqlite3* handle = connection_ ? connection_->Handle() : nullptr;
+    return handle && !sqlite3_get_autocommit(handle);
+}
+
+void Database::RestoreError(int code, const QString& message)
+{
+    if (code == 0)
+        connection_->Error().Clear();
+    else
+        connection_->Error().Set(code, message);
+}
+
 bool Database::Error() const
 {
     return connection_->Error().Failed();

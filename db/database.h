@@ -54,11 +54,16 @@ public:
     // and the columns must exist in the database.
     bool InsertRecord(const QString& table, const ColumnValues& columns);
     bool Commit();
+    // Whether an explicit transaction is open on this connection.
+    bool InTransaction() const;
 
     // The outcome of the last operation on this connection.
     bool Error() const;
     int ErrorCode() const;
     QString ErrorMessage() const;
+    // Puts back an earlier outcome (a rollback must not hide the failure that
+    // caused it).
+    void RestoreError(int code, const QString& message);
 
 private:
     std::shared_ptr<detail::Connection> connection_;
