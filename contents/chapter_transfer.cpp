@@ -1,11 +1,11 @@
 // Commit of the chapter-management panel: renaming a chapter, merging its
 // questions into another chapter, or copying them there, with the offer to
 // create a destination chapter that does not exist.
-#include "contents/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
+#include "results/core/chapter_queries.h"
 
 namespace {
 

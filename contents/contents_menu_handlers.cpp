@@ -2,10 +2,10 @@
 // the choice on (false). The window-mode items live with the window mode.
 #include "contents/frm_contents.h"
 
+#include "desktop/frm_about.h"
+#include "desktop/help_addresses.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
-#include "shell/frm_about.h"
-#include "shell/help_addresses.h"
 
 bool frmContents::_FileQuit_Action()
 {
@@ -27,19 +27,19 @@ bool frmContents::_Options_Upgrade_Action()
 
 bool frmContents::_AccessC_Action()
 {
-    shell::OpenMakerHomePage();
+    desktop::OpenMakerHomePage();
     return false;
 }
 
 bool frmContents::_Help_User_Guide_Action()
 {
-    shell::OpenUserGuide();
+    desktop::OpenUserGuide();
     return false;
 }
 
 bool frmContents::_HelpAccessInstructionVideos_Action()
 {
-    shell::OpenInstructionVideos();
+    desktop::OpenInstructionVideos();
     return false;
 }
 

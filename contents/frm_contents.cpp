@@ -1,8 +1,8 @@
 #include "contents/frm_contents.h"
 
 #include "contents/frm_contents_design.h"
-#include "shell/menu_bars.h"
-#include "shell/window_placement.h"
+#include "desktop/menu_bars.h"
+#include "desktop/window_placement.h"
 
 #include <QColor>
 
@@ -24,7 +24,7 @@ void frmContents::Layout()
     SetTitleButtons(true, true, true);
     SetTitle(QStringLiteral("Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version"));
     SetBackColor(QColor(255, 255, 255), false);
-    shell::CentreOnMainScreen(*this);
+    desktop::CentreOnMainScreen(*this);
 }
 
 void frmContents::CreateControls()
@@ -38,8 +38,6 @@ void frmContents::AddHandlers()
 {
     On("cmdGet_Action", &frmContents::cmdGet_Action);
     On("cmdReset_Action", &frmContents::cmdReset_Action);
-    On("cmdReport2_Action", &frmContents::cmdReport2_Action);
-    On("cmdPrint_Action", &frmContents::cmdPrint_Action);
     On("cmdReLoad_Action", &frmContents::cmdReLoad_Action);
     On("cmbSkin_Change", &frmContents::cmbSkin_Change);
     On("List1_CellTextPaint", &frmContents::List1_CellTextPaint);
@@ -53,19 +51,15 @@ void frmContents::AddHandlers()
     On("List2_DoubleClick", &frmContents::List2_DoubleClick);
     On("Reset_KeyDown", &frmContents::Reset_KeyDown);
     On("Reset_MouseDown", &frmContents::Reset_MouseDown);
-    On("cmdTerms_Action", &frmContents::cmdTerms_Action);
     On("cmdExit_Action", &frmContents::cmdExit_Action);
     On("PushButton1_Action", &frmContents::PushButton1_Action);
     On("cmdLoadChapter_Action", &frmContents::cmdLoadChapter_Action);
     On("cmdLoadAll_Action", &frmContents::cmdLoadAll_Action);
     On("PushButton2_Action", &frmContents::PushButton2_Action);
     On("cmdMistakes_Action", &frmContents::cmdMistakes_Action);
-    On("cmdReview_Action", &frmContents::cmdReview_Action);
     On("cmdFindNew_Action", &frmContents::cmdFindNew_Action);
     On("cmdChange_Action", &frmContents::cmdChange_Action);
     On("cmdScene_Action", &frmContents::cmdScene_Action);
-    On("cmdSkill_Action", &frmContents::cmdSkill_Action);
-    On("cmdNR_Action", &frmContents::cmdNR_Action);
     On("Timer2_Action", &frmContents::Timer2_Action);
     On("cmdCancel_Action", &frmContents::cmdCancel_Action);
     On("cmdCopy_Action", &frmContents::cmdCopy_Action);

@@ -107,12 +107,12 @@ public:
     fw::PushButton* cmdSkill = nullptr;
     fw::PushButton* cmdNR = nullptr;
 
-    // ---- control handlers
-    // Statistics, last session and printing.
+    // ---- control handlers (the print buttons and the buttons that open the
+    // terminology library or a study aid get theirs from the results, terms
+    // and studyaids folders: fw::Extend)
+    // Statistics and last session.
     void cmdGet_Action();
     void cmdReset_Action();
-    void cmdReport2_Action();
-    void cmdPrint_Action();
     void cmdReLoad_Action();
     // Skins and the lists' painting.
     void cmbSkin_Change();
@@ -128,19 +128,15 @@ public:
     void List2_DoubleClick();
     bool Reset_KeyDown(fw::EventArgs& e);
     bool Reset_MouseDown(fw::EventArgs& e);
-    void cmdTerms_Action();
     void cmdExit_Action();
     void PushButton1_Action();
     void cmdLoadChapter_Action();
     void cmdLoadAll_Action();
     void PushButton2_Action();
     void cmdMistakes_Action();
-    void cmdReview_Action();
     void cmdFindNew_Action();
     void cmdChange_Action();
     void cmdScene_Action();
-    void cmdSkill_Action();
-    void cmdNR_Action();
     void Timer2_Action();
     // Chapter management.
     void cmdCancel_Action();

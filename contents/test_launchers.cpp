@@ -1,14 +1,12 @@
-// The hub's buttons that start a test, a drill or another window. A launcher
-// that hides the hub does so once the test window's button has finished.
+// The hub's buttons that start a test or a drill in the test window. A
+// launcher that hides the hub does so once the test window's button has
+// finished. Buttons that open a feature's window get their handlers from that
+// feature's folder.
 #include "contents/frm_contents.h"
 
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
-#include "studyaids/frm_nr.h"
-#include "studyaids/frm_review.h"
-#include "studyaids/frm_skill.h"
-#include "terms/frm_terms.h"
 #include "testwindow/frm_main.h"
 
 namespace {
@@ -99,23 +97,12 @@ void frmContents::List2_Open()
 {
 }
 
-void frmContents::cmdTerms_Action()
-{
-    fw::Win<frmTerms>().Show();
-}
-
 void frmContents::cmdExit_Action()
 {
     fw::Quit();
 }
 
 // ---- hidden buttons nothing shows or presses
-
-void frmContents::cmdReview_Action()
-{
-    fw::Win<frmReview>().Show();
-    Hide();
-}
 
 // The three question searches of the test window are not there yet; these
 // buttons bring up the test window only.
@@ -132,14 +119,4 @@ void frmContents::cmdChange_Action()
 void frmContents::cmdScene_Action()
 {
     fw::Win<frmMain>().Show();
-}
-
-void frmContents::cmdSkill_Action()
-{
-    fw::Win<frmSkill>().Show();
-}
-
-void frmContents::cmdNR_Action()
-{
-    fw::Win<frmNR>().Show();
 }

@@ -107,12 +107,14 @@ void Window::On(const QString& handlerName, Handler handler)
     handlers_.insert(handlerName.toLower(), std::move(handler));
 }
 
-void Window::BuildAndOpen(const QString& className)
+void Window::BuildAndOpen(const QString& className, void (*installExtensions)(Window&))
 {
     className_ = className;
     host_ = std::make_unique<WindowHost>(this);
     host_->setObjectName(className);
     AddHandlers();
+    if (installExtensions)
+        installExtensions(*this);
     Layout();
     ApplyWindowFlags();
     host_->resize(width_, height_);

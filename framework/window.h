@@ -128,8 +128,10 @@ public:
     QWidget* NativeWindow() const;
     QWidget* Content() const;
 
-    // The registry builds and opens a new instance through this.
-    void BuildAndOpen(const QString& className);
+    // The registry builds and opens a new instance through this; the other
+    // folders' extensions of the window's class are installed after its own
+    // handlers (window_extensions.h).
+    void BuildAndOpen(const QString& className, void (*installExtensions)(Window&) = nullptr);
 
 protected:
     // Window properties and menu bar (first step of building).

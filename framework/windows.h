@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/window.h"
+#include "framework/window_extensions.h"
 
 #include <memory>
 #include <typeindex>
@@ -23,7 +24,8 @@ void DestroyAll();
 } // namespace registry
 
 // The single instance of a window class. The first touch creates it, builds
-// it and runs its Open event before returning; after Close the next touch
+// it (with the extensions other folders added to its class) and runs its
+// Open event before returning; after Close the next touch
 // builds a fresh one.
 template <class W> W& Win()
 {
@@ -32,7 +34,7 @@ template <class W> W& Win()
     auto owned = std::make_unique<W>();
     W& window = *owned;
     registry::Add(typeid(W), std::move(owned));
-    window.BuildAndOpen(QString::fromLatin1(W::kClassName));
+    window.BuildAndOpen(QString::fromLatin1(W::kClassName), &InstallExtensions<W>);
     return window;
 }
 

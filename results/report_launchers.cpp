@@ -2,27 +2,48 @@
 // report buttons, for the chapter the hub hands it.
 #include "contents/frm_contents.h"
 #include "framework/text.h"
+#include "framework/window_extensions.h"
 #include "framework/windows.h"
+#include "results/register.h"
 #include "testwindow/frm_main.h"
 
+namespace results {
+
+namespace {
+
 // "Print Test Results": the last session's report.
-void frmContents::cmdPrint_Action()
+void PrintTestResults(frmContents& hub)
 {
     // Without wrongly answered questions there is nothing to list.
-    if (txtN->Text().isEmpty())
-        chkQuestions->SetValue(false);
-    txtK->SetText(txtChapterLook->Text());
+    if (hub.txtN->Text().isEmpty())
+        hub.chkQuestions->SetValue(false);
+    hub.txtK->SetText(hub.txtChapterLook->Text());
     frmMain& test = fw::Win<frmMain>();
     test.Show();
     test.cmdReport->Push();
 }
 
 // "Print" of the statistics: the wrongly answered questions of the choice.
-void frmContents::cmdReport2_Action()
+void PrintStatistics(frmContents& hub)
 {
-    if (!fw::Same(txtK->Text(), QStringLiteral("All")))
-        txtK->SetText(txtChapter->Text());
+    if (!fw::Same(hub.txtK->Text(), QStringLiteral("All")))
+        hub.txtK->SetText(hub.txtChapter->Text());
     frmMain& test = fw::Win<frmMain>();
-    test.txtK->SetText(txtK->Text());
+    test.txtK->SetText(hub.txtK->Text());
     test.cmdReport2->Push();
 }
+
+void AddReportLaunchers(frmContents& hub)
+{
+    hub.On(QStringLiteral("cmdPrint_Action"), fw::Runs(hub, &PrintTestResults));
+    hub.On(QStringLiteral("cmdReport2_Action"), fw::Runs(hub, &PrintStatistics));
+}
+
+} // namespace
+
+void Register()
+{
+    fw::Extend<frmContents>(&AddReportLaunchers);
+}
+
+} // namespace results

@@ -1,29 +1,29 @@
 // The Help menu of the test window: the maker's web pages and the About window.
-#include "shell/frm_about.h"
-#include "shell/help_addresses.h"
+#include "desktop/frm_about.h"
+#include "desktop/help_addresses.h"
 #include "testwindow/frm_main.h"
 
 bool frmMain::_HelpBrindlewayWebsite_Action()
 {
     // The caption promises the web site: its home page, as the hub's item opens.
-    shell::OpenMakerHomePage();
+    desktop::OpenMakerHomePage();
     return false;
 }
 
 bool frmMain::_HelpDownloadBrindlewayUserGuide_Action()
 {
-    shell::OpenUserGuide();
+    desktop::OpenUserGuide();
     return false;
 }
 
 bool frmMain::_Help_Videos_Action()
 {
-    shell::OpenInstructionVideos();
+    desktop::OpenInstructionVideos();
     return false;
 }
 
 bool frmMain::_HelpAboutMerrowind_Action()
 {
-    shell::ShowAbout();
+    desktop::ShowAbout();
     return false;
 }

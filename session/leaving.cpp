@@ -1,12 +1,12 @@
 // Leaving the test: the Exit button and File > Exit store the session in the
 // settings row, clear the answered marks, go back to the hub and close the
 // window; only the Exit button records a new high score.
-#include "contents/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "framework/cursor.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "results/core/chapter_queries.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"

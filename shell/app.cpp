@@ -1,6 +1,6 @@
 #include "shell/app.h"
 
-#include "shell/menu_bars.h"
+#include "desktop/menu_bars.h"
 
 #include <memory>
 

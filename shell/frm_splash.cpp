@@ -3,12 +3,12 @@
 #include "appearance/picture_resources.h"
 #include "contents/frm_contents.h"
 #include "db/installer.h"
+#include "desktop/window_placement.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/folders.h"
 #include "framework/windows.h"
 #include "shell/database_encryption.h"
-#include "shell/window_placement.h"
 #include "spelling/startup.h"
 
 #include <QDir>
@@ -45,7 +45,7 @@ void frmSplash::Layout()
     SetSize(850, 631);
     SetResizable(false);
     SetTitleButtons(false, false, false);
-    shell::CentreOnMainScreen(*this);
+    desktop::CentreOnMainScreen(*this);
 }
 
 void frmSplash::AddHandlers()

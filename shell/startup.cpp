@@ -1,9 +1,10 @@
 #include "shell/startup.h"
 
+#include "desktop/menu_bars.h"
 #include "framework/windows.h"
 #include "shell/app.h"
+#include "shell/features.h"
 #include "shell/frm_splash.h"
-#include "shell/menu_bars.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ void StartUp()
     // Windows are hidden and shown all the time (the hub hides during a
     // test); only Quit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    RegisterFeatures();
     NewAppInstance();
     MakeDefaultView();
 }
@@ -31,7 +33,7 @@ int RunEventLoop()
 void CleanUp()
 {
     fw::registry::CloseAll();
-    ReleaseMenuBars();
+    desktop::ReleaseMenuBars();
     ReleaseAppInstance();
 }
 

@@ -5,7 +5,8 @@
 // before the event loop runs.
 namespace shell {
 
-// Prepares Qt for this program (closing a window never ends it), makes the
+// Prepares Qt for this program (closing a window never ends it), registers
+// the feature folders' behaviour with the windows (RegisterFeatures), makes the
 // application object with MenuBar1 (which the table of contents shows too),
 // then opens the splash window.
 void StartUp();

@@ -3,8 +3,8 @@
 #include "appearance/picture_resources.h"
 #include "spelling/magic_speller_ta.h"
 #include "testwindow/frm_main_design.h"
-#include "shell/menu_bars.h"
-#include "shell/window_placement.h"
+#include "desktop/menu_bars.h"
+#include "desktop/window_placement.h"
 
 #include <QColor>
 
@@ -24,7 +24,7 @@ void frmMain::Layout()
     // The window paints no colour of its own: its backdrop shows.
     SetBackColor(QColor(255, 255, 255), false);
     // First shown centred over the table of contents, which is centred on the screen.
-    shell::CentreOnMainScreen(*this);
+    desktop::CentreOnMainScreen(*this);
 }
 
 void frmMain::AddHandlers()

@@ -41,7 +41,9 @@ public:
     FRMMAIN_CONTROLS(FRMMAIN_DECLARE_CONTROL)
 #undef FRMMAIN_DECLARE_CONTROL
 
-    // ---- control-event handlers the design binds
+    // ---- control-event handlers the design binds (cmdTerms, cmdBuild and
+    // cmdReview get theirs from the terms, printing and studyaids folders:
+    // fw::Extend)
 #define FRMMAIN_DECLARE_HANDLER(shape, name) FRMMAIN_HANDLER_SIGNATURE_##shape(name);
     FRMMAIN_HANDLERS(FRMMAIN_DECLARE_HANDLER)
 #undef FRMMAIN_DECLARE_HANDLER

@@ -18,8 +18,6 @@
     H(Answering, PopupArrow1_MouseDown) \
     H(Answering, PopupArrow2_MouseDown) \
     H(Plain, cmdCheat_Action) \
-    H(Plain, cmdTerms_Action) \
-    H(Plain, cmdBuild_Action) \
     H(Plain, cmdExit_Action) \
     H(Plain, cmdAnswer_Action) \
     H(Answering, lblA_MouseDown) \
@@ -43,7 +41,6 @@
     H(Plain, Timer3_Action) \
     H(Plain, Timer4_Action) \
     H(Plain, Timer5_Action) \
-    H(Plain, cmdReview_Action) \
     H(Plain, Timer8_Action) \
     H(Plain, cmdFindFast_Action)
 

@@ -4,11 +4,11 @@
 #include "db/bank_writer.h"
 #include "db/generated_bank.h"
 #include "db/installer.h"
+#include "desktop/menu_bars.h"
 #include "framework/folders.h"
 #include "framework/recording_services.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
-#include "shell/menu_bars.h"
 
 #include <QApplication>
 #include <QDir>

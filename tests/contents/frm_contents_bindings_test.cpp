@@ -2,7 +2,7 @@
 // nothing else is wired.
 #include "contents_window_fixture.h"
 
-#include "shell/menu_bars.h"
+#include "desktop/menu_bars.h"
 
 #include <QHash>
 #include <QStringList>

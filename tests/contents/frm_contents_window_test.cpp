@@ -1,7 +1,7 @@
 // The hub's own window settings, its menu bar and its close box.
 #include "contents_window_fixture.h"
 
-#include "shell/menu_bars.h"
+#include "desktop/menu_bars.h"
 
 #include <QWidget>
 

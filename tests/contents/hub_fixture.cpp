@@ -7,7 +7,7 @@
 #include "framework/menu.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
-#include "shell/menu_bars.h"
+#include "desktop/menu_bars.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The first menu bar's other items as the hub handles them.
 #include "hub_fixture.h"
 
+#include "desktop/frm_about.h"
+#include "desktop/help_addresses.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
-#include "shell/frm_about.h"
-#include "shell/help_addresses.h"
 
 namespace hub_test {
 namespace {
@@ -30,8 +30,8 @@ TEST_F(HubTest, HelpItemsOpenTheMakersAddressesAndReportNothing)
     hub.ChooseMenu("AccessC");
     hub.ChooseMenu("Help_User_Guide");
     hub.ChooseMenu("HelpAccessInstructionVideos");
-    EXPECT_EQ(services_->web.Urls(), (QStringList{shell::MakerHomePage(), shell::MakerHomePage() + "/UserGuide.pdf",
-                                                  shell::MakerHomePage() + "/video1"}));
+    EXPECT_EQ(services_->web.Urls(), (QStringList{desktop::MakerHomePage(), desktop::MakerHomePage() + "/UserGuide.pdf",
+                                                  desktop::MakerHomePage() + "/video1"}));
     EXPECT_TRUE(Modal().Shown().empty());
 }
 

@@ -1,14 +1,11 @@
 // The hub's launchers: what each refuses, what it hands the test window,
 // which hidden button of the test window it presses, and whether the hub
-// stays shown.
+// stays shown. The buttons that open a feature's window are tested with that
+// feature (tests/terms, tests/studyaids).
 #include "hub_fixture.h"
 
 #include "framework/dispatch.h"
 #include "framework/windows.h"
-#include "studyaids/frm_nr.h"
-#include "studyaids/frm_review.h"
-#include "studyaids/frm_skill.h"
-#include "terms/frm_terms.h"
 
 namespace hub_test {
 namespace {
@@ -196,15 +193,6 @@ TEST_F(LauncherTest, DoubleClickOnASpacerRowOrNoRowDoesNothing)
     EXPECT_TRUE(Modal().Shown().empty());
 }
 
-TEST_F(LauncherTest, TerminologyOpensItsWindowBesideTheHub)
-{
-    frmContents& hub = Hub();
-    hub.cmdTerms->Push();
-    ASSERT_TRUE(fw::IsOpen<frmTerms>());
-    EXPECT_TRUE(fw::Win<frmTerms>().Visible());
-    EXPECT_TRUE(hub.Visible());
-}
-
 TEST_F(LauncherTest, ExitQuitsAtOnceAndStoresNothing)
 {
     frmContents& hub = Hub();
@@ -212,23 +200,6 @@ TEST_F(LauncherTest, ExitQuitsAtOnceAndStoresNothing)
     EXPECT_TRUE(fw::QuitRequested());
     EXPECT_TRUE(Modal().Shown().empty());
     EXPECT_EQ(Scalar("SELECT Chapter FROM Settings1"), "All");
-}
-
-TEST_F(LauncherTest, HiddenButtonsOpenTheirWindows)
-{
-    frmContents& hub = Hub();
-    hub.cmdSkill->Push();
-    hub.cmdNR->Push();
-    EXPECT_TRUE(fw::IsOpen<frmSkill>());
-    EXPECT_TRUE(fw::IsOpen<frmNR>());
-    EXPECT_TRUE(hub.Visible());
-    hub.cmdFindNew->Push();
-    EXPECT_TRUE(TestWindow().Visible());
-    EXPECT_TRUE(hub.Visible());
-    // The review hides the hub: its Exit shows it again.
-    hub.cmdReview->Push();
-    EXPECT_TRUE(fw::Win<frmReview>().Visible());
-    EXPECT_FALSE(hub.Visible());
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 
 #include "framework/dispatch.h"
 
+#include "desktop/menu_bars.h"
 #include "framework/menu.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
-#include "shell/menu_bars.h"
 
 namespace hub_test {
 namespace {

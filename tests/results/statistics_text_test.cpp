@@ -1,5 +1,5 @@
 // The statistics text and its counts, line by line, from given counts.
-#include "results/statistics_text.h"
+#include "results/core/statistics_text.h"
 
 #include "framework/text.h"
 

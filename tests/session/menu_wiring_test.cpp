@@ -2,11 +2,11 @@
 // its handler, and nothing else is bound.
 #include "session_fixture.h"
 
+#include "desktop/frm_about.h"
+#include "desktop/help_addresses.h"
+#include "desktop/menu_bars.h"
 #include "framework/menu.h"
 #include "framework/windows.h"
-#include "shell/frm_about.h"
-#include "shell/help_addresses.h"
-#include "shell/menu_bars.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,7 +98,7 @@ TEST_F(MenuWiring, TheHelpItemsOpenTheMakersPages)
     w.ChooseMenu("HelpDownloadBrindlewayUserGuide");
     w.ChooseMenu("Help_Videos");
     EXPECT_EQ(Web().Urls(),
-              QStringList({shell::MakerHomePage(), shell::UserGuideAddress(), shell::InstructionVideosAddress()}));
+              QStringList({desktop::MakerHomePage(), desktop::UserGuideAddress(), desktop::InstructionVideosAddress()}));
 }
 
 TEST_F(MenuWiring, TheAboutItemShowsOneAboutWindow)

@@ -10,7 +10,7 @@
 #include "framework/pictures.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
-#include "shell/menu_bars.h"
+#include "desktop/menu_bars.h"
 
 #include <QDir>
 #include <QFileInfo>

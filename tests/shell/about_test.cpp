@@ -2,10 +2,10 @@
 #include "shell_fixture.h"
 
 #include "appearance/picture_resources.h"
+#include "desktop/frm_about.h"
+#include "desktop/help_addresses.h"
 #include "framework/controls.h"
 #include "framework/windows.h"
-#include "shell/frm_about.h"
-#include "shell/help_addresses.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -81,7 +81,7 @@ TEST_F(AboutTest, ControlsInCreationOrder)
     EXPECT_EQ(w.Get<fw::Label>("StaticText2")->Text(), QStringLiteral("Apple OS X  Version - Updated For Mountain Lion"));
     // The acknowledgement is two lines; the contact block names the maker's site.
     EXPECT_EQ(w.Get<fw::Label>("StaticText6")->Text().count(QChar(13)), 1);
-    EXPECT_TRUE(w.Get<fw::Label>("StaticText7")->Text().contains(shell::MakerHomePage()));
+    EXPECT_TRUE(w.Get<fw::Label>("StaticText7")->Text().contains(desktop::MakerHomePage()));
     EXPECT_TRUE(w.Get<fw::Label>("StaticText3")->Text().contains(QStringLiteral("3.03")));
 }
 
@@ -106,9 +106,9 @@ TEST_F(AboutTest, MissingPicturesLeaveThemEmptyAndTheWindowOpens)
 
 TEST_F(AboutTest, ShowingItTwiceGivesOneWindow)
 {
-    shell::ShowAbout();
+    desktop::ShowAbout();
     frmAbout* first = &fw::Win<frmAbout>();
-    shell::ShowAbout();
+    desktop::ShowAbout();
     EXPECT_EQ(&fw::Win<frmAbout>(), first);
     int abouts = 0;
     for (fw::Window* window : fw::registry::OpenWindows())
@@ -123,7 +123,7 @@ TEST_F(AboutTest, OkClosesItAndTheNextRequestMakesAFreshOne)
     EXPECT_TRUE(w.Closed());
     EXPECT_FALSE(fw::IsOpen<frmAbout>());
     fw::registry::FlushClosed();
-    shell::ShowAbout();
+    desktop::ShowAbout();
     EXPECT_TRUE(fw::IsOpen<frmAbout>());
     EXPECT_TRUE(fw::Win<frmAbout>().Visible());
 }
@@ -138,9 +138,9 @@ TEST_F(AboutTest, ItsCloseBoxClosesIt)
 
 TEST_F(AboutTest, HelpAddressesAreOnTheMakersSite)
 {
-    shell::OpenMakerHomePage();
-    shell::OpenUserGuide();
-    shell::OpenInstructionVideos();
+    desktop::OpenMakerHomePage();
+    desktop::OpenUserGuide();
+    desktop::OpenInstructionVideos();
     const QStringList urls = services_->web.Urls();
     ASSERT_EQ(urls.size(), 3);
     const QUrl home(urls[0]);
@@ -157,7 +157,7 @@ TEST_F(AboutTest, HelpAddressesAreOnTheMakersSite)
         EXPECT_EQ(url.host(), home.host());
         EXPECT_EQ(url.path(), QString::fromLatin1(page.path));
     }
-    EXPECT_EQ(urls, (QStringList{shell::MakerHomePage(), shell::UserGuideAddress(), shell::InstructionVideosAddress()}));
+    EXPECT_EQ(urls, (QStringList{desktop::MakerHomePage(), desktop::UserGuideAddress(), desktop::InstructionVideosAddress()}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Both menu bars, item by item as the program's design gives them.
-#include "shell/menu_bars.h"
+#include "desktop/menu_bars.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

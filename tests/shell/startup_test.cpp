@@ -3,12 +3,12 @@
 #include "shell_fixture.h"
 
 #include "contents/frm_contents.h"
+#include "desktop/menu_bars.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
 #include "shell/app.h"
 #include "shell/frm_splash.h"
-#include "shell/menu_bars.h"
 #include "shell/startup.h"
 
 #include <QApplication>

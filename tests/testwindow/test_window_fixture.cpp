@@ -6,7 +6,7 @@
 #include "framework/pictures.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
-#include "shell/menu_bars.h"
+#include "desktop/menu_bars.h"
 
 #include <QDir>
 #include <QImage>

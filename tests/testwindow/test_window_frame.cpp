@@ -3,12 +3,12 @@
 #include "test_window_fixture.h"
 
 #include "appearance/picture_resources.h"
+#include "desktop/menu_bars.h"
 #include "framework/folders.h"
 #include "framework/menu.h"
 #include "framework/pictures.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
-#include "shell/menu_bars.h"
 
 #include <QApplication>
 #include <QCloseEvent>

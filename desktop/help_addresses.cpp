@@ -1,8 +1,8 @@
-#include "shell/help_addresses.h"
+#include "desktop/help_addresses.h"
 
 #include "framework/web.h"
 
-namespace shell {
+namespace desktop {
 
 QString MakerHomePage()
 {
@@ -34,4 +34,4 @@ void OpenInstructionVideos()
     fw::ShowURL(InstructionVideosAddress());
 }
 
-} // namespace shell
+} // namespace desktop

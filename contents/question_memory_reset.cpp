@@ -1,13 +1,13 @@
 // The hidden "Reset Stats": forgets which questions of the chosen chapter, or
 // of the whole bank, were answered wrongly, and marks them all unanswered.
-#include "contents/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "results/question_counts.h"
+#include "results/core/chapter_queries.h"
+#include "results/core/question_counts.h"
 #include "testwindow/frm_main.h"
 
 void frmContents::cmdReset_Action()

@@ -4,7 +4,7 @@ namespace fw {
 class Window;
 }
 
-namespace shell {
+namespace desktop {
 // Places a window in the middle of the main screen (its size must be set).
 void CentreOnMainScreen(fw::Window& window);
-} // namespace shell
+} // namespace desktop

@@ -1,9 +1,9 @@
-// The tool bar's buttons that open another window over the test.
+// The test window's tool bar buttons that open another window over the test:
+// "Print" (added by the printing folder) beside "Terminology" (terms).
 #include "session_fixture.h"
 
 #include "framework/windows.h"
 #include "printing/frm_build.h"
-#include "studyaids/frm_read.h"
 #include "terms/frm_terms.h"
 
 namespace session_test {
@@ -29,24 +29,6 @@ TEST_F(OtherWindows, TerminologyAndPrintOpenTheirWindowOnceForAChapterOrTheBank)
         fw::registry::CloseAll();
         fw::registry::FlushClosed();
     }
-}
-
-TEST_F(OtherWindows, ReviewOpensTheReadingWindowForAChapter)
-{
-    frmMain& w = OpenTest("Beta");
-    w.cmdReview->Push();
-    EXPECT_TRUE(fw::IsOpen<frmRead>());
-    EXPECT_TRUE(Modal().Shown().empty());
-}
-
-TEST_F(OtherWindows, ReviewRefusesTheWholeBank)
-{
-    frmMain& w = OpenTest("All");
-    w.cmdReview->Push();
-    EXPECT_EQ(Modal().MessageTexts(),
-              QStringList({"Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this "
-                           "feature"}));
-    EXPECT_FALSE(fw::IsOpen<frmRead>());
 }
 
 } // namespace

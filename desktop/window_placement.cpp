@@ -1,4 +1,4 @@
-#include "shell/window_placement.h"
+#include "desktop/window_placement.h"
 
 #include "framework/window.h"
 
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
-namespace shell {
+namespace desktop {
 
 void CentreOnMainScreen(fw::Window& window)
 {
@@ -18,4 +18,4 @@ void CentreOnMainScreen(fw::Window& window)
                        area.top() + std::max(0, (area.height() - window.Height()) / 2));
 }
 
-} // namespace shell
+} // namespace desktop

@@ -1,11 +1,11 @@
-#include "shell/frm_about.h"
+#include "desktop/frm_about.h"
 
 #include "appearance/picture_resources.h"
+#include "desktop/help_addresses.h"
+#include "desktop/window_placement.h"
 #include "framework/controls.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "shell/help_addresses.h"
-#include "shell/window_placement.h"
 
 #include <iterator>
 
@@ -40,7 +40,7 @@ QString Acknowledgement()
 
 QString ContactBlock()
 {
-    return QStringLiteral("Brindleway Learning  -  ") + shell::MakerHomePage() + fw::kCR + fw::kCR
+    return QStringLiteral("Brindleway Learning  -  ") + desktop::MakerHomePage() + fw::kCR + fw::kCR
         + QStringLiteral("Sales: 555-0142") + fw::kCR + QStringLiteral("Technical support: 555-0143") + fw::kCR
         + QStringLiteral("Build completed August 21, 2012");
 }
@@ -56,7 +56,7 @@ void frmAbout::Layout()
     SetSize(777, 597);
     SetResizable(false);
     SetTitleButtons(true, true, false);
-    shell::CentreOnMainScreen(*this);
+    desktop::CentreOnMainScreen(*this);
 }
 
 void frmAbout::AddHandlers()
@@ -79,11 +79,11 @@ void frmAbout::cmdExit_Action()
     fw::Win<frmAbout>().Close();
 }
 
-namespace shell {
+namespace desktop {
 
 void ShowAbout()
 {
     fw::Win<frmAbout>().Show();
 }
 
-} // namespace shell
+} // namespace desktop

@@ -1,4 +1,4 @@
-#include "shell/menu_bars.h"
+#include "desktop/menu_bars.h"
 
 #include <iterator>
 #include <memory>
@@ -137,7 +137,7 @@ fw::MenuBar& MenuBar2()
     return *g_menuBar2;
 }
 
-namespace shell {
+namespace desktop {
 
 void ReleaseMenuBars()
 {
@@ -145,4 +145,4 @@ void ReleaseMenuBars()
     g_menuBar2.reset();
 }
 
-} // namespace shell
+} // namespace desktop

@@ -1,6 +1,4 @@
-#include "results/question_counts.h"
-
-#include "framework/text.h"
+#include "results/core/question_counts.h"
 
 namespace results {
 
@@ -27,7 +25,7 @@ int FirstNumber(const db::RecordSet& set)
 
 QuestionScope ScopeOf(const QString& chosen)
 {
-    return {fw::Same(chosen, QStringLiteral("All")), chosen};
+    return {QString::compare(chosen, QStringLiteral("All"), Qt::CaseInsensitive) == 0, chosen};
 }
 
 int CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column, const QString& value)

@@ -1,21 +1,22 @@
-#include "results/statistics_text.h"
+#include "results/core/statistics_text.h"
 
-#include "framework/text.h"
+#include <cmath>
 
 namespace results {
 
 namespace {
 
+// Rounded to a whole number, halves away from zero, without grouping.
 QString Whole(double value)
 {
-    return fw::Format(value, QStringLiteral("0"));
+    return QString::number(static_cast<qint64>(std::round(value)));
 }
 
 } // namespace
 
 BankStatistics DescribeStatistics(const QString& chapterShown, bool wholeBank, const BankCounts& counts)
 {
-    const QString cr = fw::CR();
+    const QString cr(QChar(13)); // the program's line break
     const QString twoBreaks = cr + cr;
 
     BankStatistics s;

@@ -1,4 +1,4 @@
-#include "contents/chapter_queries.h"
+#include "results/core/chapter_queries.h"
 
 namespace chapters {
 

@@ -2,7 +2,7 @@
 #include <QString>
 
 // The maker's web site, which the Help menus of both bars open.
-namespace shell {
+namespace desktop {
 
 // Every Help address is on this host.
 inline constexpr const char* kMakerSite = "https://zeltmark.example.org";
@@ -20,4 +20,4 @@ void OpenMakerHomePage();
 void OpenUserGuide();
 void OpenInstructionVideos();
 
-} // namespace shell
+} // namespace desktop

@@ -16,8 +16,8 @@ private:
     void cmdExit_Action();
 };
 
-namespace shell {
+namespace desktop {
 // What both About items do: the one About window, made when none is open,
 // shown in front.
 void ShowAbout();
-} // namespace shell
+} // namespace desktop

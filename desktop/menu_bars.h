@@ -11,7 +11,7 @@ fw::MenuBar& MenuBar1();
 // File, Edit, Options, Questions, Help: the test window's bar.
 fw::MenuBar& MenuBar2();
 
-namespace shell {
+namespace desktop {
 // Lets both bars go (the end of the program, once every window is closed).
 void ReleaseMenuBars();
-} // namespace shell
+} // namespace desktop

@@ -1,0 +1,67 @@
+// The buttons of the hub and of the test window that open a study aid. The
+// hub's are hidden: nothing shows or presses them.
+#include "contents/frm_contents.h"
+#include "framework/dialogs.h"
+#include "framework/window_extensions.h"
+#include "framework/windows.h"
+#include "session/test_queries.h"
+#include "studyaids/frm_nr.h"
+#include "studyaids/frm_read.h"
+#include "studyaids/frm_review.h"
+#include "studyaids/frm_skill.h"
+#include "studyaids/register.h"
+#include "testwindow/frm_main.h"
+
+namespace studyaids {
+
+namespace {
+
+// The chapter review takes the hub's place.
+void ReviewChapter(frmContents& hub)
+{
+    fw::Win<frmReview>().Show();
+    hub.Hide();
+}
+
+void ShowSkillSheets(frmContents&)
+{
+    fw::Win<frmSkill>().Show();
+}
+
+void ShowRegistryExam(frmContents&)
+{
+    fw::Win<frmNR>().Show();
+}
+
+// The test window's "Review" reads one chapter; the whole bank is refused.
+void ReadChapter(frmMain& test)
+{
+    if (test_queries::IsWholeBank(test.txtK->Text())) {
+        fw::MsgBox(QStringLiteral(
+            "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature"));
+        return;
+    }
+    fw::Win<frmRead>().Show();
+}
+
+void AddHubButtons(frmContents& hub)
+{
+    hub.On(QStringLiteral("cmdReview_Action"), fw::Runs(hub, &ReviewChapter));
+    hub.On(QStringLiteral("cmdSkill_Action"), fw::Runs(hub, &ShowSkillSheets));
+    hub.On(QStringLiteral("cmdNR_Action"), fw::Runs(hub, &ShowRegistryExam));
+}
+
+void AddTestWindowButtons(frmMain& test)
+{
+    test.On(QStringLiteral("cmdReview_Action"), fw::Runs(test, &ReadChapter));
+}
+
+} // namespace
+
+void Register()
+{
+    fw::Extend<frmContents>(&AddHubButtons);
+    fw::Extend<frmMain>(&AddTestWindowButtons);
+}
+
+} // namespace studyaids
