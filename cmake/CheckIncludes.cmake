@@ -6,7 +6,8 @@ cmake_minimum_required(VERSION 3.25)
 # Reads every source of the project's folders, tests/ and bench/, and fails
 # when an #include "folder/..." points to a higher layer than the including
 # folder's (cmake/Layers.cmake), or names a folder whose library the including
-# folder does not link. Includes without a folder (a test folder's own
+# folder does not link, or when a folder's library links a library none of
+# its folders includes. Includes without a folder (a test folder's own
 # fixtures) are the folder's own business.
 include(${ZELTMARK_SOURCE_DIR}/cmake/Layers.cmake)
 include(${ZELTMARK_FOLDER_LINKS})
@@ -118,6 +119,10 @@ foreach(source IN LISTS sources)
                 "${source}: includes \"${included}\" of layer ${included_layer} from layer ${layer} (${subject})")
         endif()
         set(library "${ZELTMARK_LIBRARY_OF_${included_folder}}")
+        set(own_library "${ZELTMARK_LIBRARY_OF_${subject}}")
+        if(NOT is_test AND NOT own_library STREQUAL "")
+            list(APPEND used_by_${own_library} ${library})
+        endif()
         if(library STREQUAL "")
             list(APPEND faults "${source}: includes \"${included}\", but ${included_folder}/ makes no library")
         elseif(NOT library IN_LIST ZELTMARK_LINKS_OF_${links_folder})
@@ -126,10 +131,19 @@ foreach(source IN LISTS sources)
     endforeach()
 endforeach()
 
+# And the other way round: a library links only what its folders include.
+foreach(library IN LISTS ZELTMARK_FOLDER_LIBRARIES)
+    foreach(linked IN LISTS ZELTMARK_DIRECT_LINKS_OF_${library})
+        if(NOT linked IN_LIST used_by_${library})
+            list(APPEND faults "${library} links ${linked}, but none of its folders includes that library's headers")
+        endif()
+    endforeach()
+endforeach()
+
 list(LENGTH sources checked)
 if(faults)
     list(LENGTH faults count)
     string(REPLACE ";" "\n  " listed "${faults}")
-    message(FATAL_ERROR "${count} include(s) break the layers:\n  ${listed}")
+    message(FATAL_ERROR "${count} fault(s) in the layers:\n  ${listed}")
 endif()
 message(STATUS "${checked} sources: every include keeps to the layers and the linked libraries")
