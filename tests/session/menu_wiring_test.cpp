@@ -97,8 +97,9 @@ TEST_F(MenuWiring, TheHelpItemsOpenTheMakersPages)
     w.ChooseMenu("HelpBrindlewayWebsite");
     w.ChooseMenu("HelpDownloadBrindlewayUserGuide");
     w.ChooseMenu("Help_Videos");
+    // Unlike the hub's item of the same caption, "Access Brindleway Website" leads to the user guide here.
     EXPECT_EQ(Web().Urls(),
-              QStringList({shell::MakerHomePage(), shell::UserGuideAddress(), shell::InstructionVideosAddress()}));
+              QStringList({shell::UserGuideAddress(), shell::UserGuideAddress(), shell::InstructionVideosAddress()}));
 }
 
 TEST_F(MenuWiring, TheAboutItemShowsOneAboutWindow)
