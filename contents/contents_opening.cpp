@@ -21,6 +21,8 @@ bool frmContents::ConnectOrQuit()
 
 void frmContents::Event_Open()
 {
+    // Set first of all, as a mark that the window has opened; nothing reads it.
+    txtWz->SetText(QStringLiteral("1"));
     ResizeMode(0);
     if (!ConnectOrQuit())
         return;

@@ -36,6 +36,7 @@ TEST_F(HubTest, OpensOnTheSampleBankWithItsChaptersStatisticsAndLastSession)
     EXPECT_EQ(hub.txtUser->Text(), "Ada Lovelace");
 
     EXPECT_TRUE(hub.grpQuillfin->Visible());
+    EXPECT_EQ(hub.txtWz->Text(), "1");
     EXPECT_EQ(hub.txtDetect->Text(), "Normal");
     EXPECT_EQ(hub.Screen, "Normal");
     EXPECT_EQ(hub.Title(), "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version - Normal");
