@@ -141,6 +141,7 @@ void frmMain::Event_Open()
     cs = test_queries::SelectWholeBank(ZelD);
     txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
     rs = wholeBank ? test_queries::SelectWholeBank(ZelD) : test_queries::SelectChapter(ZelD, txtK->Text());
+    testedChapter = txtK->Text();
 
     CopyFirstRow(*this);
     card::ShowPictureButton(*this);
