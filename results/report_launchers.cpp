@@ -13,6 +13,9 @@ void frmContents::cmdPrint_Action()
         chkQuestions->SetValue(false);
     txtK->SetText(txtChapterLook->Text());
     frmMain& test = fw::Win<frmMain>();
+    // It closes at once when the user gives up on a database another program holds.
+    if (!fw::IsOpen<frmMain>())
+        return;
     test.Show();
     test.cmdReport->Push();
 }
@@ -23,6 +26,8 @@ void frmContents::cmdReport2_Action()
     if (!fw::Same(txtK->Text(), QStringLiteral("All")))
         txtK->SetText(txtChapter->Text());
     frmMain& test = fw::Win<frmMain>();
+    if (!fw::IsOpen<frmMain>())
+        return;
     test.txtK->SetText(txtK->Text());
     test.cmdReport2->Push();
 }
