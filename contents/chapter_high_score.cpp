@@ -17,14 +17,20 @@ void frmContents::GetLastScore()
 
 // Only the test window's Exit calls this, having put the new score into
 // txtLastScore. Without a Chapters row (the whole bank has none) nothing is
-// recorded and nothing announced.
+// recorded and nothing announced. A score that does not beat the stored high
+// score changes nothing: the label goes back to what is stored.
 void frmContents::SaveLastScore()
 {
     rs = chapters::FindRow(ZelD, txtK->Text());
     if (rs.AtEOF())
         return;
+    const QString score = fw::Trim(txtLastScore->Text());
+    if (!(fw::Val(rs.Field(QStringLiteral("Line")).StringValue()) < fw::Val(score))) {
+        GetLastScore();
+        return;
+    }
     rs.Edit();
-    rs.Field(QStringLiteral("Line")).SetStringValue(fw::Trim(txtLastScore->Text()));
+    rs.Field(QStringLiteral("Line")).SetStringValue(score);
     if (!rs.Update())
         return;
     ZelD.Commit();

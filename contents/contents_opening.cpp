@@ -3,24 +3,41 @@
 #include "contents/frm_contents.h"
 
 #include "contents/skin_names.h"
-#include "db/installer.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
-#include "framework/folders.h"
 #include "framework/text.h"
+#include "desktop/database_connection.h"
 
+#include <utility>
+
+// The fresh connection replaces the old one only once it works. A lock the
+// user gives up on ends the program only while the hub is opening; once the
+// hub is up, it keeps its connection and the caller leaves its work undone.
+// The hub's opening, once a run, reads every page, so a damaged bank is told
+// as damaged before anything shows it; later connections read the schema only.
 bool frmContents::ConnectOrQuit()
 {
-    ZelD = db::Database();
-    if (ZelD.Connect(db::QuestionDatabasePath(fw::DocumentsFolder())))
+    const bool opening = !ZelD.IsConnected();
+    db::Database fresh;
+    const desktop::Connected outcome = desktop::ConnectToQuestionDatabase(
+        fresh, opening ? db::OpeningCheck::kEveryPage : db::OpeningCheck::kSchema);
+    if (outcome == desktop::Connected::kYes) {
+        ZelD = std::move(fresh);
         return true;
-    fw::MsgBox(QStringLiteral("Cannot open the database.  Aborting."));
+    }
+    if (outcome == desktop::Connected::kCancelled) {
+        if (!opening)
+            return false;
+        fw::MsgBox(desktop::CannotOpenMessage(fresh));
+    }
     fw::Quit();
     return false;
 }
 
 void frmContents::Event_Open()
 {
+    // Set first of all, as a mark that the window has opened; nothing reads it.
+    txtWz->SetText(QStringLiteral("1"));
     ResizeMode(0);
     if (!ConnectOrQuit())
         return;

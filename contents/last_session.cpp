@@ -8,14 +8,16 @@ void frmContents::GetScore()
 {
     // Named columns; Count and User are quoted as SQL words.
     db::RecordSet settings = ZelD.SQLSelect(QStringLiteral(
-        "select \"Correct\", \"Incorrect\", \"Score\", \"Count\", \"Chapter\", \"balloon\", \"Date1\", \"Time1\", "
-        "\"skin\", \"First\", \"User\" from Settings1"));
+        "select \"Correct\", \"Incorrect\", \"Score\", \"Count\", \"Total\", \"Chapter\", \"balloon\", \"Date1\", "
+        "\"Time1\", \"skin\", \"First\", \"User\" from Settings1"));
     auto column = [&settings](const char* name) { return settings.Field(QString::fromLatin1(name)).StringValue(); };
 
     txtCorrect->SetText(column("Correct"));
     txtIncorrect->SetText(column("Incorrect"));
     txtScore->SetText(column("Score"));
     txtCount->SetText(column("Count"));
+    // Where the last session stopped; kept for other windows, not shown.
+    txtQNUMLook->SetText(column("Total"));
     txtChapterLook->SetText(column("Chapter"));
     txtTime->SetText(column("balloon"));
     txtDate->SetText(column("Date1"));

@@ -11,13 +11,22 @@
 
 namespace {
 
-// Shows the test window (opening it on the hub's choice when it is closed),
-// then presses one of its hidden buttons.
-void ShowTestWindowAndPress(fw::PushButton* frmMain::*button)
+// Shows the test window, opening it on the hub's choice when it is closed.
+// False when it did not open (the user gave up on a database another
+// program holds): the hub then stays as it is.
+bool ShowTestWindow()
 {
-    frmMain& test = fw::Win<frmMain>();
-    test.Show();
-    (test.*button)->Push();
+    fw::Win<frmMain>().Show();
+    return fw::IsOpen<frmMain>();
+}
+
+// Shows the test window, then presses one of its hidden buttons.
+bool ShowTestWindowAndPress(fw::PushButton* frmMain::*button)
+{
+    if (!ShowTestWindow())
+        return false;
+    (fw::Win<frmMain>().*button)->Push();
+    return true;
 }
 
 } // namespace
@@ -28,16 +37,16 @@ void frmContents::cmdLoadChapter_Action()
         fw::MsgBox(QStringLiteral("There is no chapter selected. Please create or select a chapter first."));
         return;
     }
-    frmMain& test = fw::Win<frmMain>();
-    test.Show();
-    test.txtK->SetText(txtK->Text());
+    if (!ShowTestWindow())
+        return;
+    fw::Win<frmMain>().txtK->SetText(txtK->Text());
     Hide();
 }
 
 void frmContents::List1_DoubleClick()
 {
-    fw::Win<frmMain>().Show();
-    Hide();
+    if (ShowTestWindow())
+        Hide();
 }
 
 void frmContents::cmdLoadAll_Action()
@@ -52,8 +61,8 @@ void frmContents::cmdLoadAll_Action()
                                   "chapter and have added questions."));
         return;
     }
-    fw::Win<frmMain>().Show();
-    Hide();
+    if (ShowTestWindow())
+        Hide();
 }
 
 void frmContents::PushButton1_Action()
@@ -62,14 +71,14 @@ void frmContents::PushButton1_Action()
         fw::MsgBox(QStringLiteral("There are no unanswered questions for ") + txtK->Text() + QStringLiteral(" ."));
         return;
     }
-    ShowTestWindowAndPress(&frmMain::cmdUnanswered);
-    Hide();
+    if (ShowTestWindowAndPress(&frmMain::cmdUnanswered))
+        Hide();
 }
 
 void frmContents::PushButton2_Action()
 {
-    ShowTestWindowAndPress(&frmMain::cmdElephant);
-    Hide();
+    if (ShowTestWindowAndPress(&frmMain::cmdElephant))
+        Hide();
 }
 
 void frmContents::cmdMistakes_Action()

@@ -1,10 +1,9 @@
 #include "db/database.h"
 
 #include "db/connection.h"
+#include "db/opening_check.h"
 #include "db/statement.h"
-#include "db/unicode_upper.h"
 
-#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <utility>
@@ -24,54 +23,6 @@ QByteArray QuotedIdentifier(const QString& identifier)
     return '"' + quoted + '"';
 }
 
-// Opens and checks the file; on failure returns nullptr and says why.
-sqlite3* OpenExisting(const QString& path, int busyTimeoutMs, ErrorState& error)
-{
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
-        error.Set(SQLITE_CANTOPEN, QStringLiteral("There is no database file at %1").arg(path));
-        return nullptr;
-    }
-    if (!info.isFile()) {
-        error.Set(SQLITE_CANTOPEN, QStringLiteral("%1 is not a file").arg(path));
-        return nullptr;
-    }
-
-    sqlite3* handle = nullptr;
-    // READWRITE without CREATE: the file must already be there.
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    auto fail = [&](int code, const QString& why) -> sqlite3* {
-        error.Set(code, QStringLiteral("Cannot open %1: %2").arg(path, why));
-        sqlite3_close_v2(handle);
-        return nullptr;
-    };
-    if (rc != SQLITE_OK)
-        return fail(rc, QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc)));
-    sqlite3_extended_result_codes(handle, 1);
-    // SQLite quietly falls back to reading only when the file is write-protected.
-    if (sqlite3_db_readonly(handle, "main") == 1)
-        return fail(SQLITE_READONLY, QStringLiteral("the file is read-only"));
-    sqlite3_busy_timeout(handle, busyTimeoutMs);
-    rc = detail::RegisterUnicodeUpper(handle);
-    if (rc != SQLITE_OK)
-        return fail(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
-
-    // Opening is lazy: reading the schema is what proves the file is a
-    // database (and not locked away by another connection).
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_master", -1, &check, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(check);
-    const qint64 schemaEntries = rc == SQLITE_ROW ? sqlite3_column_int64(check, 0) : 0;
-    sqlite3_finalize(check);
-    if (rc != SQLITE_ROW)
-        return fail(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
-    // An empty file opens as an empty database; it is not the question database.
-    if (schemaEntries == 0)
-        return fail(SQLITE_NOTADB, QStringLiteral("the file holds no tables"));
-    return handle;
-}
-
 } // namespace
 
 Database::Database() : connection_(std::make_shared<Connection>()) {}
@@ -80,7 +31,8 @@ Database::~Database() = default;
 
 Database::Database(Database&& other) noexcept
     : connection_(std::exchange(other.connection_, std::make_shared<Connection>())),
-      busyTimeoutMs_(other.busyTimeoutMs_)
+      busyTimeoutMs_(other.busyTimeoutMs_),
+      openFailure_(std::exchange(other.openFailure_, OpenFailure::kNone))
 {
 }
 
@@ -89,18 +41,24 @@ Database& Database::operator=(Database&& other) noexcept
     if (this != &other) {
         connection_ = std::exchange(other.connection_, std::make_shared<Connection>());
         busyTimeoutMs_ = other.busyTimeoutMs_;
+        openFailure_ = std::exchange(other.openFailure_, OpenFailure::kNone);
     }
     return *this;
 }
 
-bool Database::Connect(const QString& path)
+bool Database::Connect(const QString& path, OpeningCheck check)
 {
     // A fresh connection object: record sets of the old one keep theirs.
     ErrorState error;
-    sqlite3* handle = OpenExisting(path, busyTimeoutMs_, error);
+    sqlite3* handle = detail::OpenAndCheck(path, check, busyTimeoutMs_, error, openFailure_);
     connection_ = std::make_shared<Connection>(handle, path);
     connection_->Error() = error;
     return handle != nullptr;
+}
+
+OpenFailure Database::ConnectFailure() const
+{
+    return openFailure_;
 }
 
 bool Database::IsConnected() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/open_failure.h"
 #include "db/record_set.h"
 #include "db/value.h"
 
@@ -36,9 +37,12 @@ public:
 
     // Opens an existing database file for reading and writing. Never creates
     // a file. Fails (false, with an error) for a missing file, a file that is
-    // not a database or holds no tables, a file that cannot be written, and a
-    // file that stays locked longer than the busy timeout.
-    bool Connect(const QString& path);
+    // not a database or holds no tables, a file that cannot be written, a
+    // file that stays locked longer than the busy timeout (at most a second
+    // while opening) and, with kEveryPage, a file with a damaged page.
+    bool Connect(const QString& path, OpeningCheck check = OpeningCheck::kSchema);
+    // Why the last Connect failed; kNone after one that succeeded.
+    OpenFailure ConnectFailure() const;
     bool IsConnected() const;
     QString DatabaseFile() const;
 
@@ -68,6 +72,7 @@ public:
 private:
     std::shared_ptr<detail::Connection> connection_;
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
+    OpenFailure openFailure_ = OpenFailure::kNone;
 };
 
 } // namespace db

@@ -29,6 +29,11 @@ bool IsQuestion(int buttons)
     return (buttons & 0x0F) == kYesNo;
 }
 
+bool OffersRetry(int buttons)
+{
+    return (buttons & 0x0F) == kRetryCancel;
+}
+
 int MsgBox(const QString& text, int buttons, const QString& title)
 {
     return Modal().MessageBox(text, buttons, title);

@@ -11,18 +11,24 @@ namespace fw {
 // compares. Plain ints, so buttons and icon combine: kYesNo | kQuestionIcon.
 inline constexpr int kOkOnly = 0;
 inline constexpr int kYesNo = 4;
+inline constexpr int kRetryCancel = 5;
 inline constexpr int kNoIcon = 0;
 inline constexpr int kQuestionIcon = 32;
 inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kRetry = 4;
 inline constexpr int kYes = 6;
 inline constexpr int kNo = 7;
 
 // The program may add the icon to the buttons (kYesNo | kQuestionIcon == 36).
 // True when the buttons ask Yes/No.
 bool IsQuestion(int buttons);
+// True when the buttons offer Retry and Cancel.
+bool OffersRetry(int buttons);
 
 // Shows a message. A question (kYesNo) has the question icon and an empty
-// title; other messages have OK only. CR (char 13) shows as a line break.
+// title; a kRetryCancel message answers kRetry or kCancel; other messages
+// have OK only. CR (char 13) shows as a line break.
 int MsgBox(const QString& text, int buttons = kOkOnly, const QString& title = QString());
 // Yes/No question with the question icon and an empty title; true for Yes.
 bool AskYesNo(const QString& text);

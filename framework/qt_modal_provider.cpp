@@ -17,6 +17,12 @@ QString MessageBoxText(const QString& text)
 
 int QtModalProvider::MessageBox(const QString& text, int buttons, const QString& title)
 {
+    if (OffersRetry(buttons)) {
+        QMessageBox box(QMessageBox::Warning, title, MessageBoxText(text), QMessageBox::Retry | QMessageBox::Cancel,
+                        QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Retry);
+        return box.exec() == QMessageBox::Retry ? kRetry : kCancel;
+    }
     const bool question = IsQuestion(buttons);
     // A question always has an empty title.
     QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, question ? QString() : title,

@@ -37,6 +37,21 @@ void ScriptedModal::AnswerNo()
     questionAnswers_.push_back(kNo);
 }
 
+void ScriptedModal::AnswerRetry()
+{
+    retryAnswers_.push_back(kRetry);
+}
+
+void ScriptedModal::AnswerCancel()
+{
+    retryAnswers_.push_back(kCancel);
+}
+
+void ScriptedModal::WhileNextMessageShows(std::function<void()> action)
+{
+    messageActions_.push_back(std::move(action));
+}
+
 void ScriptedModal::AnswerFile(const QString& path)
 {
     fileAnswers_.push_back(path);
@@ -72,16 +87,23 @@ int ScriptedModal::UnansweredCount() const
 
 int ScriptedModal::PendingAnswers() const
 {
-    return static_cast<int>(questionAnswers_.size() + fileAnswers_.size() + colorAnswers_.size()
-                            + modalAnswers_.size());
+    return static_cast<int>(questionAnswers_.size() + retryAnswers_.size() + messageActions_.size()
+                            + fileAnswers_.size() + colorAnswers_.size() + modalAnswers_.size());
 }
 
 int ScriptedModal::MessageBox(const QString& text, int buttons, const QString& title)
 {
     ModalRecord record{ModalKind::kMessage, text, buttons, title, {}, {}, true};
+    if (!messageActions_.empty()) {
+        const std::function<void()> action = std::move(messageActions_.front());
+        messageActions_.pop_front();
+        action();
+    }
     int answer = kOk;
     if (IsQuestion(buttons))
         answer = Take(questionAnswers_, kNo, record.answered);
+    else if (OffersRetry(buttons))
+        answer = Take(retryAnswers_, kCancel, record.answered);
     shown_.push_back(record);
     return answer;
 }

@@ -2,6 +2,7 @@
 #include "framework/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace fw {
@@ -16,7 +17,7 @@ struct ModalRecord {
     QString title;           // message box or file dialog title
     OpenFileRequest file;    // file dialogs only
     QColor initialColor;     // colour pickers only
-    // False when a question, file dialog, colour picker or modal step came
+    // False when a question, Retry/Cancel message, file dialog, colour picker or modal step came
     // without a scripted answer and got the safe default (No / cancelled).
     bool answered = true;
 };
@@ -35,6 +36,12 @@ public:
     // Answers to Yes/No questions.
     void AnswerYes();
     void AnswerNo();
+    // Answers to Retry/Cancel messages (unanswered ones get Cancel).
+    void AnswerRetry();
+    void AnswerCancel();
+    // Runs `action` while the next message box is up, before it is answered:
+    // what the user does elsewhere meanwhile (another program lets go of a file).
+    void WhileNextMessageShows(std::function<void()> action);
     // The file the next file dialog returns; an empty path cancels it.
     void AnswerFile(const QString& path);
     // The colour the next colour picker returns; an invalid colour cancels it.
@@ -58,6 +65,8 @@ public:
 private:
     ModalProvider* previous_ = nullptr;
     std::deque<int> questionAnswers_;
+    std::deque<int> retryAnswers_;
+    std::deque<std::function<void()>> messageActions_;
     std::deque<QString> fileAnswers_;
     std::deque<QColor> colorAnswers_;
     std::deque<bool> modalAnswers_;

@@ -66,6 +66,10 @@ void ContentWidget::mousePressEvent(QMouseEvent* event)
     g_lastClickContextual = event->button() == Qt::RightButton
         || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
     const QPoint p = event->position().toPoint();
+    // A press that a control (a label, a group box, a canvas) let through
+    // comes up here too; the window's MouseDown is for its own surface only.
+    if (childAt(p))
+        return;
     window_->MouseDownAt(p.x(), p.y());
 }
 

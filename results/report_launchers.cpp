@@ -19,6 +19,9 @@ void PrintTestResults(frmContents& hub)
         hub.chkQuestions->SetValue(false);
     hub.txtK->SetText(hub.txtChapterLook->Text());
     frmMain& test = fw::Win<frmMain>();
+    // It closes at once when the user gives up on a database another program holds.
+    if (!fw::IsOpen<frmMain>())
+        return;
     test.Show();
     test.cmdReport->Push();
 }
@@ -29,6 +32,8 @@ void PrintStatistics(frmContents& hub)
     if (!fw::Same(hub.txtK->Text(), QStringLiteral("All")))
         hub.txtK->SetText(hub.txtChapter->Text());
     frmMain& test = fw::Win<frmMain>();
+    if (!fw::IsOpen<frmMain>())
+        return;
     test.txtK->SetText(hub.txtK->Text());
     test.cmdReport2->Push();
 }

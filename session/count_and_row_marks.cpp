@@ -10,6 +10,7 @@ void frmMain::UpDateCall()
     txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
     rs = test_queries::IsWholeBank(txtK->Text()) ? test_queries::SelectWholeBank(ZelD)
                                                   : test_queries::SelectChapter(ZelD, txtK->Text());
+    testedChapter = txtK->Text();
     txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
 }
 

@@ -5,8 +5,9 @@
 
 bool frmMain::_HelpBrindlewayWebsite_Action()
 {
-    // The caption promises the web site: its home page, as the hub's item opens.
-    desktop::OpenMakerHomePage();
+    // The test window's item of this caption leads to the user guide; only
+    // the hub's item of the same caption opens the home page.
+    desktop::OpenUserGuide();
     return false;
 }
 

@@ -36,15 +36,20 @@ void StoreSession(frmMain& w)
     write.Store(w.ZelD);
 }
 
-// A better score becomes the high score of the hub's chosen chapter, but
-// only when the test ran on that chapter and the chapter has a row to keep it.
+// A better score becomes the high score of the chapter whose questions were
+// tested, judged against the high score stored now (another window may have
+// raised it since this test opened), so it never lowers one. The hub records
+// and announces it, so only while the hub still names that chapter: "Load
+// Chapter" renames the test window's chapter without reloading its questions.
 void RecordHighScore(frmMain& w, frmContents& hub)
 {
-    if (!(fw::Val(w.txtLastScore->Text()) < fw::Val(w.txtScore->Text())))
+    const QString& chapter = w.testedChapter;
+    if (chapter.isEmpty() || test_queries::IsWholeBank(chapter) || !fw::Same(hub.txtK->Text(), chapter))
         return;
-    if (!fw::Same(w.txtK->Text(), hub.txtK->Text()))
+    db::RecordSet stored = chapters::FindRow(w.ZelD, chapter);
+    if (stored.AtEOF())
         return;
-    if (chapters::FindRow(w.ZelD, hub.txtK->Text()).AtEOF())
+    if (!(fw::Val(stored.Field(QStringLiteral("Line")).StringValue()) < fw::Val(w.txtScore->Text())))
         return;
     hub.txtLastScore->SetText(w.txtScore->Text());
     hub.SaveLastScore();

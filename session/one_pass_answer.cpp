@@ -22,11 +22,14 @@ void frmMain::cmdAnswer_Action()
 
     StoreRemembered(*this);
 
+    // A chosen option was judged by its own handler, which counted it while
+    // the position was unmarked (and an unmarked position is the only one this
+    // press counts); judged again here, it is not counted a second time.
     const std::pair<fw::RadioButton*, const char*> options[] = {{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
     bool picked = false;
     for (const auto& [option, letter] : options) {
         if (option->Value()) {
-            JudgePick(*this, QString::fromLatin1(letter), counts, /*markAnswered=*/false);
+            JudgePick(*this, QString::fromLatin1(letter), /*counts=*/false, /*markAnswered=*/false);
             picked = true;
         }
     }

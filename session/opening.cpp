@@ -3,11 +3,9 @@
 // with its first question on the card, the stored type and answer mode; and
 // for a chapter without questions, a blank card and the offer to add some.
 #include "contents/frm_contents.h"
-#include "db/installer.h"
 #include "framework/clock.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
-#include "framework/folders.h"
 #include "framework/menu.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -15,6 +13,7 @@
 #include "session/card.h"
 #include "session/marks_cursor.h"
 #include "session/test_queries.h"
+#include "desktop/database_connection.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -105,8 +104,15 @@ void frmMain::Event_Open()
     mov1->SetHeight(0);
 
     ZelD = db::Database();
-    if (!ZelD.Connect(db::QuestionDatabasePath(fw::DocumentsFolder()))) {
-        fw::MsgBox(QStringLiteral("Cannot open the database.  Aborting."));
+    switch (desktop::ConnectToQuestionDatabase(ZelD)) {
+    case desktop::Connected::kYes:
+        break;
+    case desktop::Connected::kCancelled:
+        // Another program holds the file: no test, back to the hub, which stays open.
+        hub.Show();
+        Close();
+        return;
+    case desktop::Connected::kFailed:
         fw::Quit();
         return;
     }
@@ -141,6 +147,16 @@ void frmMain::Event_Open()
     cs = test_queries::SelectWholeBank(ZelD);
     txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
     rs = wholeBank ? test_queries::SelectWholeBank(ZelD) : test_queries::SelectChapter(ZelD, txtK->Text());
+    testedChapter = txtK->Text();
+    // Every question of the bank has just been read: a damaged page among
+    // them is told as damage, never passed off as a chapter without questions.
+    for (const db::RecordSet* read : {&cs, &rs}) {
+        if (read->Error() && db::FailureOfCode(read->ErrorCode()) == db::OpenFailure::kDamaged) {
+            fw::MsgBox(desktop::CannotOpenMessage(db::OpenFailure::kDamaged, ZelD.DatabaseFile()));
+            fw::Quit();
+            return;
+        }
+    }
 
     CopyFirstRow(*this);
     card::ShowPictureButton(*this);

@@ -72,8 +72,11 @@ void frmSplash::Event_Open()
     // The dictionary, when its folder is there; at most 5 suggestions in any case.
     MagicSpeller::openDictionaryAtStartUp();
     // Whether this connects or not is not told here: the table of contents
-    // reports a database it cannot open.
+    // reports a database it cannot open. Nor does it wait for a lock another
+    // program holds: the splash window shows first, the hub does the waiting.
+    ZelD.SetBusyTimeout(0);
     ZelD.Connect(db::QuestionDatabasePath(fw::DocumentsFolder()));
+    ZelD.SetBusyTimeout(db::Database::kDefaultBusyTimeoutMs);
     // A missing or unplayable sound is silence.
     auto* player = Get<fw::MoviePlayer>("MoviePlayer1");
     player->SetMovie(QDir(fw::AppFolder()).filePath(QStringLiteral("splash1.aif")));

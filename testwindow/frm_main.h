@@ -35,6 +35,9 @@ public:
     db::RecordSet cl;           // every saved-session row, read to number a new copy
     std::int32_t NZ = 0;        // chapters chosen for a multi-chapter random test
     db::RecordSet wq;           // the marks cursor: one Mark row per position of the test
+    // The chapter whose questions rs was loaded with ("All" for the whole
+    // bank); txtK can be renamed from the hub without a reload.
+    QString testedChapter;
 
     // ---- controls, in creation order
 #define FRMMAIN_DECLARE_CONTROL(type, name) type* name = nullptr;

@@ -63,7 +63,8 @@ TEST_F(AddDeleteTest, SaveWithTheDatabaseGoneSaysSoAndQuits)
     db_.reset();
     ASSERT_TRUE(QFile::rename(DatabasePath(), DatabasePath() + ".moved"));
     hub.cmdSave->Push();
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cannot open the database.  Aborting."});
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("Cannot open the database.  Aborting.\rThere is no "));
     EXPECT_TRUE(fw::QuitRequested());
     EXPECT_EQ(hub.List1->ListCount(), 3);
 }

@@ -74,7 +74,7 @@ const Spot kSpots[] = {
     {"txtCorrect", "text field", "txtChapterLook", "", 1030, 832, 116, 24, false, true},
     {"cmdFindNew", "push button", "window", "New Questions", 709, 661, 137, 20, false, true},
     {"txtDetect", "text field", "window", "txtDetect", 214, 747, 160, 22, false, true},
-    {"txtWz", "text field", "window", "", 779, 834, 80, 22, false, true},
+    {"txtWz", "text field", "window", "1", 779, 834, 80, 22, false, true}, // its design text "" until the opening
     {"cmdScene", "push button", "window", "Scenario Questions", 855, 720, 163, 20, false, true},
     {"cmdNR", "push button", "window", "National Registry Simulation Test", 725, 736, 229, 20, false, true},
 };

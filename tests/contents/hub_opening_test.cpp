@@ -36,6 +36,7 @@ TEST_F(HubTest, OpensOnTheSampleBankWithItsChaptersStatisticsAndLastSession)
     EXPECT_EQ(hub.txtUser->Text(), "Ada Lovelace");
 
     EXPECT_TRUE(hub.grpQuillfin->Visible());
+    EXPECT_EQ(hub.txtWz->Text(), "1");
     EXPECT_EQ(hub.txtDetect->Text(), "Normal");
     EXPECT_EQ(hub.Screen, "Normal");
     EXPECT_EQ(hub.Title(), "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version - Normal");
@@ -58,7 +59,10 @@ TEST_F(HubTest, SkinPopupListsTheEighteenSkinsBehindItsDesignRowAndKeepsTheStore
 TEST_F(HubTest, MissingDatabaseSaysSoAndQuitsBeforeAnythingElse)
 {
     frmContents& hub = Hub();
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cannot open the database.  Aborting."});
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("Cannot open the database.  Aborting." + fw::CR()
+                                                           + "There is no question database at " + DatabasePath()));
+    EXPECT_TRUE(Modal().MessageTexts().front().contains("zeltmark-setup")) << "how to install it";
     EXPECT_EQ(Modal().Shown().front().buttons, fw::kOkOnly);
     EXPECT_TRUE(fw::QuitRequested());
     EXPECT_FALSE(hub.grpQuillfin->Visible());

@@ -1,14 +1,14 @@
 // Files that are not what they should be, locks, NULLs and very long texts.
 #include "db/database.h"
 #include "db_test_support.h"
+#include "tests/support/database_files.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -20,6 +20,8 @@ using testing::RawDump;
 using testing::RawExec;
 using testing::RawValue;
 using testing::WriteBank;
+using test_support::AsUserWhoCannotWrite;
+using test_support::DamageTablePage;
 
 QByteArray ReadAll(const QString& path)
 {
@@ -40,6 +42,8 @@ struct BadFile {
     const char* name;
     // Makes the thing at path; may leave nothing there.
     std::function<void(const QTemporaryDir& dir, const QString& path)> make;
+    // Why the connection fails, as the user is told.
+    OpenFailure failure;
 };
 
 void PrintTo(const BadFile& c, std::ostream* os)
@@ -58,10 +62,11 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
     const QByteArray before = ReadAll(path);
 
     Database db;
-    EXPECT_FALSE(db.Connect(path));
+    EXPECT_FALSE(db.Connect(path, OpeningCheck::kEveryPage));
     EXPECT_FALSE(db.IsConnected());
     EXPECT_TRUE(db.Error());
     EXPECT_FALSE(db.ErrorMessage().isEmpty());
+    EXPECT_EQ(db.ConnectFailure(), GetParam().failure) << db.ErrorMessage().toStdString();
 
     EXPECT_EQ(QFileInfo::exists(path), existed);
     EXPECT_EQ(ReadAll(path), before);
@@ -76,15 +81,18 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFileTest,
     ::testing::Values(
-        BadFile{"MissingFile", [](const QTemporaryDir&, const QString&) {}},
-        BadFile{"MissingFolder",
-                [](const QTemporaryDir& dir, const QString&) { QDir().rmdir(dir.path()); }},
-        BadFile{"Directory", [](const QTemporaryDir&, const QString& path) { QDir().mkpath(path); }},
+        BadFile{"MissingFile", [](const QTemporaryDir&, const QString&) {}, OpenFailure::kMissing},
+        BadFile{"MissingFolder", [](const QTemporaryDir& dir, const QString&) { QDir().rmdir(dir.path()); },
+                OpenFailure::kMissing},
+        BadFile{"Directory", [](const QTemporaryDir&, const QString& path) { QDir().mkpath(path); },
+                OpenFailure::kNotADatabase},
         BadFile{"TextFile",
                 [](const QTemporaryDir&, const QString& path) {
                     WriteAll(path, QByteArray("This is a note, not a question database.\n").repeated(200));
-                }},
-        BadFile{"EmptyFile", [](const QTemporaryDir&, const QString& path) { WriteAll(path, {}); }},
+                },
+                OpenFailure::kNotADatabase},
+        BadFile{"EmptyFile", [](const QTemporaryDir&, const QString& path) { WriteAll(path, {}); },
+                OpenFailure::kNotADatabase},
         BadFile{"RandomBytes",
                 [](const QTemporaryDir&, const QString& path) {
                     QByteArray bytes(8192, '\0');
@@ -94,13 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
                         b = char(state >> 24);
                     }
                     WriteAll(path, bytes);
-                }},
+                },
+                OpenFailure::kNotADatabase},
         BadFile{"TruncatedDatabase",
                 [](const QTemporaryDir& dir, const QString& path) {
                     const QString whole = WriteBank(dir, AwkwardBank(), "whole.rsd");
                     WriteAll(path, ReadAll(whole).left(100));
                     QFile::remove(whole);
-                }}),
+                },
+                OpenFailure::kDamaged},
+        // The schema reads well; the questions' page does not.
+        BadFile{"DamagedPage",
+                [](const QTemporaryDir& dir, const QString& path) {
+                    const QString whole = WriteBank(dir, AwkwardBank(), "whole.rsd");
+                    ASSERT_TRUE(DamageTablePage(whole, "Questions"));
+                    ASSERT_TRUE(QFile::rename(whole, path));
+                },
+                OpenFailure::kDamaged}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(ConnectTest, EmptyPathFails)
@@ -123,28 +141,6 @@ TEST(ConnectTest, ReconnectingToAMissingFileDropsTheOldConnection)
 
 // ---------------------------------------------------------------- a file that cannot be written
 
-// Runs the check as a user who may read the file but not write it. Root may
-// write any file, so as root the check runs in a child process that gives up
-// its rights first. Returns the check's result.
-bool AsUserWhoCannotWrite(const QString& folder, const QString& path, const std::function<bool()>& check)
-{
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (geteuid() != 0)
-        return check();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                      | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0)
-            _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(ConnectTest, ReadOnlyFileFailsToConnectAndStaysUnchanged)
 {
     QTemporaryDir dir;
@@ -152,7 +148,8 @@ TEST(ConnectTest, ReadOnlyFileFailsToConnectAndStaysUnchanged)
     const QByteArray before = ReadAll(path);
     const bool refused = AsUserWhoCannotWrite(dir.path(), path, [&] {
         Database db;
-        return !db.Connect(path) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only");
+        return !db.Connect(path) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only")
+            && db.ConnectFailure() == OpenFailure::kReadOnly;
     });
     EXPECT_TRUE(refused);
     EXPECT_EQ(ReadAll(path), before);
@@ -185,8 +182,21 @@ TEST_F(LockedFileTest, ConnectFailsWhileAnotherConnectionHoldsTheFile)
     EXPECT_FALSE(db.Connect(path_));
     EXPECT_EQ(db.ErrorCode() & 0xff, SQLITE_BUSY);
     EXPECT_TRUE(db.ErrorMessage().contains("locked")) << db.ErrorMessage().toStdString();
+    EXPECT_EQ(db.ConnectFailure(), OpenFailure::kLocked);
     Unlock();
     EXPECT_TRUE(db.Connect(path_));
+    EXPECT_EQ(db.ConnectFailure(), OpenFailure::kNone);
+}
+
+TEST_F(LockedFileTest, OpeningGivesUpSoonerThanStatementsWait)
+{
+    Lock();
+    Database db; // the statements' full busy timeout
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(db.Connect(path_));
+    EXPECT_EQ(db.ConnectFailure(), OpenFailure::kLocked);
+    EXPECT_LT(clock.elapsed(), Database::kDefaultBusyTimeoutMs / 2) << "the user is asked, not left waiting";
 }
 
 TEST_F(LockedFileTest, StatementsFailCleanlyAndChangeNothing)

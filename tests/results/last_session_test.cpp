@@ -18,9 +18,10 @@ TEST_F(HubTest, LastSessionShowsCaptionsBesideValuesAndBecomesTheChoice)
 {
     WriteBank(Bank({{"Anatomy", 3}, {"Cardiology", 2}}));
     ASSERT_TRUE(Db().SQLExecute(
-        "UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, Chapter = ?, balloon = ?, Date1 = ?, "
-        "Time1 = ?, skin = ?, First = ?, User = ?",
-        {"7", "3", "70", "10", "Cardiology", "04:05", "Tuesday, 4 March 2025", "10:15:00", "Dune", "Grace", "Hopper"}));
+        "UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, Total = ?, Chapter = ?, balloon = ?, "
+        "Date1 = ?, Time1 = ?, skin = ?, First = ?, User = ?",
+        {"7", "3", "70", "10", "2", "Cardiology", "04:05", "Tuesday, 4 March 2025", "10:15:00", "Dune", "Grace",
+         "Hopper"}));
     frmContents& hub = Hub();
     EXPECT_EQ(hub.staScores->Text(),
               Joined({"Last Chapter Accessed -", "Date Of Access -", "Time Of Access -", "Time Duration -",
@@ -32,6 +33,7 @@ TEST_F(HubTest, LastSessionShowsCaptionsBesideValuesAndBecomesTheChoice)
     EXPECT_EQ(hub.txtIncorrect->Text(), "3");
     EXPECT_EQ(hub.txtScore->Text(), "70");
     EXPECT_EQ(hub.txtCount->Text(), "10");
+    EXPECT_EQ(hub.txtQNUMLook->Text(), "2") << "where the session stopped";
     EXPECT_EQ(hub.txtChapterLook->Text(), "Cardiology");
     EXPECT_EQ(hub.txtTime->Text(), "04:05");
     EXPECT_EQ(hub.txtDate->Text(), "Tuesday, 4 March 2025");

@@ -173,6 +173,63 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsNothing)
     EXPECT_EQ(HighScoreOf("Beta"), "10");
 }
 
+// The hub's "Load Chapter" while a test runs renames the test window's
+// chapter without loading its questions; the test's score is not the other
+// chapter's.
+TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
+{
+    SetHighScore("Beta", "90");
+    frmMain& w = ScoreSeventyFive();
+    frmContents& hub = Hub();
+    for (int row = 0; row < hub.List1->ListCount(); ++row) {
+        if (hub.List1->List(row) == "Beta")
+            hub.List1->SetListIndex(row);
+    }
+    ASSERT_EQ(hub.txtK->Text(), "Beta");
+    hub.cmdLoadChapter->Push();
+    ASSERT_EQ(&Test(), &w) << "the open test window, not reloaded";
+    ASSERT_EQ(w.txtK->Text(), "Beta");
+    w.cmdExit->Push();
+    EXPECT_EQ(HighScoreOf("Beta"), "90");
+    EXPECT_EQ(HighScoreOf("Alpha"), "");
+    EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
+}
+
+// What counts is the high score stored when the test is left, not the one
+// shown when it opened; a lower score never replaces it.
+TEST_F(HighScore, AScoreNeverLowersTheStoredHighScore)
+{
+    struct Case {
+        const char* atOpening;
+        const char* storedMeanwhile;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"60", "90", "90"}, // raised by another window while the test ran
+        {"", "80", "80"},
+        {"90", "60", "75"}, // lowered meanwhile: the better score is recorded
+    };
+    for (const Case& c : cases) {
+        SetHighScore("Alpha", c.atOpening);
+        frmMain& w = ScoreSeventyFive();
+        SetHighScore("Alpha", c.storedMeanwhile);
+        w.cmdExit->Push();
+        EXPECT_EQ(HighScoreOf("Alpha"), c.expected) << c.atOpening << " then " << c.storedMeanwhile;
+    }
+}
+
+TEST_F(HighScore, TheHubsRecordingRefusesALowerScore)
+{
+    SetHighScore("Alpha", "90");
+    frmContents& hub = Hub();
+    hub.txtK->SetText("Alpha");
+    hub.txtLastScore->SetText("33");
+    hub.SaveLastScore();
+    EXPECT_EQ(HighScoreOf("Alpha"), "90");
+    EXPECT_EQ(hub.txtLastScore->Text(), "90");
+    EXPECT_NE(hub.lblScore->Text(), "New High Score --> ");
+}
+
 TEST_F(HighScore, TheWholeBankHasNoHighScoreToBeat)
 {
     frmMain& w = OpenTest("All");

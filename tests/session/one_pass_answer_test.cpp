@@ -21,7 +21,7 @@ TEST_F(OnePassAnswer, JudgesCountsStoresAndReveals)
     frmMain& w = OpenIn("Use Answer Button");
     Pick(w, 'B'); // counted by the pick: wrong
     w.cmdAnswer->Push();
-    EXPECT_EQ(ScoreBox(w), "0/2/1/0");
+    EXPECT_EQ(ScoreBox(w), "0/1/1/0") << "the press counts the question, not the pick a second time";
     EXPECT_EQ(w.txtSA->Text(), "Incorrect");
     EXPECT_TRUE(w.txtSA->Visible());
     EXPECT_TRUE(w.txtAnswer->Visible());
@@ -38,13 +38,13 @@ TEST_F(OnePassAnswer, PressedAgainOnTheSameQuestionCountsNothingMore)
     frmMain& w = OpenIn("Use Answer Button");
     Pick(w, 'A');
     w.cmdAnswer->Push();
-    EXPECT_EQ(ScoreBox(w), "2/0/1/100") << "the pick and the first press each count";
+    EXPECT_EQ(ScoreBox(w), "1/0/1/100") << "a right pick and one press: one right answer, one question";
     EXPECT_EQ(MarkOf(1), "X");
     w.cmdAnswer->Push();
     w.cmdAnswer->Push();
-    EXPECT_EQ(ScoreBox(w), "2/0/1/100");
+    EXPECT_EQ(ScoreBox(w), "1/0/1/100");
     w.cmdAnswer2->Push();
-    EXPECT_EQ(ScoreBox(w), "2/0/1/100") << "nor does the Answer step count it again";
+    EXPECT_EQ(ScoreBox(w), "1/0/1/100") << "nor does the Answer step count it again";
 }
 
 TEST_F(OnePassAnswer, WithoutAPickOnlyTheQuestionIsCounted)
@@ -65,6 +65,25 @@ TEST_F(OnePassAnswer, InTurboAnswerItMovesOn)
     EXPECT_EQ(w.txtSet->Text(), "2");
     EXPECT_TRUE(w.txtSA->Visible());
 }
+
+// In every mode a pick followed by the one-pass Answer counts one verdict.
+class OnePassAfterAPick : public OnePassAnswer, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OnePassAfterAPick, CountsThePickOnce)
+{
+    frmMain& w = OpenIn(GetParam());
+    Pick(w, 'B'); // wrong: the answer to the first question is A
+    if (w.txtSet->Text() != "1")
+        w.cmdFirst->Push(); // the modes that move on left the question
+    w.cmdAnswer->Push();
+    EXPECT_EQ(w.txtIncorrect->Text(), "1");
+    EXPECT_EQ(w.txtCorrect->Text(), "0");
+    EXPECT_EQ(w.txtCount1->Text(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OnePassAfterAPick,
+                         ::testing::Values("Use Answer Button", "Bypass Answer Button", "Turbo-Answer",
+                                           "Don't Tell Me How I'm Doing"));
 
 } // namespace
 } // namespace session_test

@@ -5,7 +5,9 @@
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
 #include "framework/menu.h"
+#include "framework/text.h"
 #include "framework/windows.h"
+#include "tests/support/database_files.h"
 
 #include <QFile>
 
@@ -257,7 +259,21 @@ TEST_F(Opening, WithoutItsDatabaseSaysSoAndEndsTheProgram)
     Hub();
     ASSERT_TRUE(QFile::remove(DatabasePath()));
     fw::Dispatch([] { fw::Win<frmMain>(); });
-    EXPECT_EQ(Modal().MessageTexts(), QStringList({"Cannot open the database.  Aborting."}));
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("Cannot open the database.  Aborting.\rThere is no "));
+    EXPECT_TRUE(fw::QuitRequested());
+}
+
+// Damage that leaves the schema readable used to read as a chapter without
+// questions, with the offer to add some.
+TEST_F(Opening, ADamagedBankIsToldAsDamagedNotOfferedAsAnEmptyChapter)
+{
+    Hub();
+    ASSERT_TRUE(test_support::DamageTablePage(DatabasePath(), "Questions"));
+    fw::Dispatch([this] { OpenTest("Alpha"); });
+    Wait(10);
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cannot open the database.  Aborting." + fw::CR()
+                                                  + "The question database " + DatabasePath() + " is damaged."});
     EXPECT_TRUE(fw::QuitRequested());
 }
 

@@ -1,4 +1,5 @@
-// A contextual click on the window's surface moves on while the card is locked.
+// A contextual click on the window's surface moves on while the card is locked;
+// one on a control does not.
 #include "session_fixture.h"
 
 #include <QApplication>
@@ -17,6 +18,17 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, at, w.Content()->mapToGlobal(at), button, button, modifiers);
         QApplication::sendEvent(w.Content(), &press);
     }
+
+    // A right press in the middle of a control, as the mouse delivers it: a
+    // control that does not take the press lets it travel up to the window.
+    void RightPressOn(fw::RectControl* control)
+    {
+        QWidget* widget = control->Widget();
+        const QPointF at(widget->width() / 2, widget->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+    }
 };
 
 TEST_F(WindowClick, ASecondaryClickWhileLockedShowsTheNextQuestion)
@@ -27,6 +39,20 @@ TEST_F(WindowClick, ASecondaryClickWhileLockedShowsTheNextQuestion)
     Press(w, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 3");
     EXPECT_EQ(w.txtSet->Text(), "3");
+}
+
+TEST_F(WindowClick, AContextualClickOnAControlDoesNothing)
+{
+    frmMain& w = OpenTest("Alpha");
+    const std::pair<const char*, fw::RectControl*> controls[] = {
+        {"a label", w.lblDate}, {"a group box", w.GroupBox14}, {"the card's backdrop", w.Canvas1}};
+    for (const auto& [what, control] : controls) {
+        ASSERT_TRUE(control->Widget()->isVisible()) << what;
+        RightPressOn(control);
+        EXPECT_EQ(w.txtSet->Text(), "1") << what;
+    }
+    Press(w, Qt::RightButton);
+    EXPECT_EQ(w.txtSet->Text(), "2") << "the window's own surface still moves on";
 }
 
 TEST_F(WindowClick, APlainClickDoesNothing)

@@ -13,12 +13,14 @@
 #include "shell/database_encryption.h"
 #include "shell/frm_splash.h"
 #include "spelling/magic_speller.h"
+#include "tests/support/database_files.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -297,6 +299,21 @@ TEST_F(SplashTest, NoDatabaseIsNotReportedByTheSplash)
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(MovieCalls().size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(db::QuestionDatabasePath(fw::DocumentsFolder()))) << "nothing is created";
+}
+
+// Another program holding the database must not keep the splash from
+// showing: the table of contents is the one that waits and asks.
+TEST_F(SplashTest, ALockedDatabaseDoesNotHoldUpTheSplash)
+{
+    test_support::ExclusiveLock lock(db::QuestionDatabasePath(fw::DocumentsFolder()));
+    ASSERT_TRUE(lock.Held());
+    QElapsedTimer clock;
+    clock.start();
+    frmSplash& w = Splash();
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_FALSE(w.ZelD.IsConnected());
 }
 
 TEST_F(SplashTest, EncryptAndDecryptOnlySayTheyAreNotAvailable)

@@ -1,0 +1,114 @@
+#include "db/opening_check.h"
+
+#include "db/unicode_upper.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace db {
+
+OpenFailure FailureOfCode(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return OpenFailure::kLocked;
+    case SQLITE_NOTADB:
+        return OpenFailure::kNotADatabase;
+    case SQLITE_CORRUPT:
+        return OpenFailure::kDamaged;
+    case SQLITE_READONLY:
+        return OpenFailure::kReadOnly;
+    default:
+        return OpenFailure::kUnreadable;
+    }
+}
+
+namespace detail {
+
+namespace {
+
+// Runs a statement that gives one row; its first column as text, or the
+// failing result code.
+int FirstValue(sqlite3* handle, const char* sql, QString& value)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+} // namespace
+
+sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs, ErrorState& error,
+                      OpenFailure& failure)
+{
+    failure = OpenFailure::kNone;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        error.Set(SQLITE_CANTOPEN, QStringLiteral("There is no database file at %1").arg(path));
+        failure = OpenFailure::kMissing;
+        return nullptr;
+    }
+    if (!info.isFile()) {
+        error.Set(SQLITE_CANTOPEN, QStringLiteral("%1 is not a file").arg(path));
+        failure = OpenFailure::kNotADatabase;
+        return nullptr;
+    }
+
+    sqlite3* handle = nullptr;
+    auto fail = [&](int code, OpenFailure why, const QString& text) -> sqlite3* {
+        error.Set(code, QStringLiteral("Cannot open %1: %2").arg(path, text));
+        failure = why;
+        sqlite3_close_v2(handle);
+        return nullptr;
+    };
+    auto failFromHandle = [&](int code) {
+        const char* text = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+        return fail(code, FailureOfCode(code), QString::fromUtf8(text));
+    };
+
+    // READWRITE without CREATE: the file must already be there.
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK)
+        return failFromHandle(rc);
+    sqlite3_extended_result_codes(handle, 1);
+    // SQLite quietly falls back to reading only when the file is write-protected.
+    if (sqlite3_db_readonly(handle, "main") == 1)
+        return fail(SQLITE_READONLY, OpenFailure::kReadOnly, QStringLiteral("the file is read-only"));
+    rc = RegisterUnicodeUpper(handle);
+    if (rc != SQLITE_OK)
+        return failFromHandle(rc);
+
+    sqlite3_busy_timeout(handle, std::min(busyTimeoutMs, kOpeningLockWaitMs));
+    // Opening is lazy: reading the schema is what proves the file is a
+    // database (and not locked away by another connection).
+    QString schemaEntries;
+    rc = FirstValue(handle, "SELECT count(*) FROM sqlite_master", schemaEntries);
+    if (rc != SQLITE_OK)
+        return failFromHandle(rc);
+    // An empty file opens as an empty database; it is not the question database.
+    if (schemaEntries.toLongLong() == 0)
+        return fail(SQLITE_NOTADB, OpenFailure::kNotADatabase, QStringLiteral("the file holds no tables"));
+    // A damaged page would otherwise read as missing rows: an empty chapter
+    // that offers to add questions. The first problem found is enough.
+    if (check == OpeningCheck::kEveryPage) {
+        QString verdict;
+        rc = FirstValue(handle, "PRAGMA quick_check(1)", verdict);
+        if (rc != SQLITE_OK)
+            return failFromHandle(rc);
+        if (verdict != QLatin1String("ok"))
+            return fail(SQLITE_CORRUPT, OpenFailure::kDamaged, QStringLiteral("the file is damaged (%1)").arg(verdict));
+    }
+    sqlite3_busy_timeout(handle, busyTimeoutMs);
+    return handle;
+}
+
+} // namespace detail
+} // namespace db

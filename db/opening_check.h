@@ -1,0 +1,24 @@
+#pragma once
+#include "db/connection.h"
+#include "db/open_failure.h"
+
+#include <QString>
+
+struct sqlite3;
+
+namespace db::detail {
+
+// How long the opening waits for another program's lock before it calls the
+// file locked: long enough for someone else's commit, short enough that the
+// user is asked rather than left looking at a frozen window.
+inline constexpr int kOpeningLockWaitMs = 1000;
+
+// Opens the existing file at path for reading and writing and checks that it
+// is a writable database with tables, and with `check` kEveryPage that no
+// page is damaged. On failure returns nullptr, with the error and why in the
+// user's terms. The handle keeps the busy timeout given for the statements
+// that follow.
+sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs, ErrorState& error,
+                      OpenFailure& failure);
+
+} // namespace db::detail

@@ -1,0 +1,29 @@
+#pragma once
+#include "db/database.h"
+
+#include <QString>
+
+// Connecting a window to the question database, and telling the user why
+// it could not be done.
+namespace desktop {
+
+enum class Connected {
+    kYes,
+    kCancelled, // another program kept the file locked and the user gave up waiting
+    kFailed,    // the user has been told why: "Cannot open the database.  Aborting."
+};
+
+// Connects `connection` to Documents / "Brindleway Data" / "ZelD.rsd",
+// reading as much of it as `check` says. While another program keeps the
+// file locked the user is told it is busy and may retry or cancel. Any other
+// failure is told with its reason; ending the program, or not, is the caller's.
+Connected ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck check = db::OpeningCheck::kSchema);
+
+// "Cannot open the database.  Aborting." and, on its own line, why the file
+// at path could not be used (for a missing file, how to install it); detail
+// is what SQLite said, shown only when no plainer reason is known.
+QString CannotOpenMessage(db::OpenFailure why, const QString& path, const QString& detail = QString());
+// The same for a connection that failed.
+QString CannotOpenMessage(const db::Database& failed);
+
+} // namespace desktop

@@ -1,0 +1,107 @@
+// The hub with a question database that is damaged or that another program
+// holds locked: the user is told why, may wait a lock out, and a lock never
+// ends the program once the hub is up.
+#include "hub_fixture.h"
+
+#include "framework/dispatch.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "tests/support/database_files.h"
+
+namespace hub_test {
+namespace {
+
+const QString kBusy = QStringLiteral("The question database is busy");
+
+class DatabaseTrouble : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        WriteBank(Bank({{"Anatomy", 3}, {"Cardiology", 2}}));
+    }
+};
+
+TEST_F(DatabaseTrouble, ADamagedBankIsToldAsDamagedAndNeverListed)
+{
+    ASSERT_TRUE(test_support::DamageTablePage(DatabasePath(), "Questions"));
+    frmContents& hub = Hub();
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cannot open the database.  Aborting." + fw::CR()
+                                                  + "The question database " + DatabasePath() + " is damaged."});
+    EXPECT_TRUE(fw::QuitRequested());
+    EXPECT_EQ(hub.List1->ListCount(), 0);
+}
+
+TEST_F(DatabaseTrouble, ALockAtOpeningIsWaitedOutWithRetry)
+{
+    test_support::ExclusiveLock lock(DatabasePath());
+    ASSERT_TRUE(lock.Held());
+    Modal().WhileNextMessageShows([&lock] { lock.Release(); });
+    Modal().AnswerRetry();
+    frmContents& hub = Hub();
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith(kBusy));
+    EXPECT_FALSE(fw::QuitRequested());
+    EXPECT_EQ(ListRows(hub.List1), (QStringList{"Anatomy", "Cardiology"}));
+}
+
+TEST_F(DatabaseTrouble, ALockGivenUpOnAtOpeningEndsTheProgramSayingWhy)
+{
+    test_support::ExclusiveLock lock(DatabasePath());
+    ASSERT_TRUE(lock.Held());
+    Modal().AnswerCancel();
+    Hub();
+    ASSERT_EQ(Modal().MessageTexts().size(), 2);
+    EXPECT_TRUE(Modal().MessageTexts()[0].startsWith(kBusy));
+    EXPECT_EQ(Modal().MessageTexts()[1], "Cannot open the database.  Aborting." + fw::CR() + "The question database "
+                                             + DatabasePath() + " is in use by another program.");
+    EXPECT_TRUE(fw::QuitRequested());
+}
+
+TEST_F(DatabaseTrouble, ALockDuringSaveKeepsTheHubAndStoresNothingUntilRetried)
+{
+    frmContents& hub = Hub();
+    hub.cmdNew->Push();
+    hub.txtNewChapter->SetText("Physiology");
+    {
+        test_support::ExclusiveLock lock(DatabasePath());
+        ASSERT_TRUE(lock.Held());
+        Modal().AnswerCancel();
+        hub.cmdSave->Push();
+    }
+    EXPECT_FALSE(fw::QuitRequested());
+    EXPECT_TRUE(hub.Visible());
+    EXPECT_TRUE(hub.ZelD.IsConnected()) << "the hub keeps its connection";
+    EXPECT_EQ(ListRows(hub.List1), (QStringList{"Anatomy", "Cardiology"}));
+    EXPECT_EQ(StoredChapters(), (QStringList{"Anatomy", "Cardiology"}));
+    EXPECT_TRUE(hub.cmdSave->Enabled()) << "the user may save again";
+
+    hub.cmdSave->Push();
+    EXPECT_EQ(StoredChapters(), (QStringList{"Anatomy", "Cardiology", "Physiology"}));
+    EXPECT_EQ(ListRows(hub.List1), StoredChapters());
+}
+
+TEST_F(DatabaseTrouble, ALockWhenATestOpensLeavesTheUserOnTheHub)
+{
+    frmContents& hub = Hub();
+    Choose("Anatomy");
+    {
+        test_support::ExclusiveLock lock(DatabasePath());
+        ASSERT_TRUE(lock.Held());
+        Modal().AnswerCancel();
+        hub.cmdLoadChapter->Push();
+    }
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith(kBusy));
+    EXPECT_FALSE(fw::QuitRequested());
+    EXPECT_FALSE(fw::IsOpen<frmMain>());
+    EXPECT_TRUE(hub.Visible());
+
+    hub.cmdLoadChapter->Push();
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(TestWindow().txtCount->Text(), "3");
+    EXPECT_FALSE(hub.Visible());
+}
+
+} // namespace
+} // namespace hub_test

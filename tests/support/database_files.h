@@ -1,0 +1,97 @@
+#pragma once
+// Question database files gone wrong the way they do on a user's machine: a
+// damaged page, a file the user may read but not write. For the tests.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace test_support {
+
+// Overwrites the first page of `table` (its root page) with noise, as a
+// failing disk would; the schema on the first page stays readable. False
+// when the table or the file could not be found.
+inline bool DamageTablePage(const QString& path, const char* table)
+{
+    sqlite3* handle = nullptr;
+    qint64 pageSize = 0;
+    qint64 rootPage = 0;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* sql = "SELECT (SELECT page_size FROM pragma_page_size()), rootpage FROM sqlite_master "
+                          "WHERE type = 'table' AND name = ?";
+        if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+            if (sqlite3_step(stmt) == SQLITE_ROW) {
+                pageSize = sqlite3_column_int64(stmt, 0);
+                rootPage = sqlite3_column_int64(stmt, 1);
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(handle);
+    if (pageSize <= 0 || rootPage <= 1)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek((rootPage - 1) * pageSize))
+        return false;
+    return file.write(QByteArray(pageSize, char(0xA5))) == pageSize;
+}
+
+// Runs the check as a user who may read the file but not write it. Root may
+// write any file, so as root the check runs in a child process that gives up
+// its rights first. Returns the check's result.
+inline bool AsUserWhoCannotWrite(const QString& folder, const QString& path, const std::function<bool()>& check)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (geteuid() != 0)
+        return check();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Another program holding the whole file for itself (BEGIN EXCLUSIVE on a
+// connection of its own) until Release or the end of the scope.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const QString& path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            held_ = sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~ExclusiveLock()
+    {
+        Release();
+        sqlite3_close(handle_);
+    }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+    bool Held() const { return held_; }
+    void Release()
+    {
+        if (held_)
+            sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        held_ = false;
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+    bool held_ = false;
+};
+
+} // namespace test_support
