@@ -8,6 +8,7 @@
 #include <QSessionManager>
 #endif
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,9 +40,9 @@ QtMessageHandler g_previousHandler = nullptr;
             if (Actions().leave)
                 Actions().leave();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "zeltmark: leaving the running test failed: %s\n", e.what());
+            std::fprintf(stderr, "zeltmark: leaving the running work failed: %s\n", e.what());
         } catch (...) {
-            std::fprintf(stderr, "zeltmark: leaving the running test failed\n");
+            std::fprintf(stderr, "zeltmark: leaving the running work failed\n");
         }
     }
     std::fflush(nullptr);
@@ -59,7 +60,7 @@ void NoteSignal(int signalNumber)
 
 void WatchSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {

@@ -25,8 +25,13 @@ protected:
     }
 };
 
-TEST_F(LeavingThroughTheDatabase, StoresTheNotedSessionAndClearsTheMarksWithoutTouchingTheWindow)
+// Leaving clears the marks; the log-out's request to save keeps them, as the
+// test may go on.
+class StoringTheNotedSession : public LeavingThroughTheDatabase, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindow)
 {
+    const bool clearMarks = GetParam();
     Clock().SetLongDate("Sunday, 13 December 2026");
     Clock().SetLongTime("09:30:00 UTC");
     SetSetting("state", "Bypass Answer Button");
@@ -42,7 +47,7 @@ TEST_F(LeavingThroughTheDatabase, StoresTheNotedSessionAndClearsTheMarksWithoutT
     // What the window shows from here on is not what was noted.
     w.txtCorrect->SetText("99");
 
-    ASSERT_TRUE(unfinished_test::StoreNoted(/*clearMarks=*/true));
+    ASSERT_TRUE(unfinished_test::StoreNoted(clearMarks));
 
     const std::pair<const char*, const char*> stored[] = {
         {"Correct", "1"}, {"Incorrect", "1"}, {"Score", "50"},
@@ -51,9 +56,13 @@ TEST_F(LeavingThroughTheDatabase, StoresTheNotedSessionAndClearsTheMarksWithoutT
     };
     for (const auto& [column, value] : stored)
         EXPECT_EQ(Setting(column), value) << column;
-    EXPECT_EQ(MarkedCount(), 0);
+    EXPECT_EQ(MarkedCount(), clearMarks ? 0 : 2);
     EXPECT_TRUE(fw::IsOpen<frmMain>()) << "the window was left alone";
+    EXPECT_EQ(w.txtCorrect->Text(), "99");
 }
+
+INSTANTIATE_TEST_SUITE_P(Marks, StoringTheNotedSession, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Leaving" : "SavingAtLogOut"; });
 
 TEST_F(LeavingThroughTheDatabase, NotesNoTestOnceItWasLeftOrWhenNoneRuns)
 {
