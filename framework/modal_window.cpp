@@ -23,14 +23,15 @@ std::vector<ModalLoop>& Loops()
     return *loops;
 }
 
-// Ends the loop when the window's frame is hidden (Hide, or Close, which hides).
+// Ends the loop when the window's frame is hidden (Hide, or Close, which
+// hides); minimising it is the window system's own hiding and ends nothing.
 class EndOnHide : public QObject {
 public:
     explicit EndOnHide(QEventLoop& loop) : loop_(loop) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide && !event->spontaneous())
             loop_.quit();
         return QObject::eventFilter(watched, event);
     }

@@ -40,7 +40,7 @@ VirtualClock& Clock()
 
 // Timers that came due while a handler ran. They wait without a countdown and
 // are tried again each time a handler returns, so a message box left open
-// during a test costs nothing.
+// for hours costs nothing.
 struct Waiting {
     std::vector<Timer*> timers;
     bool retryPosted = false;
