@@ -1,5 +1,6 @@
 // zeltmark: the study program. It takes no arguments and opens no documents;
 // everything after start-up happens in its windows.
+#include "session/unfinished_test.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -13,5 +14,7 @@ int main(int argc, char** argv)
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeltmark"));
+    // A kill, the log-out or a lost display leaves a running test as File > Exit does.
+    unfinished_test::LeaveOnOutsideEnd();
     return shell::RunProgram();
 }

@@ -44,6 +44,11 @@ public:
     // Copies the handle's last error, prefixed with what was being done.
     void SetErrorFromHandle(int code, const QString& doing);
 
+    // Closes the handle now; whoever still holds the connection finds it closed.
+    void Close();
+    // Closes every connection of the process (the program ending in haste).
+    static void CloseEvery();
+
 private:
     sqlite3* handle_ = nullptr;
     QString path_;

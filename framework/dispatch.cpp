@@ -20,6 +20,50 @@ ErrorReporter& Reporter()
     return reporter;
 }
 
+// Made once and never destroyed: windows and timers still reach them while
+// the program ends, whatever order the statics go in.
+std::vector<std::function<void()>>& Waiting()
+{
+    static auto* waiting = new std::vector<std::function<void()>>;
+    return *waiting;
+}
+
+std::vector<std::function<void(int)>>& ReturnListeners()
+{
+    static auto* listeners = new std::vector<std::function<void(int)>>;
+    return *listeners;
+}
+
+void RunOrWait(std::function<void()> task)
+{
+    if (g_depth > 0)
+        Waiting().push_back(std::move(task));
+    else
+        task();
+}
+
+void Post(std::function<void()> task)
+{
+    QTimer::singleShot(0, [task = std::move(task)]() mutable { RunOrWait(std::move(task)); });
+}
+
+void HandlerReturned()
+{
+    --g_depth;
+    // By index: a listener may add another.
+    auto& listeners = ReturnListeners();
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        const auto listener = listeners[i];
+        listener(g_depth);
+    }
+    if (g_depth == 0 && !Waiting().empty()) {
+        auto tasks = std::move(Waiting());
+        Waiting().clear();
+        for (auto& task : tasks)
+            Post(std::move(task));
+    }
+}
+
 void EndProgram()
 {
     g_quit = true;
@@ -33,25 +77,37 @@ int DispatchDepth() { return g_depth; }
 
 void Dispatch(const std::function<void()>& handler)
 {
-    if (g_depth > 0) {
-        ++g_depth;
-        struct Leave { ~Leave() { --g_depth; } } leave;
-        handler();
-        return;
-    }
-    if (g_quit)
+    const bool outermost = g_depth == 0;
+    if (outermost && g_quit)
         return; // the program is ending: no more handlers
     ++g_depth;
     try {
         handler();
     } catch (const QuitSignal&) {
+        if (!outermost) {
+            HandlerReturned();
+            throw; // the handlers around this one end too
+        }
         EndProgram();
     } catch (const std::exception& e) {
         Reporter()(QString::fromUtf8(e.what()));
     } catch (...) {
         Reporter()(QStringLiteral("unknown error"));
     }
-    --g_depth;
+    HandlerReturned();
+}
+
+void PostWhenNoHandlerRuns(std::function<void()> task)
+{
+    if (g_depth > 0)
+        Waiting().push_back(std::move(task));
+    else
+        Post(std::move(task));
+}
+
+void OnHandlerReturn(std::function<void(int depth)> listener)
+{
+    ReturnListeners().push_back(std::move(listener));
 }
 
 void Quit()

@@ -14,12 +14,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Runs one event handler, menu handler or timer action. Nested calls (a Push
-// inside a handler) run straight through; the outermost call reports an
-// escaping exception and goes on, and turns Quit() into the end of the program.
+// Runs one event handler, menu handler or timer action. Handlers nest (a Push
+// inside a handler, a handler run by a modal loop); at every level an escaping
+// exception is reported and the caller goes on. Quit() unwinds every level and
+// the outermost turns it into the end of the program.
 void Dispatch(const std::function<void()>& handler);
 // How deeply handlers are nested right now (0 outside any handler).
 int DispatchDepth();
+
+// Runs `task` from the event loop at a moment when no handler runs: posted at
+// once when none runs now, otherwise when the outermost handler has returned.
+// A handler that runs meanwhile makes it wait again; waiting costs nothing.
+void PostWhenNoHandlerRuns(std::function<void()> task);
+// Framework bookkeeping: told each time a handler returns, with the depth it
+// returns to (0: no handler runs any more). Lives for the run; must not throw.
+void OnHandlerReturn(std::function<void(int depth)> listener);
 
 // Ends the program. Inside a handler the rest of the handler is skipped
 // (the call does not return); outside any handler it returns.

@@ -1,6 +1,7 @@
 #include "framework/timer.h"
 
 #include "framework/dispatch.h"
+#include "framework/modal_window.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -30,10 +31,57 @@ struct VirtualClock {
     }
 };
 
+// Never destroyed: a timer that outlives the statics still unhooks itself.
 VirtualClock& Clock()
 {
-    static VirtualClock clock;
-    return clock;
+    static auto* clock = new VirtualClock;
+    return *clock;
+}
+
+// Timers that came due while a handler ran. They wait without a countdown and
+// are tried again each time a handler returns, so a message box left open
+// for hours costs nothing.
+struct Waiting {
+    std::vector<Timer*> timers;
+    bool retryPosted = false;
+
+    void Remove(Timer* t) { std::erase(timers, t); }
+};
+
+Waiting& WaitingTimers()
+{
+    static auto* waiting = new Waiting;
+    return *waiting;
+}
+
+void RetryWaiting()
+{
+    auto& waiting = WaitingTimers();
+    waiting.retryPosted = false;
+    const std::vector<Timer*> pass = waiting.timers;
+    for (Timer* t : pass) {
+        // An earlier action may have stopped or deleted it: then it left the list.
+        auto it = std::find(waiting.timers.begin(), waiting.timers.end(), t);
+        if (it == waiting.timers.end())
+            continue;
+        waiting.timers.erase(it);
+        t->Elapse(); // fires, or waits again
+    }
+}
+
+void WatchHandlerReturns()
+{
+    static const bool watching = [] {
+        OnHandlerReturn([](int) {
+            auto& waiting = WaitingTimers();
+            if (waiting.timers.empty() || waiting.retryPosted)
+                return;
+            waiting.retryPosted = true;
+            QTimer::singleShot(0, [] { RetryWaiting(); });
+        });
+        return true;
+    }();
+    (void)watching;
 }
 
 } // namespace
@@ -72,6 +120,7 @@ void Timer::Reset()
 void Timer::Stop()
 {
     Clock().Remove(this);
+    WaitingTimers().Remove(this);
     if (qtimer_)
         qtimer_->stop();
 }
@@ -100,9 +149,11 @@ void Timer::Elapse()
 {
     if (!Running())
         return;
-    if (DispatchDepth() > 0 && qtimer_ && !Clock().on) {
-        // A handler is yielding to the event loop: the action waits until it returns.
-        qtimer_->start(0);
+    if (!MayFireNow()) {
+        // A handler is yielding to the event loop or showing a modal box: the
+        // action waits until it returns.
+        WatchHandlerReturns();
+        WaitingTimers().timers.push_back(this);
         return;
     }
     if (mode_ == kSingle)
@@ -110,6 +161,14 @@ void Timer::Elapse()
     else
         Restart();
     Raise(QStringLiteral("Action"));
+}
+
+bool Timer::MayFireNow() const
+{
+    if (Clock().on || DispatchDepth() == 0)
+        return true;
+    // Inside a modal window's loop its own timers go on.
+    return ParentWindow() && ParentWindow() == ModalWindowAtRest();
 }
 
 namespace timers {

@@ -9,8 +9,10 @@ class QTimer;
 namespace fw {
 
 // A timer control: mode 0 off, 1 fires once after its period and turns off,
-// 2 fires every period. Its Action runs on the event loop, never inside the
-// handler that started it.
+// 2 fires every period. Its Action runs on the event loop, never inside a
+// running handler: one that comes due while a handler yields or shows a modal
+// box waits, at no cost, until the handler returns; only the timers of a modal
+// window fire inside its loop.
 class Timer : public Control {
 public:
     enum Mode { kOff = 0, kSingle = 1, kMultiple = 2 };
@@ -33,6 +35,7 @@ public:
     void Elapse();
 
 private:
+    bool MayFireNow() const;
     void Restart();
     void Stop();
 

@@ -4,7 +4,6 @@
 #include "framework/timer.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <algorithm>
 #include <map>
 
@@ -16,21 +15,13 @@ struct Registry {
     std::vector<std::unique_ptr<Window>> closed;
 };
 
+// Never destroyed: the windows end with the application object (the post
+// routine below), and a program that ends without it (exit() deep in Qt)
+// must not delete widgets after Qt's own statics are gone.
 Registry& TheRegistry()
 {
-    static Registry r;
-    return r;
-}
-
-// A handler that yields to the event loop, or shows a message box, is still
-// running: its closed window must outlive it.
-void FlushWhenNoHandlerRuns()
-{
-    if (DispatchDepth() > 0) {
-        QTimer::singleShot(0, [] { FlushWhenNoHandlerRuns(); });
-        return;
-    }
-    registry::FlushClosed();
+    static auto* r = new Registry;
+    return *r;
 }
 
 } // namespace
@@ -74,9 +65,11 @@ void Remove(Window* window)
     r.closed.push_back(std::move(it->second));
     r.open.erase(it);
     // Like deleteLater: whoever holds the window keeps it until the event loop
-    // runs again, so a handler can close its own window and go on.
+    // runs again, so a handler can close its own window and go on; a handler
+    // that yields or shows a message box is still running, so its closed
+    // window waits until no handler runs.
     if (r.closed.size() == 1)
-        QTimer::singleShot(0, [] { FlushWhenNoHandlerRuns(); });
+        PostWhenNoHandlerRuns([] { FlushClosed(); });
 }
 
 std::vector<Window*> OpenWindows()

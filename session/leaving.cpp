@@ -7,6 +7,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "results/core/chapter_queries.h"
+#include "session/session_record.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
@@ -24,15 +25,7 @@ void StoreSession(frmMain& w)
 {
     w.rs2 = settings_row::Select(w.ZelD);
     settings_row::Write write(w.rs2, settings_row::Writer::LeavingTest);
-    write.SetText(QStringLiteral("Correct"), w.txtCorrect->Text());
-    write.SetText(QStringLiteral("Incorrect"), w.txtIncorrect->Text());
-    write.SetText(QStringLiteral("Score"), w.txtScore->Text());
-    write.SetText(QStringLiteral("Count"), w.txtCount1->Text());
-    write.SetText(QStringLiteral("balloon"), w.txtTimer2->Text());
-    write.SetText(QStringLiteral("Date1"), w.lblDate->Text());
-    write.SetText(QStringLiteral("Time1"), w.lblTime->Text());
-    write.SetText(QStringLiteral("Total"), QuestionLeftAt(w));
-    write.SetText(QStringLiteral("Chapter"), w.txtChapterLook->Text());
+    SetSessionColumns(write, SessionRecordOf(w));
     write.Store(w.ZelD);
 }
 

@@ -116,6 +116,9 @@ void frmMain::Event_Open()
         fw::Quit();
         return;
     }
+    // Marks left by a test that was never left (a kill, a power cut) would
+    // keep this test from counting those positions.
+    ClearAnsweredMarks();
 
     txtCloneTell->SetText(QString());
     txtSet->SetText(QStringLiteral("1"));

@@ -147,9 +147,14 @@ void Write::SetColour(const QString& column, const QColor& colour)
 
 bool Write::Store(db::Database& connection)
 {
-    const bool updated = row_.Update();
+    const bool updated = Update();
     const bool committed = connection.Commit();
     return updated && committed;
+}
+
+bool Write::Update()
+{
+    return row_.Update();
 }
 
 } // namespace settings_row

@@ -65,6 +65,8 @@ public:
 
     // Updates the row and commits the connection at once; false on failure.
     bool Store(db::Database& connection);
+    // Updates the row only, for a db::Transaction that commits it with more.
+    bool Update();
 
 private:
     void Check(const QString& column, ColumnKind kind) const;

@@ -78,8 +78,11 @@ TEST_F(Moves, LastStandsBothCursorsOnTheLastPosition)
 
 TEST_F(Moves, LastOverTheWholeBankKeepsTheMarksInStep)
 {
-    Db().SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID = 6");
+    SetSetting("state", "Bypass Answer Button");
     frmMain& w = OpenTest("All");
+    w.cmdLast->Push();
+    Pick(w, 'B'); // marks the sixth position
+    w.cmdFirst->Push();
     w.cmdLast->Push();
     EXPECT_EQ(w.txtQuestion->Text(), "Beta question 2");
     EXPECT_EQ(w.txtSet->Text(), "6");

@@ -1,6 +1,7 @@
 // Opening the test window on a chapter, on the whole bank and on a chapter
 // without questions.
 #include "session_fixture.h"
+#include "test_steps.h"
 
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
@@ -137,13 +138,20 @@ TEST_F(Opening, TakesTheStoredTypeIntoTheTypePanelAndTheTextAreas)
     }
 }
 
-TEST_F(Opening, DoesNotClearTheMarksOfAnEarlierTest)
+TEST_F(Opening, ClearsTheMarksOfATestThatWasNeverLeftSoEveryAnswerCounts)
 {
-    Db().SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID = 1");
+    SetSetting("state", "Bypass Answer Button");
+    Db().SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID IN (1, 2)"); // a test killed after two answers
     frmMain& w = OpenTest("Alpha");
-    EXPECT_EQ(w.lblX->Text(), "X");
-    w.optB->SetValue(true);
-    EXPECT_EQ(w.txtIncorrect->Text(), "0");
+    EXPECT_EQ(MarkedCount(), 0);
+    EXPECT_EQ(w.lblX->Text(), "");
+
+    Pick(w, 'A');
+    w.cmdNext->Push();
+    Wait(1);
+    Pick(w, 'B');
+    EXPECT_EQ(ScoreBox(w), "2/0/2/100");
+    EXPECT_EQ(MarkedCount(), 2);
 }
 
 // What the opening arranges for the answer mode stored in Settings1.state.

@@ -1,0 +1,146 @@
+#include "framework/outside_end.h"
+
+#include "framework/dispatch.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace fw {
+namespace {
+
+// Made once and never destroyed: a signal or a lost display can end the
+// program at any moment, also while the statics are being torn down.
+OutsideEndActions& Actions()
+{
+    static auto* actions = new OutsideEndActions;
+    return *actions;
+}
+
+int g_signalPipe[2] = {-1, -1};
+QtMessageHandler g_previousHandler = nullptr;
+
+[[noreturn]] void EndFromOutside(int status)
+{
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        try {
+            if (Actions().leave)
+                Actions().leave();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "zeltmark: leaving the running work failed: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "zeltmark: leaving the running work failed\n");
+        }
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+// Only async-signal-safe work here: the byte wakes the event loop.
+void NoteSignal(int signalNumber)
+{
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void WatchSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        unsigned char byte = 0;
+        if (::read(g_signalPipe[0], &byte, 1) == 1)
+            EndFromOutside(StatusForSignal(byte));
+    });
+    struct sigaction action {};
+    action.sa_handler = &NoteSignal;
+    sigemptyset(&action.sa_mask);
+    // A second signal while the first waits for the event loop ends the
+    // program the default way: the user insists.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signalNumber, &action, nullptr);
+}
+
+// Qt's display plugin logs the broken connection and then calls exit(),
+// which would run the static destructors under live windows.
+void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type != QtDebugMsg && SaysDisplayConnectionBroke(message.toUtf8().constData()))
+        EndFromOutside(kStatusOutsideQuit);
+}
+
+// A quit the program did not ask for (the session manager's at log-out):
+// Qt would close every window first, running their code.
+class QuitWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && !QuitRequested())
+            EndFromOutside(kStatusOutsideQuit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void WatchQuits()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new QuitWatcher(app));
+    QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
+        if (!QuitRequested())
+            EndFromOutside(kStatusOutsideQuit);
+    });
+#if QT_CONFIG(sessionmanager)
+    if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
+            if (Actions().save)
+                Actions().save();
+        });
+    }
+#endif
+}
+
+} // namespace
+
+bool SaysDisplayConnectionBroke(const char* message)
+{
+    return message && std::strncmp(message, "The X11 connection broke", 24) == 0;
+}
+
+void WatchOutsideEnds(OutsideEndActions actions)
+{
+    Actions() = std::move(actions);
+    static const bool watching = [] {
+        if (!QCoreApplication::instance())
+            return false;
+        WatchSignals();
+        g_previousHandler = qInstallMessageHandler(&WatchMessages);
+        WatchQuits();
+        return true;
+    }();
+    (void)watching;
+}
+
+} // namespace fw

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+
+namespace fw {
+
+// The ways the program is ended from outside while it runs.
+struct OutsideEndActions {
+    // Leaves the running work so that nothing is lost. It runs whatever the
+    // windows are doing (even after the display has gone), so it may touch
+    // no window: files and the database only.
+    std::function<void()> leave;
+    // The desktop's log-out asks for the work to be saved; the log-out may
+    // still be cancelled and the program go on. Files and the database only.
+    std::function<void()> save;
+};
+
+// Watches for ends from outside: SIGTERM, SIGINT and SIGHUP; the desktop's
+// log-out (the application told to quit other than by Quit()); and a broken
+// display connection. Each runs `leave` and ends the program at once, with
+// 128 + the signal's number for a signal and 1 otherwise, running no more
+// window code and no static destructors. A signal is only noted by its
+// handler; `leave` runs from the event loop (of whatever modal box is open).
+// Install once, after the application object exists.
+void WatchOutsideEnds(OutsideEndActions actions);
+
+// The status a signal ends the program with.
+constexpr int StatusForSignal(int signalNumber) { return 128 + signalNumber; }
+inline constexpr int kStatusOutsideQuit = 1;
+
+// Whether a message Qt logs says the display connection broke.
+bool SaysDisplayConnectionBroke(const char* message);
+
+} // namespace fw

@@ -1,0 +1,86 @@
+#include "session/unfinished_test.h"
+
+#include "db/close_all.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "framework/dispatch.h"
+#include "framework/outside_end.h"
+#include "framework/windows.h"
+#include "session/session_record.h"
+#include "testwindow/frm_main.h"
+#include "testwindow/settings_row.h"
+
+#include <optional>
+
+namespace unfinished_test {
+namespace {
+
+struct RunningTest {
+    SessionRecord session;
+    QString databaseFile;
+};
+
+// Never destroyed: the end from outside may come while statics are torn down.
+std::optional<RunningTest>& Running()
+{
+    static auto* running = new std::optional<RunningTest>;
+    return *running;
+}
+
+} // namespace
+
+void LeaveOnOutsideEnd()
+{
+    fw::OnHandlerReturn([](int) { Note(); });
+    fw::WatchOutsideEnds({
+        .leave = [] { Leave(); },
+        .save = [] { StoreNoted(/*clearMarks=*/false); },
+    });
+}
+
+void Note()
+{
+    if (!fw::IsOpen<frmMain>()) {
+        Running().reset();
+        return;
+    }
+    const frmMain& w = fw::Win<frmMain>();
+    if (!w.ZelD.IsConnected()) {
+        Running().reset();
+        return;
+    }
+    Running() = RunningTest{SessionRecordOf(w), w.ZelD.DatabaseFile()};
+}
+
+bool Noted()
+{
+    return Running().has_value();
+}
+
+void Forget()
+{
+    Running().reset();
+}
+
+bool StoreNoted(bool clearMarks)
+{
+    if (!Running())
+        return false;
+    db::Database connection;
+    if (!connection.Connect(Running()->databaseFile))
+        return false;
+    db::Transaction transaction(connection);
+    if (clearMarks && !connection.SQLExecute(QStringLiteral("update Mark set XX=''")))
+        return false;
+    settings_row::Write write(settings_row::Select(connection), settings_row::Writer::LeavingTest);
+    SetSessionColumns(write, Running()->session);
+    return write.Update() && transaction.Commit();
+}
+
+void Leave()
+{
+    db::CloseEveryConnection();
+    StoreNoted(/*clearMarks=*/true);
+}
+
+} // namespace unfinished_test

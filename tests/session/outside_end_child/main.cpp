@@ -1,0 +1,49 @@
+// A program with a test running, for the tests that end it from outside.
+// Arguments: the Documents folder (with the question database), the folder
+// the program lies in, and how it ends: "wait" waits for a signal,
+// "display-lost" has the display connection break, "quit" has the desktop
+// ask the application to quit. It opens a test on chapter Alpha, answers the
+// first question, prints "ready" and runs the event loop.
+#include "contents/frm_contents.h"
+#include "framework/folders.h"
+#include "framework/recording_services.h"
+#include "framework/windows.h"
+#include "session/unfinished_test.h"
+#include "testwindow/frm_main.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    QApplication application(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: outside_end_child DOCUMENTS APP_FOLDER wait|display-lost|quit\n");
+        return 2;
+    }
+    const QString how = QString::fromLocal8Bit(argv[3]);
+    const auto services = fw::UseRecordingServices();
+    fw::SetDocumentsFolder(QString::fromLocal8Bit(argv[1]));
+    fw::SetAppFolder(QString::fromLocal8Bit(argv[2]));
+    unfinished_test::LeaveOnOutsideEnd();
+
+    frmContents& hub = fw::Win<frmContents>();
+    hub.txtK->SetText(QStringLiteral("Alpha"));
+    hub.txtChapter->SetText(QStringLiteral("Alpha"));
+    hub.GetLastScore();
+    frmMain& test = fw::Win<frmMain>();
+    test.optA->SetValue(true); // the right answer
+
+    std::printf("ready\n");
+    std::fflush(stdout);
+    if (how == QLatin1String("display-lost"))
+        QTimer::singleShot(0, [] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); });
+    else if (how == QLatin1String("quit"))
+        QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    // Ending here, with status 0, means the end from outside went unnoticed.
+    return QApplication::exec();
+}

@@ -1,0 +1,152 @@
+// A test left behind by an end from outside: a signal, the desktop's quit at
+// log-out or a lost display leave it as File > Exit does, through the
+// database alone, and end the program with a status of its own, never by a
+// crash.
+#include "session_fixture.h"
+#include "test_steps.h"
+
+#include "framework/folders.h"
+#include "framework/windows.h"
+#include "session/unfinished_test.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <csignal>
+
+namespace session_test {
+namespace {
+
+class LeavingThroughTheDatabase : public SessionTest {
+protected:
+    void TearDown() override
+    {
+        unfinished_test::Forget();
+        SessionTest::TearDown();
+    }
+};
+
+// Leaving clears the marks; the log-out's request to save keeps them, as the
+// test may go on.
+class StoringTheNotedSession : public LeavingThroughTheDatabase, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindow)
+{
+    const bool clearMarks = GetParam();
+    Clock().SetLongDate("Sunday, 13 December 2026");
+    Clock().SetLongTime("09:30:00 UTC");
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = OpenTest("Alpha");
+    Pick(w, 'A');
+    w.cmdNext->Push();
+    Wait(1);
+    Pick(w, 'A');
+    Clock().AdvanceSeconds(65);
+    Wait(1000);
+    unfinished_test::Note();
+    ASSERT_TRUE(unfinished_test::Noted());
+    // What the window shows from here on is not what was noted.
+    w.txtCorrect->SetText("99");
+
+    ASSERT_TRUE(unfinished_test::StoreNoted(clearMarks));
+
+    const std::pair<const char*, const char*> stored[] = {
+        {"Correct", "1"}, {"Incorrect", "1"}, {"Score", "50"},
+        {"Count", "2"},   {"balloon", "01:06"}, {"Date1", "Sunday, 13 December 2026"},
+        {"Time1", "09:30:00 UTC"}, {"Total", "2"}, {"Chapter", "Alpha"},
+    };
+    for (const auto& [column, value] : stored)
+        EXPECT_EQ(Setting(column), value) << column;
+    EXPECT_EQ(MarkedCount(), clearMarks ? 0 : 2);
+    EXPECT_TRUE(fw::IsOpen<frmMain>()) << "the window was left alone";
+    EXPECT_EQ(w.txtCorrect->Text(), "99");
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, StoringTheNotedSession, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Leaving" : "SavingAtLogOut"; });
+
+TEST_F(LeavingThroughTheDatabase, NotesNoTestOnceItWasLeftOrWhenNoneRuns)
+{
+    Hub();
+    unfinished_test::Note();
+    EXPECT_FALSE(unfinished_test::Noted());
+
+    frmMain& w = OpenTest("Alpha");
+    unfinished_test::Note();
+    EXPECT_TRUE(unfinished_test::Noted());
+    SetSetting("Correct", "7");
+    w.ChooseMenu("FileExit");
+    fw::registry::FlushClosed();
+    unfinished_test::Note();
+    EXPECT_FALSE(unfinished_test::Noted());
+    SetSetting("Correct", "7");
+    EXPECT_FALSE(unfinished_test::StoreNoted(/*clearMarks=*/true));
+    EXPECT_EQ(Setting("Correct"), "7") << "nothing stored without a running test";
+}
+
+// How the child program is ended, and the status it must end with.
+struct OutsideEnd {
+    const char* name;
+    const char* how;   // the child's own way to end, or "wait" for a signal
+    int signalNumber;  // sent by the test when the child waits
+    int status;
+};
+
+void PrintTo(const OutsideEnd& end, std::ostream* out)
+{
+    *out << end.name;
+}
+
+class EndedFromOutside : public SessionTest, public ::testing::WithParamInterface<OutsideEnd> {};
+
+TEST_P(EndedFromOutside, LeavesTheRunningTestAsFileExitDoesAndEndsWithItsOwnStatus)
+{
+    const OutsideEnd& end = GetParam();
+    SetSetting("state", "Bypass Answer Button");
+    SetSetting("Chapter", "Beta");
+    SetSetting("Correct", "9");
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QStringLiteral(OUTSIDE_END_CHILD),
+                {fw::DocumentsFolder(), fw::AppFolder(), QString::fromLatin1(end.how)});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray output;
+    while (!output.contains("ready") && child.waitForReadyRead(20000))
+        output += child.readAllStandardOutput();
+    if (!output.contains("ready")) {
+        child.kill();
+        child.waitForFinished();
+        FAIL() << "the child never got its test running: " << child.readAllStandardError().toStdString();
+    }
+    if (end.signalNumber != 0) {
+        EXPECT_EQ(MarkedCount(), 1) << "the child's answer is marked while its test runs";
+        ::kill(static_cast<pid_t>(child.processId()), end.signalNumber);
+    }
+    if (!child.waitForFinished(20000)) {
+        child.kill();
+        child.waitForFinished();
+        FAIL() << "the child did not end";
+    }
+
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by a signal, not by the program";
+    EXPECT_EQ(child.exitCode(), end.status) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(Setting("Correct"), "1");
+    EXPECT_EQ(Setting("Incorrect"), "0");
+    EXPECT_EQ(Setting("Score"), "100");
+    EXPECT_EQ(Setting("Count"), "1");
+    EXPECT_EQ(Setting("Total"), "1");
+    EXPECT_EQ(Setting("Chapter"), "Alpha");
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(Setting("balloon")).hasMatch()) << Setting("balloon").toStdString();
+    EXPECT_EQ(MarkedCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndedFromOutside,
+                         ::testing::Values(OutsideEnd{"Terminated", "wait", SIGTERM, 128 + SIGTERM},
+                                           OutsideEnd{"Interrupted", "wait", SIGINT, 128 + SIGINT},
+                                           OutsideEnd{"HungUp", "wait", SIGHUP, 128 + SIGHUP},
+                                           OutsideEnd{"DisplayLost", "display-lost", 0, 1},
+                                           OutsideEnd{"QuitByTheDesktop", "quit", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace session_test
