@@ -1,19 +1,14 @@
 // The hub on a generated bank of 20,000 questions in 40 chapters: its
 // opening, a statistics refresh (cmdGet) and a chapter change in the list.
 #include "contents/frm_contents.h"
-#include "db/bank_writer.h"
+#include "db/database.h"
 #include "db/generated_bank.h"
-#include "db/installer.h"
-#include "framework/folders.h"
-#include "framework/recording_services.h"
-#include "framework/timer.h"
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/sandbox.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -26,12 +21,10 @@ constexpr int kChapters = 40;
 
 // One bank for the whole run, with a few hundred questions answered and some
 // of them wrongly, so the list of wrong answers has rows.
-void PrepareBank(const QString& documents)
+void PrepareBank(const QString& path)
 {
-    const QString path = db::QuestionDatabasePath(documents);
-    QDir().mkpath(QFileInfo(path).path());
     QString error;
-    if (!db::WriteNewDatabase(path, db::GeneratedBank(kQuestions, kChapters), &error)) {
+    if (!test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters)).Write(path, &error)) {
         std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
         std::exit(1);
     }
@@ -47,8 +40,7 @@ void Opening(benchmark::State& state)
         frmContents& hub = fw::Win<frmContents>();
         benchmark::DoNotOptimize(hub.List1->ListCount());
         state.PauseTiming();
-        fw::registry::CloseAll();
-        fw::registry::FlushClosed();
+        test_support::Sandbox::CloseAllWindows();
         state.ResumeTiming();
     }
 }
@@ -91,17 +83,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir documents;
-    PrepareBank(documents.path());
-    auto services = fw::UseRecordingServices();
-    fw::timers::UseVirtualTime(true);
-    fw::SetDocumentsFolder(documents.path());
+    test_support::Sandbox sandbox;
+    sandbox.UseProgramFolder();
+    PrepareBank(sandbox.DatabasePath());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    fw::registry::CloseAll();
-    fw::registry::FlushClosed();
     return 0;
 }

@@ -3,21 +3,15 @@
 // question (a pick and the Answer step) at the 5,000th position, where the
 // marks walk is longest.
 #include "contents/frm_contents.h"
-#include "db/bank_writer.h"
 #include "db/generated_bank.h"
-#include "db/installer.h"
 #include "framework/event_loop_yield.h"
-#include "framework/folders.h"
-#include "framework/recording_services.h"
-#include "framework/timer.h"
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
 #include "testwindow/frm_main.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/sandbox.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,14 +23,10 @@ constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 constexpr int kMarkRows = 5000;
 
-void PrepareBank(const QString& documents)
+void PrepareBank(const QString& path)
 {
-    const QString path = db::QuestionDatabasePath(documents);
-    QDir().mkpath(QFileInfo(path).path());
-    db::BankContent bank = db::GeneratedBank(kQuestions, kChapters);
-    bank.markRows = kMarkRows;
     QString error;
-    if (!db::WriteNewDatabase(path, bank, &error)) {
+    if (!test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters)).Marks(kMarkRows).Write(path, &error)) {
         std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
         std::exit(1);
     }
@@ -128,20 +118,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir documents;
-    PrepareBank(documents.path());
-    auto services = fw::UseRecordingServices();
+    test_support::Sandbox sandbox;
+    sandbox.UseProgramFolder();
+    PrepareBank(sandbox.DatabasePath());
     // The program hands control to the event loop during its walks; so does the
     // measurement, unless NO_YIELD is set to see the walks' own cost.
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
-    fw::timers::UseVirtualTime(true);
-    fw::SetDocumentsFolder(documents.path());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    fw::registry::CloseAll();
-    fw::registry::FlushClosed();
     return 0;
 }

@@ -15,11 +15,11 @@
 namespace db {
 namespace {
 
-using testing::AwkwardBank;
-using testing::RawDump;
-using testing::RawExec;
-using testing::RawValue;
-using testing::WriteBank;
+using db_test::AwkwardBank;
+using db_test::RawDump;
+using db_test::RawExec;
+using db_test::RawValue;
+using db_test::WriteBank;
 
 QByteArray ReadAll(const QString& path)
 {

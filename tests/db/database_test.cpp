@@ -8,14 +8,14 @@
 namespace db {
 namespace {
 
-using testing::AwkwardBank;
-using testing::RawDump;
-using testing::RawExec;
-using testing::RawRows;
-using testing::RawValue;
-using testing::WriteBank;
+using db_test::AwkwardBank;
+using db_test::RawDump;
+using db_test::RawExec;
+using db_test::RawRows;
+using db_test::RawValue;
+using db_test::WriteBank;
 
-using DatabaseTest = testing::AwkwardBankTest<>;
+using DatabaseTest = db_test::AwkwardBankTest<>;
 
 TEST_F(DatabaseTest, BulkStatementsRunWithBoundValues)
 {

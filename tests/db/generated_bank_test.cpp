@@ -8,9 +8,9 @@
 namespace db {
 namespace {
 
-using testing::RawRows;
-using testing::RawValue;
-using testing::WriteBank;
+using db_test::RawRows;
+using db_test::RawValue;
+using db_test::WriteBank;
 
 struct Size {
     int questions;

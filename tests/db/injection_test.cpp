@@ -7,14 +7,14 @@
 namespace db {
 namespace {
 
-using testing::AwkwardBank;
-using testing::AwkwardChapters;
-using testing::RawDump;
-using testing::RawRows;
-using testing::RawValue;
-using testing::WriteBank;
+using db_test::AwkwardBank;
+using db_test::AwkwardChapters;
+using db_test::RawDump;
+using db_test::RawRows;
+using db_test::RawValue;
+using db_test::WriteBank;
 
-using InjectionTest = testing::AwkwardBankTest<::testing::TestWithParam<QString>>;
+using InjectionTest = db_test::AwkwardBankTest<::testing::TestWithParam<QString>>;
 
 TEST_P(InjectionTest, ChapterQueryFindsExactlyItsOwnRows)
 {

@@ -16,9 +16,9 @@
 namespace db {
 namespace {
 
-using testing::RawExec;
-using testing::RawRows;
-using testing::RawValue;
+using db_test::RawExec;
+using db_test::RawRows;
+using db_test::RawValue;
 
 QByteArray ReadAll(const QString& path)
 {

@@ -9,14 +9,14 @@
 namespace db {
 namespace {
 
-using testing::AwkwardBank;
-using testing::RawDump;
-using testing::RawExec;
-using testing::RawRows;
-using testing::RawValue;
-using testing::WriteBank;
+using db_test::AwkwardBank;
+using db_test::RawDump;
+using db_test::RawExec;
+using db_test::RawRows;
+using db_test::RawValue;
+using db_test::WriteBank;
 
-class RecordSetTest : public testing::AwkwardBankTest<> {
+class RecordSetTest : public db_test::AwkwardBankTest<> {
 protected:
     // One NULL in the bank, as a foreign tool could leave it.
     void PrepareFile() override { RawExec(path_, "UPDATE Questions SET Memo = NULL WHERE Question = 'a2'"); }

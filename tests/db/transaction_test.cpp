@@ -8,10 +8,10 @@
 namespace db {
 namespace {
 
-using testing::RawDump;
-using testing::RawValue;
+using db_test::RawDump;
+using db_test::RawValue;
 
-using TransactionTest = testing::AwkwardBankTest<>;
+using TransactionTest = db_test::AwkwardBankTest<>;
 
 TEST_F(TransactionTest, CommittedWritesStayAndUncommittedOnesVanish)
 {
