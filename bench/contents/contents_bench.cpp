@@ -1,35 +1,26 @@
 // The hub on a generated bank of 20,000 questions in 40 chapters: its
 // opening, a statistics refresh (cmdGet) and a chapter change in the list.
+#include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
-#include "tests/support/bank_builder.h"
 #include "tests/support/sandbox.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 
-// One bank for the whole run, with a few hundred questions answered and some
-// of them wrongly, so the list of wrong answers has rows.
-void PrepareBank(const QString& path)
+// A few hundred questions answered and some of them wrongly, so the list of
+// wrong answers has rows.
+void MarkAnswered(const QString& databasePath)
 {
-    QString error;
-    if (!test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters)).Write(path, &error)) {
-        std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
-        std::exit(1);
-    }
     db::Database bank;
-    bank.Connect(path);
+    bank.Connect(databasePath);
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 20 = 0"));
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID % 100 = 0"));
 }
@@ -81,14 +72,5 @@ BENCHMARK(ChapterChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    test_support::Sandbox sandbox;
-    sandbox.UseProgramFolder();
-    PrepareBank(sandbox.DatabasePath());
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::RunOnBank(argc, argv, db::GeneratedBank(kQuestions, kChapters), MarkAnswered);
 }

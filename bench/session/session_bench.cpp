@@ -2,35 +2,21 @@
 // rows: opening it on the whole bank, one ">Next>", and one answered
 // question (a pick and the Answer step) at the 5,000th position, where the
 // marks walk is longest.
+#include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "framework/event_loop_yield.h"
 #include "framework/windows.h"
 #include "shell/menu_bars.h"
 #include "testwindow/frm_main.h"
-#include "tests/support/bank_builder.h"
-#include "tests/support/sandbox.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 constexpr int kMarkRows = 5000;
-
-void PrepareBank(const QString& path)
-{
-    QString error;
-    if (!test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters)).Marks(kMarkRows).Write(path, &error)) {
-        std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
-        std::exit(1);
-    }
-}
 
 frmMain& OpenOnTheWholeBank()
 {
@@ -108,6 +94,13 @@ void AnsweredQuestion(benchmark::State& state)
     CloseTheTest();
 }
 
+// The program hands control to the event loop during its walks; so does the
+// measurement, unless NO_YIELD is set to see the walks' own cost.
+void ChooseYielding(const QString&)
+{
+    fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
+}
+
 BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
 BENCHMARK(Next)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond);
@@ -116,17 +109,6 @@ BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    test_support::Sandbox sandbox;
-    sandbox.UseProgramFolder();
-    PrepareBank(sandbox.DatabasePath());
-    // The program hands control to the event loop during its walks; so does the
-    // measurement, unless NO_YIELD is set to see the walks' own cost.
-    fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const auto bank = test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters)).Marks(kMarkRows);
+    return bench_support::RunOnBank(argc, argv, bank, ChooseYielding);
 }

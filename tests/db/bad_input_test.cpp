@@ -15,17 +15,7 @@
 namespace db {
 namespace {
 
-using db_test::AwkwardBank;
-using db_test::RawDump;
-using db_test::RawExec;
-using db_test::RawValue;
-using db_test::WriteBank;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using namespace db_test;
 
 void WriteAll(const QString& path, const QByteArray& bytes)
 {

@@ -8,12 +8,7 @@
 namespace db {
 namespace {
 
-using db_test::AwkwardBank;
-using db_test::RawDump;
-using db_test::RawExec;
-using db_test::RawRows;
-using db_test::RawValue;
-using db_test::WriteBank;
+using namespace db_test;
 
 using DatabaseTest = db_test::AwkwardBankTest<>;
 

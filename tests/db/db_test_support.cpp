@@ -2,6 +2,7 @@
 
 #include "tests/support/bank_builder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -76,6 +77,12 @@ QStringList RawDump(const QString& path)
             dump.append(table + QLatin1Char(':') + row);
     }
     return dump;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList AwkwardChapters()

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -31,6 +32,9 @@ QStringList RawRows(const QString& path, const QString& sql);
 // Every row of every table: compared before and after, it shows that
 // nothing changed that nobody asked to change.
 QStringList RawDump(const QString& path);
+
+// The file's bytes, to show it was left as it was; empty when unreadable.
+QByteArray ReadAll(const QString& path);
 
 // A small question bank with awkward chapter names.
 // Chapter "Alpha" holds questions "a1".."a3", then one question for each

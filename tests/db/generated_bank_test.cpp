@@ -8,9 +8,7 @@
 namespace db {
 namespace {
 
-using db_test::RawRows;
-using db_test::RawValue;
-using db_test::WriteBank;
+using namespace db_test;
 
 struct Size {
     int questions;

@@ -7,12 +7,7 @@
 namespace db {
 namespace {
 
-using db_test::AwkwardBank;
-using db_test::AwkwardChapters;
-using db_test::RawDump;
-using db_test::RawRows;
-using db_test::RawValue;
-using db_test::WriteBank;
+using namespace db_test;
 
 using InjectionTest = db_test::AwkwardBankTest<::testing::TestWithParam<QString>>;
 

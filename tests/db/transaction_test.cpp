@@ -8,8 +8,7 @@
 namespace db {
 namespace {
 
-using db_test::RawDump;
-using db_test::RawValue;
+using namespace db_test;
 
 using TransactionTest = db_test::AwkwardBankTest<>;
 
