@@ -1,42 +1,26 @@
 // The hub on a generated bank of 20,000 questions in 40 chapters: its
 // opening, a statistics refresh (cmdGet) and a chapter change in the list.
+#include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
-#include "db/bank_writer.h"
+#include "db/database.h"
 #include "db/generated_bank.h"
-#include "db/installer.h"
 #include "desktop/menu_bars.h"
-#include "framework/folders.h"
-#include "framework/recording_services.h"
-#include "framework/timer.h"
 #include "framework/windows.h"
+#include "tests/support/sandbox.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 
-// One bank for the whole run, with a few hundred questions answered and some
-// of them wrongly, so the list of wrong answers has rows.
-void PrepareBank(const QString& documents)
+// A few hundred questions answered and some of them wrongly, so the list of
+// wrong answers has rows.
+void MarkAnswered(const QString& databasePath)
 {
-    const QString path = db::QuestionDatabasePath(documents);
-    QDir().mkpath(QFileInfo(path).path());
-    QString error;
-    if (!db::WriteNewDatabase(path, db::GeneratedBank(kQuestions, kChapters), &error)) {
-        std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
-        std::exit(1);
-    }
     db::Database bank;
-    bank.Connect(path);
+    bank.Connect(databasePath);
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 20 = 0"));
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID % 100 = 0"));
 }
@@ -47,8 +31,7 @@ void Opening(benchmark::State& state)
         frmContents& hub = fw::Win<frmContents>();
         benchmark::DoNotOptimize(hub.List1->ListCount());
         state.PauseTiming();
-        fw::registry::CloseAll();
-        fw::registry::FlushClosed();
+        test_support::Sandbox::CloseAllWindows();
         state.ResumeTiming();
     }
 }
@@ -89,19 +72,5 @@ BENCHMARK(ChapterChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir documents;
-    PrepareBank(documents.path());
-    auto services = fw::UseRecordingServices();
-    fw::timers::UseVirtualTime(true);
-    fw::SetDocumentsFolder(documents.path());
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    fw::registry::CloseAll();
-    fw::registry::FlushClosed();
-    return 0;
+    return bench_support::RunOnBank(argc, argv, db::GeneratedBank(kQuestions, kChapters), MarkAnswered);
 }

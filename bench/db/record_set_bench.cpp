@@ -1,8 +1,8 @@
 // Loading a 50,000-question bank into a RecordSet against a plain sqlite3
 // step loop over the same query, and one Edit/Update of a field by rowid.
-#include "db/bank_writer.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
+#include "tests/support/bank_builder.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -26,7 +26,7 @@ const QString& BankPath()
     static const QString path = [] {
         const QString file = dir.filePath("bench.rsd");
         QString error;
-        if (!db::WriteNewDatabase(file, db::GeneratedBank(kQuestions, kChapters), &error)) {
+        if (!test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters)).Write(file, &error)) {
             std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
             std::exit(1);
         }

@@ -2,45 +2,21 @@
 // rows: opening it on the whole bank, one ">Next>", and one answered
 // question (a pick and the Answer step) at the 5,000th position, where the
 // marks walk is longest.
+#include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
-#include "db/bank_writer.h"
 #include "db/generated_bank.h"
-#include "db/installer.h"
 #include "desktop/menu_bars.h"
 #include "framework/event_loop_yield.h"
-#include "framework/folders.h"
-#include "framework/recording_services.h"
-#include "framework/timer.h"
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 constexpr int kMarkRows = 5000;
-
-void PrepareBank(const QString& documents)
-{
-    const QString path = db::QuestionDatabasePath(documents);
-    QDir().mkpath(QFileInfo(path).path());
-    db::BankContent bank = db::GeneratedBank(kQuestions, kChapters);
-    bank.markRows = kMarkRows;
-    QString error;
-    if (!db::WriteNewDatabase(path, bank, &error)) {
-        std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
-        std::exit(1);
-    }
-}
 
 frmMain& OpenOnTheWholeBank()
 {
@@ -118,6 +94,13 @@ void AnsweredQuestion(benchmark::State& state)
     CloseTheTest();
 }
 
+// The program hands control to the event loop during its walks; so does the
+// measurement, unless NO_YIELD is set to see the walks' own cost.
+void ChooseYielding(const QString&)
+{
+    fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
+}
+
 BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
 BENCHMARK(Next)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond);
@@ -126,22 +109,6 @@ BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir documents;
-    PrepareBank(documents.path());
-    auto services = fw::UseRecordingServices();
-    // The program hands control to the event loop during its walks; so does the
-    // measurement, unless NO_YIELD is set to see the walks' own cost.
-    fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
-    fw::timers::UseVirtualTime(true);
-    fw::SetDocumentsFolder(documents.path());
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    fw::registry::CloseAll();
-    fw::registry::FlushClosed();
-    return 0;
+    const auto bank = test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters)).Marks(kMarkRows);
+    return bench_support::RunOnBank(argc, argv, bank, ChooseYielding);
 }

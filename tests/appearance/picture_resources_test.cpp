@@ -4,11 +4,11 @@
 #include "appearance/picture_resources.h"
 #include "appearance/picture_table.h"
 #include "framework/folders.h"
+#include "tests/support/sandbox_test.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,32 +68,21 @@ const Expected kExpected[] = {
     {"AboutZel", "About-Zel1.jpg", AboutZel},
 };
 
-class PictureResourcesTest : public ::testing::Test {
+class PictureResourcesTest : public test_support::SandboxTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(app_.isValid());
-        fw::SetAppFolder(app_.path());
-        ASSERT_TRUE(QDir(app_.path()).mkpath(QStringLiteral("resources")));
-        appearance::ForgetPictures();
-    }
-    void TearDown() override
-    {
-        appearance::ForgetPictures();
-        fw::SetAppFolder(QString());
+        SandboxTest::SetUp();
+        ASSERT_TRUE(QDir(fw::AppFolder()).mkpath(QStringLiteral("resources")));
     }
 
     QString PathOf(const QString& file) const { return QDir(fw::ResourcesFolder()).filePath(file); }
 
     // A JPEG of the given size and colour under exactly that file name.
-    void Put(const QString& file, QSize size = QSize(12, 8), QColor colour = Qt::darkCyan) const
+    void Put(const QString& file, QSize size = QSize(12, 8), QColor colour = Qt::darkCyan)
     {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        ASSERT_TRUE(image.save(PathOf(file), "JPG"));
+        PutPicture(file, size, colour, "JPG");
     }
-
-    QTemporaryDir app_;
 };
 
 TEST_F(PictureResourcesTest, TheProgramsTableNamesTheSameFiles)

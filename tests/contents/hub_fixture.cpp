@@ -1,53 +1,14 @@
 #include "hub_fixture.h"
 
-#include "db/bank_writer.h"
-#include "db/installer.h"
-#include "framework/dispatch.h"
-#include "framework/folders.h"
 #include "framework/menu.h"
-#include "framework/timer.h"
 #include "framework/windows.h"
 #include "desktop/menu_bars.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace hub_test {
-
-db::BankQuestion Question(const QString& chapter, const QString& text)
-{
-    db::BankQuestion q;
-    q.chapter = chapter;
-    q.question = text;
-    q.a = text + " A";
-    q.b = text + " B";
-    q.c = text + " C";
-    q.d = text + " D";
-    q.answer = "B";
-    q.level = "1";
-    q.memo = text + " memo";
-    q.teach = text + " teach";
-    return q;
-}
-
-db::BankContent Bank(const QList<std::pair<QString, int>>& chapters)
-{
-    db::BankContent content;
-    content.markRows = 50;
-    content.user = {"Ada", "Lovelace"};
-    for (const auto& [chapter, count] : chapters)
-        for (int i = 1; i <= count; ++i)
-            content.questions.append(Question(chapter, chapter + " question " + QString::number(i)));
-    return content;
-}
 
 void HubTest::SetUp()
 {
-    ASSERT_TRUE(app_.isValid() && documents_.isValid());
-    fw::ResetQuit();
-    fw::timers::UseVirtualTime(true);
-    fw::SetAppFolder(app_.path());
-    fw::SetDocumentsFolder(documents_.path());
+    SandboxTest::SetUp();
     // The bar outlives every hub: start each test with its items as built.
     for (const char* item : {"mnuMax", "mnuNormal"})
         MenuBar1().Find(QString::fromLatin1(item))->SetAutoEnable(true);
@@ -55,31 +16,8 @@ void HubTest::SetUp()
 
 void HubTest::TearDown()
 {
-    fw::registry::CloseAll();
-    fw::registry::FlushClosed();
+    SandboxTest::TearDown();
     db_.reset();
-    fw::timers::UseVirtualTime(false);
-    fw::ResetQuit();
-    fw::SetAppFolder(QString());
-    fw::SetDocumentsFolder(QString());
-}
-
-QString HubTest::DatabasePath() const
-{
-    return db::QuestionDatabasePath(documents_.path());
-}
-
-void HubTest::InstallSample()
-{
-    const db::InstallResult result = db::InstallQuestionDatabase(DatabasePath(), {"Ada", "Lovelace"});
-    ASSERT_EQ(result.status, db::InstallStatus::Created) << result.message.toStdString();
-}
-
-void HubTest::WriteBank(const db::BankContent& content)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(DatabasePath()).path()));
-    QString error;
-    ASSERT_TRUE(db::WriteNewDatabase(DatabasePath(), content, &error)) << error.toStdString();
 }
 
 db::Database& HubTest::Db()

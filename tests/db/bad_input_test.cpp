@@ -15,19 +15,9 @@
 namespace db {
 namespace {
 
-using testing::AwkwardBank;
-using testing::RawDump;
-using testing::RawExec;
-using testing::RawValue;
-using testing::WriteBank;
+using namespace db_test;
 using test_support::AsUserWhoCannotWrite;
 using test_support::DamageTablePage;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes)
 {

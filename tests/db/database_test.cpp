@@ -8,14 +8,9 @@
 namespace db {
 namespace {
 
-using testing::AwkwardBank;
-using testing::RawDump;
-using testing::RawExec;
-using testing::RawRows;
-using testing::RawValue;
-using testing::WriteBank;
+using namespace db_test;
 
-using DatabaseTest = testing::AwkwardBankTest<>;
+using DatabaseTest = db_test::AwkwardBankTest<>;
 
 TEST_F(DatabaseTest, BulkStatementsRunWithBoundValues)
 {

@@ -1,12 +1,12 @@
 #include "db_test_support.h"
 
-#include "db/bank_writer.h"
-#include "db/schema.h"
+#include "tests/support/bank_builder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-namespace db::testing {
+namespace db_test {
 
 namespace {
 
@@ -79,16 +79,22 @@ QStringList RawDump(const QString& path)
     return dump;
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList AwkwardChapters()
 {
     return {"O'Brien", "x' OR '1'='1", "100%_done", "100XYdone", "été", "'; DROP TABLE Questions; --"};
 }
 
-BankContent AwkwardBank()
+db::BankContent AwkwardBank()
 {
-    BankContent content;
+    test_support::BankBuilder bank;
     auto add = [&](const QString& chapter, const QString& question) {
-        content.questions.append({chapter, question, "opt A", "opt B", "opt C", "opt D", "A", "1", "", ""});
+        bank.Question({chapter, question, "opt A", "opt B", "opt C", "opt D", "A", "1", "", ""});
     };
     add("Alpha", "a1");
     add("Alpha", "a2");
@@ -97,19 +103,15 @@ BankContent AwkwardBank()
         add(chapter, "q of " + chapter);
     add("Beta", "b1");
     add("Beta", "b2");
-    content.terms.append({"term", "definition", "Alpha"});
-    content.review = {"Alpha", "A review."};
-    content.markRows = 10;
-    content.user = {"Ada", "Lovelace"};
-    return content;
+    return bank.Term("term", "definition", "Alpha").Review("Alpha", "A review.").Marks(10).Content();
 }
 
-QString WriteBank(const QTemporaryDir& dir, const BankContent& content, const QString& name)
+QString WriteBank(const QTemporaryDir& dir, const db::BankContent& content, const QString& name)
 {
     const QString path = dir.filePath(name);
     QString error;
-    EXPECT_TRUE(WriteNewDatabase(path, content, &error)) << error.toStdString();
+    EXPECT_TRUE(test_support::BankBuilder(content).Write(path, &error)) << error.toStdString();
     return path;
 }
 
-} // namespace db::testing
+} // namespace db_test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
-namespace db::testing {
+namespace db_test {
 
 // Runs statements on the file through a connection of its own.
 void RawExec(const QString& path, const QString& sql);
@@ -32,14 +33,17 @@ QStringList RawRows(const QString& path, const QString& sql);
 // nothing changed that nobody asked to change.
 QStringList RawDump(const QString& path);
 
-// A small question bank with awkward chapter names, written to dir.
+// The file's bytes, to show it was left as it was; empty when unreadable.
+QByteArray ReadAll(const QString& path);
+
+// A small question bank with awkward chapter names.
 // Chapter "Alpha" holds questions "a1".."a3", then one question for each
 // of the other chapters, then two "Beta" questions.
-BankContent AwkwardBank();
+db::BankContent AwkwardBank();
 QStringList AwkwardChapters();
 
 // Writes content as a new database file inside the folder; returns its path.
-QString WriteBank(const QTemporaryDir& dir, const BankContent& content, const QString& name = "bank.rsd");
+QString WriteBank(const QTemporaryDir& dir, const db::BankContent& content, const QString& name = "bank.rsd");
 
 // A connection to a fresh AwkwardBank in a folder of its own.
 template <class Base = ::testing::Test>
@@ -57,7 +61,7 @@ protected:
 
     QTemporaryDir dir_;
     QString path_;
-    Database db_;
+    db::Database db_;
 };
 
-} // namespace db::testing
+} // namespace db_test

@@ -8,9 +8,7 @@
 namespace db {
 namespace {
 
-using testing::RawRows;
-using testing::RawValue;
-using testing::WriteBank;
+using namespace db_test;
 
 struct Size {
     int questions;

@@ -7,14 +7,9 @@
 namespace db {
 namespace {
 
-using testing::AwkwardBank;
-using testing::AwkwardChapters;
-using testing::RawDump;
-using testing::RawRows;
-using testing::RawValue;
-using testing::WriteBank;
+using namespace db_test;
 
-using InjectionTest = testing::AwkwardBankTest<::testing::TestWithParam<QString>>;
+using InjectionTest = db_test::AwkwardBankTest<::testing::TestWithParam<QString>>;
 
 TEST_P(InjectionTest, ChapterQueryFindsExactlyItsOwnRows)
 {

@@ -16,15 +16,7 @@
 namespace db {
 namespace {
 
-using testing::RawExec;
-using testing::RawRows;
-using testing::RawValue;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using namespace db_test;
 
 class InstalledDatabaseTest : public ::testing::Test {
 protected:

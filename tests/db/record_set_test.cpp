@@ -9,14 +9,9 @@
 namespace db {
 namespace {
 
-using testing::AwkwardBank;
-using testing::RawDump;
-using testing::RawExec;
-using testing::RawRows;
-using testing::RawValue;
-using testing::WriteBank;
+using namespace db_test;
 
-class RecordSetTest : public testing::AwkwardBankTest<> {
+class RecordSetTest : public db_test::AwkwardBankTest<> {
 protected:
     // One NULL in the bank, as a foreign tool could leave it.
     void PrepareFile() override { RawExec(path_, "UPDATE Questions SET Memo = NULL WHERE Question = 'a2'"); }

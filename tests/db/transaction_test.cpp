@@ -8,10 +8,9 @@
 namespace db {
 namespace {
 
-using testing::RawDump;
-using testing::RawValue;
+using namespace db_test;
 
-using TransactionTest = testing::AwkwardBankTest<>;
+using TransactionTest = db_test::AwkwardBankTest<>;
 
 TEST_F(TransactionTest, CommittedWritesStayAndUncommittedOnesVanish)
 {

@@ -9,6 +9,7 @@
 #include "framework/recording_services.h"
 #include "framework/speech.h"
 #include "framework/web.h"
+#include "tests/support/sandbox_test.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -216,23 +217,15 @@ TEST(Folders, TestsPointThemAtTemporaryFolders)
     EXPECT_EQ(fw::DocumentsFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-class PicturesTest : public ::testing::Test {
+class PicturesTest : public test_support::SandboxTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(app_.isValid());
-        ASSERT_TRUE(QDir(app_.path()).mkpath("resources/sub"));
-        fw::SetAppFolder(app_.path());
-        fw::ClearPictureCache();
+        SandboxTest::SetUp();
+        ASSERT_TRUE(QDir(fw::AppFolder()).mkpath("resources/sub"));
     }
 
-    void TearDown() override
-    {
-        fw::SetAppFolder(QString());
-        fw::ClearPictureCache();
-    }
-
-    QString InApp(const QString& relative) const { return QDir(app_.path()).filePath(relative); }
+    QString InApp(const QString& relative) const { return AppPath(relative); }
 
     static void WriteImage(const QString& path, int width, int height)
     {
@@ -240,8 +233,6 @@ protected:
         image.fill(Qt::red);
         ASSERT_TRUE(image.save(path)) << path.toStdString();
     }
-
-    QTemporaryDir app_;
 };
 
 TEST_F(PicturesTest, TheSameNameGivesTheSameObject)
@@ -282,7 +273,7 @@ TEST_F(PicturesTest, AMissingPictureIsNothingAndIsTriedAgain)
     EXPECT_EQ(fw::PictureFromFile(InApp("Pictures/q1.jpg")), nullptr);
 
     WriteImage(InApp("resources/Later.png"), 3, 2);
-    ASSERT_TRUE(QDir(app_.path()).mkpath("Pictures"));
+    ASSERT_TRUE(QDir(fw::AppFolder()).mkpath("Pictures"));
     WriteImage(InApp("Pictures/q1.jpg"), 7, 7);
     ASSERT_NE(fw::ResourcePicture("Later.png"), nullptr);
     ASSERT_NE(fw::PictureFromFile(InApp("Pictures/q1.jpg")), nullptr);

@@ -3,9 +3,9 @@
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/menu.h"
-#include "framework/recording_services.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
+#include "tests/support/sandbox_test.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -128,21 +128,13 @@ protected:
     void Event_Open() override { seen = Win<frmTest>().txtVar->Text(); }
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public test_support::SandboxTest {
 protected:
     void SetUp() override
     {
-        timers::UseVirtualTime(true);
-        ResetQuit();
+        SandboxTest::SetUp();
         frmTest::opens = 0;
     }
-    void TearDown() override
-    {
-        registry::CloseAll();
-        timers::UseVirtualTime(false);
-        ResetQuit();
-    }
-    std::unique_ptr<RecordingServices> services_ = UseRecordingServices();
 };
 
 TEST_F(WindowTest, FirstTouchBuildsAndOpensOnceInCreationOrder)

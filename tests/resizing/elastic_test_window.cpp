@@ -82,16 +82,14 @@ void frmElastic::Event_Resizing()
 
 void ElasticWindowTest::SetUp()
 {
+    SandboxTest::SetUp();
     RegisterTestKinds();
-    fw::timers::UseVirtualTime(true);
     BrittleLabel::refuseFonts = false;
 }
 
 void ElasticWindowTest::TearDown()
 {
-    fw::registry::CloseAll();
-    fw::registry::FlushClosed();
-    fw::timers::UseVirtualTime(false);
+    SandboxTest::TearDown();
     frmElastic::onOpen = nullptr;
     frmElastic::onlySettledSizes = false;
     frmElastic::designWidth = 800;

@@ -2,10 +2,10 @@
 // A small window on the elastic base, declared like the program's windows
 // with a control table, and the fixture that opens it headless.
 #include "framework/controls.h"
-#include "framework/recording_services.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
 #include "resizing/elastic_window.h"
+#include "tests/support/sandbox_test.h"
 
 #include <QString>
 #include <QStringList>
@@ -75,13 +75,11 @@ protected:
     void Event_Activate() override { events << "activate"; }
 };
 
-class ElasticWindowTest : public ::testing::Test {
+class ElasticWindowTest : public test_support::SandboxTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // Opens the window at the given design size.
     frmElastic& Open(int designWidth = 800, int designHeight = 600);
-
-    std::unique_ptr<fw::RecordingServices> services_ = fw::UseRecordingServices();
 };

@@ -16,12 +16,19 @@ QString Joined(std::initializer_list<QString> lines)
 
 TEST_F(HubTest, LastSessionShowsCaptionsBesideValuesAndBecomesTheChoice)
 {
-    WriteBank(Bank({{"Anatomy", 3}, {"Cardiology", 2}}));
-    ASSERT_TRUE(Db().SQLExecute(
-        "UPDATE Settings1 SET Correct = ?, Incorrect = ?, Score = ?, Count = ?, Total = ?, Chapter = ?, balloon = ?, "
-        "Date1 = ?, Time1 = ?, skin = ?, First = ?, User = ?",
-        {"7", "3", "70", "10", "2", "Cardiology", "04:05", "Tuesday, 4 March 2025", "10:15:00", "Dune", "Grace",
-         "Hopper"}));
+    WriteBank(Bank({{"Anatomy", 3}, {"Cardiology", 2}})
+                  .Setting("Correct", "7")
+                  .Setting("Incorrect", "3")
+                  .Setting("Score", "70")
+                  .Setting("Count", "10")
+                  .Setting("Total", "2")
+                  .Setting("Chapter", "Cardiology")
+                  .Setting("balloon", "04:05")
+                  .Setting("Date1", "Tuesday, 4 March 2025")
+                  .Setting("Time1", "10:15:00")
+                  .Setting("skin", "Dune")
+                  .Setting("First", "Grace")
+                  .Setting("User", "Hopper"));
     frmContents& hub = Hub();
     EXPECT_EQ(hub.staScores->Text(),
               Joined({"Last Chapter Accessed -", "Date Of Access -", "Time Of Access -", "Time Duration -",
@@ -46,8 +53,11 @@ TEST_F(HubTest, LastSessionShowsCaptionsBesideValuesAndBecomesTheChoice)
 
 TEST_F(HubTest, EmptySessionColumnsShowEmpty)
 {
-    WriteBank(Bank({{"Anatomy", 1}}));
-    ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET Score = '', First = '', User = '', Chapter = 'Anatomy'"));
+    WriteBank(Bank({{"Anatomy", 1}})
+                  .Setting("Score", "")
+                  .Setting("First", "")
+                  .Setting("User", "")
+                  .Setting("Chapter", "Anatomy"));
     frmContents& hub = Hub();
     EXPECT_EQ(fw::NthField(hub.staScores2->Text(), fw::CR(), 7), "%");
     EXPECT_EQ(hub.txtUser->Text(), " ");

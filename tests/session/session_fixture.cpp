@@ -1,39 +1,13 @@
 #include "session_fixture.h"
 
-#include "appearance/picture_resources.h"
-#include "db/bank_writer.h"
-#include "db/installer.h"
-#include "framework/dispatch.h"
-#include "framework/event_loop_yield.h"
-#include "framework/folders.h"
 #include "framework/menu.h"
-#include "framework/pictures.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
 #include "desktop/menu_bars.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-
 namespace session_test {
 
 namespace {
-
-db::BankQuestion Question(const QString& chapter, const QString& text, const QString& answer)
-{
-    db::BankQuestion q;
-    q.chapter = chapter;
-    q.question = text;
-    q.a = text + " A";
-    q.b = text + " B";
-    q.c = text + " C";
-    q.d = text + " D";
-    q.answer = answer;
-    q.level = "1";
-    q.memo = text + " memo";
-    return q;
-}
 
 // Every item of the bar back to its built state: the bar outlives the windows.
 void ShowEveryItem(const fw::MenuItem* parent)
@@ -49,72 +23,39 @@ void ShowEveryItem(const fw::MenuItem* parent)
 
 db::BankContent FixtureBank(int markRows)
 {
-    db::BankContent content;
-    content.markRows = markRows;
-    content.user = {"Ada", "Lovelace"};
-    const char* answers[] = {"A", "B", "C", "D"};
-    for (int i = 0; i < 4; ++i)
-        content.questions.append(
-            Question("Alpha", QStringLiteral("Alpha question %1").arg(i + 1), QString::fromLatin1(answers[i])));
-    content.questions[3].d = QStringLiteral("All the above.");
+    test_support::BankBuilder bank;
+    bank.Marks(markRows);
+    for (const char answer : {'A', 'B', 'C', 'D'})
+        bank.Question("Alpha", QStringLiteral("Alpha question %1").arg(answer - 'A' + 1), QString(QLatin1Char(answer)))
+            .Teach("");
+    bank.Option('D', QStringLiteral("All the above."));
     for (int i = 1; i <= 2; ++i)
-        content.questions.append(Question("Beta", QStringLiteral("Beta question %1").arg(i), "B"));
-    return content;
+        bank.Question("Beta", QStringLiteral("Beta question %1").arg(i), "B").Teach("");
+    return bank.Content();
 }
 
 void SessionTest::SetUp()
 {
-    ASSERT_TRUE(app_.isValid() && documents_.isValid());
-    services_ = fw::UseRecordingServices();
-    fw::ResetQuit();
-    fw::timers::UseVirtualTime(true);
-    previousReporter_ = fw::SetErrorReporter(
-        [](const QString& message) { ADD_FAILURE() << "handler failed: " << message.toStdString(); });
-
+    SandboxTest::SetUp();
+    FailOnHandlerErrors();
     // The drawn option images need their two pictures.
-    const QDir app(app_.path());
-    ASSERT_TRUE(app.mkpath(QStringLiteral("resources")));
-    for (const auto& [name, colour] : {std::pair{"radOn", Qt::black}, std::pair{"radOff", Qt::white}}) {
-        QImage picture(22, 21, QImage::Format_RGB32);
-        picture.fill(colour);
-        ASSERT_TRUE(picture.save(app.filePath(QStringLiteral("resources/%1.jpg").arg(QLatin1String(name))), "PNG"));
-    }
-    fw::SetAppFolder(app_.path());
-    fw::SetDocumentsFolder(documents_.path());
-    appearance::ForgetPictures();
-    fw::ClearPictureCache();
-
+    PutPicture(QStringLiteral("radOn.jpg"), QSize(22, 21), Qt::black);
+    PutPicture(QStringLiteral("radOff.jpg"), QSize(22, 21), Qt::white);
     for (const auto& menu : MenuBar2().Menus())
         ShowEveryItem(menu.get());
 }
 
 void SessionTest::TearDown()
 {
-    fw::registry::CloseAll();
-    fw::registry::FlushClosed();
+    SandboxTest::TearDown();
     db_.reset();
-    fw::timers::UseVirtualTime(false);
-    fw::SetErrorReporter(previousReporter_);
-    fw::ResetQuit();
-    appearance::ForgetPictures();
-    fw::ClearPictureCache();
-    fw::SetAppFolder(QString());
-    fw::SetDocumentsFolder(QString());
-    services_.reset();
 }
 
-void SessionTest::WriteBank(const db::BankContent& content)
+void SessionTest::WriteBank(const test_support::BankBuilder& bank)
 {
     ASSERT_FALSE(bankWritten_) << "one bank per test";
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(DatabasePath()).path()));
-    QString error;
-    ASSERT_TRUE(db::WriteNewDatabase(DatabasePath(), content, &error)) << error.toStdString();
+    SandboxTest::WriteBank(bank);
     bankWritten_ = true;
-}
-
-QString SessionTest::DatabasePath() const
-{
-    return db::QuestionDatabasePath(documents_.path());
 }
 
 db::Database& SessionTest::Db()

@@ -1,19 +1,17 @@
 #pragma once
-// A running test on a real question database: recorded services, a settable
-// clock, virtual time for the timers, throw-away folders, both menu bars
-// handed over as the shell hands them over, and the tests' own connection to
-// arrange and check rows.
+// A running test on a real question database in a sandbox whose handlers
+// must not fail, both menu bars handed over as the shell hands them over, and
+// the tests' own connection to arrange and check rows.
 #include "contents/frm_contents.h"
 #include "db/bank_content.h"
 #include "db/database.h"
 #include "framework/dispatch.h"
-#include "framework/recording_services.h"
 #include "testwindow/frm_main.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/sandbox_test.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace session_test {
@@ -23,14 +21,13 @@ namespace session_test {
 // "Beta" has two questions answered B. Mark has `markRows` rows.
 db::BankContent FixtureBank(int markRows = 50);
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public test_support::SandboxTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // Writes the bank the test runs on (FixtureBank unless one was written).
-    void WriteBank(const db::BankContent& content);
-    QString DatabasePath() const;
+    void WriteBank(const test_support::BankBuilder& bank);
     db::Database& Db();
 
     frmContents& Hub();
@@ -50,16 +47,7 @@ protected:
     // Timers and the clock move on together, by whole milliseconds.
     void Wait(int milliseconds);
 
-    fw::ScriptedModal& Modal() { return services_->modal; }
-    fw::RecordingSpeech& Speech() { return services_->speech; }
-    fw::FakeClock& Clock() { return services_->clock; }
-    fw::RecordingWeb& Web() { return services_->web; }
-
 private:
-    std::unique_ptr<fw::RecordingServices> services_;
-    fw::ErrorReporter previousReporter_;
-    QTemporaryDir app_;
-    QTemporaryDir documents_;
     std::unique_ptr<db::Database> db_;
     bool bankWritten_ = false;
 };

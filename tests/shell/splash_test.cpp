@@ -234,7 +234,7 @@ public:
 TEST_F(SplashTest, ATimerDueWhileOpeningWaitsForTheOpeningToEnd)
 {
     // A dictionary folder without the dictionary makes opening show a message.
-    ASSERT_TRUE(QDir(app_.path()).mkpath(QStringLiteral("base dictionary")));
+    ASSERT_TRUE(QDir(Box().AppFolder()).mkpath(QStringLiteral("base dictionary")));
     SlowReader reader;
     frmSplash& w = Splash();
     EXPECT_EQ(reader.MessageTexts(), QStringList{"The spelling database could not be opened."});
@@ -256,7 +256,7 @@ TEST_F(SplashTest, NoDictionaryFolderNothingSaidAndFiveSuggestions)
 
 TEST_F(SplashTest, DictionaryFolderWithoutItsFileTellsTheUserOnceAndGoesOn)
 {
-    ASSERT_TRUE(QDir(app_.path()).mkpath(QStringLiteral("base dictionary")));
+    ASSERT_TRUE(QDir(Box().AppFolder()).mkpath(QStringLiteral("base dictionary")));
     PutStartUpSound();
     Splash();
     EXPECT_EQ(Messages(), QStringList{"The spelling database could not be opened."});

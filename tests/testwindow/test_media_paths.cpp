@@ -3,20 +3,15 @@
 #include "testwindow/media_paths.h"
 
 #include "framework/folders.h"
+#include "tests/support/sandbox_test.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace testwindow_test {
 namespace {
 
-class MediaPaths : public ::testing::Test {
-protected:
-    void SetUp() override { fw::SetAppFolder(dir_.path()); }
-    void TearDown() override { fw::SetAppFolder(QString()); }
-    QTemporaryDir dir_;
-};
+using MediaPaths = test_support::SandboxTest;
 
 TEST_F(MediaPaths, BareNamesLieInTheirFolderAndEverythingElseIsNoFile)
 {
@@ -41,7 +36,7 @@ TEST_F(MediaPaths, BareNamesLieInTheirFolderAndEverythingElseIsNoFile)
         {"line\nbreak.jpg", false},
         {"tab\tname.jpg", false},
     };
-    const QDir app(dir_.path());
+    const QDir app(fw::AppFolder());
     for (const Case& c : cases) {
         const QString name = QString::fromUtf8(c.name);
         SCOPED_TRACE(name.toStdString());

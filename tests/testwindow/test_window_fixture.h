@@ -1,16 +1,11 @@
 #pragma once
-// A built test window for the layout tests: recording services, virtual
-// time, and the application and Documents folders in a temporary place whose
-// resources hold small pictures of our own under the names the design uses.
+// A built test window for the layout tests: a sandbox whose resources hold
+// small pictures of our own under the names the design uses.
 #include "testwindow/frm_main.h"
-
-#include "framework/recording_services.h"
+#include "tests/support/sandbox_test.h"
 
 #include <QColor>
 #include <QString>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace testwindow_test {
 
@@ -18,19 +13,11 @@ namespace testwindow_test {
 // can tell which picture a window or canvas shows.
 QColor PictureColour(const QString& pictureName);
 
-class TestWindowFixture : public ::testing::Test {
+class TestWindowFixture : public test_support::SandboxTest {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
-    void TearDown() override;
 
     frmMain& Window();
-    static QString AppFolder();
-
-private:
-    std::unique_ptr<fw::RecordingServices> services_;
-    static QTemporaryDir* folder_;
 };
 
 } // namespace testwindow_test

@@ -4,10 +4,7 @@
 
 #include "appearance/picture_resources.h"
 #include "desktop/menu_bars.h"
-#include "framework/folders.h"
 #include "framework/menu.h"
-#include "framework/pictures.h"
-#include "framework/timer.h"
 #include "framework/windows.h"
 
 #include <QApplication>
@@ -15,7 +12,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <stdexcept>
 
@@ -78,28 +74,7 @@ TEST_F(WindowFrame, BackdropsOfTheWindowAndItsCanvases)
 }
 
 // Without the resource pictures the window is still built, without backdrops.
-class MissingPictures : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        services_ = fw::UseRecordingServices();
-        fw::timers::UseVirtualTime(true);
-        fw::SetAppFolder(empty_.path());
-        appearance::ForgetPictures();
-        fw::ClearPictureCache();
-    }
-    void TearDown() override
-    {
-        fw::registry::CloseAll();
-        fw::registry::FlushClosed();
-        fw::timers::UseVirtualTime(false);
-        fw::SetAppFolder(QString());
-        appearance::ForgetPictures();
-        fw::ClearPictureCache();
-    }
-    QTemporaryDir empty_;
-    std::unique_ptr<fw::RecordingServices> services_;
-};
+using MissingPictures = test_support::SandboxTest;
 
 TEST_F(MissingPictures, WindowIsBuiltWithoutBackdrops)
 {

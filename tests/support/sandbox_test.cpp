@@ -1,0 +1,43 @@
+#include "tests/support/sandbox_test.h"
+
+namespace test_support {
+
+void SandboxTest::SetUp()
+{
+    sandbox_.emplace();
+    services_ = &sandbox_->Services();
+    ASSERT_TRUE(sandbox_->IsValid()) << "no throw-away folder";
+    sandbox_->WatchDatabaseFailures(
+        [](const QString& message) { ADD_FAILURE() << "database failure: " << message.toStdString(); });
+}
+
+void SandboxTest::TearDown()
+{
+    services_ = nullptr;
+    sandbox_.reset();
+}
+
+void SandboxTest::WriteBank(const BankBuilder& bank)
+{
+    QString error;
+    ASSERT_TRUE(sandbox_->WriteBank(bank, &error)) << error.toStdString();
+}
+
+void SandboxTest::InstallSample()
+{
+    QString error;
+    ASSERT_TRUE(sandbox_->InstallSample(&error)) << error.toStdString();
+}
+
+void SandboxTest::PutPicture(const QString& file, QSize size, const QColor& colour, const char* format)
+{
+    ASSERT_TRUE(sandbox_->PutPicture(file, size, colour, format)) << file.toStdString();
+}
+
+void SandboxTest::FailOnHandlerErrors()
+{
+    sandbox_->ReportHandlerErrors(
+        [](const QString& message) { ADD_FAILURE() << "handler failed: " << message.toStdString(); });
+}
+
+} // namespace test_support

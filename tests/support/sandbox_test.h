@@ -1,0 +1,48 @@
+#pragma once
+// The fixture every window test starts from: a fresh Sandbox per test.
+#include "tests/support/bank_builder.h"
+#include "tests/support/sandbox.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace test_support {
+
+// A test in its own Sandbox. A database failure the test did not expect
+// fails it; so does an escaping exception of a handler, once the test (or its
+// fixture) calls FailOnHandlerErrors().
+class SandboxTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Closes every window and ends the sandbox, before the derived fixture's
+    // members (its own connections) go.
+    void TearDown() override;
+
+    Sandbox& Box() { return *sandbox_; }
+    QString AppPath(const QString& name) const { return sandbox_->AppPath(name); }
+    QString DatabasePath() const { return sandbox_->DatabasePath(); }
+
+    // The question database in Documents: the given bank, or the sample.
+    void WriteBank(const BankBuilder& bank);
+    void InstallSample();
+    // A picture of one colour in the resources folder.
+    void PutPicture(const QString& file, QSize size, const QColor& colour, const char* format = "PNG");
+
+    void FailOnHandlerErrors();
+
+    fw::ScriptedModal& Modal() { return services_->modal; }
+    fw::RecordingSpeech& Speech() { return services_->speech; }
+    fw::FakeClock& Clock() { return services_->clock; }
+    fw::RecordingWeb& Web() { return services_->web; }
+
+    // The sandbox's recording services, while the test runs.
+    fw::RecordingServices* services_ = nullptr;
+
+private:
+    std::optional<Sandbox> sandbox_;
+};
+
+} // namespace test_support
