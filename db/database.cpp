@@ -132,14 +132,7 @@ bool Database::SQLExecute(const QString& sql, const Values& values)
     Statement stmt;
     if (!stmt.Prepare(connection_->Handle(), sql.toUtf8(), error) || !stmt.Bind(values, error))
         return false;
-    int rc;
-    while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        error.Set(rc, QString::fromUtf8(sqlite3_errmsg(connection_->Handle())));
-        return false;
-    }
-    return true;
+    return stmt.Run(connection_->Handle(), error);
 }
 
 bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
@@ -149,6 +142,7 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
     sqlite3* handle = connection_->Handle();
     if (!handle) {
         error.Set(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
+        detail::ReportFailure("insert", table.toUtf8(), error);
         return false;
     }
     // Names are checked against the live schema before they are quoted into
@@ -159,6 +153,7 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
                                          nullptr, nullptr)
                != SQLITE_OK) {
         error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: there is no table %1").arg(table));
+        detail::ReportFailure("insert", tableUtf8, error);
         return false;
     }
     for (const auto& column : columns) {
@@ -167,6 +162,7 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
                                              nullptr, nullptr, nullptr, nullptr, nullptr)
                    != SQLITE_OK) {
             error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: table %1 has no column %2").arg(table, column.first));
+            detail::ReportFailure("insert", tableUtf8, error);
             return false;
         }
     }
@@ -192,12 +188,7 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
     Statement stmt;
     if (!stmt.Prepare(handle, sql, error) || !stmt.Bind(values, error))
         return false;
-    const int rc = sqlite3_step(stmt.Get());
-    if (rc != SQLITE_DONE) {
-        error.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
-        return false;
-    }
-    return true;
+    return stmt.Run(handle, error, "insert");
 }
 
 bool Database::Commit()
@@ -207,14 +198,17 @@ bool Database::Commit()
     sqlite3* handle = connection_->Handle();
     if (!handle) {
         error.Set(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
+        detail::ReportFailure("commit", "COMMIT", error);
         return false;
     }
-    // In autocommit mode every statement is already committed.
-    if (sqlite3_get_autocommit(handle))
+    // In autocommit mode every statement is already committed; inside a
+    // db::Transaction the commit is the transaction's.
+    if (sqlite3_get_autocommit(handle) || connection_->transactions > 0)
         return true;
     const int rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         error.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+        detail::ReportFailure("commit", "COMMIT", error);
         return false;
     }
     return true;

@@ -66,6 +66,8 @@ public:
     void RestoreError(int code, const QString& message);
 
 private:
+    friend class Transaction;
+
     std::shared_ptr<detail::Connection> connection_;
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
 };
