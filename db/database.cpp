@@ -193,6 +193,10 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
 
 bool Database::Commit()
 {
+    // Inside a db::Transaction the commit is the transaction's: this one does
+    // nothing, and leaves the failure of a write before it for the rollback.
+    if (connection_->transactions > 0)
+        return true;
     ErrorState& error = connection_->Error();
     error.Clear();
     sqlite3* handle = connection_->Handle();
@@ -201,9 +205,8 @@ bool Database::Commit()
         detail::ReportFailure("commit", "COMMIT", error);
         return false;
     }
-    // In autocommit mode every statement is already committed; inside a
-    // db::Transaction the commit is the transaction's.
-    if (sqlite3_get_autocommit(handle) || connection_->transactions > 0)
+    // In autocommit mode every statement is already committed.
+    if (sqlite3_get_autocommit(handle))
         return true;
     const int rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {

@@ -20,13 +20,21 @@ void frmContents::GetLastScore()
 // recorded and nothing announced.
 void frmContents::SaveLastScore()
 {
-    rs = chapters::FindRow(ZelD, txtK->Text());
-    if (rs.AtEOF())
-        return;
-    rs.Edit();
-    rs.Field(QStringLiteral("Line")).SetStringValue(fw::Trim(txtLastScore->Text()));
-    if (!rs.Update())
-        return;
-    ZelD.Commit();
+    SaveLastScore(ZelD);
+}
+
+// Leaving a test records the score through the test window's connection, in
+// the same transaction as the session it stores.
+bool frmContents::SaveLastScore(db::Database& connection)
+{
+    db::RecordSet row = chapters::FindRow(connection, txtK->Text());
+    if (row.AtEOF())
+        return !row.Error();
+    row.Edit();
+    row.Field(QStringLiteral("Line")).SetStringValue(fw::Trim(txtLastScore->Text()));
+    if (!row.Update())
+        return false;
+    connection.Commit();
     lblScore->SetText(QStringLiteral("New High Score --> "));
+    return true;
 }

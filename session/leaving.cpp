@@ -3,7 +3,10 @@
 // window; only the Exit button records a new high score.
 #include "contents/chapter_queries.h"
 #include "contents/frm_contents.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
 #include "framework/cursor.h"
+#include "framework/dialogs.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -20,7 +23,7 @@ QString QuestionLeftAt(const frmMain& w)
     return test_queries::IsWholeBank(w.txtK->Text()) ? w.txtCall->Text() : w.txtQNUM->Text();
 }
 
-void StoreSession(frmMain& w)
+bool StoreSession(frmMain& w)
 {
     w.rs2 = settings_row::Select(w.ZelD);
     settings_row::Write write(w.rs2, settings_row::Writer::LeavingTest);
@@ -33,21 +36,21 @@ void StoreSession(frmMain& w)
     write.SetText(QStringLiteral("Time1"), w.lblTime->Text());
     write.SetText(QStringLiteral("Total"), QuestionLeftAt(w));
     write.SetText(QStringLiteral("Chapter"), w.txtChapterLook->Text());
-    write.Store(w.ZelD);
+    return write.Store(w.ZelD);
 }
 
 // A better score becomes the high score of the hub's chosen chapter, but
 // only when the test ran on that chapter and the chapter has a row to keep it.
-void RecordHighScore(frmMain& w, frmContents& hub)
+bool RecordHighScore(frmMain& w, frmContents& hub)
 {
     if (!(fw::Val(w.txtLastScore->Text()) < fw::Val(w.txtScore->Text())))
-        return;
+        return true;
     if (!fw::Same(w.txtK->Text(), hub.txtK->Text()))
-        return;
+        return true;
     if (chapters::FindRow(w.ZelD, hub.txtK->Text()).AtEOF())
-        return;
+        return true;
     hub.txtLastScore->SetText(w.txtScore->Text());
-    hub.SaveLastScore();
+    return hub.SaveLastScore(w.ZelD);
 }
 
 void LeaveTest(frmMain& w, bool recordHighScore)
@@ -55,13 +58,16 @@ void LeaveTest(frmMain& w, bool recordHighScore)
     frmContents& hub = fw::Win<frmContents>();
 
     fw::SetCursor(fw::MouseCursor::kWait);
-    w.ClearAnsweredMarks();
     fw::Speak(QStringLiteral(" "), true);
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
-    StoreSession(w);
-    if (recordHighScore)
-        RecordHighScore(w, hub);
+    // The cleared marks, the session and the high score are stored together
+    // or not at all, through the test window's own connection.
+    const bool stored = db::AllOrNothing(w.ZelD, [&] {
+        w.ClearAnsweredMarks();
+        return !w.ZelD.Error() && StoreSession(w) && (!recordHighScore || RecordHighScore(w, hub));
+    });
+    const QString failure = stored ? QString() : db::NotSavedMessage(w.ZelD);
     fw::SetCursor(fw::MouseCursor::kStandard);
 
     hub.Show();
@@ -69,6 +75,11 @@ void LeaveTest(frmMain& w, bool recordHighScore)
     // From here on only the hub: the closed window must not be reopened.
     hub.GetScore();
     hub.cmdGet->Push();
+    if (!stored) {
+        // The hub shows what is stored: the earlier session and high score.
+        hub.GetLastScore();
+        fw::MsgBox(failure);
+    }
 }
 
 } // namespace

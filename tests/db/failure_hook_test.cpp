@@ -153,8 +153,19 @@ TEST_F(FailureHookTest, CommitInsideATransactionLeavesTheCommitToIt)
     EXPECT_TRUE(db_.Commit());
     EXPECT_TRUE(db_.InTransaction());
     EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'"), "0");
+    // A window commits after each write; the failure of the write must
+    // survive that commit to reach the user.
+    Reported([&] {
+        RecordSet rs = db_.SQLSelect("select * from Questions");
+        rs.Edit();
+        rs.Field("NoSuchColumn").SetStringValue("X");
+        db_.SQLExecute("update NoSuchTable set X = ''");
+    });
+    EXPECT_TRUE(db_.Commit());
+    EXPECT_EQ(db_.ErrorMessage(), "no such table: NoSuchTable");
     t.Rollback();
     EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'"), "0");
+    EXPECT_EQ(db_.ErrorMessage(), "no such table: NoSuchTable");
 }
 
 TEST_F(FailureHookTest, AllOrNothingKeepsTheFailureForTheMessage)
