@@ -9,6 +9,7 @@
 #include "db_test_support.h"
 
 #include <QLoggingCategory>
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -183,12 +184,20 @@ TEST_F(FailureHookTest, AllOrNothingKeepsTheFailureForTheMessage)
 
 TEST(DbFailureGuardTest, FailsTheTestOnAFailureNobodyExpected)
 {
-    EXPECT_NONFATAL_FAILURE(
-        {
-            test_support::DbFailureGuard guard;
-            ReportFailure({"step", "update Questions set X = ''", SQLITE_READONLY, "attempt to write"});
-        },
-        "unexpected database failure at step, SQLite code 8: attempt to write");
+    // Intercepted here, so the failure the guard adds does not fail this test
+    // (nor does that of a guard the whole program may have).
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        test_support::DbFailureGuard guard;
+        ReportFailure({"step", "update Questions set X = ''", SQLITE_READONLY, "attempt to write"});
+    }
+    ASSERT_GE(results.size(), 1);
+    EXPECT_TRUE(results.GetTestPartResult(0).nonfatally_failed());
+    EXPECT_THAT(results.GetTestPartResult(0).message(),
+                ::testing::HasSubstr("unexpected database failure at step, SQLite code 8: attempt to write"));
+    EXPECT_THAT(results.GetTestPartResult(0).message(), ::testing::HasSubstr("update Questions set X = ''"));
 }
 
 TEST(DbFailureGuardTest, LetsExpectedFailuresPassAndRecordsThem)
