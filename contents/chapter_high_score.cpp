@@ -21,18 +21,26 @@ void frmContents::GetLastScore()
 // score changes nothing: the label goes back to what is stored.
 void frmContents::SaveLastScore()
 {
-    rs = chapters::FindRow(ZelD, txtK->Text());
-    if (rs.AtEOF())
-        return;
+    SaveLastScore(ZelD);
+}
+
+// Leaving a test records the score through the test window's connection, in
+// the same transaction as the session it stores.
+bool frmContents::SaveLastScore(db::Database& connection)
+{
+    db::RecordSet row = chapters::FindRow(connection, txtK->Text());
+    if (row.AtEOF())
+        return !row.Error();
     const QString score = fw::Trim(txtLastScore->Text());
-    if (!(fw::Val(rs.Field(QStringLiteral("Line")).StringValue()) < fw::Val(score))) {
+    if (!(fw::Val(row.Field(QStringLiteral("Line")).StringValue()) < fw::Val(score))) {
         GetLastScore();
-        return;
+        return true;
     }
-    rs.Edit();
-    rs.Field(QStringLiteral("Line")).SetStringValue(score);
-    if (!rs.Update())
-        return;
-    ZelD.Commit();
+    row.Edit();
+    row.Field(QStringLiteral("Line")).SetStringValue(score);
+    if (!row.Update())
+        return false;
+    connection.Commit();
     lblScore->SetText(QStringLiteral("New High Score --> "));
+    return true;
 }

@@ -1,6 +1,10 @@
 // The hub's chapter-management panel: adding and deleting chapters, and the
 // states in which a rename, merge or copy waits for its Commit.
+#include "contents/chapter_changes.h"
+#include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
@@ -28,15 +32,30 @@ void frmContents::cmdNew_Action()
     lblSource->SetText(QStringLiteral("Enter New Chapter Name Below"));
 }
 
-// The name is stored trimmed and listed as typed; it is not tested, so an
-// empty or repeated name is stored too.
+// The name is stored and listed trimmed, so what is listed can be chosen
+// and deleted. A name that is empty, or that a chapter has already in any
+// capitals, is refused; the entry stays open for another name.
 void frmContents::cmdSave_Action()
 {
     if (!ConnectOrQuit())
         return;
-    ZelD.InsertRecord(QStringLiteral("Chapters"), {{QStringLiteral("Chapter"), fw::Trim(txtNewChapter->Text())}});
-    ZelD.Commit();
-    List1->AddRow(txtNewChapter->Text());
+    const QString name = fw::Trim(txtNewChapter->Text());
+    if (name.isEmpty()) {
+        fw::MsgBox(QStringLiteral("Please type your new chapter name in the box."));
+        txtNewChapter->SetFocus();
+        return;
+    }
+    const db::RecordSet twin = chapters::FindRow(ZelD, name);
+    if (!twin.AtEOF()) {
+        fw::MsgBox(chapters::NameTakenMessage(twin.Field(QStringLiteral("Chapter")).StringValue()));
+        txtNewChapter->SetFocus();
+        return;
+    }
+    if (!chapters::AddChapter(ZelD, name)) {
+        fw::MsgBox(db::NotSavedMessage(ZelD));
+        return;
+    }
+    List1->AddRow(name);
     cmdSave->SetEnabled(false);
     cmdNew->SetEnabled(true);
     cmdDelete->SetEnabled(true);
@@ -54,21 +73,19 @@ void frmContents::cmdDelete_Action()
                                      "associated with this chapter.  This process cannot be undone.")))
         return;
 
-    cs = chapters::SelectQuestions(ZelD, chapter);
-    while (!cs.AtEOF()) {
-        // Deleting moves the cursor onto the next row.
-        cs.DeleteRecord();
-        ZelD.Commit();
-        fw::YieldToEventLoop();
-    }
-    rs = chapters::FindRow(ZelD, chapter);
-    if (!rs.AtEOF()) {
-        rs.DeleteRecord();
-        ZelD.Commit();
+    if (!db::AllOrNothing(ZelD, [&] { return chapters::DeleteChapter(ZelD, chapter); })) {
+        fw::MsgBox(db::NotSavedMessage(ZelD));
+        return;
     }
     if (List1->ListIndex() >= 0)
         List1->RemoveRow(List1->ListIndex());
     cmdDelete->SetEnabled(false);
+    // The deleted chapter can no longer be the chosen one: the whole bank is.
+    cmdLoadChapter->SetEnabled(false);
+    txtK->SetText(QStringLiteral("All"));
+    txtChapter->SetText(QStringLiteral("All"));
+    cmdGet->Push();
+    GetLastScore();
 }
 
 void frmContents::MakeOperationPending(const QString& operation)

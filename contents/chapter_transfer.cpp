@@ -1,26 +1,16 @@
 // Commit of the chapter-management panel: renaming a chapter, merging its
 // questions into another chapter, or copying them there, with the offer to
 // create a destination chapter that does not exist.
+#include "contents/chapter_changes.h"
+#include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
 #include "framework/dialogs.h"
-#include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "results/core/chapter_queries.h"
 
 namespace {
-
-// Gives every question of the set the chapter name, one committed row at a time.
-void MoveQuestions(db::Database& database, db::RecordSet& questions, const QString& chapter)
-{
-    while (!questions.AtEOF()) {
-        questions.Edit();
-        questions.Field(QStringLiteral("Chapter")).SetStringValue(chapter);
-        questions.Update();
-        database.Commit();
-        questions.MoveNext();
-        fw::YieldToEventLoop();
-    }
-}
 
 QString OfferToCreate(const QString& destination)
 {
@@ -74,22 +64,24 @@ void frmContents::RenameChapter()
     CheckList();
     if (!txtCheck->Text().isEmpty()) {
         // The look-up ignores case, so this is the same name in any capitals.
-        fw::MsgBox(QStringLiteral("You have a chapter named  ") + txtCheck->Text() +
-                   QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button."));
+        fw::MsgBox(chapters::NameTakenMessage(txtCheck->Text()));
         cmdCancel->Push();
         return;
     }
-    cs = chapters::SelectQuestions(ZelD, source);
-    MoveQuestions(ZelD, cs, destination);
-    // The row keeps its high score.
-    rs = chapters::FindRow(ZelD, source);
-    if (!rs.AtEOF()) {
-        rs.Edit();
-        rs.Field(QStringLiteral("Chapter")).SetStringValue(destination);
-        rs.Update();
-        ZelD.Commit();
+    // The questions and the row (which keeps its high score) together, or neither.
+    if (!db::AllOrNothing(ZelD, [&] { return chapters::RenameChapter(ZelD, source, destination); })) {
+        fw::MsgBox(db::NotSavedMessage(ZelD));
+        cmdCancel->Push();
+        return;
     }
     LoadList();
+    // The chapter stays the chosen one, under its new name.
+    for (int row = 0; row < List1->ListCount(); ++row) {
+        if (List1->List(row) == destination) {
+            List1->SetListIndex(row);
+            break;
+        }
+    }
     cmdCancel->Push();
 }
 
@@ -118,9 +110,9 @@ void frmContents::MergeChapter()
         cmdRename->SetEnabled(false);
         for (fw::PushButton* button : {cmdNew, cmdDelete, cmdInput, cmdMerge, cmdCopy})
             button->SetEnabled(true);
-        cs = chapters::SelectQuestions(ZelD, source);
-        MoveQuestions(ZelD, cs, destination);
-        transferDone_ = true;
+        transferDone_ = db::AllOrNothing(ZelD, [&] { return chapters::MoveQuestions(ZelD, source, destination); });
+        if (!transferDone_)
+            fw::MsgBox(db::NotSavedMessage(ZelD));
     }
     cmdCancel->Push();
 }
@@ -148,20 +140,10 @@ void frmContents::CallCopy()
             CreateDestination(cmdCopy);
         return;
     }
-    // A snapshot of the source: a copy into the chapter itself copies each question once.
-    rs = chapters::SelectQuestions(ZelD, source);
-    while (!rs.AtEOF()) {
-        auto field = [this](const char* name) {
-            const QString column = QString::fromLatin1(name);
-            return std::pair<QString, db::Value>(column, rs.Field(column).StringValue());
-        };
-        ZelD.InsertRecord(QStringLiteral("Questions"),
-                          {field("Question"), field("Answer"), field("QNUM"), field("Call"), field("A"), field("B"),
-                           field("C"), field("D"), {QStringLiteral("Chapter"), destination}, field("Memo"),
-                           field("Remember"), field("Teach"), field("FF")});
-        ZelD.Commit();
-        rs.MoveNext();
-        fw::YieldToEventLoop();
+    if (!db::AllOrNothing(ZelD, [&] { return chapters::CopyQuestions(ZelD, source, destination); })) {
+        fw::MsgBox(db::NotSavedMessage(ZelD));
+        cmdCancel->Push();
+        return;
     }
     transferDone_ = true;
     fw::MsgBox(QStringLiteral("Mission Accomplished") + fw::CR() + QStringLiteral("All questions have been copied from ") +
@@ -180,6 +162,14 @@ void frmContents::CreateDestination(fw::PushButton* operation)
     cmdNew->Push();
     txtNewChapter->SetText(destination);
     cmdSave->Push();
+    CheckList();
+    if (txtCheck->Text().isEmpty()) {
+        // Save refused the name or could not store it, and has said why.
+        txtNewChapter->SetText(source);
+        cmdSave->SetEnabled(false);
+        cmdCancel->Push();
+        return;
+    }
     operation->SetEnabled(true);
     cmdInput->SetEnabled(true);
     txtNewChapter->SetText(source);

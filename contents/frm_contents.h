@@ -170,6 +170,9 @@ public:
     void GetScore();
     void GetLastScore();
     void SaveLastScore();
+    // The same through another window's connection, inside its transaction;
+    // false when the row could not be written.
+    bool SaveLastScore(db::Database& connection);
     // Chapter management: refill the chapter list, look the destination up,
     // copy a chapter's questions, and a notice nothing shows.
     void LoadList();

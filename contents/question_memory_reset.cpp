@@ -1,9 +1,10 @@
 // The hidden "Reset Stats": forgets which questions of the chosen chapter, or
 // of the whole bank, were answered wrongly, and marks them all unanswered.
 #include "contents/frm_contents.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
-#include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "results/core/chapter_queries.h"
@@ -21,18 +22,14 @@ void frmContents::cmdReset_Action()
         "Table Of Content Window.  Deleting it will reset your questions statistics to 0.");
     if (fw::MsgBox(question + fw::CR() + fw::CR() + why, fw::kYesNo | fw::kQuestionIcon) == fw::kYes) {
         fw::SetCursor(fw::MouseCursor::kWait);
-        rs = wholeBank ? ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions"))
-                       : chapters::SelectQuestions(ZelD, txtK->Text());
-        while (!rs.AtEOF()) {
-            rs.Edit();
-            rs.Field(QStringLiteral("X")).SetStringValue(QString());
-            rs.Field(QStringLiteral("Remember")).SetStringValue(QStringLiteral("R"));
-            rs.Update();
-            ZelD.Commit();
-            rs.MoveNext();
-            fw::YieldToEventLoop();
-        }
+        const QString forget = QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'");
+        const bool reset = db::AllOrNothing(ZelD, [&] {
+            return wholeBank ? ZelD.SQLExecute(forget)
+                             : ZelD.SQLExecute(forget + QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)"), {txtK->Text()});
+        });
         fw::SetCursor(fw::MouseCursor::kStandard);
+        if (!reset)
+            fw::MsgBox(db::NotSavedMessage(ZelD));
     }
     // A test window open on the old memory would show stale marks.
     if (fw::IsOpen<frmMain>())

@@ -68,12 +68,8 @@ public:
     {
         if (!ok_ || !stmt_.Bind(values, error_))
             return ok_ = false;
-        const int rc = sqlite3_step(stmt_.Get());
+        ok_ = stmt_.Run(handle_, error_, "insert");
         sqlite3_reset(stmt_.Get());
-        if (rc != SQLITE_DONE) {
-            error_.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle_)));
-            ok_ = false;
-        }
         return ok_;
     }
 
@@ -86,10 +82,8 @@ private:
 
 bool Exec(sqlite3* handle, const QString& sql, ErrorState& error)
 {
-    const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        error.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
-    return rc == SQLITE_OK;
+    Statement stmt;
+    return stmt.Prepare(handle, sql.toUtf8(), error) && stmt.Run(handle, error);
 }
 
 bool WriteQuestionsAndChapters(sqlite3* handle, const QList<BankQuestion>& questions, ErrorState& error)
@@ -122,6 +116,8 @@ bool WriteQuestionsAndChapters(sqlite3* handle, const QList<BankQuestion>& quest
     return true;
 }
 
+// Everything or nothing: an early return leaves the transaction open, and
+// closing the connection rolls it back.
 bool WriteContent(sqlite3* handle, const BankContent& content, ErrorState& error)
 {
     if (!Exec(handle, QStringLiteral("BEGIN"), error))
@@ -178,16 +174,17 @@ bool WriteNewDatabase(const QString& path, const BankContent& content, QString* 
     building.close();
     const QString buildingPath = building.fileName();
 
-    sqlite3* handle = nullptr;
     ErrorState failure;
-    int rc = sqlite3_open_v2(buildingPath.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK)
-        failure.Set(rc, QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc)));
-    else
-        WriteContent(handle, content, failure);
-    rc = sqlite3_close(handle);
-    if (!failure.Failed() && rc != SQLITE_OK)
-        failure.Set(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    {
+        sqlite3* opened = nullptr;
+        const int rc = sqlite3_open_v2(buildingPath.toUtf8().constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        // Owns the handle from here on, and closes it before the file is moved.
+        const detail::Connection connection(opened, buildingPath);
+        if (rc != SQLITE_OK)
+            failure.Set(rc, QString::fromUtf8(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(rc)));
+        else
+            WriteContent(connection.Handle(), content, failure);
+    }
     if (failure.Failed())
         return fail(QStringLiteral("Cannot write %1: %2").arg(buildingPath, failure.message));
 

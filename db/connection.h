@@ -39,6 +39,10 @@ public:
     sqlite3* Handle() const { return handle_; }
     const QString& Path() const { return path_; }
 
+    // How many db::Transaction objects are open on the handle: while any is,
+    // Database::Commit leaves the commit to them.
+    int transactions = 0;
+
     ErrorState& Error() { return error_; }
     const ErrorState& Error() const { return error_; }
     // Copies the handle's last error, prefixed with what was being done.

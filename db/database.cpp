@@ -90,14 +90,7 @@ bool Database::SQLExecute(const QString& sql, const Values& values)
     Statement stmt;
     if (!stmt.Prepare(connection_->Handle(), sql.toUtf8(), error) || !stmt.Bind(values, error))
         return false;
-    int rc;
-    while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) {
-        error.Set(rc, QString::fromUtf8(sqlite3_errmsg(connection_->Handle())));
-        return false;
-    }
-    return true;
+    return stmt.Run(connection_->Handle(), error);
 }
 
 bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
@@ -107,6 +100,7 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
     sqlite3* handle = connection_->Handle();
     if (!handle) {
         error.Set(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
+        detail::ReportFailure("insert", table.toUtf8(), error);
         return false;
     }
     // Names are checked against the live schema before they are quoted into
@@ -117,6 +111,7 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
                                          nullptr, nullptr)
                != SQLITE_OK) {
         error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: there is no table %1").arg(table));
+        detail::ReportFailure("insert", tableUtf8, error);
         return false;
     }
     for (const auto& column : columns) {
@@ -125,6 +120,7 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
                                              nullptr, nullptr, nullptr, nullptr, nullptr)
                    != SQLITE_OK) {
             error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: table %1 has no column %2").arg(table, column.first));
+            detail::ReportFailure("insert", tableUtf8, error);
             return false;
         }
     }
@@ -150,21 +146,21 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
     Statement stmt;
     if (!stmt.Prepare(handle, sql, error) || !stmt.Bind(values, error))
         return false;
-    const int rc = sqlite3_step(stmt.Get());
-    if (rc != SQLITE_DONE) {
-        error.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
-        return false;
-    }
-    return true;
+    return stmt.Run(handle, error, "insert");
 }
 
 bool Database::Commit()
 {
+    // Inside a db::Transaction the commit is the transaction's: this one does
+    // nothing, and leaves the failure of a write before it for the rollback.
+    if (connection_->transactions > 0)
+        return true;
     ErrorState& error = connection_->Error();
     error.Clear();
     sqlite3* handle = connection_->Handle();
     if (!handle) {
         error.Set(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
+        detail::ReportFailure("commit", "COMMIT", error);
         return false;
     }
     // In autocommit mode every statement is already committed.
@@ -173,6 +169,7 @@ bool Database::Commit()
     const int rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         error.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+        detail::ReportFailure("commit", "COMMIT", error);
         return false;
     }
     return true;

@@ -70,6 +70,8 @@ public:
     void RestoreError(int code, const QString& message);
 
 private:
+    friend class Transaction;
+
     std::shared_ptr<detail::Connection> connection_;
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
     OpenFailure openFailure_ = OpenFailure::kNone;

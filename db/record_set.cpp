@@ -49,9 +49,11 @@ struct RecordSetData {
         return -1;
     }
     // A refusal of the layer itself: kept on the set only, nothing ran.
-    bool Refuse(const QString& why)
+    // Reported all the same: a change the program asked for was not made.
+    bool Refuse(const char* stage, const QString& why)
     {
         error.Set(SQLITE_MISUSE, why);
+        ReportFailure(stage, tableName, error);
         return false;
     }
     // A statement that failed: kept on the set and on its connection.
@@ -61,6 +63,12 @@ struct RecordSetData {
         if (connection)
             connection->Error() = failure;
         return false;
+    }
+    // The same for a failure no one has reported yet.
+    bool FailAndReport(const char* stage, const QByteArray& sql, const ErrorState& failure)
+    {
+        ReportFailure(stage, sql, failure);
+        return Fail(failure);
     }
 };
 
@@ -125,14 +133,14 @@ RecordSet RecordSet::Select(const std::shared_ptr<detail::Connection>& connectio
     const QByteArray textWithRowid = detail::SelectWithRowid(text);
     if (!textWithRowid.isEmpty()) {
         ErrorState ignored;
-        withRowid = stmt.Prepare(handle, textWithRowid, ignored) && TakeOrigins(stmt.Get(), set);
+        withRowid = stmt.TryPrepare(handle, textWithRowid, ignored) && TakeOrigins(stmt.Get(), set);
     }
     if (!withRowid && !stmt.Prepare(handle, text, failure)) {
         set.Fail(failure);
         return result;
     }
     if (!sqlite3_stmt_readonly(stmt.Get())) {
-        set.Fail({SQLITE_MISUSE, QStringLiteral("SQLSelect runs only statements that read")});
+        set.FailAndReport("prepare", text, {SQLITE_MISUSE, QStringLiteral("SQLSelect runs only statements that read")});
         return result;
     }
     if (!stmt.Bind(values, failure)) {
@@ -157,7 +165,7 @@ RecordSet RecordSet::Select(const std::shared_ptr<detail::Connection>& connectio
     if (rc != SQLITE_DONE) {
         failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
         set.rows.Reset(columns);
-        set.Fail(failure);
+        set.FailAndReport("step", text, failure);
     }
     return result;
 }
@@ -225,7 +233,7 @@ void RecordSet::Edit()
 {
     d_->StopEditing();
     if (!d_->HasCurrentRow()) {
-        d_->Refuse(QStringLiteral("Edit: there is no current row"));
+        d_->Refuse("edit", QStringLiteral("Edit: there is no current row"));
         return;
     }
     d_->error.Clear();
@@ -237,7 +245,7 @@ bool RecordSet::Update()
     RecordSetData& set = *d_;
     if (!set.editing || !set.HasCurrentRow()) {
         set.StopEditing();
-        return set.Refuse(QStringLiteral("Update: Edit was not called on a current row"));
+        return set.Refuse("update", QStringLiteral("Update: Edit was not called on a current row"));
     }
     const auto assigned = std::exchange(set.assigned, {});
     set.StopEditing();
@@ -247,7 +255,7 @@ bool RecordSet::Update()
         return true; // nothing to write, and no row of a table to reload
     }
     if (!changeable)
-        return set.Refuse(QStringLiteral("Update: these rows cannot be changed, they do not come from a single table"));
+        return set.Refuse("update", QStringLiteral("Update: these rows cannot be changed, they do not come from a single table"));
 
     // UPDATE ... RETURNING writes and reloads the row in one statement; with
     // nothing assigned the row is only reloaded.
@@ -285,18 +293,19 @@ bool RecordSet::Update()
         return set.Fail(failure);
     int rc = sqlite3_step(stmt.Get());
     if (rc == SQLITE_DONE) {
-        return set.Fail({SQLITE_NOTFOUND, QStringLiteral("Update: the row no longer exists in the database")});
+        return set.FailAndReport("update", sql,
+                                 {SQLITE_NOTFOUND, QStringLiteral("Update: the row no longer exists in the database")});
     }
     if (rc != SQLITE_ROW) {
         failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
-        return set.Fail(failure);
+        return set.FailAndReport("update", sql, failure);
     }
     set.rows.Replace(set.position, stmt.Get(), 1, sqlite3_column_int64(stmt.Get(), 0));
     while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
         failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
-        return set.Fail(failure);
+        return set.FailAndReport("update", sql, failure);
     }
     set.error.Clear();
     return true;
@@ -307,9 +316,9 @@ bool RecordSet::DeleteRecord()
     RecordSetData& set = *d_;
     set.StopEditing();
     if (!set.HasCurrentRow())
-        return set.Refuse(QStringLiteral("DeleteRecord: there is no current row"));
+        return set.Refuse("delete", QStringLiteral("DeleteRecord: there is no current row"));
     if (!set.Editable() || !set.rows.HasRowid(set.position))
-        return set.Refuse(QStringLiteral("DeleteRecord: these rows cannot be changed, they do not come from a single table"));
+        return set.Refuse("delete", QStringLiteral("DeleteRecord: these rows cannot be changed, they do not come from a single table"));
 
     const QByteArray sql =
         "DELETE FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " WHERE _rowid_ = ?";
@@ -321,7 +330,7 @@ bool RecordSet::DeleteRecord()
     const int rc = sqlite3_step(stmt.Get());
     if (rc != SQLITE_DONE) {
         failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
-        return set.Fail(failure);
+        return set.FailAndReport("delete", sql, failure);
     }
     // Gone either way: deleted now, or by someone else before.
     set.rows.Remove(set.position);
@@ -370,11 +379,11 @@ QString Field::StringValue() const
 void Field::SetStringValue(const QString& text)
 {
     if (column_ < 0) {
-        set_->Refuse(QStringLiteral("There is no column named %1").arg(requested_));
+        set_->Refuse("update", QStringLiteral("There is no column named %1").arg(requested_));
         return;
     }
     if (!set_->editing) {
-        set_->Refuse(QStringLiteral("Column %1 was set without Edit").arg(requested_));
+        set_->Refuse("update", QStringLiteral("Column %1 was set without Edit").arg(requested_));
         return;
     }
     for (auto& [column, value] : set_->assigned) {

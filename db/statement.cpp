@@ -1,5 +1,7 @@
 #include "db/statement.h"
 
+#include "db/failure_hook.h"
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -50,6 +52,14 @@ Statement& Statement::operator=(Statement&& other) noexcept
 
 bool Statement::Prepare(sqlite3* handle, const QByteArray& sql, ErrorState& error)
 {
+    if (TryPrepare(handle, sql, error))
+        return true;
+    ReportFailure("prepare", sql, error);
+    return false;
+}
+
+bool Statement::TryPrepare(sqlite3* handle, const QByteArray& sql, ErrorState& error)
+{
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
     if (!handle) {
@@ -84,6 +94,7 @@ bool Statement::Bind(const Values& values, ErrorState& error)
         error.Set(SQLITE_RANGE, QStringLiteral("The statement has %1 placeholder(s) but %2 value(s) were given")
                                     .arg(expected)
                                     .arg(values.size()));
+        ReportFailure("bind", Sql(), error);
         return false;
     }
     for (int i = 0; i < expected; ++i) {
@@ -103,10 +114,33 @@ bool Statement::Bind(const Values& values, ErrorState& error)
         }
         if (rc != SQLITE_OK) {
             error.Set(rc, QStringLiteral("Cannot bind value %1: %2").arg(i + 1).arg(QString::fromUtf8(sqlite3_errstr(rc))));
+            ReportFailure("bind", Sql(), error);
             return false;
         }
     }
     return true;
+}
+
+bool Statement::Run(sqlite3* handle, ErrorState& error, const char* stage)
+{
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    }
+    if (rc == SQLITE_DONE)
+        return true;
+    error.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+    ReportFailure(stage, Sql(), error);
+    return false;
+}
+
+QByteArray Statement::Sql() const
+{
+    return stmt_ ? QByteArray(sqlite3_sql(stmt_)) : QByteArray();
+}
+
+void ReportFailure(const char* stage, const QByteArray& sql, const ErrorState& error)
+{
+    db::ReportFailure({QString::fromLatin1(stage), QString::fromUtf8(sql), error.code, error.message});
 }
 
 } // namespace db::detail

@@ -21,10 +21,18 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     // Prepares sql on the connection; on failure the error is left in
-    // `error` (the connection's own error is not touched).
+    // `error` (the connection's own error is not touched) and reported.
     bool Prepare(sqlite3* handle, const QByteArray& sql, ErrorState& error);
+    // The same without the report, for an attempt that has a fallback.
+    bool TryPrepare(sqlite3* handle, const QByteArray& sql, ErrorState& error);
     // Binds values to the "?" placeholders in order; their number must match.
     bool Bind(const Values& values, ErrorState& error);
+    // Runs the statement to its end, ignoring rows; a failure is reported
+    // as of the stage named.
+    bool Run(sqlite3* handle, ErrorState& error, const char* stage = "step");
+
+    // The statement's text, for reports.
+    QByteArray Sql() const;
 
     sqlite3_stmt* Get() const { return stmt_; }
     explicit operator bool() const { return stmt_ != nullptr; }
@@ -32,5 +40,8 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// Hands a failed statement to the layer's failure hook (db/failure_hook.h).
+void ReportFailure(const char* stage, const QByteArray& sql, const ErrorState& error);
 
 } // namespace db::detail

@@ -1,5 +1,6 @@
 #include "db/transaction.h"
 
+#include "db/connection.h"
 #include "db/database.h"
 
 namespace db {
@@ -22,6 +23,10 @@ Transaction::Transaction(Database& database) : database_(database)
         // before anything was changed, rather than halfway through.
         active_ = database_.SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
     }
+    if (active_) {
+        connection_ = database_.connection_;
+        ++connection_->transactions;
+    }
 }
 
 Transaction::~Transaction()
@@ -36,7 +41,7 @@ bool Transaction::Commit()
     const bool ok = nested_ ? database_.SQLExecute(QStringLiteral("RELEASE ") + savepoint_)
                             : database_.SQLExecute(QStringLiteral("COMMIT"));
     if (ok) {
-        active_ = false;
+        Finish();
         return true;
     }
     Rollback();
@@ -47,7 +52,7 @@ void Transaction::Rollback()
 {
     if (!active_)
         return;
-    active_ = false;
+    Finish();
     // The rollback must not hide the error that caused it.
     const int code = database_.ErrorCode();
     const QString message = database_.ErrorMessage();
@@ -58,6 +63,19 @@ void Transaction::Rollback()
         database_.SQLExecute(QStringLiteral("ROLLBACK"));
     }
     database_.RestoreError(code, message);
+}
+
+void Transaction::Finish()
+{
+    active_ = false;
+    --connection_->transactions;
+    connection_.reset();
+}
+
+bool AllOrNothing(Database& database, const std::function<bool()>& writes)
+{
+    Transaction transaction(database);
+    return transaction.Active() && writes() && transaction.Commit();
 }
 
 } // namespace db

@@ -2,7 +2,10 @@
 // settings row, clear the answered marks, go back to the hub and close the
 // window; only the Exit button records a new high score.
 #include "contents/frm_contents.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
 #include "framework/cursor.h"
+#include "framework/dialogs.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -21,12 +24,12 @@ QString QuestionLeftAt(const frmMain& w)
     return test_queries::IsWholeBank(w.txtK->Text()) ? w.txtCall->Text() : w.txtQNUM->Text();
 }
 
-void StoreSession(frmMain& w)
+bool StoreSession(frmMain& w)
 {
     w.rs2 = settings_row::Select(w.ZelD);
     settings_row::Write write(w.rs2, settings_row::Writer::LeavingTest);
     SetSessionColumns(write, SessionRecordOf(w));
-    write.Store(w.ZelD);
+    return write.Store(w.ZelD);
 }
 
 // A better score becomes the high score of the chapter whose questions were
@@ -34,18 +37,18 @@ void StoreSession(frmMain& w)
 // raised it since this test opened), so it never lowers one. The hub records
 // and announces it, so only while the hub still names that chapter: "Load
 // Chapter" renames the test window's chapter without reloading its questions.
-void RecordHighScore(frmMain& w, frmContents& hub)
+bool RecordHighScore(frmMain& w, frmContents& hub)
 {
     const QString& chapter = w.testedChapter;
     if (chapter.isEmpty() || test_queries::IsWholeBank(chapter) || !fw::Same(hub.txtK->Text(), chapter))
-        return;
+        return true;
     db::RecordSet stored = chapters::FindRow(w.ZelD, chapter);
     if (stored.AtEOF())
-        return;
+        return !stored.Error();
     if (!(fw::Val(stored.Field(QStringLiteral("Line")).StringValue()) < fw::Val(w.txtScore->Text())))
-        return;
+        return true;
     hub.txtLastScore->SetText(w.txtScore->Text());
-    hub.SaveLastScore();
+    return hub.SaveLastScore(w.ZelD);
 }
 
 void LeaveTest(frmMain& w, bool recordHighScore)
@@ -53,13 +56,16 @@ void LeaveTest(frmMain& w, bool recordHighScore)
     frmContents& hub = fw::Win<frmContents>();
 
     fw::SetCursor(fw::MouseCursor::kWait);
-    w.ClearAnsweredMarks();
     fw::Speak(QStringLiteral(" "), true);
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
-    StoreSession(w);
-    if (recordHighScore)
-        RecordHighScore(w, hub);
+    // The cleared marks, the session and the high score are stored together
+    // or not at all, through the test window's own connection.
+    const bool stored = db::AllOrNothing(w.ZelD, [&] {
+        w.ClearAnsweredMarks();
+        return !w.ZelD.Error() && StoreSession(w) && (!recordHighScore || RecordHighScore(w, hub));
+    });
+    const QString failure = stored ? QString() : db::NotSavedMessage(w.ZelD);
     fw::SetCursor(fw::MouseCursor::kStandard);
 
     hub.Show();
@@ -67,6 +73,11 @@ void LeaveTest(frmMain& w, bool recordHighScore)
     // From here on only the hub: the closed window must not be reopened.
     hub.GetScore();
     hub.cmdGet->Push();
+    if (!stored) {
+        // The hub shows what is stored: the earlier session and high score.
+        hub.GetLastScore();
+        fw::MsgBox(failure);
+    }
 }
 
 } // namespace

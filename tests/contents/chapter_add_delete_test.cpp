@@ -34,12 +34,12 @@ void PrintTo(const SaveCase& c, std::ostream* os) { *os << '"' << c.typed << '"'
 
 class SaveTest : public AddDeleteTest, public ::testing::WithParamInterface<SaveCase> {};
 
-TEST_P(SaveTest, StoresTheTrimmedNameAndListsItAsTyped)
+TEST_P(SaveTest, StoresAndListsTheTrimmedName)
 {
     frmContents& hub = Hub();
     Add(GetParam().typed);
     EXPECT_EQ(StoredChapters(), (QStringList{"Anatomy", "Cardiology", "Dosage", GetParam().stored}));
-    EXPECT_EQ(ListRows(hub.List1), (QStringList{"Anatomy", "Cardiology", "Dosage", GetParam().typed}));
+    EXPECT_EQ(ListRows(hub.List1), (QStringList{"Anatomy", "Cardiology", "Dosage", GetParam().stored}));
     EXPECT_EQ(hub.List1->ListIndex(), -1);
     EXPECT_FALSE(hub.cmdSave->Enabled());
     EXPECT_TRUE(hub.cmdNew->Enabled());
@@ -53,7 +53,40 @@ TEST_P(SaveTest, StoresTheTrimmedNameAndListsItAsTyped)
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveTest,
                          ::testing::Values(SaveCase{"Physiology", "Physiology"}, SaveCase{"  Physiology ", "Physiology"},
-                                           SaveCase{"", ""}, SaveCase{"Cardiology", "Cardiology"}));
+                                           SaveCase{"Cardiology Two", "Cardiology Two"}));
+
+// A name empty after trimming, or one a chapter has in any capitals, is
+// refused; the entry stays open for another name.
+struct RefusedName {
+    const char* typed;
+    const char* message;
+};
+
+void PrintTo(const RefusedName& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class RefusedNameTest : public AddDeleteTest, public ::testing::WithParamInterface<RefusedName> {};
+
+TEST_P(RefusedNameTest, StoresNothingAndKeepsTheEntryOpen)
+{
+    frmContents& hub = Hub();
+    Add(GetParam().typed);
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{GetParam().message});
+    EXPECT_EQ(StoredChapters(), (QStringList{"Anatomy", "Cardiology", "Dosage"}));
+    EXPECT_EQ(ListRows(hub.List1), (QStringList{"Anatomy", "Cardiology", "Dosage"}));
+    EXPECT_TRUE(hub.cmdSave->Enabled());
+    EXPECT_FALSE(hub.cmdNew->Enabled());
+    EXPECT_EQ(hub.txtNewChapter->Text(), GetParam().typed);
+}
+
+const char* const kCardiologyTaken =
+    "You have a chapter named  Cardiology If you would like to merge these chapters, please click on the Merge Button.";
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
+                         ::testing::Values(RefusedName{"", "Please type your new chapter name in the box."},
+                                           RefusedName{"   ", "Please type your new chapter name in the box."},
+                                           RefusedName{"Cardiology", kCardiologyTaken},
+                                           RefusedName{"cARDIOLOGY", kCardiologyTaken},
+                                           RefusedName{" cardiology ", kCardiologyTaken}));
 
 TEST_F(AddDeleteTest, SaveWithTheDatabaseGoneSaysSoAndQuits)
 {
@@ -85,6 +118,25 @@ TEST_F(AddDeleteTest, DeleteAnsweredYesRemovesTheChapterItsQuestionsAndItsRow)
     EXPECT_EQ(CountWhere("SELECT COUNT(*) FROM Chapters WHERE Line = '80'"), 0);
     EXPECT_EQ(ListRows(hub.List1), (QStringList{"Cardiology", "Dosage"}));
     EXPECT_FALSE(hub.cmdDelete->Enabled());
+    // The whole bank is chosen, with its statistics and no high score.
+    EXPECT_EQ(hub.txtK->Text(), "All");
+    EXPECT_EQ(hub.txtChapter->Text(), "All");
+    EXPECT_FALSE(hub.cmdLoadChapter->Enabled());
+    EXPECT_TRUE(hub.staCount->Text().startsWith("All has 3 questions.")) << hub.staCount->Text().toStdString();
+    EXPECT_EQ(hub.txtLastScore->Text(), "");
+    EXPECT_FALSE(hub.lblPercent->Visible());
+}
+
+TEST_F(AddDeleteTest, DeletingOneCaseFormOfAChapterDeletesTheOneChapterThatIsListed)
+{
+    frmContents& hub = Hub();
+    // A chapter added in other capitals is refused, so the list holds one form.
+    Add("ANATOMY");
+    Choose("Anatomy");
+    Modal().AnswerYes();
+    hub.cmdDelete->Push();
+    EXPECT_EQ(StoredChapters(), (QStringList{"Cardiology", "Dosage"}));
+    EXPECT_EQ(ListRows(hub.List1), (QStringList{"Cardiology", "Dosage"}));
 }
 
 TEST_F(AddDeleteTest, DeleteAnsweredNoChangesNothing)

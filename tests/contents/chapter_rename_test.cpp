@@ -50,7 +50,12 @@ TEST_F(RenameTest, RenamesTheQuestionsAndTheRowWhichKeepsItsHighScore)
     EXPECT_EQ(StoredChapters(), (QStringList{"Human Anatomy", "Cardiology", "Dosage"}));
     EXPECT_EQ(Scalar("SELECT Line FROM Chapters WHERE Chapter = 'Human Anatomy'"), "80");
     EXPECT_EQ(ListRows(hub.List1), (QStringList{"Human Anatomy", "Cardiology", "Dosage"}));
-    EXPECT_EQ(hub.List1->ListIndex(), -1);
+    // The renamed chapter stays the chosen one, with its statistics and high score.
+    EXPECT_EQ(hub.List1->ListIndex(), 0);
+    for (const fw::TextField* field : {hub.txtK, hub.txtChapter, hub.txtNewChapter})
+        EXPECT_EQ(field->Text(), "Human Anatomy");
+    EXPECT_TRUE(hub.staCount->Text().startsWith("Human Anatomy has 4 questions.")) << hub.staCount->Text().toStdString();
+    EXPECT_EQ(hub.txtLastScore->Text(), "80");
     ExpectIdle();
 }
 

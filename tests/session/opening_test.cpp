@@ -9,6 +9,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "tests/support/database_files.h"
+#include "tests/support/db_failure_guard.h"
 
 #include <QFile>
 
@@ -278,6 +279,7 @@ TEST_F(Opening, ADamagedBankIsToldAsDamagedNotOfferedAsAnEmptyChapter)
 {
     Hub();
     ASSERT_TRUE(test_support::DamageTablePage(DatabasePath(), "Questions"));
+    test_support::ExpectedDbFailures reading; // the damaged page fails the test window's select
     fw::Dispatch([this] { OpenTest("Alpha"); });
     Wait(10);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cannot open the database.  Aborting." + fw::CR()

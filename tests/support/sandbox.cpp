@@ -109,10 +109,6 @@ void Sandbox::ReportHandlerErrors(FailureReport report)
     reporterReplaced_ = true;
 }
 
-void Sandbox::WatchDatabaseFailures(FailureReport)
-{
-}
-
 void Sandbox::CloseAllWindows()
 {
     fw::registry::CloseAll();

@@ -57,10 +57,6 @@ public:
 
     // Escaping exceptions of handlers go to `report` instead of stderr and the screen.
     void ReportHandlerErrors(FailureReport report);
-    // A failed read or write of the database that nobody was told to expect
-    // goes to `report`. The database layer offers no failure notice yet to
-    // attach this to, so until it does no failure reaches `report`.
-    void WatchDatabaseFailures(FailureReport report);
 
     // Closes every window and lets go of the closed ones.
     static void CloseAllWindows();

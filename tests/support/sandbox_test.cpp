@@ -7,14 +7,15 @@ void SandboxTest::SetUp()
     sandbox_.emplace();
     services_ = &sandbox_->Services();
     ASSERT_TRUE(sandbox_->IsValid()) << "no throw-away folder";
-    sandbox_->WatchDatabaseFailures(
-        [](const QString& message) { ADD_FAILURE() << "database failure: " << message.toStdString(); });
+    // A database failure the test did not expect fails it.
+    dbGuard_.emplace();
 }
 
 void SandboxTest::TearDown()
 {
     services_ = nullptr;
     sandbox_.reset();
+    dbGuard_.reset();
 }
 
 void SandboxTest::WriteBank(const BankBuilder& bank)

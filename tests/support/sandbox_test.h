@@ -1,6 +1,7 @@
 #pragma once
 // The fixture every window test starts from: a fresh Sandbox per test.
 #include "tests/support/bank_builder.h"
+#include "tests/support/db_failure_guard.h"
 #include "tests/support/sandbox.h"
 
 #include <QColor>
@@ -43,6 +44,7 @@ protected:
 
 private:
     std::optional<Sandbox> sandbox_;
+    std::optional<DbFailureGuard> dbGuard_;
 };
 
 } // namespace test_support

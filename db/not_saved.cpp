@@ -1,0 +1,47 @@
+#include "db/not_saved.h"
+
+#include "db/database.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+// Why, in the user's words, finishing "because ".
+QString Reason(int code, const QString& detail)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("the database file or its folder cannot be written to (it is read-only)");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("another program is using the database; please try again");
+    case SQLITE_FULL:
+        return QStringLiteral("the disk is full");
+    case SQLITE_IOERR:
+        return QStringLiteral("the disk could not be written to");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("the database file is damaged");
+    default:
+        return QStringLiteral("of a database error: ") + detail;
+    }
+}
+
+} // namespace
+
+QString NotSavedMessage(int code, const QString& detail)
+{
+    return QStringLiteral("The change was not saved because ") + Reason(code, detail) + QStringLiteral(".");
+}
+
+QString NotSavedMessage(const Database& database)
+{
+    return NotSavedMessage(database.ErrorCode(), database.ErrorMessage());
+}
+
+} // namespace db

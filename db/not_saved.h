@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace db {
+
+class Database;
+
+// The one plain message a window shows when a change could not be written:
+// that it was not saved, and why, from the SQLite code of the failure.
+QString NotSavedMessage(int code, const QString& detail);
+// The same for the last failure on the window's connection.
+QString NotSavedMessage(const Database& database);
+
+} // namespace db

@@ -1,0 +1,245 @@
+// The failure hook: every failed statement is logged and handed to the
+// observers, whatever stage it failed at; successes and the layer's own
+// fallbacks are not reported. The plain "not saved" message says why.
+#include "db/database.h"
+#include "db/failure_hook.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
+#include "tests/support/db_failure_guard.h"
+#include "db_test_support.h"
+
+#include <QLoggingCategory>
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace db {
+namespace {
+
+using namespace db_test;
+
+class FailureHookTest : public AwkwardBankTest<> {
+protected:
+    // Runs the action and returns the failures reported meanwhile.
+    std::vector<Failure> Reported(const std::function<void()>& action)
+    {
+        test_support::ExpectedDbFailures expected;
+        action();
+        return expected.Failures();
+    }
+
+    test_support::DbFailureGuard guard_;
+};
+
+struct FailingCase {
+    const char* name;
+    const char* stage;
+    const char* sqlPart; // a piece of the SQL text the report carries
+    std::function<void(Database&)> action;
+};
+
+class FailingStatementTest : public FailureHookTest, public ::testing::WithParamInterface<FailingCase> {};
+
+TEST_P(FailingStatementTest, IsReportedOnceWithItsStageSqlAndCode)
+{
+    const std::vector<Failure> failures = Reported([&] { GetParam().action(db_); });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].stage, GetParam().stage);
+    EXPECT_TRUE(failures[0].sql.contains(GetParam().sqlPart)) << failures[0].sql.toStdString();
+    EXPECT_NE(failures[0].code, 0);
+    EXPECT_FALSE(failures[0].message.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, FailingStatementTest,
+    ::testing::Values(
+        FailingCase{"PrepareOfAnExecute", "prepare", "NoSuchTable",
+                    [](Database& db) { db.SQLExecute("update NoSuchTable set X = ''"); }},
+        FailingCase{"PrepareOfASelect", "prepare", "NoSuchTable",
+                    [](Database& db) { db.SQLSelect("select * from NoSuchTable"); }},
+        FailingCase{"Bind", "bind", "Questions",
+                    [](Database& db) { db.SQLExecute("update Questions set X = ? where ID = ?", {"x"}); }},
+        FailingCase{"Step", "step", "RAISE",
+                    [](Database& db) {
+                        db.SQLExecute("CREATE TRIGGER no_x BEFORE UPDATE ON Questions BEGIN "
+                                      "SELECT RAISE(ABORT, 'no'); END");
+                        db.SQLExecute("update Questions set X = 'RAISE'");
+                    }},
+        FailingCase{"StepOfASelect", "step", "abs",
+                    [](Database& db) { db.SQLSelect("select abs(-9223372036854775807 - 1)"); }},
+        FailingCase{"InsertIntoAMissingColumn", "insert", "Questions",
+                    [](Database& db) { db.InsertRecord("Questions", {{"NoSuchColumn", "x"}}); }},
+        FailingCase{"InsertThatBreaksAConstraint", "insert", "INSERT",
+                    [](Database& db) { db.InsertRecord("Settings1", {{"ID", 1}}); }},
+        FailingCase{"UpdateOfAVanishedRow", "update", "UPDATE",
+                    [](Database& db) {
+                        RecordSet rs = db.SQLSelect("select * from Questions where Question = 'a1'");
+                        RawExec(db.DatabaseFile(), "delete from Questions where Question = 'a1'");
+                        rs.Edit();
+                        rs.Field("X").SetStringValue("X");
+                        rs.Update();
+                    }},
+        FailingCase{"UpdateWithoutEdit", "update", "Questions",
+                    [](Database& db) {
+                        RecordSet rs = db.SQLSelect("select * from Questions");
+                        rs.Update();
+                    }},
+        FailingCase{"DeleteOfAJoin", "delete", "",
+                    [](Database& db) {
+                        RecordSet rs = db.SQLSelect("select count(*) from Questions");
+                        rs.DeleteRecord();
+                    }},
+        FailingCase{"CommitOfATransactionWithAFailedDeferredCheck", "step", "COMMIT",
+                    [](Database& db) {
+                        db.SQLExecute("PRAGMA foreign_keys = ON");
+                        db.SQLExecute("CREATE TABLE Parent(id INTEGER PRIMARY KEY)");
+                        db.SQLExecute("CREATE TABLE Child(p REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED)");
+                        Transaction t(db);
+                        db.SQLExecute("INSERT INTO Child VALUES (7)");
+                        t.Commit();
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FailureHookTest, SuccessesAndTheRowidAttemptOfAJoinAreNotReported)
+{
+    const std::vector<Failure> failures = Reported([&] {
+        db_.SQLSelect("select q.Question, c.Line from Questions q join Chapters c on c.Chapter = q.Chapter");
+        db_.SQLSelect("select count(*) from Questions");
+        db_.SQLExecute("update Questions set X = ''");
+        RecordSet rs = db_.SQLSelect("select * from Questions");
+        rs.Edit();
+        rs.Field("X").SetStringValue("X");
+        rs.Update();
+        db_.Commit();
+    });
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(FailureHookTest, IsLoggedInTheDatabaseCategoryWithSqlAndCode)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                                                const QString& message) {
+        if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zeltmark.db")
+            logged << message;
+    });
+    Reported([&] { db_.SQLExecute("update NoSuchTable set X = ''"); });
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains("update NoSuchTable set X = ''")) << logged[0].toStdString();
+    EXPECT_TRUE(logged[0].contains(QString::number(SQLITE_ERROR))) << logged[0].toStdString();
+}
+
+TEST_F(FailureHookTest, AnObserverSeesFailuresOnlyWhileItLives)
+{
+    int seen = 0;
+    test_support::ExpectedDbFailures expected;
+    {
+        FailureObservation observation([&](const Failure&) { ++seen; });
+        db_.SQLExecute("update NoSuchTable set X = ''");
+    }
+    db_.SQLExecute("update NoSuchTable set X = ''");
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(expected.Failures().size(), 2u);
+}
+
+TEST_F(FailureHookTest, CommitInsideATransactionLeavesTheCommitToIt)
+{
+    Transaction t(db_);
+    ASSERT_TRUE(db_.SQLExecute("update Questions set X = 'X' where Question = 'a1'"));
+    EXPECT_TRUE(db_.Commit());
+    EXPECT_TRUE(db_.InTransaction());
+    EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'"), "0");
+    // A window commits after each write; the failure of the write must
+    // survive that commit to reach the user.
+    Reported([&] {
+        RecordSet rs = db_.SQLSelect("select * from Questions");
+        rs.Edit();
+        rs.Field("NoSuchColumn").SetStringValue("X");
+        db_.SQLExecute("update NoSuchTable set X = ''");
+    });
+    EXPECT_TRUE(db_.Commit());
+    EXPECT_EQ(db_.ErrorMessage(), "no such table: NoSuchTable");
+    t.Rollback();
+    EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'"), "0");
+    EXPECT_EQ(db_.ErrorMessage(), "no such table: NoSuchTable");
+}
+
+TEST_F(FailureHookTest, AllOrNothingKeepsTheFailureForTheMessage)
+{
+    const QString before = RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'");
+    Reported([&] {
+        EXPECT_FALSE(AllOrNothing(db_, [&] {
+            return db_.SQLExecute("update Questions set X = 'X'") && db_.SQLExecute("update NoSuchTable set X = ''");
+        }));
+    });
+    EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'"), before);
+    EXPECT_FALSE(db_.InTransaction());
+    EXPECT_EQ(NotSavedMessage(db_), "The change was not saved because of a database error: no such table: NoSuchTable.");
+}
+
+TEST(DbFailureGuardTest, FailsTheTestOnAFailureNobodyExpected)
+{
+    // Intercepted here, so the failure the guard adds does not fail this test
+    // (nor does that of a guard the whole program may have).
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        test_support::DbFailureGuard guard;
+        ReportFailure({"step", "update Questions set X = ''", SQLITE_READONLY, "attempt to write"});
+    }
+    ASSERT_GE(results.size(), 1);
+    EXPECT_TRUE(results.GetTestPartResult(0).nonfatally_failed());
+    EXPECT_THAT(results.GetTestPartResult(0).message(),
+                ::testing::HasSubstr("unexpected database failure at step, SQLite code 8: attempt to write"));
+    EXPECT_THAT(results.GetTestPartResult(0).message(), ::testing::HasSubstr("update Questions set X = ''"));
+}
+
+TEST(DbFailureGuardTest, LetsExpectedFailuresPassAndRecordsThem)
+{
+    test_support::DbFailureGuard guard;
+    test_support::ExpectedDbFailures outer;
+    {
+        test_support::ExpectedDbFailures inner;
+        ReportFailure({"commit", "COMMIT", SQLITE_BUSY, "database is locked"});
+        ASSERT_EQ(inner.Failures().size(), 1u);
+        EXPECT_EQ(inner.Failures()[0].stage, "commit");
+    }
+    EXPECT_TRUE(outer.Failures().empty()) << "only the innermost scope records";
+}
+
+struct MessageCase {
+    int code;
+    const char* text;
+};
+
+class NotSavedMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(NotSavedMessageTest, SaysWhyInPlainWords)
+{
+    EXPECT_EQ(NotSavedMessage(GetParam().code, "detail"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, NotSavedMessageTest,
+    ::testing::Values(
+        MessageCase{SQLITE_READONLY, "The change was not saved because the database file or its folder cannot be "
+                                     "written to (it is read-only)."},
+        MessageCase{SQLITE_CANTOPEN, "The change was not saved because the database file or its folder cannot be "
+                                     "written to (it is read-only)."},
+        MessageCase{SQLITE_READONLY_DIRECTORY, "The change was not saved because the database file or its folder "
+                                               "cannot be written to (it is read-only)."},
+        MessageCase{SQLITE_BUSY, "The change was not saved because another program is using the database; please "
+                                 "try again."},
+        MessageCase{SQLITE_FULL, "The change was not saved because the disk is full."},
+        MessageCase{SQLITE_IOERR_WRITE, "The change was not saved because the disk could not be written to."},
+        MessageCase{SQLITE_CORRUPT, "The change was not saved because the database file is damaged."},
+        MessageCase{SQLITE_CONSTRAINT, "The change was not saved because of a database error: detail."}));
+
+} // namespace
+} // namespace db

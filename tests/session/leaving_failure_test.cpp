@@ -1,0 +1,119 @@
+// Leaving a test when its writes cannot be stored: nothing of it is stored,
+// the user is told once, and the hub shows what the file holds.
+#include "tests/support/db_failure_guard.h"
+#include "tests/support/read_only_path.h"
+#include "session_fixture.h"
+#include "test_steps.h"
+
+#include "framework/windows.h"
+
+#include <QFileInfo>
+
+namespace session_test {
+namespace {
+
+class LeavingFailure : public SessionTest {
+protected:
+    // The stored session a failed leave must keep.
+    void StoreEarlierSession()
+    {
+        SetSetting("Score", "40");
+        SetSetting("Chapter", "Beta");
+        Db().SQLExecute("UPDATE Chapters SET Line = '60' WHERE Chapter = 'Alpha'");
+    }
+
+    // Alpha in "Turbo-Answer" with three right of four: 75, a new high score.
+    frmMain& ScoreSeventyFive()
+    {
+        SetSetting("state", "Turbo-Answer");
+        frmMain& w = OpenTest("Alpha");
+        for (char letter : {'A', 'B', 'C', 'A'})
+            Pick(w, letter);
+        EXPECT_EQ(MarkedCount(), 4);
+        return w;
+    }
+
+    void ExpectNothingStored()
+    {
+        EXPECT_EQ(Setting("Score"), "40");
+        EXPECT_EQ(Setting("Chapter"), "Beta");
+        EXPECT_EQ(Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = 'Alpha'").IdxField(1).StringValue(), "60");
+        EXPECT_EQ(MarkedCount(), 4) << "the marks are cleared with the rest or not at all";
+        frmContents& hub = Hub();
+        EXPECT_TRUE(hub.Visible());
+        EXPECT_FALSE(fw::IsOpen<frmMain>());
+        EXPECT_EQ(hub.txtScore->Text(), "40");
+        EXPECT_NE(hub.lblScore->Text(), "New High Score --> ");
+    }
+
+    // The last message, after the test's own ones.
+    void ExpectToldOnce(const QString& message)
+    {
+        const QStringList shown = Modal().MessageTexts();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.back().toStdString(), message.toStdString());
+        EXPECT_EQ(shown.count(message), 1);
+    }
+
+    test_support::DbFailureGuard guard_;
+};
+
+TEST_F(LeavingFailure, AReadOnlyDataFileIsToldAndNothingIsStored)
+{
+    StoreEarlierSession();
+    frmMain& w = ScoreSeventyFive();
+    const QString file = DatabasePath();
+    {
+        // The folder too: SQLite writes its journal beside the file.
+        test_support::ReadOnlyPath folder(QFileInfo(file).path());
+        test_support::ReadOnlyPath readOnlyFile(file);
+        if (!folder.Applied() || !readOnlyFile.Applied())
+            GTEST_SKIP() << "this file system cannot make a file read-only for root";
+        test_support::ExpectedDbFailures expected;
+        w.cmdExit->Push();
+        EXPECT_FALSE(expected.Failures().empty());
+    }
+    ExpectNothingStored();
+    ExpectToldOnce("The change was not saved because the database file or its folder cannot be written to (it is "
+                   "read-only).");
+}
+
+struct FailingWrite {
+    const char* name;
+    const char* trigger;
+    bool exitButton;
+};
+
+class LeavingInterrupted : public LeavingFailure, public ::testing::WithParamInterface<FailingWrite> {};
+
+TEST_P(LeavingInterrupted, StoresNothingOfTheSession)
+{
+    StoreEarlierSession();
+    frmMain& w = ScoreSeventyFive();
+    ASSERT_TRUE(Db().SQLExecute(GetParam().trigger));
+    {
+        test_support::ExpectedDbFailures expected;
+        if (GetParam().exitButton)
+            w.cmdExit->Push();
+        else
+            EXPECT_TRUE(w.ChooseMenu("FileExit"));
+        ASSERT_EQ(expected.Failures().size(), 1u);
+    }
+    ExpectNothingStored();
+    ExpectToldOnce("The change was not saved because of a database error: injected.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, LeavingInterrupted,
+    ::testing::Values(
+        FailingWrite{"HighScoreByTheExitButton",
+                     "CREATE TRIGGER fail BEFORE UPDATE ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); END", true},
+        FailingWrite{"SessionByTheExitButton",
+                     "CREATE TRIGGER fail BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'injected'); END", true},
+        FailingWrite{"SessionByFileExit",
+                     "CREATE TRIGGER fail BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'injected'); END",
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace session_test
