@@ -38,8 +38,11 @@ sqlite3* OpenExisting(const QString& path, int busyTimeoutMs, ErrorState& error)
     }
 
     sqlite3* handle = nullptr;
-    // READWRITE without CREATE: the file must already be there.
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // READWRITE without CREATE: the file must already be there. A connection
+    // is used on the one event thread only, so SQLite need not lock it at
+    // every call (a large select reads each cell through two calls).
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     auto fail = [&](int code, const QString& why) -> sqlite3* {
         error.Set(code, QStringLiteral("Cannot open %1: %2").arg(path, why));
         sqlite3_close_v2(handle);

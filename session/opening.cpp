@@ -140,7 +140,9 @@ void frmMain::Event_Open()
 
     cs = test_queries::SelectWholeBank(ZelD);
     txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
-    rs = wholeBank ? test_queries::SelectWholeBank(ZelD) : test_queries::SelectChapter(ZelD, txtK->Text());
+    // The whole bank was just read into cs: the test takes a copy of it with
+    // its own cursor rather than reading every question a second time.
+    rs = wholeBank ? cs.Duplicate() : test_queries::SelectChapter(ZelD, txtK->Text());
 
     CopyFirstRow(*this);
     card::ShowPictureButton(*this);
