@@ -25,8 +25,10 @@ void frmContents::cmdGet_Action()
         rs.MoveNext();
         fw::YieldToEventLoop();
     }
-    counts.unanswered = results::CountQuestions(ZelD, scope, QStringLiteral("Remember"), QStringLiteral("R"));
-    counts.answered = results::CountQuestions(ZelD, scope, QStringLiteral("Remember"), QStringLiteral("X"));
+    const std::vector<int> remembered =
+        results::CountQuestions(ZelD, scope, QStringLiteral("Remember"), {QStringLiteral("R"), QStringLiteral("X")});
+    counts.unanswered = remembered[0];
+    counts.answered = remembered[1];
 
     const results::BankStatistics s = results::DescribeStatistics(txtChapter->Text(), scope.wholeBank, counts);
     txtCC->SetText(s.answered);

@@ -74,8 +74,11 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
         return fail(code, FailureOfCode(code), QString::fromUtf8(text));
     };
 
-    // READWRITE without CREATE: the file must already be there.
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // READWRITE without CREATE: the file must already be there. A connection
+    // is used on the one event thread only, so SQLite need not lock it at
+    // every call (a large select reads each cell through two calls).
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc != SQLITE_OK)
         return failFromHandle(rc);
     sqlite3_extended_result_codes(handle, 1);

@@ -338,6 +338,15 @@ bool RecordSet::DeleteRecord()
     return true;
 }
 
+RecordSet RecordSet::Duplicate() const
+{
+    RecordSet copy;
+    *copy.d_ = *d_;
+    copy.d_->StopEditing();
+    copy.d_->position = 0;
+    return copy;
+}
+
 bool RecordSet::Error() const
 {
     return d_->error.Failed();

@@ -75,6 +75,10 @@ public:
     // followed it (past the end when it was the last).
     bool DeleteRecord();
 
+    // A second set with a copy of these rows and its own cursor, standing on
+    // its first row: the same snapshot without reading the table again.
+    RecordSet Duplicate() const;
+
     // The outcome of the select or of the last change through this set.
     bool Error() const;
     int ErrorCode() const;

@@ -22,12 +22,25 @@ void UnicodeUpper(sqlite3_context* context, int, sqlite3_value** arguments)
     }
 
     bool ascii = true;
-    for (int i = 0; i < length && ascii; ++i)
+    bool lower = false;
+    for (int i = 0; i < length && ascii; ++i) {
         ascii = text[i] < 0x80;
+        lower = lower || (text[i] >= 'a' && text[i] <= 'z');
+    }
 
+    // The common cases are done on the bytes without a round trip through
+    // UTF-16, and handed over as transient text: SQLite copies it into the
+    // result's own buffer, which it keeps from row to row, so a scan that
+    // upper-cases a column allocates nothing per row.
+    if (ascii && !lower) {
+        sqlite3_result_text64(context, reinterpret_cast<const char*>(text), sqlite3_uint64(length),
+                              SQLITE_TRANSIENT, SQLITE_UTF8);
+        return;
+    }
     if (ascii) {
-        // The common case, done on the bytes without a round trip through UTF-16.
-        char* upper = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(length) + 1));
+        constexpr int kShort = 256;
+        char shortText[kShort];
+        char* upper = length <= kShort ? shortText : static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(length)));
         if (!upper) {
             sqlite3_result_error_nomem(context);
             return;
@@ -36,8 +49,9 @@ void UnicodeUpper(sqlite3_context* context, int, sqlite3_value** arguments)
             const unsigned char c = text[i];
             upper[i] = char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
         }
-        upper[length] = '\0';
-        sqlite3_result_text64(context, upper, sqlite3_uint64(length), sqlite3_free, SQLITE_UTF8);
+        sqlite3_result_text64(context, upper, sqlite3_uint64(length), SQLITE_TRANSIENT, SQLITE_UTF8);
+        if (upper != shortText)
+            sqlite3_free(upper);
         return;
     }
 

@@ -149,7 +149,9 @@ void frmMain::Event_Open()
 
     cs = test_queries::SelectWholeBank(ZelD);
     txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
-    rs = wholeBank ? test_queries::SelectWholeBank(ZelD) : test_queries::SelectChapter(ZelD, txtK->Text());
+    // The whole bank was just read into cs: the test takes a copy of it with
+    // its own cursor rather than reading every question a second time.
+    rs = wholeBank ? cs.Duplicate() : test_queries::SelectChapter(ZelD, txtK->Text());
     testedChapter = txtK->Text();
     // Every question of the bank has just been read: a damaged page among
     // them is told as damage, never passed off as a chapter without questions.

@@ -1,61 +1,105 @@
 // The hub on a generated bank of 20,000 questions in 40 chapters: its
-// opening, a statistics refresh (cmdGet) and a chapter change in the list.
+// opening, a statistics refresh (cmdGet) of the bank and of a chapter, and a
+// chapter change in the list. Then, on a bank of one 20,000-question
+// chapter, renaming that chapter as the user does it.
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
+#include "db/bank_writer.h"
 #include "db/generated_bank.h"
+#include "db/installer.h"
 #include "desktop/menu_bars.h"
+#include "framework/dialogs.h"
+#include "framework/folders.h"
+#include "framework/scripted_modal.h"
 #include "framework/windows.h"
 #include "tests/support/sandbox.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 
+QString g_chaptersFolder;    // Documents holding the bank of 40 chapters
+QString g_oneChapterFolder;  // Documents holding the bank of one chapter, for renaming
+
 // A few hundred questions answered and some of them wrongly, so the list of
 // wrong answers has rows.
 void MarkAnswered(const QString& databasePath)
 {
+    g_chaptersFolder = fw::DocumentsFolder();
     db::Database bank;
     bank.Connect(databasePath);
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 20 = 0"));
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID % 100 = 0"));
 }
 
+// Closing the hub by hand ends the program; the run goes on past that.
+void CloseTheHub()
+{
+    test_support::Sandbox::CloseAllWindows();
+    fw::ResetQuit();
+}
+
+// The hub open on the bank in `documents`.
+frmContents& HubOn(const QString& documents)
+{
+    if (fw::DocumentsFolder() != documents) {
+        CloseTheHub();
+        fw::SetDocumentsFolder(documents);
+    }
+    return fw::Win<frmContents>();
+}
+
 void Opening(benchmark::State& state)
 {
+    fw::SetDocumentsFolder(g_chaptersFolder);
     for (auto _ : state) {
         frmContents& hub = fw::Win<frmContents>();
         benchmark::DoNotOptimize(hub.List1->ListCount());
         state.PauseTiming();
-        test_support::Sandbox::CloseAllWindows();
+        CloseTheHub();
         state.ResumeTiming();
     }
 }
 
+// The hidden button every test's end presses; the counters show that it counted.
+void Statistics(benchmark::State& state, const QString& chosen)
+{
+    frmContents& hub = HubOn(g_chaptersFolder);
+    hub.txtK->SetText(chosen);
+    hub.txtChapter->SetText(chosen);
+    for (auto _ : state) {
+        hub.txtN->SetText(QString());
+        hub.cmdGet->Push();
+    }
+    state.counters["wrong"] = hub.txtN->Text().toInt();
+    state.counters["answered"] = hub.txtCC->Text().toInt();
+    state.counters["listed"] = hub.List2->ListCount() / 2;
+}
+
 void StatisticsOfTheBank(benchmark::State& state)
 {
-    frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(QStringLiteral("All"));
-    for (auto _ : state)
-        hub.cmdGet->Push();
-    state.counters["wrong"] = hub.txtN->Text().toInt();
+    Statistics(state, QStringLiteral("All"));
 }
 
 void StatisticsOfAChapter(benchmark::State& state)
 {
-    frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(QStringLiteral("Chapter 7"));
-    for (auto _ : state)
-        hub.cmdGet->Push();
+    Statistics(state, QStringLiteral("Chapter 7"));
 }
 
 void ChapterChange(benchmark::State& state)
 {
-    frmContents& hub = fw::Win<frmContents>();
+    frmContents& hub = HubOn(g_chaptersFolder);
     int row = 0;
     for (auto _ : state) {
         hub.List1->SetListIndex(row);
@@ -63,14 +107,54 @@ void ChapterChange(benchmark::State& state)
     }
 }
 
+// Rename as the user does it: the chapter chosen in the list, Rename made
+// pending, the new name typed, Commit pressed and the question answered Yes.
+// Each round renames the chapter back to the other name.
+void RenameAChapter(benchmark::State& state)
+{
+    QString names[] = {QStringLiteral("Chapter 1"), QStringLiteral("Renamed Chapter")};
+    frmContents& hub = HubOn(g_oneChapterFolder);
+    fw::ScriptedModal modal;
+    for (auto _ : state) {
+        state.PauseTiming();
+        hub.List1->SetListIndex(0);
+        hub.cmdInput->Push();
+        hub.txtRename->SetText(names[1]);
+        modal.AnswerYes();
+        state.ResumeTiming();
+        hub.cmdRename->Push();
+        state.PauseTiming();
+        std::swap(names[0], names[1]);
+        db::Database check;
+        check.Connect(db::QuestionDatabasePath(g_oneChapterFolder));
+        const QString renamed = check
+                                    .SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ?"),
+                                               {names[0]})
+                                    .IdxField(1)
+                                    .StringValue();
+        state.counters["renamed"] = renamed.toInt();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsOfTheBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsOfAChapter)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChapterChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenameAChapter)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QTemporaryDir oneChapter;
+    const QString path = db::QuestionDatabasePath(oneChapter.path());
+    QDir().mkpath(QFileInfo(path).path());
+    QString error;
+    if (!db::WriteNewDatabase(path, db::GeneratedBank(kQuestions, 1), &error)) {
+        std::fprintf(stderr, "cannot write the one-chapter bank: %s\n", qPrintable(error));
+        return 1;
+    }
+    g_oneChapterFolder = oneChapter.path();
     return bench_support::RunOnBank(argc, argv, db::GeneratedBank(kQuestions, kChapters), MarkAnswered);
 }

@@ -1,7 +1,7 @@
-// The test window on a generated bank of 20,000 questions with 5,000 Mark
-// rows: opening it on the whole bank, one ">Next>", and one answered
-// question (a pick and the Answer step) at the 5,000th position, where the
-// marks walk is longest.
+// The test window on a generated bank of 20,000 questions with a Mark row
+// for each position: opening it on the whole bank, one ">Next>", and one
+// answered question (a pick and the Answer step) at the first, the 15,000th
+// and the last position.
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
-constexpr int kMarkRows = 5000;
 
 frmMain& OpenOnTheWholeBank()
 {
@@ -75,22 +74,25 @@ void Next(benchmark::State& state)
 
 void AnsweredQuestion(benchmark::State& state)
 {
+    const int position = int(state.range(0));
     frmMain& w = OpenOnTheWholeBank();
-    StandAt(w, kMarkRows);
+    StandAt(w, position);
     for (auto _ : state) {
         w.optB->SetValue(true);
         w.cmdAnswer2->Push();
         state.PauseTiming();
+        // One mark, on this position.
+        state.counters["marked"] = w.ZelD.SQLSelect(QStringLiteral("select ID from Mark where XX = 'X'")).RecordCount();
+        state.counters["lblX"] = w.lblX->Text() == QLatin1String("X");
         // The same position again, unanswered, for the next round.
         w.ClearAnsweredMarks();
         w.wq = w.ZelD.SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
-        StandAt(w, kMarkRows);
+        StandAt(w, position);
         w.optB->SetValue(false);
         w.txtCorrect->SetText(QStringLiteral("0"));
         w.txtIncorrect->SetText(QStringLiteral("0"));
         state.ResumeTiming();
     }
-    state.counters["position"] = kMarkRows;
     CloseTheTest();
 }
 
@@ -103,12 +105,13 @@ void ChooseYielding(const QString&)
 
 BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
 BENCHMARK(Next)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(15000)->Arg(kQuestions);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto bank = test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters)).Marks(kMarkRows);
+    // GeneratedBank gives a Mark row for every question.
+    const auto bank = test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters));
     return bench_support::RunOnBank(argc, argv, bank, ChooseYielding);
 }

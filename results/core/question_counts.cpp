@@ -28,11 +28,27 @@ QuestionScope ScopeOf(const QString& chosen)
     return {QString::compare(chosen, QStringLiteral("All"), Qt::CaseInsensitive) == 0, chosen};
 }
 
-int CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column, const QString& value)
+std::vector<int> CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
+                                const QStringList& values)
 {
-    db::Values values;
-    const QString where = Where(scope, column, values, value);
-    return FirstNumber(database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions") + where, values));
+    // Every row is read once, however many values are counted: a scan of a
+    // large bank costs far more than the comparisons.
+    QStringList sums;
+    db::Values bound;
+    for (const QString& value : values) {
+        sums.append(QStringLiteral("SUM(UPPER(") + column + QStringLiteral(") = UPPER(?))"));
+        bound.push_back(value);
+    }
+    QString sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM Questions");
+    if (!scope.wholeBank) {
+        sql += QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
+        bound.push_back(scope.chapter);
+    }
+    const db::RecordSet counted = database.SQLSelect(sql, bound);
+    std::vector<int> counts;
+    for (int i = 1; i <= int(values.size()); ++i)
+        counts.push_back(counted.IdxField(i).StringValue().toInt()); // SUM of no rows is NULL: 0
+    return counts;
 }
 
 int CountAllQuestions(db::Database& database)

@@ -2,6 +2,9 @@
 #include "db/database.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace results {
 
@@ -15,9 +18,11 @@ struct QuestionScope {
 // "All" (in any capitals) means the whole bank.
 QuestionScope ScopeOf(const QString& chosen);
 
-// The questions of the scope whose upper-cased column equals value,
-// counted by the database. Column is one of our own column names.
-int CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column, const QString& value);
+// For each value, the questions of the scope whose upper-cased column equals
+// it, counted by the database in one pass over the table. Column is one of
+// our own column names.
+std::vector<int> CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
+                                const QStringList& values);
 // Every question of the bank.
 int CountAllQuestions(db::Database& database);
 // The questions of the scope whose upper-cased column equals value.

@@ -108,7 +108,33 @@ TEST_P(UnicodeUpperTest, FoldsLikeQString)
 INSTANTIATE_TEST_SUITE_P(Texts, UnicodeUpperTest,
                          ::testing::Values("", "abc xyz 123", "Already UPPER", "é", "été à l'île", "straße",
                                            "ωμέγα", "привет", "ǆ digraph", "日本語 kana", "mixed Ä ö ü",
-                                           "x' OR '1'='1"));
+                                           "x' OR '1'='1", "ALREADY UPPER 42",
+                                           // Short and long texts take different buffers.
+                                           "a text of exactly two hundred and fifty-six bytes, which still fits  "
+                                           "the short buffer of the ascii path: abcdefghijklmnopqrstuvwxyz "
+                                           "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz "
+                                           "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz abcdefghijklmnop",
+                                           "a text of two hundred and fifty-seven bytes, one more than the short "
+                                           "buffer of the ascii path holds: abcdefghijklmnopqrstuvwxyz "
+                                           "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz "
+                                           "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstu"));
+
+// A scan reuses the result's buffer from row to row: each row keeps its own text.
+TEST_F(DatabaseTest, UpperOfAColumnGivesEachRowItsOwnText)
+{
+    const QStringList texts = {"a much longer lower-case text than the others", "", "Mixed Case", "UPPER",
+                               QString(300, QLatin1Char('q')), "é à", "z"};
+    for (const QString& text : texts)
+        ASSERT_TRUE(db_.InsertRecord("Terms", {{"terms", text}, {"chapter", "upper scan"}}));
+    RecordSet rs = db_.SQLSelect("SELECT UPPER(terms) AS u FROM Terms WHERE chapter = 'upper scan' ORDER BY ID");
+    QStringList upper;
+    for (; !rs.AtEOF(); rs.MoveNext())
+        upper.append(rs.Field("u").StringValue());
+    QStringList expected;
+    for (const QString& text : texts)
+        expected.append(text.toUpper());
+    EXPECT_EQ(upper, expected);
+}
 
 TEST_F(DatabaseTest, UpperOfNullIsNull)
 {

@@ -36,6 +36,24 @@ TEST_F(AnsweredMarks, TheMarkIsStoredAtOnceAndBelongsToThePosition)
     EXPECT_EQ(w.txtKey->Text(), "4");
 }
 
+// The Answer step marks the row under wq and then stands wq on the row of
+// txtKey, reading the marks as stored: also when the two are not the same row.
+TEST_F(AnsweredMarks, TheMarkingEndsOnTheRowOfTxtKeyWithTheMarksAsStored)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.cmdNext->Push();
+    ASSERT_EQ(w.txtKey->Text(), "2");
+    Db().SQLExecute("update Mark set XX = 'X' where ID = 1");
+    w.wq.MoveNext(); // wq on position 3, the card and txtKey still on 2
+    w.UpDateMark();
+    EXPECT_EQ(MarkOf(3), "X") << "the row under wq is the one marked";
+    EXPECT_EQ(MarkOf(2), "");
+    EXPECT_EQ(w.wq.Field("ID").StringValue(), "2");
+    EXPECT_EQ(w.lblX->Text(), "");
+    w.wq.MovePrevious();
+    EXPECT_EQ(w.wq.Field("XX").StringValue(), "X") << "the marks were read again";
+}
+
 TEST_F(AnsweredMarks, PositionsPastTheLastMarkRowAreCountedOnceToo)
 {
     WriteBank(FixtureBank(/*markRows=*/2));
