@@ -1,6 +1,5 @@
 #include "contents/frm_contents.h"
 
-#include "contents/frm_contents_design.h"
 #include "shell/menu_bars.h"
 #include "shell/window_placement.h"
 
@@ -27,70 +26,16 @@ void frmContents::Layout()
     shell::CentreOnMainScreen(*this);
 }
 
+FW_DEFINE_CONTROLS(frmContents, FRMCONTENTS_CONTROLS)
+FW_DEFINE_MENU_HANDLERS(frmContents, FRMCONTENTS_MENU_ITEMS)
+
 void frmContents::CreateControls()
 {
-    const auto design = ContentsDesign();
-    AddControls(design.data(), static_cast<int>(design.size()));
-    TakeControls();
+    CreateDesignControls();
 }
 
 void frmContents::AddHandlers()
 {
-    On("cmdGet_Action", &frmContents::cmdGet_Action);
-    On("cmdReset_Action", &frmContents::cmdReset_Action);
-    On("cmdReport2_Action", &frmContents::cmdReport2_Action);
-    On("cmdPrint_Action", &frmContents::cmdPrint_Action);
-    On("cmdReLoad_Action", &frmContents::cmdReLoad_Action);
-    On("cmbSkin_Change", &frmContents::cmbSkin_Change);
-    On("List1_CellTextPaint", &frmContents::List1_CellTextPaint);
-    On("List1_CellBackgroundPaint", &frmContents::List1_CellBackgroundPaint);
-    On("List2_CellTextPaint", &frmContents::List2_CellTextPaint);
-    On("List2_CellBackgroundPaint", &frmContents::List2_CellBackgroundPaint);
-    On("List1_Change", &frmContents::List1_Change);
-    On("List1_MouseEnter", &frmContents::List1_MouseEnter);
-    On("List1_DoubleClick", &frmContents::List1_DoubleClick);
-    On("List2_Open", &frmContents::List2_Open);
-    On("List2_DoubleClick", &frmContents::List2_DoubleClick);
-    On("Reset_KeyDown", &frmContents::Reset_KeyDown);
-    On("Reset_MouseDown", &frmContents::Reset_MouseDown);
-    On("cmdTerms_Action", &frmContents::cmdTerms_Action);
-    On("cmdExit_Action", &frmContents::cmdExit_Action);
-    On("PushButton1_Action", &frmContents::PushButton1_Action);
-    On("cmdLoadChapter_Action", &frmContents::cmdLoadChapter_Action);
-    On("cmdLoadAll_Action", &frmContents::cmdLoadAll_Action);
-    On("PushButton2_Action", &frmContents::PushButton2_Action);
-    On("cmdMistakes_Action", &frmContents::cmdMistakes_Action);
-    On("cmdReview_Action", &frmContents::cmdReview_Action);
-    On("cmdFindNew_Action", &frmContents::cmdFindNew_Action);
-    On("cmdChange_Action", &frmContents::cmdChange_Action);
-    On("cmdScene_Action", &frmContents::cmdScene_Action);
-    On("cmdSkill_Action", &frmContents::cmdSkill_Action);
-    On("cmdNR_Action", &frmContents::cmdNR_Action);
-    On("Timer2_Action", &frmContents::Timer2_Action);
-    On("cmdCancel_Action", &frmContents::cmdCancel_Action);
-    On("cmdCopy_Action", &frmContents::cmdCopy_Action);
-    On("cmdMerge_Action", &frmContents::cmdMerge_Action);
-    On("cmdRename_Action", &frmContents::cmdRename_Action);
-    On("cmdSave_Action", &frmContents::cmdSave_Action);
-    On("cmdNew_Action", &frmContents::cmdNew_Action);
-    On("cmdDelete_Action", &frmContents::cmdDelete_Action);
-    On("cmdInput_Action", &frmContents::cmdInput_Action);
+    AddDesignHandlers();
     AddMenuHandlers();
-}
-
-void frmContents::AddMenuHandlers()
-{
-    On("_FileQuit_Action", &frmContents::_FileQuit_Action);
-    On("_FileEnd_Action", &frmContents::_FileEnd_Action);
-    On("_mnuMax_Action", &frmContents::_mnuMax_Action);
-    On("_mnuNormal_Action", &frmContents::_mnuNormal_Action);
-    On("_Options_Upgrade_Action", &frmContents::_Options_Upgrade_Action);
-    On("_AccessC_Action", &frmContents::_AccessC_Action);
-    On("_Help_User_Guide_Action", &frmContents::_Help_User_Guide_Action);
-    On("_HelpAccessInstructionVideos_Action", &frmContents::_HelpAccessInstructionVideos_Action);
-    On("_HelpAboutTollcrest_Action", &frmContents::_HelpAboutTollcrest_Action);
-    // No item carries these three names; they are bound all the same.
-    On("_Quit_Action", &frmContents::_Quit_Action);
-    On("_AboutC_Action", &frmContents::_AboutC_Action);
-    On("_ClearClearChpterScoreMemory_Action", &frmContents::_ClearClearChpterScoreMemory_Action);
 }

@@ -13,6 +13,7 @@ namespace fw {
 // handler that started it.
 class Timer : public Control {
 public:
+    static constexpr ControlKind kKind = ControlKind::Timer;
     enum Mode { kOff = 0, kSingle = 1, kMultiple = 2 };
 
     Timer();

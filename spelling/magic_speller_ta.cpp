@@ -4,6 +4,6 @@
 
 void RegisterMagicSpellerTAKind()
 {
-    fw::RegisterControlKind(QStringLiteral("spell-check text area"),
+    fw::RegisterControlKind(QString::fromLatin1(MagicSpellerTA::kRegisteredKind),
                             [] { return std::unique_ptr<fw::Control>(new MagicSpellerTA()); });
 }

@@ -2,7 +2,6 @@
 
 #include "appearance/picture_resources.h"
 #include "spelling/magic_speller_ta.h"
-#include "testwindow/frm_main_design.h"
 #include "shell/menu_bars.h"
 #include "shell/window_placement.h"
 
@@ -27,11 +26,11 @@ void frmMain::Layout()
     shell::CentreOnMainScreen(*this);
 }
 
+FW_DEFINE_CONTROLS(frmMain, FRMMAIN_CONTROLS)
+
 void frmMain::AddHandlers()
 {
-#define FRMMAIN_REGISTER_HANDLER(shape, name) On(QStringLiteral(#name), &frmMain::name);
-    FRMMAIN_HANDLERS(FRMMAIN_REGISTER_HANDLER)
-#undef FRMMAIN_REGISTER_HANDLER
+    AddDesignHandlers();
     AddMenuHandlers();
 }
 
@@ -39,11 +38,5 @@ void frmMain::CreateControls()
 {
     // The question, option and notes areas are spell-checking text areas.
     RegisterMagicSpellerTAKind();
-
-    const std::vector<fw::ControlRow>& design = frm_main_design::InCreationOrder();
-    AddControls(design.data(), static_cast<int>(design.size()));
-
-#define FRMMAIN_BIND_CONTROL(type, name) name = Get<type>(QStringLiteral(#name));
-    FRMMAIN_CONTROLS(FRMMAIN_BIND_CONTROL)
-#undef FRMMAIN_BIND_CONTROL
+    CreateDesignControls();
 }
