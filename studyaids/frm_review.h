@@ -1,9 +1,22 @@
 #pragma once
-#include "framework/window.h"
+#include "framework/window_declaration.h"
+
+// Its controls, none yet (framework/WINDOWS.md).
+// clang-format off
+#define FRMREVIEW_CONTROLS(X)
+// clang-format on
 
 // The chapter review. Not built yet: an empty window of its name, which the
 // hub opens.
 class frmReview : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmReview";
+
+    FW_CONTROL_MEMBERS(FRMREVIEW_CONTROLS)
+
+protected:
+    void AddHandlers() override { AddDesignHandlers(); }
+    void CreateControls() override { CreateDesignControls(); }
 };
+
+FW_DEFINE_CONTROLS_INLINE(frmReview, FRMREVIEW_CONTROLS)
