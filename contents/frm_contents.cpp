@@ -29,13 +29,7 @@ void frmContents::Layout()
 FW_DEFINE_CONTROLS(frmContents, FRMCONTENTS_CONTROLS)
 FW_DEFINE_MENU_HANDLERS(frmContents, FRMCONTENTS_MENU_ITEMS)
 
-void frmContents::CreateControls()
-{
-    CreateDesignControls();
-}
-
 void frmContents::AddHandlers()
 {
-    AddDesignHandlers();
     AddMenuHandlers();
 }

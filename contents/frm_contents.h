@@ -46,7 +46,6 @@ public:
 protected:
     void Layout() override;
     void AddHandlers() override;
-    void CreateControls() override;
     void Event_Open() override;
     void Event_Close() override;
 

@@ -33,6 +33,12 @@ struct ControlRow {
 using ControlFactory = std::function<std::unique_ptr<Control>()>;
 void RegisterControlKind(const QString& kind, ControlFactory factory);
 std::unique_ptr<Control> CreateControlOfKind(const QString& kind);
+// Registers control class T under its kRegisteredKind, when it has one.
+template <class T> void RegisterKindOf()
+{
+    if constexpr (T::kRegisteredKind != nullptr)
+        RegisterControlKind(QString::fromLatin1(T::kRegisteredKind), [] { return std::unique_ptr<Control>(new T()); });
+}
 // A control of one of the framework's kinds.
 std::unique_ptr<Control> CreateControl(ControlKind kind);
 

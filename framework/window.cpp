@@ -117,10 +117,12 @@ void Window::BuildAndOpen(const QString& className)
     className_ = className;
     host_ = std::make_unique<WindowHost>(this);
     host_->setObjectName(className);
+    AddDesignHandlers();
     AddHandlers();
     Layout();
     ApplyWindowFlags();
     host_->resize(width_, height_);
+    CreateDesignControls();
     CreateControls();
     opened_ = true;
     // Each control's Open runs, in creation order, before the window's own.

@@ -135,10 +135,15 @@ public:
 protected:
     // Window properties and menu bar (first step of building).
     virtual void Layout() {}
-    // Registers the window's handlers by name; runs before the controls exist.
+    // Registers the window's handlers by name; runs before the controls
+    // exist, after the handlers of the window's control list.
     virtual void AddHandlers() {}
-    // Creates the controls in creation order.
+    // Creates the controls in creation order; runs after the window's control
+    // list has made its controls.
     virtual void CreateControls() {}
+    // What a window's control list makes of these (window_declaration.h).
+    virtual void AddDesignHandlers() {}
+    virtual void CreateDesignControls() {}
 
     // Adds a control made from a table row: created, added under its name,
     // design properties applied, then its events bound.

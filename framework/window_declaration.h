@@ -17,8 +17,10 @@
 #include <vector>
 
 // ---- in the class body, under public:
-//   FW_CONTROL_MEMBERS(LIST)   members, handler declarations, Design(),
-//                              AddDesignHandlers(), CreateDesignControls()
+//   FW_CONTROL_MEMBERS(LIST)   members, handler declarations, Design(), and the
+//                              overrides of Window::AddDesignHandlers and
+//                              Window::CreateDesignControls, which the window
+//                              runs before its own AddHandlers and CreateControls
 //   FW_MENU_HANDLERS(MENU)     bool _<item>_Action() per menu item, AddMenuHandlers()
 // ---- in one .cpp of the window
 //   FW_DEFINE_CONTROLS(Window, LIST)    (FW_DEFINE_CONTROLS_INLINE in a header-only window)
@@ -29,9 +31,9 @@
     /* The table the list makes, in creation order. */                                                                 \
     static std::span<const fw::ControlRow> Design();                                                                   \
     /* Registers the handlers the list's events name. */                                                               \
-    void AddDesignHandlers();                                                                                          \
+    void AddDesignHandlers() override;                                                                                 \
     /* Creates the list's controls and points each member at its control. */                                           \
-    void CreateDesignControls();
+    void CreateDesignControls() override;
 
 #define FW_DEFINE_CONTROLS(W, LIST) FW_DETAIL_DEFINE_CONTROLS(, W, LIST)
 // The same for a window declared wholly in its header.
@@ -62,6 +64,7 @@
     }                                                                                                                  \
     spec void W::CreateDesignControls()                                                                                \
     {                                                                                                                  \
+        LIST(FW_DETAIL_REGISTER_KIND)                                                                                  \
         AddControls(Design());                                                                                         \
         LIST(FW_DETAIL_BIND)                                                                                           \
     }
@@ -89,6 +92,7 @@
     FW_DETAIL_FOR_EACH(FW_DETAIL_REGISTER_HANDLER, T, name, __VA_ARGS__)
 
 #define FW_DETAIL_BIND(T, name, ...) name = Get<T>(QStringLiteral(#name));
+#define FW_DETAIL_REGISTER_KIND(T, ...) fw::RegisterKindOf<T>();
 
 #define FW_DETAIL_MENU_MEMBER(item) bool _##item##_Action();
 #define FW_DETAIL_MENU_REGISTER(item) On(QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);

@@ -13,10 +13,6 @@ public:
     static constexpr const char* kClassName = "frmBuild";
 
     FW_CONTROL_MEMBERS(FRMBUILD_CONTROLS)
-
-protected:
-    void AddHandlers() override { AddDesignHandlers(); }
-    void CreateControls() override { CreateDesignControls(); }
 };
 
 FW_DEFINE_CONTROLS_INLINE(frmBuild, FRMBUILD_CONTROLS)

@@ -38,14 +38,8 @@ void frmAbout::Layout()
     shell::CentreOnMainScreen(*this);
 }
 
-void frmAbout::AddHandlers()
-{
-    AddDesignHandlers();
-}
-
 void frmAbout::CreateControls()
 {
-    CreateDesignControls();
     if (fw::PicturePtr picture = AboutZel())
         Canvas1->SetBackdrop(picture->Image());
     StaticText6->SetText(Acknowledgement());

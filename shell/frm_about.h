@@ -26,7 +26,6 @@ public:
 
 protected:
     void Layout() override;
-    void AddHandlers() override;
     void CreateControls() override;
 };
 

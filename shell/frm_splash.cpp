@@ -26,14 +26,8 @@ void frmSplash::Layout()
     shell::CentreOnMainScreen(*this);
 }
 
-void frmSplash::AddHandlers()
-{
-    AddDesignHandlers();
-}
-
 void frmSplash::CreateControls()
 {
-    CreateDesignControls();
     // Without the picture the well stays empty; what lies on it still shows.
     if (fw::PicturePtr picture = ZelSplash())
         Canvas4->SetImage(picture->Image());

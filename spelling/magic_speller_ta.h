@@ -2,7 +2,8 @@
 #include "framework/controls_text.h"
 
 // The text area of the question, option and notes fields and of the
-// terminology library: a text area that checks spelling as the user types.
+// terminology library: a text area that checks spelling as the user types. A
+// window whose control list names it registers it (fw::RegisterKindOf).
 class MagicSpellerTA : public fw::TextArea {
 public:
     static constexpr const char* kRegisteredKind = "spell-check text area";
@@ -18,6 +19,3 @@ public:
         return {QStringLiteral("MagicSpellerTA_KeyDown"), QStringLiteral("MagicSpeller_ConstructContextualMenu")};
     }
 };
-
-// Makes the kind kRegisteredKind known to the control tables.
-void RegisterMagicSpellerTAKind();

@@ -13,10 +13,6 @@ public:
     static constexpr const char* kClassName = "frmNR";
 
     FW_CONTROL_MEMBERS(FRMNR_CONTROLS)
-
-protected:
-    void AddHandlers() override { AddDesignHandlers(); }
-    void CreateControls() override { CreateDesignControls(); }
 };
 
 FW_DEFINE_CONTROLS_INLINE(frmNR, FRMNR_CONTROLS)

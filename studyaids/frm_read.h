@@ -13,10 +13,6 @@ public:
     static constexpr const char* kClassName = "frmRead";
 
     FW_CONTROL_MEMBERS(FRMREAD_CONTROLS)
-
-protected:
-    void AddHandlers() override { AddDesignHandlers(); }
-    void CreateControls() override { CreateDesignControls(); }
 };
 
 FW_DEFINE_CONTROLS_INLINE(frmRead, FRMREAD_CONTROLS)

@@ -13,10 +13,6 @@ public:
     static constexpr const char* kClassName = "frmReview";
 
     FW_CONTROL_MEMBERS(FRMREVIEW_CONTROLS)
-
-protected:
-    void AddHandlers() override { AddDesignHandlers(); }
-    void CreateControls() override { CreateDesignControls(); }
 };
 
 FW_DEFINE_CONTROLS_INLINE(frmReview, FRMREVIEW_CONTROLS)

@@ -13,10 +13,6 @@ public:
     static constexpr const char* kClassName = "frmSkill";
 
     FW_CONTROL_MEMBERS(FRMSKILL_CONTROLS)
-
-protected:
-    void AddHandlers() override { AddDesignHandlers(); }
-    void CreateControls() override { CreateDesignControls(); }
 };
 
 FW_DEFINE_CONTROLS_INLINE(frmSkill, FRMSKILL_CONTROLS)

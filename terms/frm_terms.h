@@ -13,10 +13,6 @@ public:
     static constexpr const char* kClassName = "frmTerms";
 
     FW_CONTROL_MEMBERS(FRMTERMS_CONTROLS)
-
-protected:
-    void AddHandlers() override { AddDesignHandlers(); }
-    void CreateControls() override { CreateDesignControls(); }
 };
 
 FW_DEFINE_CONTROLS_INLINE(frmTerms, FRMTERMS_CONTROLS)

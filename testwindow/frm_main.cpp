@@ -1,7 +1,6 @@
 #include "testwindow/frm_main.h"
 
 #include "appearance/picture_resources.h"
-#include "spelling/magic_speller_ta.h"
 #include "shell/menu_bars.h"
 #include "shell/window_placement.h"
 
@@ -30,13 +29,5 @@ FW_DEFINE_CONTROLS(frmMain, FRMMAIN_CONTROLS)
 
 void frmMain::AddHandlers()
 {
-    AddDesignHandlers();
     AddMenuHandlers();
-}
-
-void frmMain::CreateControls()
-{
-    // The question, option and notes areas are spell-checking text areas.
-    RegisterMagicSpellerTAKind();
-    CreateDesignControls();
 }

@@ -65,7 +65,6 @@ public:
 protected:
     void Layout() override;
     void AddHandlers() override;
-    void CreateControls() override;
 
     void Event_Open() override;
     void Event_Resized() override;

@@ -36,12 +36,10 @@ protected:
     void Layout() override { SetSize(400, 170); }
     void AddHandlers() override
     {
-        AddDesignHandlers();
         // What an extending feature does through the window's extension list.
         if (extended)
             On("cmdShare_Action", [this](fw::EventArgs&) { log << "shared"; return false; });
     }
-    void CreateControls() override { CreateDesignControls(); }
 };
 
 FW_DEFINE_CONTROLS(frmNote, FRMNOTE_CONTROLS)
