@@ -7,6 +7,7 @@ namespace fw {
 QString FrameworkEventName(int bit)
 {
     // In bit order of Event.
+    // clang-format off
     static const char* const kNames[kFrameworkEventCount] = {
         "Action",    "Change",      "DoubleClick",   "Open",          "GotFocus",
         "LostFocus", "MouseEnter",  "MouseExit",     "TextChange",    "SelChange",
@@ -14,6 +15,7 @@ QString FrameworkEventName(int bit)
         "CellBackgroundPaint",      "ConstructContextualMenu",        "ContextualMenuAction",
         "KeyUp",     "MouseUp",     "MouseDrag",     "MouseMove",     "DropObject",
     };
+    // clang-format on
     return bit >= 0 && bit < kFrameworkEventCount ? QString::fromLatin1(kNames[bit]) : QString();
 }
 

@@ -72,6 +72,7 @@ public:
             if (set)
                 names << QLatin1String(name);
         };
+        // clang-format off
 #define FW_NOTE(field) note(s.field != decltype(s.field){}, #field);
         FW_NOTE(hidden) FW_NOTE(disabled) FW_NOTE(bold) FW_NOTE(italic) FW_NOTE(underline) FW_NOTE(size)
         FW_NOTE(face) FW_NOTE(textColour) FW_NOTE(helpTag) FW_NOTE(noFocus) FW_NOTE(noFocusRing) FW_NOTE(align)
@@ -85,6 +86,7 @@ public:
 #undef FW_NOTE
         return names;
     }
+    // clang-format on
 
     ControlSettings s;
 };

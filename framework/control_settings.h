@@ -39,7 +39,7 @@ struct ControlSettings {
 
     // ---- text fields and areas
     bool readOnly = false;
-    bool password = false;    // fields
+    bool password = false;         // fields
     std::optional<int> limit = {}; // fields: most characters typed
     std::optional<int> backColour = {};
     bool noBorder = false;
@@ -55,8 +55,8 @@ struct ControlSettings {
     std::optional<int> facing = {};
 
     // ---- list boxes and pop-up menus
-    const char* rows = nullptr; // "A|B|C"
-    std::optional<int> index = {};   // pop-up menus: the row chosen
+    const char* rows = nullptr;    // "A|B|C"
+    std::optional<int> index = {}; // pop-up menus: the row chosen
     std::optional<int> columns = {};
     const char* widths = nullptr; // "120,60"
     bool heading = false;
@@ -77,7 +77,8 @@ struct ControlSettings {
     const char* backdrop = nullptr;
 
     // ---- movie players
-    std::optional<bool> autoResize = {}, border = {}, speaker = {}, hasStep = {}, autoplay = {}, looping = {}, palindrome = {};
+    std::optional<bool> autoResize = {}, border = {}, speaker = {}, hasStep = {}, autoplay = {}, looping = {},
+                        palindrome = {};
     std::optional<int> playerType = {}, controller = {};
 
     // ---- timers

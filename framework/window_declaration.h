@@ -59,7 +59,7 @@
     }                                                                                                                  \
     spec void W::AddDesignHandlers()                                                                                   \
     {                                                                                                                  \
-        using Self [[maybe_unused]] = W;                                                                             \
+        using Self [[maybe_unused]] = W;                                                                               \
         LIST(FW_DETAIL_REGISTER)                                                                                       \
     }                                                                                                                  \
     spec void W::CreateDesignControls()                                                                                \
@@ -71,11 +71,11 @@
 
 // ---- the expansions of one row
 
-#define FW_DETAIL_MEMBER(T, name, inside, text, left, top, width, height, settings, ...)                                \
+#define FW_DETAIL_MEMBER(T, name, inside, text, left, top, width, height, settings, ...)                               \
     T* name = nullptr;                                                                                                 \
     FW_DETAIL_FOR_EACH(FW_DETAIL_DECLARE_HANDLER, T, name, __VA_ARGS__)
 
-#define FW_DETAIL_ROW(T, name, inside, text, left, top, width, height, settings, ...)                                   \
+#define FW_DETAIL_ROW(T, name, inside, text, left, top, width, height, settings, ...)                                  \
     fw::ControlRow{#name,                                                                                              \
                    T::kKind,                                                                                           \
                    #inside,                                                                                            \
@@ -88,7 +88,7 @@
                    fw::Events{} FW_DETAIL_FOR_EACH(FW_DETAIL_EVENT_FLAG, T, name, __VA_ARGS__),                        \
                    T::kRegisteredKind},
 
-#define FW_DETAIL_REGISTER(T, name, inside, text, left, top, width, height, settings, ...)                              \
+#define FW_DETAIL_REGISTER(T, name, inside, text, left, top, width, height, settings, ...)                             \
     FW_DETAIL_FOR_EACH(FW_DETAIL_REGISTER_HANDLER, T, name, __VA_ARGS__)
 
 #define FW_DETAIL_BIND(T, name, ...) name = Get<T>(QStringLiteral(#name));

@@ -33,6 +33,7 @@ fw::MenuBar& TestBar()
     return *bar;
 }
 
+// clang-format off
 const ControlRow kTestControls[] = {
     {"GroupBox1", fw::ControlKind::GroupBox, "window", "", 10, 10, 300, 200, {}, {}},
     {"optA", fw::ControlKind::RadioButton, "GroupBox1", "A", 20, 20, 80, 20, {}, fw::Event::Action},
@@ -49,6 +50,7 @@ const ControlRow kTestControls[] = {
     {"txtNotes", fw::ControlKind::TextArea, "window", "line1", 240, 220, 200, 100, {}, fw::Event::Open},
     {"Timer1", fw::ControlKind::Timer, "window", "", 0, 0, 0, 0, {.period = 500}, fw::Event::Action},
 };
+// clang-format on
 
 class frmTest : public Window {
 public:

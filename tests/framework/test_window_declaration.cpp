@@ -38,7 +38,10 @@ protected:
     {
         // What an extending feature does through the window's extension list.
         if (extended)
-            On("cmdShare_Action", [this](fw::EventArgs&) { log << "shared"; return false; });
+            On("cmdShare_Action", [this](fw::EventArgs&) {
+                log << "shared";
+                return false;
+            });
     }
 };
 

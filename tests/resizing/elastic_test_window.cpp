@@ -18,6 +18,7 @@ void RegisterTestKinds()
     fw::RegisterControlKind("brittle label", [] { return std::unique_ptr<fw::Control>(new BrittleLabel()); });
 }
 
+// clang-format off
 const fw::ControlRow kMixedControls[] = {
     {"cmdGo", fw::ControlKind::PushButton, "window", "Go", 100, 50, 80, 20, {.size = 12}, {}},
     {"Timer1", fw::ControlKind::Timer, "window", "", 0, 0, 0, 0, {.period = 500}, {}},
@@ -40,6 +41,7 @@ const fw::ControlRow kMixedControls[] = {
     {"lblBrittle", fw::ControlKind::Label, "window", "Brittle", 600, 500, 81, 21, {.size = 12}, {}, "brittle label"},
     {"lblLast", fw::ControlKind::Label, "window", "Last", 700, 560, 95, 37, {.size = 12}, {}},
 };
+// clang-format on
 const int kMixedControlCount = static_cast<int>(std::size(kMixedControls));
 
 void frmElastic::Layout()
