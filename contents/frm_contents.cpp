@@ -1,6 +1,5 @@
 #include "contents/frm_contents.h"
 
-#include "contents/frm_contents_design.h"
 #include "desktop/menu_bars.h"
 #include "desktop/window_placement.h"
 
@@ -27,12 +26,8 @@ void frmContents::Layout()
     desktop::CentreOnMainScreen(*this);
 }
 
-void frmContents::CreateControls()
-{
-    const auto design = ContentsDesign();
-    AddControls(design.data(), static_cast<int>(design.size()));
-    TakeControls();
-}
+FW_DEFINE_CONTROLS(frmContents, FRMCONTENTS_CONTROLS)
+FW_DEFINE_MENU_HANDLERS(frmContents, FRMCONTENTS_MENU_ITEMS)
 
 void frmContents::AddHandlers()
 {
@@ -70,21 +65,4 @@ void frmContents::AddHandlers()
     On("cmdDelete_Action", &frmContents::cmdDelete_Action);
     On("cmdInput_Action", &frmContents::cmdInput_Action);
     AddMenuHandlers();
-}
-
-void frmContents::AddMenuHandlers()
-{
-    On("_FileQuit_Action", &frmContents::_FileQuit_Action);
-    On("_FileEnd_Action", &frmContents::_FileEnd_Action);
-    On("_mnuMax_Action", &frmContents::_mnuMax_Action);
-    On("_mnuNormal_Action", &frmContents::_mnuNormal_Action);
-    On("_Options_Upgrade_Action", &frmContents::_Options_Upgrade_Action);
-    On("_AccessC_Action", &frmContents::_AccessC_Action);
-    On("_Help_User_Guide_Action", &frmContents::_Help_User_Guide_Action);
-    On("_HelpAccessInstructionVideos_Action", &frmContents::_HelpAccessInstructionVideos_Action);
-    On("_HelpAboutTollcrest_Action", &frmContents::_HelpAboutTollcrest_Action);
-    // No item carries these three names; they are bound all the same.
-    On("_Quit_Action", &frmContents::_Quit_Action);
-    On("_AboutC_Action", &frmContents::_AboutC_Action);
-    On("_ClearClearChpterScoreMemory_Action", &frmContents::_ClearClearChpterScoreMemory_Action);
 }

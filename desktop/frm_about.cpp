@@ -7,30 +7,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 
-#include <iterator>
-
 namespace {
-
-const fw::ControlRow kPicture[] = {
-    {"Canvas1", "canvas", "window", "", 235, 21, 321, 231, "shown", "no focus", ""},
-};
-
-// The labels are grey (0x666666 = 6710886).
-const fw::ControlRow kTexts[] = {
-    {"cmdExit", "push button", "window", "OK", 686, 536, 71, 20, "shown", "", "Action"},
-    {"StaticText1", "label", "window", "Ardenvale  Zeltmark Quorvane Version 4.0 - Level 1", 34, 282, 743, 32, "shown",
-     "size 14; bold; multiline; text colour 6710886; left-aligned", ""},
-    {"StaticText2", "label", "window", "Apple OS X  Version - Updated For Mountain Lion", 34, 311, 456, 22, "shown",
-     "size 15; bold; multiline; text colour 6710886; left-aligned", ""},
-    {"StaticText3", "label", "window", "Build 3.03  -  Last updated August 21, 2012", 34, 553, 426, 24, "shown",
-     "size 15; text colour 6710886; left-aligned", ""},
-    {"StaticText4", "label", "window", "A Brindleway Learning program. All rights reserved.", 34, 338, 564, 22, "shown",
-     "size 15; bold; multiline; text colour 6710886; left-aligned", ""},
-    {"StaticText5", "label", "window", "Program and question bank written by the Brindleway authoring team.", 34, 365,
-     647, 24, "shown", "size 15; multiline; text colour 6710886; left-aligned", ""},
-    {"StaticText6", "label", "window", "", 34, 483, 708, 52, "shown", "size 13; multiline; text colour 6710886; left-aligned", ""},
-    {"StaticText7", "label", "window", "", 34, 394, 708, 87, "shown", "size 13; multiline; text colour 6710886; left-aligned", ""},
-};
 
 QString Acknowledgement()
 {
@@ -47,6 +24,8 @@ QString ContactBlock()
 
 } // namespace
 
+FW_DEFINE_CONTROLS(frmAbout, FRMABOUT_CONTROLS)
+
 void frmAbout::Layout()
 {
     // The backdrop comes first; a missing picture leaves the plain window.
@@ -59,19 +38,12 @@ void frmAbout::Layout()
     desktop::CentreOnMainScreen(*this);
 }
 
-void frmAbout::AddHandlers()
-{
-    On("cmdExit_Action", &frmAbout::cmdExit_Action);
-}
-
 void frmAbout::CreateControls()
 {
-    AddControls(kPicture, static_cast<int>(std::size(kPicture)));
     if (fw::PicturePtr picture = AboutZel())
-        Get<fw::Canvas>("Canvas1")->SetBackdrop(picture->Image());
-    AddControls(kTexts, static_cast<int>(std::size(kTexts)));
-    Get<fw::Label>("StaticText6")->SetText(Acknowledgement());
-    Get<fw::Label>("StaticText7")->SetText(ContactBlock());
+        Canvas1->SetBackdrop(picture->Image());
+    StaticText6->SetText(Acknowledgement());
+    StaticText7->SetText(ContactBlock());
 }
 
 void frmAbout::cmdExit_Action()

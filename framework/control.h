@@ -1,9 +1,12 @@
 #pragma once
+#include "framework/control_events.h"
+#include "framework/control_kind.h"
 #include "framework/events.h"
 
 #include <QColor>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -17,6 +20,16 @@ class Window;
 // Base of everything a window owns, timers included.
 class Control {
 public:
+    // The events a table row may list for this class; a kind of an upper
+    // layer that raises events of its own shadows it with a set derived from
+    // fw::Event that adds them as Events::Kind bits, and names them in
+    // KindEventNames in bit order.
+    using EventSet = Event;
+    // The name a kind of an upper layer is registered under (nullptr for the
+    // framework's own); such a kind shadows it.
+    static constexpr const char* kRegisteredKind = nullptr;
+    virtual QStringList KindEventNames() const { return {}; }
+
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

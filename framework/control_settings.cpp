@@ -1,6 +1,8 @@
 #include "framework/control_settings.h"
 
+#include "framework/control_row.h"
 #include "framework/controls.h"
+#include "framework/pictures.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -9,28 +11,24 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <stdexcept>
+#include <utility>
 
 namespace fw {
 namespace {
 
-[[noreturn]] void Reject(const Control& control, const QString& entry)
-{
-    throw std::invalid_argument(
-        QStringLiteral("control %1: setting \"%2\" does not apply").arg(control.Name(), entry).toStdString());
-}
-
-int Number(const Control& control, const QString& entry, const QString& value)
-{
-    bool ok = false;
-    const int n = value.trimmed().toInt(&ok);
-    if (!ok)
-        Reject(control, entry);
-    return n;
-}
-
 QColor ColourOf(int rgb)
 {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+QString Words(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QStringList Split(const char* text, QChar separator)
+{
+    return Words(text).split(separator);
 }
 
 // A single-line field that takes the Tab key as a character instead of
@@ -58,272 +56,342 @@ private:
     QLineEdit* edit_;
 };
 
-// "<name> on" / "<name> off" of a movie player's design flags.
-bool ApplyMovieFlag(MoviePlayer& player, const QString& word)
+// The settings a kind's code has not taken yet: each piece of code takes what
+// its kind can show, and whatever is left over the kind cannot take.
+class Unused {
+public:
+    explicit Unused(const ControlSettings& settings) : s(settings) {}
+
+    template <class T> static T Take(T& field) { return std::exchange(field, T{}); }
+
+    // The settings nobody took, by name.
+    QStringList Names() const
+    {
+        QStringList names;
+        auto note = [&](bool set, const char* name) {
+            if (set)
+                names << QLatin1String(name);
+        };
+        // clang-format off
+#define FW_NOTE(field) note(s.field != decltype(s.field){}, #field);
+        FW_NOTE(hidden) FW_NOTE(disabled) FW_NOTE(bold) FW_NOTE(italic) FW_NOTE(underline) FW_NOTE(size)
+        FW_NOTE(face) FW_NOTE(textColour) FW_NOTE(helpTag) FW_NOTE(noFocus) FW_NOTE(noFocusRing) FW_NOTE(align)
+        FW_NOTE(multiline) FW_NOTE(readOnly) FW_NOTE(password) FW_NOTE(limit) FW_NOTE(backColour) FW_NOTE(noBorder)
+        FW_NOTE(styled) FW_NOTE(tabTyped) FW_NOTE(isDefault) FW_NOTE(cancel) FW_NOTE(checked) FW_NOTE(facing)
+        FW_NOTE(rows) FW_NOTE(index) FW_NOTE(columns) FW_NOTE(widths) FW_NOTE(heading) FW_NOTE(headings)
+        FW_NOTE(draggableRows) FW_NOTE(maximum) FW_NOTE(value) FW_NOTE(fillColour) FW_NOTE(borderColour)
+        FW_NOTE(borderWidth) FW_NOTE(points) FW_NOTE(backdrop) FW_NOTE(autoResize) FW_NOTE(border) FW_NOTE(speaker)
+        FW_NOTE(hasStep) FW_NOTE(autoplay) FW_NOTE(looping) FW_NOTE(palindrome) FW_NOTE(playerType)
+        FW_NOTE(controller) FW_NOTE(timer) FW_NOTE(period)
+#undef FW_NOTE
+        return names;
+    }
+    // clang-format on
+
+    ControlSettings s;
+};
+
+template <class T> T& As(Control& control)
 {
-    const bool on = word.endsWith(QLatin1String(" on"));
-    if (!on && !word.endsWith(QLatin1String(" off")))
-        return false;
-    const QString flag = word.left(word.lastIndexOf(QChar(' ')));
-    bool* target = flag == QLatin1String("auto resize") ? &player.AutoResize
-        : flag == QLatin1String("border")              ? &player.Border
-        : flag == QLatin1String("speaker")             ? &player.Speaker
-        : flag == QLatin1String("has step")            ? &player.HasStep
-        : flag == QLatin1String("autoplay")            ? &player.AutoPlay
-        : flag == QLatin1String("looping")             ? &player.Looping
-        : flag == QLatin1String("palindrome")          ? &player.Palindrome
-                                                       : nullptr;
-    if (!target)
-        return false;
-    *target = on;
-    return true;
+    auto* typed = dynamic_cast<T*>(&control);
+    if (!typed)
+        throw std::invalid_argument(
+            QStringLiteral("control %1 is not of the kind its row names").arg(control.Name()).toStdString());
+    return *typed;
 }
 
-void ApplyOne(Control& control, const QString& entry)
+// ---- what every control on the window takes
+
+void ApplyRect(RectControl& rect, Unused& u)
 {
-    const int space = static_cast<int>(entry.indexOf(QChar(' ')));
-    const QString word = entry.toLower();
-    auto* rect = dynamic_cast<RectControl*>(&control);
-    auto* label = dynamic_cast<Label*>(&control);
-    auto* textEdit = dynamic_cast<TextEdit*>(&control);
-    auto* button = dynamic_cast<PushButton*>(&control);
+    ControlSettings& s = u.s;
+    if (Unused::Take(s.hidden))
+        rect.SetVisible(false);
+    if (Unused::Take(s.disabled))
+        rect.SetEnabled(false);
+    if (Unused::Take(s.bold))
+        rect.SetBold(true);
+    if (Unused::Take(s.italic))
+        rect.SetItalic(true);
+    if (Unused::Take(s.underline))
+        rect.SetUnderline(true);
+    if (auto size = Unused::Take(s.size))
+        rect.SetTextSize(*size);
+    if (auto face = Unused::Take(s.face))
+        rect.SetTextFont(Words(face));
+    if (auto colour = Unused::Take(s.textColour))
+        rect.SetTextColor(ColourOf(*colour));
+    if (auto tag = Unused::Take(s.helpTag))
+        rect.SetHelpTag(Words(tag));
+    if (Unused::Take(s.noFocusRing) && rect.Widget())
+        rect.Widget()->setAttribute(Qt::WA_MacShowFocusRect, false);
+    if (Unused::Take(s.noFocus) && rect.Widget())
+        rect.Widget()->setFocusPolicy(Qt::NoFocus);
+}
 
-    auto valueAfter = [&](const QString& key) -> QString {
-        return entry.mid(key.size()).trimmed();
-    };
-    auto starts = [&](const char* key) { return word.startsWith(QLatin1String(key)); };
-    (void)space;
+// Label::Alignment and TextEdit::SetAlignment share the numbers.
+int AlignNumber(Align align)
+{
+    switch (align) {
+    case Align::Left: return 1;
+    case Align::Centre: return 2;
+    case Align::Right: return 3;
+    case Align::Default: break;
+    }
+    return 0;
+}
 
-    if (!rect) {
-        if (auto* timer = dynamic_cast<Timer*>(&control); timer && starts("period")) {
-            timer->SetPeriod(Number(control, entry, valueAfter(QStringLiteral("period"))));
-            return;
-        }
-        Reject(control, entry);
-    }
+// ---- per kind
 
-    if (word == QLatin1String("bold")) { rect->SetBold(true); return; }
-    if (word == QLatin1String("italic")) { rect->SetItalic(true); return; }
-    if (word == QLatin1String("underline")) { rect->SetUnderline(true); return; }
-    if (word == QLatin1String("centred") || word == QLatin1String("centered")
-        || word == QLatin1String("right-aligned") || word == QLatin1String("left-aligned")) {
-        const int align = word.startsWith(QLatin1String("right")) ? 3 : word.startsWith(QLatin1String("left")) ? 1 : 2;
-        if (label) label->SetTextAlign(align);
-        else if (textEdit) textEdit->SetAlignment(align);
-        else Reject(control, entry);
-        return;
+// The caption or text, for the kinds that show one.
+void ApplyText(RectControl& rect, const ControlRow& row)
+{
+    const QString text = Words(row.text);
+    switch (row.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::BevelButton: As<PushButton>(rect).SetCaption(text); break;
+    case ControlKind::Label: As<Label>(rect).SetText(text); break;
+    case ControlKind::TextField:
+    case ControlKind::TextArea: As<TextEdit>(rect).SetText(text); break;
+    case ControlKind::GroupBox: As<GroupBox>(rect).SetCaption(text); break;
+    case ControlKind::CheckBox: As<CheckBox>(rect).SetCaption(text); break;
+    case ControlKind::RadioButton: As<RadioButton>(rect).SetCaption(text); break;
+    case ControlKind::ComboBox: As<ComboBox>(rect).SetText(text); break;
+    default: break;
     }
-    if (word == QLatin1String("multiline")) {
-        if (!label) Reject(control, entry);
-        label->SetMultiline(true);
-        return;
-    }
-    if (word == QLatin1String("read-only")) {
-        if (!textEdit) Reject(control, entry);
-        textEdit->SetReadOnly(true);
-        return;
-    }
-    if (word == QLatin1String("password")) {
-        auto* field = dynamic_cast<TextField*>(&control);
-        if (!field) Reject(control, entry);
-        field->SetPassword(true);
-        return;
-    }
-    if (word == QLatin1String("default")) { if (!button) Reject(control, entry); button->SetDefault(true); return; }
-    if (word == QLatin1String("cancel")) { if (!button) Reject(control, entry); button->SetCancel(true); return; }
-    if (word == QLatin1String("checked")) {
-        if (auto* c = dynamic_cast<CheckBox*>(&control)) { c->SetValue(true); return; }
-        if (auto* r = dynamic_cast<RadioButton*>(&control)) { r->SetValue(true); return; }
-        if (auto* d = dynamic_cast<DisclosureTriangle*>(&control)) { d->SetValue(true); return; }
-        Reject(control, entry);
-    }
-    if (word == QLatin1String("heading")) {
-        auto* list = dynamic_cast<Listbox*>(&control);
-        if (!list) Reject(control, entry);
-        list->SetHasHeading(true);
-        return;
-    }
-    if (starts("size ")) { rect->SetTextSize(Number(control, entry, valueAfter(QStringLiteral("size")))); return; }
-    if (starts("face ")) { rect->SetTextFont(valueAfter(QStringLiteral("face"))); return; }
-    if (starts("help tag ")) { rect->SetHelpTag(valueAfter(QStringLiteral("help tag"))); return; }
-    if (starts("text colour ")) { rect->SetTextColor(ColourOf(Number(control, entry, valueAfter(QStringLiteral("text colour"))))); return; }
-    if (starts("back colour ")) {
-        if (!textEdit) Reject(control, entry);
-        textEdit->SetBackColor(ColourOf(Number(control, entry, valueAfter(QStringLiteral("back colour")))));
-        return;
-    }
-    if (starts("limit ")) {
-        auto* field = dynamic_cast<TextField*>(&control);
-        if (!field) Reject(control, entry);
-        field->SetLimitText(Number(control, entry, valueAfter(QStringLiteral("limit"))));
-        return;
-    }
-    if (starts("maximum ")) {
-        auto* bar = dynamic_cast<ProgressBar*>(&control);
-        if (!bar) Reject(control, entry);
-        bar->SetMaximum(Number(control, entry, valueAfter(QStringLiteral("maximum"))));
-        return;
-    }
-    if (starts("value ")) {
-        auto* bar = dynamic_cast<ProgressBar*>(&control);
-        if (!bar) Reject(control, entry);
-        bar->SetValue(Number(control, entry, valueAfter(QStringLiteral("value"))));
-        return;
-    }
-    if (starts("facing ")) {
-        const int facing = Number(control, entry, valueAfter(QStringLiteral("facing")));
-        if (auto* a = dynamic_cast<PopupArrow*>(&control)) { a->SetFacing(facing); return; }
-        if (auto* d = dynamic_cast<DisclosureTriangle*>(&control)) { d->SetFacing(facing); return; }
-        Reject(control, entry);
-    }
-    if (starts("fill colour ") || starts("border colour ") || starts("border width ")) {
-        const QString key = word.startsWith(QLatin1String("fill")) ? QStringLiteral("fill colour")
-            : word.startsWith(QLatin1String("border colour")) ? QStringLiteral("border colour") : QStringLiteral("border width");
-        const int n = Number(control, entry, valueAfter(key));
-        if (auto* r = dynamic_cast<Rectangle*>(&control)) {
-            if (key == QLatin1String("fill colour")) r->SetFillColor(ColourOf(n));
-            else if (key == QLatin1String("border colour")) r->SetBorderColor(ColourOf(n));
-            else r->SetBorderWidth(n);
-            return;
-        }
-        if (auto* l = dynamic_cast<Line*>(&control); l && key != QLatin1String("fill colour")) {
-            if (key == QLatin1String("border colour")) l->SetBorderColor(ColourOf(n));
-            else l->SetBorderWidth(n);
-            return;
-        }
-        Reject(control, entry);
-    }
-    if (starts("columns ")) {
-        auto* list = dynamic_cast<Listbox*>(&control);
-        if (!list) Reject(control, entry);
-        list->SetColumnCount(Number(control, entry, valueAfter(QStringLiteral("columns"))));
-        return;
-    }
-    if (starts("widths ")) {
-        auto* list = dynamic_cast<Listbox*>(&control);
-        if (!list) Reject(control, entry);
-        list->SetColumnWidths(valueAfter(QStringLiteral("widths")));
-        return;
-    }
-    if (starts("headings ")) {
-        auto* list = dynamic_cast<Listbox*>(&control);
-        if (!list) Reject(control, entry);
-        const QStringList names = valueAfter(QStringLiteral("headings")).split(QChar('|'));
+}
+
+void ApplyPushButton(PushButton& button, Unused& u)
+{
+    if (Unused::Take(u.s.isDefault))
+        button.SetDefault(true);
+    if (Unused::Take(u.s.cancel))
+        button.SetCancel(true);
+}
+
+void ApplyLabel(Label& label, Unused& u)
+{
+    if (const Align align = Unused::Take(u.s.align); align != Align::Default)
+        label.SetTextAlign(AlignNumber(align));
+    if (Unused::Take(u.s.multiline))
+        label.SetMultiline(true);
+}
+
+void ApplyTextEdit(TextEdit& edit, Unused& u)
+{
+    ControlSettings& s = u.s;
+    if (const Align align = Unused::Take(s.align); align != Align::Default)
+        edit.SetAlignment(AlignNumber(align));
+    if (Unused::Take(s.readOnly))
+        edit.SetReadOnly(true);
+    if (auto colour = Unused::Take(s.backColour))
+        edit.SetBackColor(ColourOf(*colour));
+}
+
+void ApplyTextField(TextField& field, Unused& u)
+{
+    ApplyTextEdit(field, u);
+    ControlSettings& s = u.s;
+    if (Unused::Take(s.password))
+        field.SetPassword(true);
+    if (auto limit = Unused::Take(s.limit))
+        field.SetLimitText(*limit);
+    auto* edit = qobject_cast<QLineEdit*>(field.Widget());
+    if (Unused::Take(s.noBorder) && edit)
+        edit->setFrame(false);
+    if (Unused::Take(s.tabTyped) && edit)
+        edit->installEventFilter(new TabTyping(field, edit));
+}
+
+void ApplyTextArea(TextArea& area, Unused& u)
+{
+    ApplyTextEdit(area, u);
+    ControlSettings& s = u.s;
+    auto* edit = qobject_cast<QTextEdit*>(area.Widget());
+    if (Unused::Take(s.noBorder) && edit)
+        edit->setFrameShape(QFrame::NoFrame);
+    if (Unused::Take(s.styled) && edit)
+        edit->setAcceptRichText(true);
+    if (Unused::Take(s.tabTyped) && edit)
+        edit->setTabChangesFocus(false);
+}
+
+void ApplyListbox(Listbox& list, Unused& u)
+{
+    ControlSettings& s = u.s;
+    if (Unused::Take(s.heading))
+        list.SetHasHeading(true);
+    if (auto columns = Unused::Take(s.columns))
+        list.SetColumnCount(*columns);
+    if (auto widths = Unused::Take(s.widths))
+        list.SetColumnWidths(Words(widths));
+    if (auto headings = Unused::Take(s.headings)) {
+        const QStringList names = Split(headings, QChar('|'));
         for (int c = 0; c < names.size(); ++c)
-            list->SetHeading(c, names[c]);
-        return;
+            list.SetHeading(c, names[c]);
     }
-    if (starts("rows ")) {
-        auto* popup = dynamic_cast<PopupMenu*>(&control);
-        auto* list = dynamic_cast<Listbox*>(&control);
-        const QStringList rows = valueAfter(QStringLiteral("rows")).split(QChar('|'));
-        if (popup) {
-            popup->AddRows(rows);
-            popup->SetListIndex(rows.isEmpty() ? -1 : 0);
-            return;
+    if (auto rows = Unused::Take(s.rows))
+        for (const QString& r : Split(rows, QChar('|')))
+            list.AddRow(r);
+    if (Unused::Take(s.draggableRows)) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(list.Widget())) {
+            // Rows are dragged out as copies: the list itself never loses a row by it.
+            view->setDragEnabled(true);
+            view->setDragDropMode(QAbstractItemView::DragOnly);
+            view->setDefaultDropAction(Qt::CopyAction);
         }
-        if (list) {
-            for (const QString& r : rows)
-                list->AddRow(r);
-            return;
-        }
-        Reject(control, entry);
     }
-    if (starts("index ")) {
-        auto* popup = dynamic_cast<PopupMenu*>(&control);
-        if (!popup) Reject(control, entry);
-        popup->SetListIndex(Number(control, entry, valueAfter(QStringLiteral("index"))));
-        return;
+}
+
+void ApplyPopupMenu(PopupMenu& popup, Unused& u)
+{
+    if (auto rows = Unused::Take(u.s.rows)) {
+        const QStringList names = Split(rows, QChar('|'));
+        popup.AddRows(names);
+        popup.SetListIndex(names.isEmpty() ? -1 : 0);
     }
-    if (starts("points ")) {
-        auto* line = dynamic_cast<Line*>(&control);
-        const QStringList p = valueAfter(QStringLiteral("points")).split(QChar(','));
-        if (!line || p.size() != 4) Reject(control, entry);
-        line->SetPoints(Number(control, entry, p[0]), Number(control, entry, p[1]),
-                        Number(control, entry, p[2]), Number(control, entry, p[3]));
-        return;
+    if (auto index = Unused::Take(u.s.index))
+        popup.SetListIndex(*index);
+}
+
+void ApplyCheckBox(CheckBox& box, Unused& u)
+{
+    if (Unused::Take(u.s.checked))
+        box.SetValue(true);
+}
+
+void ApplyRadioButton(RadioButton& radio, Unused& u)
+{
+    if (Unused::Take(u.s.checked))
+        radio.SetValue(true);
+}
+
+void ApplyCanvas(Canvas& canvas, Unused& u)
+{
+    // A missing picture leaves the canvas plain.
+    if (auto name = Unused::Take(u.s.backdrop))
+        if (PicturePtr picture = ResourcePicture(Words(name)))
+            canvas.SetBackdrop(picture->Image());
+}
+
+void ApplyRectangle(Rectangle& rectangle, Unused& u)
+{
+    ControlSettings& s = u.s;
+    if (auto colour = Unused::Take(s.fillColour))
+        rectangle.SetFillColor(ColourOf(*colour));
+    if (auto colour = Unused::Take(s.borderColour))
+        rectangle.SetBorderColor(ColourOf(*colour));
+    if (auto width = Unused::Take(s.borderWidth))
+        rectangle.SetBorderWidth(*width);
+}
+
+void ApplyLine(Line& line, Unused& u)
+{
+    ControlSettings& s = u.s;
+    if (auto colour = Unused::Take(s.borderColour))
+        line.SetBorderColor(ColourOf(*colour));
+    if (auto width = Unused::Take(s.borderWidth))
+        line.SetBorderWidth(*width);
+    if (auto p = Unused::Take(s.points))
+        line.SetPoints(p->x1, p->y1, p->x2, p->y2);
+}
+
+void ApplyProgressBar(ProgressBar& bar, Unused& u)
+{
+    if (auto maximum = Unused::Take(u.s.maximum))
+        bar.SetMaximum(*maximum);
+    if (auto value = Unused::Take(u.s.value))
+        bar.SetValue(*value);
+}
+
+void ApplyMoviePlayer(MoviePlayer& player, Unused& u)
+{
+    ControlSettings& s = u.s;
+    auto flag = [](std::optional<bool>& setting, bool& target) {
+        if (auto v = Unused::Take(setting))
+            target = *v;
+    };
+    flag(s.autoResize, player.AutoResize);
+    flag(s.border, player.Border);
+    flag(s.speaker, player.Speaker);
+    flag(s.hasStep, player.HasStep);
+    flag(s.autoplay, player.AutoPlay);
+    flag(s.looping, player.Looping);
+    flag(s.palindrome, player.Palindrome);
+    if (auto type = Unused::Take(s.playerType))
+        player.PlayerType = *type;
+    if (auto controller = Unused::Take(s.controller))
+        player.Controller = *controller;
+}
+
+void ApplyTimer(Timer& timer, Unused& u)
+{
+    switch (Unused::Take(u.s.timer)) {
+    case TimerMode::Off: timer.SetMode(Timer::kOff); break;
+    case TimerMode::Once: timer.SetMode(Timer::kSingle); break;
+    case TimerMode::Repeating: timer.SetMode(Timer::kMultiple); break;
     }
-    if (word == QLatin1String("no focus ring")) {
-        if (rect->Widget()) rect->Widget()->setAttribute(Qt::WA_MacShowFocusRect, false);
-        return;
+    if (auto period = Unused::Take(u.s.period))
+        timer.SetPeriod(*period);
+}
+
+void ApplyRectKind(RectControl& rect, const ControlRow& row, Unused& u)
+{
+    if (row.kind == ControlKind::Line)
+        As<Line>(rect).SetPoints(row.left, row.top, row.left + row.width, row.top + row.height);
+    else
+        rect.SetBounds(row.left, row.top, row.width, row.height);
+    ApplyText(rect, row);
+    ApplyRect(rect, u);
+
+    switch (row.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::BevelButton: ApplyPushButton(As<PushButton>(rect), u); break;
+    case ControlKind::Label: ApplyLabel(As<Label>(rect), u); break;
+    case ControlKind::TextField: ApplyTextField(As<TextField>(rect), u); break;
+    case ControlKind::TextArea: ApplyTextArea(As<TextArea>(rect), u); break;
+    case ControlKind::Listbox: ApplyListbox(As<Listbox>(rect), u); break;
+    case ControlKind::PopupMenu: ApplyPopupMenu(As<PopupMenu>(rect), u); break;
+    case ControlKind::ComboBox: ApplyPopupMenu(As<ComboBox>(rect), u); break;
+    case ControlKind::CheckBox: ApplyCheckBox(As<CheckBox>(rect), u); break;
+    case ControlKind::RadioButton: ApplyRadioButton(As<RadioButton>(rect), u); break;
+    case ControlKind::GroupBox: break;
+    case ControlKind::Canvas: ApplyCanvas(As<Canvas>(rect), u); break;
+    case ControlKind::Rectangle: ApplyRectangle(As<Rectangle>(rect), u); break;
+    case ControlKind::Line: ApplyLine(As<Line>(rect), u); break;
+    case ControlKind::ProgressBar: ApplyProgressBar(As<ProgressBar>(rect), u); break;
+    case ControlKind::PopupArrow:
+        if (auto facing = Unused::Take(u.s.facing))
+            As<PopupArrow>(rect).SetFacing(*facing);
+        break;
+    case ControlKind::DisclosureTriangle: {
+        auto& triangle = As<DisclosureTriangle>(rect);
+        if (auto facing = Unused::Take(u.s.facing))
+            triangle.SetFacing(*facing);
+        if (Unused::Take(u.s.checked))
+            triangle.SetValue(true);
+        break;
     }
-    if (word == QLatin1String("no border")) {
-        if (auto* field = qobject_cast<QLineEdit*>(rect->Widget())) { field->setFrame(false); return; }
-        if (auto* area = qobject_cast<QTextEdit*>(rect->Widget())) { area->setFrameShape(QFrame::NoFrame); return; }
-        Reject(control, entry);
+    case ControlKind::MoviePlayer: ApplyMoviePlayer(As<MoviePlayer>(rect), u); break;
+    case ControlKind::ImageWell:
+    case ControlKind::ProgressWheel:
+    case ControlKind::Timer: break;
     }
-    if (word == QLatin1String("no focus ring")) {
-        if (!textEdit) Reject(control, entry);
-        if (rect->Widget()) rect->Widget()->setAttribute(Qt::WA_MacShowFocusRect, false);
-        return;
-    }
-    if (word == QLatin1String("styled")) {
-        auto* area = qobject_cast<QTextEdit*>(rect->Widget());
-        if (!dynamic_cast<TextArea*>(&control) || !area) Reject(control, entry);
-        area->setAcceptRichText(true);
-        return;
-    }
-    if (word == QLatin1String("tab typed")) {
-        if (auto* area = qobject_cast<QTextEdit*>(rect->Widget()); area && textEdit) {
-            area->setTabChangesFocus(false);
-            return;
-        }
-        auto* field = qobject_cast<QLineEdit*>(rect->Widget());
-        if (!field || !textEdit) Reject(control, entry);
-        field->installEventFilter(new TabTyping(control, field));
-        return;
-    }
-    if (word == QLatin1String("draggable rows")) {
-        auto* view = qobject_cast<QAbstractItemView*>(rect->Widget());
-        if (!dynamic_cast<Listbox*>(&control) || !view) Reject(control, entry);
-        // Rows are dragged out as copies: the list itself never loses a row by it.
-        view->setDragEnabled(true);
-        view->setDragDropMode(QAbstractItemView::DragOnly);
-        view->setDefaultDropAction(Qt::CopyAction);
-        return;
-    }
-    if (auto* player = dynamic_cast<MoviePlayer*>(&control)) {
-        if (ApplyMovieFlag(*player, word)) return;
-        if (starts("player type ")) { player->PlayerType = Number(control, entry, valueAfter(QStringLiteral("player type"))); return; }
-        if (starts("controller ")) { player->Controller = Number(control, entry, valueAfter(QStringLiteral("controller"))); return; }
-    }
-    if (word == QLatin1String("no focus")) {
-        if (rect->Widget()) rect->Widget()->setFocusPolicy(Qt::NoFocus);
-        return;
-    }
-    Reject(control, entry);
 }
 
 } // namespace
 
-void ApplyControlSettings(Control& control, const QString& settings)
+void ApplyDesign(Control& control, const ControlRow& row)
 {
-    for (const QString& raw : settings.split(QChar(';'), Qt::SkipEmptyParts)) {
-        const QString entry = raw.trimmed();
-        if (entry.isEmpty() || entry == QLatin1String("-") || entry == QStringLiteral("–"))
-            continue;
-        ApplyOne(control, entry);
-    }
-}
-
-void ApplyInitially(Control& control, const QString& initially)
-{
-    const QString text = initially.toLower();
-    if (auto* timer = dynamic_cast<Timer*>(&control)) {
-        if (text.contains(QLatin1String("repeating")))
-            timer->SetMode(Timer::kMultiple);
-        else if (text.contains(QLatin1String("once")))
-            timer->SetMode(Timer::kSingle);
-        else
-            timer->SetMode(Timer::kOff);
-        return;
-    }
-    auto* rect = dynamic_cast<RectControl*>(&control);
-    if (!rect)
-        return;
-    rect->SetVisible(!text.contains(QLatin1String("hidden")));
-    if (text.contains(QLatin1String("disabled")))
-        rect->SetEnabled(false);
+    Unused unused(row.settings);
+    if (row.kind == ControlKind::Timer)
+        ApplyTimer(As<Timer>(control), unused);
+    else
+        ApplyRectKind(As<RectControl>(control), row, unused);
+    if (const QStringList left = unused.Names(); !left.isEmpty())
+        throw std::invalid_argument(QStringLiteral("control %1: setting \"%2\" does not apply")
+                                        .arg(control.Name(), left.join(QStringLiteral(", ")))
+                                        .toStdString());
 }
 
 } // namespace fw

@@ -1,30 +1,93 @@
 #pragma once
-#include <QString>
+#include <optional>
 
 namespace fw {
 
 class Control;
-class Window;
+struct ControlRow;
 
-// Applies a control table's Settings text to a control. Entries, separated
-// by ";" (case ignored):
-//   bold | italic | underline | centred | right-aligned | left-aligned |
-//   multiline | read-only | password | default | cancel | checked |
-//   no focus | no focus ring | size N | limit N | maximum N | value N | facing N |
-//   text colour N | back colour N | fill colour N | border colour N |
-//   border width N | columns N | widths A,B | heading | headings A|B |
-//   rows A|B|C | index N | period N | help tag TEXT | face NAME |
-//   points X1,Y1,X2,Y2 | backdrop NAME |
-//   no border | no focus ring | styled | tab typed (text fields and areas) |
-//   draggable rows (list boxes) |
-//   auto resize, border, speaker, has step, autoplay, looping, palindrome
-//   each "on" or "off", player type N, controller N (movie players)
-// Colours are decimal 0xRRGGBB. Throws std::invalid_argument on an entry the
-// control's kind cannot take, so a mistyped table fails when it is built.
-void ApplyControlSettings(Control& control, const QString& settings);
+enum class Align { Default, Left, Centre, Right };
+enum class TimerMode { Off, Once, Repeating };
 
-// Applies Initially: "shown", "hidden", ", disabled"; timers "off", "once",
-// "repeating".
-void ApplyInitially(Control& control, const QString& initially);
+struct LinePoints {
+    int x1, y1, x2, y2;
+    bool operator==(const LinePoints&) const = default;
+};
+
+// What a control's design sets beyond its kind's defaults, written with
+// designated initialisers in the order below: {.hidden = true, .bold = true,
+// .size = 12}. Colours are decimal 0xRRGGBB. Building a control throws
+// std::invalid_argument on a setting its kind cannot take, so a mistaken
+// table fails when it is built.
+struct ControlSettings {
+    // ---- every control on the window
+    bool hidden = false;
+    bool disabled = false;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::optional<int> size = {}; // type size in pixels
+    const char* face = nullptr;
+    std::optional<int> textColour = {};
+    const char* helpTag = nullptr;
+    bool noFocus = false;
+    bool noFocusRing = false;
+    Align align = Align::Default; // labels, text fields and areas
+
+    // ---- labels
+    bool multiline = false;
+
+    // ---- text fields and areas
+    bool readOnly = false;
+    bool password = false;         // fields
+    std::optional<int> limit = {}; // fields: most characters typed
+    std::optional<int> backColour = {};
+    bool noBorder = false;
+    bool styled = false;   // areas
+    bool tabTyped = false; // the Tab key types a tab
+
+    // ---- push buttons
+    bool isDefault = false;
+    bool cancel = false;
+
+    // ---- check boxes, radio buttons, disclosure triangles, pop-up arrows
+    bool checked = false;
+    std::optional<int> facing = {};
+
+    // ---- list boxes and pop-up menus
+    const char* rows = nullptr;    // "A|B|C"
+    std::optional<int> index = {}; // pop-up menus: the row chosen
+    std::optional<int> columns = {};
+    const char* widths = nullptr; // "120,60"
+    bool heading = false;
+    const char* headings = nullptr; // "A|B"
+    bool draggableRows = false;
+
+    // ---- progress bars
+    std::optional<int> maximum = {};
+    std::optional<int> value = {};
+
+    // ---- rectangles and lines
+    std::optional<int> fillColour = {};
+    std::optional<int> borderColour = {};
+    std::optional<int> borderWidth = {};
+    std::optional<LinePoints> points = {};
+
+    // ---- canvases: a picture of the resources
+    const char* backdrop = nullptr;
+
+    // ---- movie players
+    std::optional<bool> autoResize = {}, border = {}, speaker = {}, hasStep = {}, autoplay = {}, looping = {},
+                        palindrome = {};
+    std::optional<int> playerType = {}, controller = {};
+
+    // ---- timers
+    TimerMode timer = TimerMode::Off;
+    std::optional<int> period = {}; // milliseconds
+};
+
+// Applies a table row to the control made for it: bounds, caption or text,
+// then the settings, each by the code of the row's kind.
+void ApplyDesign(Control& control, const ControlRow& row);
 
 } // namespace fw

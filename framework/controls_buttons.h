@@ -7,6 +7,7 @@ namespace fw {
 // shown, enabled or outside the window: hidden buttons serve as procedures.
 class PushButton : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::PushButton;
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     bool Default() const { return default_; }
@@ -27,12 +28,16 @@ private:
 
 // A flat button with a caption (and optionally a picture).
 class BevelButton : public PushButton {
+public:
+    static constexpr ControlKind kKind = ControlKind::BevelButton;
+
 protected:
     QWidget* CreateWidget(QWidget* content) override;
 };
 
 class Label : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::Label;
     enum Alignment { kAlignDefault = 0, kAlignLeft = 1, kAlignCenter = 2, kAlignRight = 3 };
     QString Text() const { return text_; }
     void SetText(const QString& text);
@@ -53,6 +58,7 @@ private:
 
 class GroupBox : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::GroupBox;
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
 
@@ -66,6 +72,7 @@ private:
 // Check box: its Action runs whenever its value changes, by user or code.
 class CheckBox : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::CheckBox;
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     bool Value() const { return value_; }
@@ -84,6 +91,7 @@ private:
 // on, by user or code; turning off, or on when already on, runs nothing.
 class RadioButton : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::RadioButton;
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     bool Value() const { return value_; }
@@ -102,6 +110,7 @@ private:
 // Small clickable triangle; Facing 0 points left, 1 right, 2 up, 3 down.
 class PopupArrow : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::PopupArrow;
     int Facing() const { return facing_; }
     void SetFacing(int facing);
     bool ShowsText() const override { return false; }
@@ -116,6 +125,7 @@ private:
 // Disclosure triangle: its Action runs when its value changes.
 class DisclosureTriangle : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::DisclosureTriangle;
     bool Value() const { return value_; }
     void SetValue(bool v);
     int Facing() const { return facing_; }

@@ -9,6 +9,7 @@ namespace fw {
 // with a Graphics over the canvas after its backdrop is drawn.
 class Canvas : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::Canvas;
     QImage Backdrop() const { return backdrop_; }
     void SetBackdrop(const QImage& picture);
     void Invalidate() { Refresh(); }
@@ -26,6 +27,7 @@ private:
 // Shows one picture.
 class ImageWell : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::ImageWell;
     QImage Image() const { return image_; }
     void SetImage(const QImage& picture);
     bool ShowsText() const override { return false; }
@@ -40,6 +42,7 @@ private:
 // A filled, framed rectangle; its fill colour is state the program reads.
 class Rectangle : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::Rectangle;
     QColor FillColor() const { return fill_; }
     void SetFillColor(const QColor& color) { fill_ = color; Refresh(); }
     QColor BorderColor() const { return border_; }
@@ -60,6 +63,7 @@ private:
 // A line between two points in window coordinates.
 class Line : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::Line;
     int X1() const { return x1_; }
     int Y1() const { return y1_; }
     int X2() const { return x2_; }
@@ -83,6 +87,7 @@ private:
 // Progress bar; values out of range are clamped, never an error.
 class ProgressBar : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::ProgressBar;
     int Maximum() const { return maximum_; }
     void SetMaximum(int maximum);
     int Value() const { return value_; }
@@ -101,6 +106,7 @@ private:
 // Busy indicator that spins while shown.
 class ProgressWheel : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::ProgressWheel;
     bool ShowsText() const override { return false; }
 
 protected:

@@ -10,6 +10,7 @@ namespace fw {
 // selection changes, by user or code, also when the selected row is removed.
 class Listbox : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::Listbox;
     void AddRow(const QString& text);
     void AddRow(const QStringList& cells);
     void InsertRow(int row, const QString& text);
@@ -61,6 +62,7 @@ private:
 // whenever the chosen row changes, by user or code.
 class PopupMenu : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::PopupMenu;
     void AddRow(const QString& text);
     void AddRows(const QStringList& rows);
     void InsertRow(int row, const QString& text);
@@ -84,6 +86,7 @@ protected:
 // Combo box: a pop-up menu whose text can also be typed.
 class ComboBox : public PopupMenu {
 public:
+    static constexpr ControlKind kKind = ControlKind::ComboBox;
     QString Text() const override;
     void SetText(const QString& text);
 

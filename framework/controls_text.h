@@ -47,6 +47,7 @@ private:
 // Single-line text field.
 class TextField : public TextEdit {
 public:
+    static constexpr ControlKind kKind = ControlKind::TextField;
     QString Text() const override;
     void SetText(const QString& text) override;
     int SelStart() const override;
@@ -78,6 +79,7 @@ private:
 // Several lines; the program's line break is CR (character 13).
 class TextArea : public TextEdit {
 public:
+    static constexpr ControlKind kKind = ControlKind::TextArea;
     QString Text() const override;
     void SetText(const QString& text) override;
     int SelStart() const override;

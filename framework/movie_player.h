@@ -7,6 +7,7 @@ namespace fw {
 // missing file is silently nothing.
 class MoviePlayer : public RectControl {
 public:
+    static constexpr ControlKind kKind = ControlKind::MoviePlayer;
     QString Movie() const { return movie_; }
     void SetMovie(const QString& path) { movie_ = path; }
     void Play();

@@ -15,6 +15,7 @@ namespace fw {
 // window fire inside its loop.
 class Timer : public Control {
 public:
+    static constexpr ControlKind kKind = ControlKind::Timer;
     enum Mode { kOff = 0, kSingle = 1, kMultiple = 2 };
 
     Timer();

@@ -5,7 +5,6 @@
 #include "framework/dispatch.h"
 #include "framework/graphics.h"
 #include "framework/menu.h"
-#include "framework/pictures.h"
 #include "framework/window_host.h"
 
 #include <QAbstractScrollArea>
@@ -19,51 +18,57 @@ namespace fw {
 // ---- kinds
 
 namespace {
-QHash<QString, ControlFactory>& Kinds()
+QHash<QString, ControlFactory>& RegisteredKinds()
 {
-    static QHash<QString, ControlFactory> kinds = [] {
-        QHash<QString, ControlFactory> k;
-        auto add = [&k]<class T>(const char* name, T*) {
-            k.insert(QLatin1String(name), [] { return std::unique_ptr<Control>(new T()); });
-        };
-        add("push button", static_cast<PushButton*>(nullptr));
-        add("bevel button", static_cast<BevelButton*>(nullptr));
-        add("label", static_cast<Label*>(nullptr));
-        add("text field", static_cast<TextField*>(nullptr));
-        add("text area", static_cast<TextArea*>(nullptr));
-        add("list box", static_cast<Listbox*>(nullptr));
-        add("pop-up menu", static_cast<PopupMenu*>(nullptr));
-        add("combo box", static_cast<ComboBox*>(nullptr));
-        add("check box", static_cast<CheckBox*>(nullptr));
-        add("radio button", static_cast<RadioButton*>(nullptr));
-        add("group box", static_cast<GroupBox*>(nullptr));
-        add("canvas", static_cast<Canvas*>(nullptr));
-        add("image well", static_cast<ImageWell*>(nullptr));
-        add("rectangle", static_cast<Rectangle*>(nullptr));
-        add("line", static_cast<Line*>(nullptr));
-        add("progress bar", static_cast<ProgressBar*>(nullptr));
-        add("progress wheel", static_cast<ProgressWheel*>(nullptr));
-        add("pop-up arrow", static_cast<PopupArrow*>(nullptr));
-        add("disclosure triangle", static_cast<DisclosureTriangle*>(nullptr));
-        add("movie player", static_cast<MoviePlayer*>(nullptr));
-        add("timer", static_cast<Timer*>(nullptr));
-        return k;
-    }();
+    static QHash<QString, ControlFactory> kinds;
     return kinds;
+}
+
+template <class T> std::unique_ptr<Control> Make()
+{
+    return std::make_unique<T>();
 }
 } // namespace
 
 void RegisterControlKind(const QString& kind, ControlFactory factory)
 {
-    Kinds().insert(kind.toLower(), std::move(factory));
+    RegisteredKinds().insert(kind.toLower(), std::move(factory));
 }
 
 std::unique_ptr<Control> CreateControlOfKind(const QString& kind)
 {
-    auto it = Kinds().constFind(kind.toLower());
-    if (it == Kinds().constEnd())
+    auto it = RegisteredKinds().constFind(kind.toLower());
+    if (it == RegisteredKinds().constEnd())
         throw std::invalid_argument(("unknown control kind: " + kind).toStdString());
     return it.value()();
+}
+
+std::unique_ptr<Control> CreateControl(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::PushButton: return Make<PushButton>();
+    case ControlKind::BevelButton: return Make<BevelButton>();
+    case ControlKind::Label: return Make<Label>();
+    case ControlKind::TextField: return Make<TextField>();
+    case ControlKind::TextArea: return Make<TextArea>();
+    case ControlKind::Listbox: return Make<Listbox>();
+    case ControlKind::PopupMenu: return Make<PopupMenu>();
+    case ControlKind::ComboBox: return Make<ComboBox>();
+    case ControlKind::CheckBox: return Make<CheckBox>();
+    case ControlKind::RadioButton: return Make<RadioButton>();
+    case ControlKind::GroupBox: return Make<GroupBox>();
+    case ControlKind::Canvas: return Make<Canvas>();
+    case ControlKind::ImageWell: return Make<ImageWell>();
+    case ControlKind::Rectangle: return Make<Rectangle>();
+    case ControlKind::Line: return Make<Line>();
+    case ControlKind::ProgressBar: return Make<ProgressBar>();
+    case ControlKind::ProgressWheel: return Make<ProgressWheel>();
+    case ControlKind::PopupArrow: return Make<PopupArrow>();
+    case ControlKind::DisclosureTriangle: return Make<DisclosureTriangle>();
+    case ControlKind::MoviePlayer: return Make<MoviePlayer>();
+    case ControlKind::Timer: return Make<Timer>();
+    }
+    throw std::invalid_argument("unknown control kind");
 }
 
 // ---- Window
@@ -112,12 +117,14 @@ void Window::BuildAndOpen(const QString& className, void (*installExtensions)(Wi
     className_ = className;
     host_ = std::make_unique<WindowHost>(this);
     host_->setObjectName(className);
+    AddDesignHandlers();
     AddHandlers();
     if (installExtensions)
         installExtensions(*this);
     Layout();
     ApplyWindowFlags();
     host_->resize(width_, height_);
+    CreateDesignControls();
     CreateControls();
     opened_ = true;
     // Each control's Open runs, in creation order, before the window's own.
@@ -162,69 +169,41 @@ void Window::Adopt(std::unique_ptr<Control> control, const QString& name, const 
 
 Control* Window::AddControl(const ControlRow& tableRow)
 {
-    std::unique_ptr<Control> owned = CreateControlOfKind(QString::fromUtf8(tableRow.kind));
+    std::unique_ptr<Control> owned = tableRow.registeredKind
+        ? CreateControlOfKind(QString::fromUtf8(tableRow.registeredKind))
+        : CreateControl(tableRow.kind);
     Control* control = owned.get();
-    const QString name = QString::fromUtf8(tableRow.name);
-    Adopt(std::move(owned), name, QString::fromUtf8(tableRow.inside ? tableRow.inside : ""));
-
-    const QString text = QString::fromUtf8(tableRow.text ? tableRow.text : "");
-    if (auto* rect = dynamic_cast<RectControl*>(control)) {
-        if (auto* line = dynamic_cast<Line*>(rect))
-            line->SetPoints(tableRow.left, tableRow.top, tableRow.left + tableRow.width, tableRow.top + tableRow.height);
-        else
-            rect->SetBounds(tableRow.left, tableRow.top, tableRow.width, tableRow.height);
-        if (auto* b = dynamic_cast<PushButton*>(rect)) b->SetCaption(text);
-        else if (auto* l = dynamic_cast<Label*>(rect)) l->SetText(text);
-        else if (auto* t = dynamic_cast<TextEdit*>(rect)) t->SetText(text);
-        else if (auto* g = dynamic_cast<GroupBox*>(rect)) g->SetCaption(text);
-        else if (auto* c = dynamic_cast<CheckBox*>(rect)) c->SetCaption(text);
-        else if (auto* r = dynamic_cast<RadioButton*>(rect)) r->SetCaption(text);
-        else if (auto* cb = dynamic_cast<ComboBox*>(rect)) cb->SetText(text);
-    }
-    ApplyInitially(*control, QString::fromUtf8(tableRow.initially ? tableRow.initially : "shown"));
-    QString settings = QString::fromUtf8(tableRow.settings ? tableRow.settings : "");
-    // A canvas's backdrop is a picture of the resources, named in the settings.
-    QStringList rest;
-    for (const QString& entry : settings.split(QChar(';'), Qt::SkipEmptyParts)) {
-        const QString e = entry.trimmed();
-        if (e.startsWith(QLatin1String("backdrop "), Qt::CaseInsensitive)) {
-            auto* canvas = dynamic_cast<Canvas*>(control);
-            if (!canvas)
-                throw std::invalid_argument(("backdrop on a control that is no canvas: " + name).toStdString());
-            if (PicturePtr picture = ResourcePicture(e.mid(9).trimmed()))
-                canvas->SetBackdrop(picture->Image());
-        } else {
-            rest << e;
-        }
-    }
-    ApplyControlSettings(*control, rest.join(QChar(';')));
-    BindEvents(control, QString::fromUtf8(tableRow.events ? tableRow.events : ""));
+    Adopt(std::move(owned), QString::fromUtf8(tableRow.name), QString::fromUtf8(tableRow.inside ? tableRow.inside : ""));
+    ApplyDesign(*control, tableRow);
+    BindEvents(control, tableRow.events);
     return control;
 }
 
-void Window::AddControls(const ControlRow* tableRows, int count)
+void Window::AddControls(std::span<const ControlRow> tableRows)
 {
-    for (int i = 0; i < count; ++i)
-        AddControl(tableRows[i]);
+    for (const ControlRow& tableRow : tableRows)
+        AddControl(tableRow);
 }
 
-void Window::BindEvents(Control* control, const QString& events)
+void Window::BindEvents(Control* control, Events events)
 {
-    for (const QString& raw : events.split(QChar(','), Qt::SkipEmptyParts)) {
-        const QString event = raw.trimmed();
-        if (event.isEmpty() || event == QLatin1String("-") || event == QStringLiteral("–"))
-            continue;
-        const QString handlerName = control->Name() + QChar('_') + event;
-        auto it = handlers_.constFind(handlerName.toLower());
-        if (it == handlers_.constEnd()) {
-            unbound_ << handlerName;
-            continue;
-        }
-        control->Bind(event, it.value());
-        if (event == QLatin1String("MouseMove"))
-            if (auto* rect = dynamic_cast<RectControl*>(control); rect && rect->Widget())
-                rect->Widget()->setMouseTracking(true);
+    const QStringList names = EventNames(events, control->KindEventNames());
+    for (const QString& event : names)
+        BindEvent(control, event);
+}
+
+void Window::BindEvent(Control* control, const QString& event)
+{
+    const QString handlerName = control->Name() + QChar('_') + event;
+    auto it = handlers_.constFind(handlerName.toLower());
+    if (it == handlers_.constEnd()) {
+        unbound_ << handlerName;
+        return;
     }
+    control->Bind(event, it.value());
+    if (event == QLatin1String("MouseMove"))
+        if (auto* rect = dynamic_cast<RectControl*>(control); rect && rect->Widget())
+            rect->Widget()->setMouseTracking(true);
 }
 
 // ---- properties

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -136,15 +137,20 @@ public:
 protected:
     // Window properties and menu bar (first step of building).
     virtual void Layout() {}
-    // Registers the window's handlers by name; runs before the controls exist.
+    // Registers the window's handlers by name; runs before the controls
+    // exist, after the handlers of the window's control list.
     virtual void AddHandlers() {}
-    // Creates the controls in creation order.
+    // Creates the controls in creation order; runs after the window's control
+    // list has made its controls.
     virtual void CreateControls() {}
+    // What a window's control list makes of these (window_declaration.h).
+    virtual void AddDesignHandlers() {}
+    virtual void CreateDesignControls() {}
 
     // Adds a control made from a table row: created, added under its name,
     // design properties applied, then its events bound.
     Control* AddControl(const ControlRow& tableRow);
-    void AddControls(const ControlRow* tableRows, int count);
+    void AddControls(std::span<const ControlRow> tableRows);
     // Adds a control built in code (before its properties are set).
     template <class T> T* Add(const QString& name)
     {
@@ -178,7 +184,8 @@ private:
     friend class ContentWidget;
     friend class ControlEventFilter;
     void Adopt(std::unique_ptr<Control> control, const QString& name, const QString& container);
-    void BindEvents(Control* control, const QString& events);
+    void BindEvents(Control* control, Events events);
+    void BindEvent(Control* control, const QString& event);
     void ApplyWindowFlags();
     void ContentResized(int w, int h);
     void PaintContent(Graphics& g);

@@ -17,6 +17,6 @@ bool ElasticCanvas::PaintContent(fw::Graphics& g)
 
 void RegisterElasticCanvasKind()
 {
-    fw::RegisterControlKind(QStringLiteral("elastic canvas"),
+    fw::RegisterControlKind(QString::fromLatin1(ElasticCanvas::kRegisteredKind),
                             [] { return std::unique_ptr<fw::Control>(new ElasticCanvas()); });
 }

@@ -9,6 +9,8 @@
 // left out.
 class ElasticCanvas : public fw::Canvas {
 public:
+    static constexpr const char* kRegisteredKind = "elastic canvas";
+
     // The picture to paint, or none. Setting it does not repaint: the new
     // picture shows at the next paint.
     fw::PicturePtr SourceImage() const { return mSourceImage; }
@@ -21,5 +23,5 @@ private:
     fw::PicturePtr mSourceImage;
 };
 
-// Makes the kind "elastic canvas" known to the control tables.
+// Makes the kind kRegisteredKind known to the control tables.
 void RegisterElasticCanvasKind();

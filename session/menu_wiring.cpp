@@ -5,12 +5,7 @@
 
 #include <QApplication>
 
-void frmMain::AddMenuHandlers()
-{
-#define FRMMAIN_REGISTER_MENU_HANDLER(item) On(QStringLiteral("_" #item "_Action"), &frmMain::_##item##_Action);
-    FRMMAIN_MENU_ITEMS(FRMMAIN_REGISTER_MENU_HANDLER)
-#undef FRMMAIN_REGISTER_MENU_HANDLER
-}
+FW_DEFINE_MENU_HANDLERS(frmMain, FRMMAIN_MENU_ITEMS)
 
 // Edit > "Select All" takes the key for itself, so the other item with the
 // same shortcut never runs by accident, and selects the focused text.

@@ -12,30 +12,8 @@
 #include "spelling/startup.h"
 
 #include <QDir>
-#include <iterator>
 
-namespace {
-
-// Below and beside the picture; the picture itself is set between these and the rest.
-const fw::ControlRow kButtonsAndPicture[] = {
-    {"cmdLaunch", "push button", "window", "Launch Program", 13, 590, 122, 21, "shown", "", "Action"},
-    {"cmdExit", "push button", "window", "Exit", 780, 590, 60, 21, "shown", "", "Action"},
-    {"Canvas4", "image well", "window", "", 0, 0, 848, 574, "shown", "", ""},
-};
-
-// The labels are yellow (0xFFFF00).
-const fw::ControlRow kOnThePicture[] = {
-    {"Timer1", "timer", "", "", 0, 0, 0, 0, "once", "period 15000", "Action"},
-    {"MoviePlayer1", "movie player", "Canvas4", "", 185, 328, 93, 66, "shown", "", ""},
-    {"StaticText26", "label", "Canvas4", "Build 3.03", 751, 40, 79, 18, "shown",
-     "centred; text colour 16776960; bold; underline", ""},
-    {"StaticText21", "label", "Canvas4", "Apple Macintosh", 693, 14, 137, 21, "shown",
-     "centred; text colour 16776960; bold", ""},
-    {"cmdEncrypt", "push button", "Canvas4", "Encrypt", 289, 275, 74, 22, "hidden", "", "Action"},
-    {"PushButton1", "push button", "Canvas4", "Decrypt", 100, 232, 139, 20, "hidden", "", "Action"},
-};
-
-} // namespace
+FW_DEFINE_CONTROLS(frmSplash, FRMSPLASH_CONTROLS)
 
 void frmSplash::Layout()
 {
@@ -48,22 +26,11 @@ void frmSplash::Layout()
     desktop::CentreOnMainScreen(*this);
 }
 
-void frmSplash::AddHandlers()
-{
-    On("cmdLaunch_Action", &frmSplash::cmdLaunch_Action);
-    On("cmdExit_Action", &frmSplash::cmdExit_Action);
-    On("Timer1_Action", &frmSplash::Timer1_Action);
-    On("cmdEncrypt_Action", &frmSplash::cmdEncrypt_Action);
-    On("PushButton1_Action", &frmSplash::PushButton1_Action);
-}
-
 void frmSplash::CreateControls()
 {
-    AddControls(kButtonsAndPicture, static_cast<int>(std::size(kButtonsAndPicture)));
     // Without the picture the well stays empty; what lies on it still shows.
     if (fw::PicturePtr picture = ZelSplash())
-        Get<fw::ImageWell>("Canvas4")->SetImage(picture->Image());
-    AddControls(kOnThePicture, static_cast<int>(std::size(kOnThePicture)));
+        Canvas4->SetImage(picture->Image());
 }
 
 void frmSplash::Event_Open()
@@ -78,15 +45,13 @@ void frmSplash::Event_Open()
     ZelD.Connect(db::QuestionDatabasePath(fw::DocumentsFolder()));
     ZelD.SetBusyTimeout(db::Database::kDefaultBusyTimeoutMs);
     // A missing or unplayable sound is silence.
-    auto* player = Get<fw::MoviePlayer>("MoviePlayer1");
-    player->SetMovie(QDir(fw::AppFolder()).filePath(QStringLiteral("splash1.aif")));
-    player->Play();
+    MoviePlayer1->SetMovie(QDir(fw::AppFolder()).filePath(QStringLiteral("splash1.aif")));
+    MoviePlayer1->Play();
     opening_ = false;
     if (launchWaiting_) {
         launchWaiting_ = false;
-        auto* timer = Get<fw::Timer>("Timer1");
-        timer->SetPeriod(0);
-        timer->SetMode(fw::Timer::kSingle);
+        Timer1->SetPeriod(0);
+        Timer1->SetMode(fw::Timer::kSingle);
     }
 }
 
@@ -94,8 +59,8 @@ void frmSplash::cmdLaunch_Action()
 {
     fw::Win<frmContents>().Show();
     Hide();
-    Get<fw::MoviePlayer>("MoviePlayer1")->Stop();
-    Get<fw::Timer>("Timer1")->SetEnabled(false);
+    MoviePlayer1->Stop();
+    Timer1->SetEnabled(false);
 }
 
 void frmSplash::cmdExit_Action()
@@ -109,9 +74,9 @@ void frmSplash::Timer1_Action()
         launchWaiting_ = true;
         return;
     }
-    if (!Get<fw::ImageWell>("Canvas4")->Visible())
+    if (!Canvas4->Visible())
         return;
-    Get<fw::PushButton>("cmdLaunch")->Push();
+    cmdLaunch->Push();
     Close();
 }
 

@@ -1,8 +1,6 @@
 #include "testwindow/frm_main.h"
 
 #include "appearance/picture_resources.h"
-#include "spelling/magic_speller_ta.h"
-#include "testwindow/frm_main_design.h"
 #include "desktop/menu_bars.h"
 #include "desktop/window_placement.h"
 
@@ -27,23 +25,9 @@ void frmMain::Layout()
     desktop::CentreOnMainScreen(*this);
 }
 
+FW_DEFINE_CONTROLS(frmMain, FRMMAIN_CONTROLS)
+
 void frmMain::AddHandlers()
 {
-#define FRMMAIN_REGISTER_HANDLER(shape, name) On(QStringLiteral(#name), &frmMain::name);
-    FRMMAIN_HANDLERS(FRMMAIN_REGISTER_HANDLER)
-#undef FRMMAIN_REGISTER_HANDLER
     AddMenuHandlers();
-}
-
-void frmMain::CreateControls()
-{
-    // The question, option and notes areas are spell-checking text areas.
-    RegisterMagicSpellerTAKind();
-
-    const std::vector<fw::ControlRow>& design = frm_main_design::InCreationOrder();
-    AddControls(design.data(), static_cast<int>(design.size()));
-
-#define FRMMAIN_BIND_CONTROL(type, name) name = Get<type>(QStringLiteral(#name));
-    FRMMAIN_CONTROLS(FRMMAIN_BIND_CONTROL)
-#undef FRMMAIN_BIND_CONTROL
 }

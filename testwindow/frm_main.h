@@ -3,9 +3,9 @@
 #include "db/record_set.h"
 #include "framework/controls.h"
 #include "framework/events.h"
+#include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
 #include "testwindow/frm_main_controls.h"
-#include "testwindow/frm_main_handlers.h"
 #include "testwindow/frm_main_menu_items.h"
 
 #include <QSet>
@@ -17,7 +17,8 @@ class Graphics;
 
 // The test window, in which a test runs. One instance, reached from any
 // window as fw::Win<frmMain>(); every control is a member named as the
-// control (fw::Win<frmMain>().txtK->Text()).
+// control (fw::Win<frmMain>().txtK->Text()), declared with its handlers by
+// the list in frm_main_controls.h.
 class frmMain : public ElasticWindow {
 public:
     static constexpr const char* kClassName = "frmMain";
@@ -39,22 +40,11 @@ public:
     // bank); txtK can be renamed from the hub without a reload.
     QString testedChapter;
 
-    // ---- controls, in creation order
-#define FRMMAIN_DECLARE_CONTROL(type, name) type* name = nullptr;
-    FRMMAIN_CONTROLS(FRMMAIN_DECLARE_CONTROL)
-#undef FRMMAIN_DECLARE_CONTROL
+    // ---- controls, in creation order, and the handlers of their events
+    FW_CONTROL_MEMBERS(FRMMAIN_CONTROLS)
 
-    // ---- control-event handlers the design binds (cmdTerms, cmdBuild and
-    // cmdReview get theirs from the terms, printing and studyaids folders:
-    // fw::Extend)
-#define FRMMAIN_DECLARE_HANDLER(shape, name) FRMMAIN_HANDLER_SIGNATURE_##shape(name);
-    FRMMAIN_HANDLERS(FRMMAIN_DECLARE_HANDLER)
-#undef FRMMAIN_DECLARE_HANDLER
-
-    // ---- handlers of MenuBar2's items, bound by item name (AddMenuHandlers)
-#define FRMMAIN_DECLARE_MENU_HANDLER(item) bool _##item##_Action();
-    FRMMAIN_MENU_ITEMS(FRMMAIN_DECLARE_MENU_HANDLER)
-#undef FRMMAIN_DECLARE_MENU_HANDLER
+    // ---- handlers of MenuBar2's items, bound by item name
+    FW_MENU_HANDLERS(FRMMAIN_MENU_ITEMS)
 
     // ---- methods of the running test
     void UpdateDisplay();   // the current row of rs onto the card, the mark of wq beside it
@@ -78,8 +68,6 @@ public:
 protected:
     void Layout() override;
     void AddHandlers() override;
-    void AddMenuHandlers();
-    void CreateControls() override;
 
     void Event_Open() override;
     void Event_Resized() override;

@@ -9,8 +9,11 @@
 
 namespace {
 
-const char* const kKinds[] = {"push button", "text field", "label", "group box", "canvas",
-                              "text area", "radio button", "list box", "check box", "progress bar"};
+using fw::ControlKind;
+const ControlKind kKinds[] = {ControlKind::PushButton, ControlKind::TextField,   ControlKind::Label,
+                              ControlKind::GroupBox,   ControlKind::Canvas,      ControlKind::TextArea,
+                              ControlKind::RadioButton, ControlKind::Listbox,    ControlKind::CheckBox,
+                              ControlKind::ProgressBar};
 
 std::vector<fw::ControlRow> MakeTable(int count)
 {
@@ -20,11 +23,10 @@ std::vector<fw::ControlRow> MakeTable(int count)
     std::vector<fw::ControlRow> table;
     for (int i = 0; i < count; ++i) {
         names.push_back("ctl" + std::to_string(i));
-        const char* kind = kKinds[i % std::size(kKinds)];
+        const ControlKind kind = kKinds[i % std::size(kKinds)];
         // Every tenth control is a group box holding the next nine.
         const char* inside = (i % 10 == 0) ? "window" : nullptr;
-        table.push_back({names.back().c_str(), kind, inside, "Text", (i * 37) % 1200, (i * 23) % 700, 80, 22,
-                         "shown", "", ""});
+        table.push_back({names.back().c_str(), kind, inside, "Text", (i * 37) % 1200, (i * 23) % 700, 80, 22});
     }
     for (int i = 0; i < count; ++i)
         if (!table[static_cast<size_t>(i)].inside)
@@ -43,7 +45,7 @@ protected:
         SetSize(1277, 765);
         SetVisibleOnOpen(false);
     }
-    void CreateControls() override { AddControls(table->data(), static_cast<int>(table->size())); }
+    void CreateControls() override { AddControls(*table); }
 };
 
 void BM_BuildWindow250(benchmark::State& state)

@@ -20,8 +20,11 @@ constexpr int kDesignWidth = 1277, kDesignHeight = 765;
 constexpr int kGrownWidth = 1400, kGrownHeight = 900;
 
 // The kinds of a large window like the test window, each with a type size.
-const char* const kKinds[] = {"push button", "text field", "label", "text area", "radio button",
-                              "list box", "check box", "pop-up menu", "label", "canvas"};
+using fw::ControlKind;
+const ControlKind kKinds[] = {ControlKind::PushButton, ControlKind::TextField, ControlKind::Label,
+                              ControlKind::TextArea,   ControlKind::RadioButton, ControlKind::Listbox,
+                              ControlKind::CheckBox,   ControlKind::PopupMenu, ControlKind::Label,
+                              ControlKind::Canvas};
 
 const std::vector<fw::ControlRow>& Table()
 {
@@ -32,8 +35,11 @@ const std::vector<fw::ControlRow>& Table()
     names.reserve(kControlCount);
     for (int i = 0; i < kControlCount; ++i) {
         names.push_back("ctl" + std::to_string(i));
+        fw::ControlSettings settings;
+        if (i % 3 == 0)
+            settings.size = 12;
         table.push_back({names.back().c_str(), kKinds[i % std::size(kKinds)], "window", "Text", (i * 37) % 1200,
-                         (i * 23) % 700, 80, 22, "shown", (i % 3 == 0) ? "size 12" : "", ""});
+                         (i * 23) % 700, 80, 22, settings});
     }
     return table;
 }
@@ -46,7 +52,7 @@ protected:
     void Layout() override { this->SetSize(kDesignWidth, kDesignHeight); }
     void CreateControls() override
     {
-        this->AddControls(Table().data(), static_cast<int>(Table().size()));
+        this->AddControls(Table());
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 using namespace fw;
 
 const ControlRow kTickingControls[] = {
-    {"Timer1", "timer", "", "", 0, 0, 0, 0, "off", "period 10", "Action"},
+    {"Timer1", ControlKind::Timer, "window", "", 0, 0, 0, 0, {.period = 10}, Event::Action},
 };
 
 // A window with a fast repeating timer, standing in for the test window's stopwatch.
@@ -42,7 +42,7 @@ protected:
     }
     void CreateControls() override
     {
-        AddControls(kTickingControls, static_cast<int>(std::size(kTickingControls)));
+        AddControls(kTickingControls);
         Timer1 = Get<Timer>("Timer1");
     }
 };
@@ -54,7 +54,7 @@ public:
 };
 
 const ControlRow kModalControls[] = {
-    {"Timer1", "timer", "", "", 0, 0, 0, 0, "off", "period 40", "Action"},
+    {"Timer1", ControlKind::Timer, "window", "", 0, 0, 0, 0, {.period = 40}, Event::Action},
 };
 
 // A modal window whose own timer closes it after three ticks.
@@ -80,7 +80,7 @@ protected:
     }
     void CreateControls() override
     {
-        AddControls(kModalControls, static_cast<int>(std::size(kModalControls)));
+        AddControls(kModalControls);
         Timer1 = Get<Timer>("Timer1");
     }
 };

@@ -33,22 +33,24 @@ fw::MenuBar& TestBar()
     return *bar;
 }
 
+// clang-format off
 const ControlRow kTestControls[] = {
-    {"GroupBox1", "group box", "window", "", 10, 10, 300, 200, "shown", "", ""},
-    {"optA", "radio button", "GroupBox1", "A", 20, 20, 80, 20, "shown", "", "Action"},
-    {"optB", "radio button", "GroupBox1", "B", 20, 45, 80, 20, "shown", "", "Action"},
-    {"optOther", "radio button", "window", "Other", 400, 20, 80, 20, "shown", "", "Action"},
-    {"txtInside", "text field", "GroupBox1", "inner", 20, 70, 100, 22, "hidden", "", ""},
-    {"cmdGo", "push button", "window", "Go", 400, 60, 80, 24, "shown", "default", "Action"},
-    {"cmdProc", "push button", "window", "", 1300, 0, 10, 10, "hidden, disabled", "", "Action"},
-    {"txtVar", "text field", "window", "start", -200, -200, 50, 22, "hidden", "", "TextChange"},
-    {"lblTitle", "label", "window", "Title", 400, 100, 200, 20, "shown", "bold; centred", ""},
-    {"cmdClose", "push button", "window", "Close", 400, 130, 80, 24, "shown", "", "Action"},
-    {"ProgressBar1", "progress bar", "window", "", 400, 170, 100, 10, "shown", "maximum 100; value 0", ""},
-    {"List1", "list box", "window", "", 20, 220, 200, 100, "shown", "columns 2; widths 120,60", "Change, Open"},
-    {"txtNotes", "text area", "window", "line1", 240, 220, 200, 100, "shown", "", "Open"},
-    {"Timer1", "timer", "", "", 0, 0, 0, 0, "off", "period 500", "Action"},
+    {"GroupBox1", fw::ControlKind::GroupBox, "window", "", 10, 10, 300, 200, {}, {}},
+    {"optA", fw::ControlKind::RadioButton, "GroupBox1", "A", 20, 20, 80, 20, {}, fw::Event::Action},
+    {"optB", fw::ControlKind::RadioButton, "GroupBox1", "B", 20, 45, 80, 20, {}, fw::Event::Action},
+    {"optOther", fw::ControlKind::RadioButton, "window", "Other", 400, 20, 80, 20, {}, fw::Event::Action},
+    {"txtInside", fw::ControlKind::TextField, "GroupBox1", "inner", 20, 70, 100, 22, {.hidden = true}, {}},
+    {"cmdGo", fw::ControlKind::PushButton, "window", "Go", 400, 60, 80, 24, {.isDefault = true}, fw::Event::Action},
+    {"cmdProc", fw::ControlKind::PushButton, "window", "", 1300, 0, 10, 10, {.hidden = true, .disabled = true}, fw::Event::Action},
+    {"txtVar", fw::ControlKind::TextField, "window", "start", -200, -200, 50, 22, {.hidden = true}, fw::Event::TextChange},
+    {"lblTitle", fw::ControlKind::Label, "window", "Title", 400, 100, 200, 20, {.bold = true, .align = fw::Align::Centre}, {}},
+    {"cmdClose", fw::ControlKind::PushButton, "window", "Close", 400, 130, 80, 24, {}, fw::Event::Action},
+    {"ProgressBar1", fw::ControlKind::ProgressBar, "window", "", 400, 170, 100, 10, {.maximum = 100, .value = 0}, {}},
+    {"List1", fw::ControlKind::Listbox, "window", "", 20, 220, 200, 100, {.columns = 2, .widths = "120,60"}, fw::Event::Change | fw::Event::Open},
+    {"txtNotes", fw::ControlKind::TextArea, "window", "line1", 240, 220, 200, 100, {}, fw::Event::Open},
+    {"Timer1", fw::ControlKind::Timer, "window", "", 0, 0, 0, 0, {.period = 500}, fw::Event::Action},
 };
+// clang-format on
 
 class frmTest : public Window {
 public:
@@ -104,7 +106,7 @@ protected:
     }
     void CreateControls() override
     {
-        AddControls(kTestControls, static_cast<int>(std::size(kTestControls)));
+        AddControls(kTestControls);
         optA = Get<RadioButton>("optA");
         optB = Get<RadioButton>("optB");
         txtVar = Get<TextField>("txtVar");
@@ -415,18 +417,22 @@ TEST_F(WindowTest, AnErrorEscapingAHandlerIsReportedAndTheProgramGoesOn)
 TEST_F(WindowTest, MistypedTablesFailWhenBuilt)
 {
     const ControlRow cases[] = {
-        {"x", "no such kind", "window", "", 0, 0, 1, 1, "shown", "", ""},
-        {"x", "label", "window", "", 0, 0, 1, 1, "shown", "limit 3", ""},
-        {"x", "label", "missingContainer", "", 0, 0, 1, 1, "shown", "", ""},
-        {"x", "text field", "window", "", 0, 0, 1, 1, "shown", "size big", ""},
+        {"x", ControlKind::Label, "window", "", 0, 0, 1, 1, {}, {}, "no such kind"},
+        {"x", ControlKind::Label, "window", "", 0, 0, 1, 1, {.limit = 3}},
+        {"x", ControlKind::Timer, "window", "", 0, 0, 0, 0, {.bold = true}},
+        {"x", ControlKind::PushButton, "window", "", 0, 0, 1, 1, {.checked = true}},
+        {"x", ControlKind::Label, "missingContainer", "", 0, 0, 1, 1},
+        // A registered kind must be of the kind its row builds on.
+        {"x", ControlKind::Listbox, "window", "", 0, 0, 1, 1, {}, {}, "labelled list"},
     };
+    RegisterControlKind("labelled list", [] { return std::unique_ptr<Control>(new Label()); });
     for (const ControlRow& c : cases) {
         struct One : Window {
             const ControlRow& s;
             explicit One(const ControlRow& tableRow) : s(tableRow) {}
             void CreateControls() override { AddControl(s); }
         } window(c);
-        EXPECT_ANY_THROW(window.BuildAndOpen("One")) << c.kind << " / " << c.settings;
+        EXPECT_ANY_THROW(window.BuildAndOpen("One")) << c.inside << " / " << (c.registeredKind ? c.registeredKind : "");
     }
 }
 

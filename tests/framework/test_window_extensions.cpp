@@ -14,8 +14,8 @@ namespace {
 using namespace fw;
 
 const ControlRow kButtons[] = {
-    {"cmdOwn", "push button", "window", "Own", 10, 10, 80, 24, "shown", "", "Action"},
-    {"cmdExtra", "push button", "window", "Extra", 10, 40, 80, 24, "shown", "", "Action"},
+    {"cmdOwn", ControlKind::PushButton, "window", "Own", 10, 10, 80, 24, {}, Event::Action},
+    {"cmdExtra", ControlKind::PushButton, "window", "Extra", 10, 40, 80, 24, {}, Event::Action},
 };
 
 // Binds cmdOwn itself; cmdExtra's handler is left to an extension.
@@ -33,7 +33,7 @@ protected:
     void CreateControls() override
     {
         builtControls = true;
-        AddControls(kButtons, static_cast<int>(std::size(kButtons)));
+        AddControls(kButtons);
     }
 };
 using frmExtended = frmButtons<1>;

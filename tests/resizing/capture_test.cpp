@@ -3,7 +3,6 @@
 #include "resizing/control_kinds.h"
 #include "tests/resizing/elastic_test_window.h"
 
-#include <cstring>
 
 namespace {
 
@@ -17,7 +16,7 @@ TEST_F(CaptureTest, OneRecordPerControlAndPlaceholdersForTimers)
     ASSERT_EQ(w.ControlCount(), kMixedControlCount);
     for (int i = 0; i < w.ControlCount(); ++i) {
         const ElasticWindowControl& r = records[static_cast<size_t>(i)];
-        const bool isTimer = std::strcmp(kMixedControls[i].kind, "timer") == 0;
+        const bool isTimer = kMixedControls[i].kind == fw::ControlKind::Timer;
         SCOPED_TRACE(kMixedControls[i].name);
         EXPECT_EQ(r.NotARec(), isTimer);
         if (isTimer) {
@@ -80,7 +79,7 @@ TEST_F(CaptureTest, RecordsDesignGeometryAndVisibility)
     frmElastic& w = Open();
     for (int i = 0; i < kMixedControlCount; ++i) {
         const fw::ControlRow& tableRow = kMixedControls[i];
-        if (std::strcmp(tableRow.kind, "timer") == 0 || std::strcmp(tableRow.kind, "line") == 0)
+        if (tableRow.kind == fw::ControlKind::Timer || tableRow.kind == fw::ControlKind::Line)
             continue;
         SCOPED_TRACE(tableRow.name);
         const ElasticWindowControl& r = w.ControlRecords()[static_cast<size_t>(i)];
@@ -88,7 +87,7 @@ TEST_F(CaptureTest, RecordsDesignGeometryAndVisibility)
         EXPECT_EQ(r.Top(), tableRow.top);
         EXPECT_EQ(r.Width(), tableRow.width);
         EXPECT_EQ(r.Height(), tableRow.height);
-        EXPECT_EQ(r.Visible(), std::strcmp(tableRow.initially, "hidden") != 0);
+        EXPECT_EQ(r.Visible(), !tableRow.settings.hidden);
     }
 }
 

@@ -17,10 +17,12 @@ const QColor kUnpainted(255, 0, 255);
 
 enum class HandlerAnswer { kPaintedItself, kLeftToTheCanvas };
 
+// clang-format off
 const fw::ControlRow kCanvasControls[] = {
-    {"picPlain", "elastic canvas", "window", "", 0, 0, 300, 300, "shown", "", ""},
-    {"picHooked", "elastic canvas", "window", "", 300, 0, 300, 300, "shown", "", "Paint"},
+    {"picPlain", fw::ControlKind::Canvas, "window", "", 0, 0, 300, 300, {}, {}, "elastic canvas"},
+    {"picHooked", fw::ControlKind::Canvas, "window", "", 300, 0, 300, 300, {}, fw::Event::Paint, "elastic canvas"},
 };
+// clang-format on
 
 class frmCanvas : public ElasticWindow {
 public:
@@ -40,7 +42,7 @@ protected:
             return answer == HandlerAnswer::kPaintedItself;
         });
     }
-    void CreateControls() override { AddControls(kCanvasControls, static_cast<int>(std::size(kCanvasControls))); }
+    void CreateControls() override { AddControls(kCanvasControls); }
     void Event_Open() override { ResizeMode(0); }
 };
 

@@ -18,28 +18,30 @@ void RegisterTestKinds()
     fw::RegisterControlKind("brittle label", [] { return std::unique_ptr<fw::Control>(new BrittleLabel()); });
 }
 
+// clang-format off
 const fw::ControlRow kMixedControls[] = {
-    {"cmdGo", "push button", "window", "Go", 100, 50, 80, 20, "shown", "size 12", ""},
-    {"Timer1", "timer", "", "", 0, 0, 0, 0, "off", "period 500", ""},
-    {"lblTitle", "label", "window", "Title", -15, 10, 201, 21, "shown", "", ""},
-    {"cboKind", "combo box", "window", "", 300, 50, 121, 23, "shown", "size 11", ""},
-    {"popKind", "pop-up menu", "window", "", 300, 80, 121, 23, "shown", "size 14", ""},
-    {"txtName", "text field", "window", "", 450, 50, 151, 23, "hidden", "size 10", ""},
-    {"txtNotes", "checking text area", "window", "", 450, 80, 151, 101, "shown", "", ""},
-    {"txtPlain", "text area", "window", "", 450, 190, 151, 101, "shown", "size 13", ""},
-    {"Line1", "line", "window", "", 10, 20, 100, 0, "shown", "", ""},
-    {"GroupBox1", "group box", "window", "Group", 20, 300, 251, 151, "shown", "size 9", ""},
-    {"optA", "radio button", "GroupBox1", "A", 30, 320, 91, 21, "shown", "", ""},
-    {"chkOn", "check box", "window", "On", 30, 470, 91, 21, "shown", "size 15", ""},
-    {"List1", "list box", "window", "", 620, 50, 171, 301, "shown", "", ""},
-    {"bevGo", "bevel button", "window", "Bevel", 620, 360, 77, 33, "shown", "size 12", ""},
-    {"Canvas1", "canvas", "window", "", 300, 300, 101, 101, "shown", "", ""},
-    {"picStretch", "elastic canvas", "window", "", 420, 300, 101, 51, "shown", "", ""},
-    {"Rect1", "rectangle", "window", "", 540, 420, 33, 33, "shown", "", ""},
-    {"Timer2", "timer", "", "", 0, 0, 0, 0, "off", "", ""},
-    {"lblBrittle", "brittle label", "window", "Brittle", 600, 500, 81, 21, "shown", "size 12", ""},
-    {"lblLast", "label", "window", "Last", 700, 560, 95, 37, "shown", "size 12", ""},
+    {"cmdGo", fw::ControlKind::PushButton, "window", "Go", 100, 50, 80, 20, {.size = 12}, {}},
+    {"Timer1", fw::ControlKind::Timer, "window", "", 0, 0, 0, 0, {.period = 500}, {}},
+    {"lblTitle", fw::ControlKind::Label, "window", "Title", -15, 10, 201, 21, {}, {}},
+    {"cboKind", fw::ControlKind::ComboBox, "window", "", 300, 50, 121, 23, {.size = 11}, {}},
+    {"popKind", fw::ControlKind::PopupMenu, "window", "", 300, 80, 121, 23, {.size = 14}, {}},
+    {"txtName", fw::ControlKind::TextField, "window", "", 450, 50, 151, 23, {.hidden = true, .size = 10}, {}},
+    {"txtNotes", fw::ControlKind::TextArea, "window", "", 450, 80, 151, 101, {}, {}, "checking text area"},
+    {"txtPlain", fw::ControlKind::TextArea, "window", "", 450, 190, 151, 101, {.size = 13}, {}},
+    {"Line1", fw::ControlKind::Line, "window", "", 10, 20, 100, 0, {}, {}},
+    {"GroupBox1", fw::ControlKind::GroupBox, "window", "Group", 20, 300, 251, 151, {.size = 9}, {}},
+    {"optA", fw::ControlKind::RadioButton, "GroupBox1", "A", 30, 320, 91, 21, {}, {}},
+    {"chkOn", fw::ControlKind::CheckBox, "window", "On", 30, 470, 91, 21, {.size = 15}, {}},
+    {"List1", fw::ControlKind::Listbox, "window", "", 620, 50, 171, 301, {}, {}},
+    {"bevGo", fw::ControlKind::BevelButton, "window", "Bevel", 620, 360, 77, 33, {.size = 12}, {}},
+    {"Canvas1", fw::ControlKind::Canvas, "window", "", 300, 300, 101, 101, {}, {}},
+    {"picStretch", fw::ControlKind::Canvas, "window", "", 420, 300, 101, 51, {}, {}, "elastic canvas"},
+    {"Rect1", fw::ControlKind::Rectangle, "window", "", 540, 420, 33, 33, {}, {}},
+    {"Timer2", fw::ControlKind::Timer, "window", "", 0, 0, 0, 0, {}, {}},
+    {"lblBrittle", fw::ControlKind::Label, "window", "Brittle", 600, 500, 81, 21, {.size = 12}, {}, "brittle label"},
+    {"lblLast", fw::ControlKind::Label, "window", "Last", 700, 560, 95, 37, {.size = 12}, {}},
 };
+// clang-format on
 const int kMixedControlCount = static_cast<int>(std::size(kMixedControls));
 
 void frmElastic::Layout()
@@ -51,7 +53,7 @@ void frmElastic::Layout()
 
 void frmElastic::CreateControls()
 {
-    AddControls(kMixedControls, kMixedControlCount);
+    AddControls(std::span(kMixedControls, kMixedControlCount));
     // The design anchors some controls; the kit takes over their placing.
     Rect("cmdGo").LockRight = true;
     Rect("List1").LockBottom = true;

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QWidget>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -29,8 +28,8 @@ Geometry GeometryOf(const fw::RectControl& c)
     return {c.Left(), c.Top(), c.Width(), c.Height(), static_cast<int>(c.TextSize())};
 }
 
-bool IsTimer(int i) { return std::strcmp(kMixedControls[i].kind, "timer") == 0; }
-bool IsLine(int i) { return std::strcmp(kMixedControls[i].kind, "line") == 0; }
+bool IsTimer(int i) { return kMixedControls[i].kind == fw::ControlKind::Timer; }
+bool IsLine(int i) { return kMixedControls[i].kind == fw::ControlKind::Line; }
 
 // Where the table's design values belong at a factor, worked out by hand
 // rules: C++ division truncates toward zero like the layout must.

@@ -1,7 +1,6 @@
 // Every event the design lists for a control is bound to the window's
 // handler named after the control and the event; no other event is bound.
 #include "test_window_fixture.h"
-#include "testwindow/frm_main_design.h"
 
 #include <QSet>
 #include <QStringList>
@@ -11,12 +10,9 @@ namespace {
 
 using LayoutBindings = TestWindowFixture;
 
-QStringList ListedEvents(const fw::ControlRow& tableRow)
+QStringList ListedEvents(const fw::ControlRow& tableRow, const fw::Control* control)
 {
-    QStringList events;
-    for (const QString& e : QString::fromUtf8(tableRow.events).split(QChar(','), Qt::SkipEmptyParts))
-        events << e.trimmed();
-    return events;
+    return fw::EventNames(tableRow.events, control->KindEventNames());
 }
 
 TEST_F(LayoutBindings, EveryListedEventReachesItsHandler)
@@ -25,9 +21,9 @@ TEST_F(LayoutBindings, EveryListedEventReachesItsHandler)
     EXPECT_TRUE(w.UnboundEvents().isEmpty()) << w.UnboundEvents().join(", ").toStdString();
 
     int bindings = 0;
-    for (const fw::ControlRow& tableRow : frm_main_design::InCreationOrder()) {
+    for (const fw::ControlRow& tableRow : frmMain::Design()) {
         const fw::Control* control = w.Find(QString::fromUtf8(tableRow.name));
-        for (const QString& event : ListedEvents(tableRow)) {
+        for (const QString& event : ListedEvents(tableRow, control)) {
             const QString handler = control->Name() + "_" + event;
             EXPECT_TRUE(w.HasHandlerNamed(handler)) << handler.toStdString();
             EXPECT_TRUE(control->HasHandler(event)) << handler.toStdString();
@@ -39,16 +35,16 @@ TEST_F(LayoutBindings, EveryListedEventReachesItsHandler)
 
 TEST_F(LayoutBindings, NoEventIsBoundThatTheDesignDoesNotList)
 {
+    frmMain& w = Window();
     QSet<QString> everyEvent;
-    for (const fw::ControlRow& tableRow : frm_main_design::InCreationOrder())
-        for (const QString& e : ListedEvents(tableRow))
+    for (const fw::ControlRow& tableRow : frmMain::Design())
+        for (const QString& e : ListedEvents(tableRow, w.Find(QString::fromUtf8(tableRow.name))))
             everyEvent.insert(e);
     everyEvent << "MouseUp" << "TextChange" << "SelChange" << "Paint";
 
-    frmMain& w = Window();
-    for (const fw::ControlRow& tableRow : frm_main_design::InCreationOrder()) {
+    for (const fw::ControlRow& tableRow : frmMain::Design()) {
         const fw::Control* control = w.Find(QString::fromUtf8(tableRow.name));
-        const QStringList listed = ListedEvents(tableRow);
+        const QStringList listed = ListedEvents(tableRow, control);
         for (const QString& event : everyEvent) {
             if (!listed.contains(event)) {
                 EXPECT_FALSE(control->HasHandler(event)) << tableRow.name << " " << event.toStdString();

@@ -2,7 +2,6 @@
 // as a typed member, with the kinds, containers and areas of the design.
 #include "control_probe.h"
 #include "test_window_fixture.h"
-#include "testwindow/frm_main_design.h"
 
 #include <QMap>
 #include <QSet>
@@ -19,7 +18,7 @@ TEST_F(LayoutStructure, HoldsExactly218ControlsInCreationOrder)
     frmMain& w = Window();
     ASSERT_EQ(w.ControlCount(), 218);
 
-    const std::vector<fw::ControlRow>& design = frm_main_design::InCreationOrder();
+    const std::span<const fw::ControlRow> design = frmMain::Design();
     ASSERT_EQ(design.size(), 218u);
     for (int i = 0; i < w.ControlCount(); ++i) {
         EXPECT_EQ(w.ControlAt(i)->Name(), QString::fromUtf8(design[static_cast<size_t>(i)].name)) << "place " << i + 1;
@@ -31,7 +30,7 @@ TEST_F(LayoutStructure, EveryMemberIsTheControlOfItsNameAtItsPlace)
 {
     frmMain& w = Window();
     const std::vector<std::pair<QString, fw::Control*>> members = {
-#define MEMBER(type, name) {QStringLiteral(#name), w.name},
+#define MEMBER(type, name, ...) {QStringLiteral(#name), w.name},
         FRMMAIN_CONTROLS(MEMBER)
 #undef MEMBER
     };
@@ -83,49 +82,28 @@ TEST_F(LayoutStructure, EveryContainerIsCreatedBeforeWhatItHolds)
     }
 }
 
-// Each area's controls, followed up to their outermost container, end in the
-// area's own frames: a control put into the wrong container shows here.
+// Each frame of an area holds the area's controls: followed up to their
+// outermost container, the controls end in these frames in these numbers (the
+// frame itself counted), so a control put into the wrong container shows here.
 TEST_F(LayoutStructure, EachAreaHangsFromItsOwnFrames)
 {
-    struct Area {
-        const char* name;
-        std::span<const NumberedControl> rows;
-        int count;
-        QSet<QString> tops;
-    };
-    const Area areas[] = {
-        {"status bar", frm_main_design::StatusBar(), 21, {"GroupBox1"}},
-        {"header and score box", frm_main_design::HeaderAndScoreBox(), 27, {"GroupBox13", "grp1", "cmdCheat"}},
-        {"question card", frm_main_design::QuestionCard(), 19, {"GroupBox14"}},
-        {"button bars and media row", frm_main_design::ButtonBarsAndMediaRow(), 34,
-         {"GroupBox11", "GroupBox9", "GroupBox10", "GroupBox12", "cmdAnswer2", "chkSpeak", "lblSpeak", "txtAnswer",
-          "txtSA", "cmdPicture", "cmdVideo", "cmdTeach2", "cmdImage", "cmdSpell", "cmdTeach"}},
-        {"memory and notes panels", frm_main_design::MemoryAndNotesPanels(), 15, {"grp2", "grpNotes"}},
-        {"question-copy panel", frm_main_design::QuestionCopyPanel(), 16, {"grpQuillfin"}},
-        {"random-test panel", frm_main_design::RandomTestPanel(), 15, {"canChapters"}},
-        {"type panel", frm_main_design::TypePanel(), 16, {"canFont"}},
-        {"saved-sessions panel", frm_main_design::SavedSessionsPanel(), 13, {"CanRecall"}},
+    const QMap<QString, int> expected = {
+        {"GroupBox1", 21},  {"GroupBox14", 19}, {"GroupBox13", 17}, {"grpQuillfin", 16}, {"canFont", 16},
+        {"canChapters", 15}, {"CanRecall", 13}, {"grp2", 12},       {"GroupBox11", 10},  {"grp1", 9},
+        {"GroupBox9", 5},   {"GroupBox10", 5},  {"GroupBox12", 3},  {"grpNotes", 3},
+        // Three hidden buttons the design put inside two other hidden buttons.
+        {"cmdElephant", 3}, {"cmdPrint2", 2},
     };
     frmMain& w = Window();
-    for (const Area& area : areas) {
-        EXPECT_EQ(static_cast<int>(area.rows.size()), area.count) << area.name;
-        QSet<QString> tops;
-        for (const NumberedControl& row : area.rows)
-            tops.insert(TopContainer(w.Find(QString::fromUtf8(row.tableRow.name)))->Name());
-        EXPECT_EQ(tops, area.tops) << area.name;
+    QMap<QString, int> counted;
+    for (int i = 0; i < w.ControlCount(); ++i) {
+        const fw::Control* top = TopContainer(w.ControlAt(i));
+        if (top != w.ControlAt(i))
+            ++counted[top->Name()];
     }
-
-    // The hidden controls stand on the window itself, but for three buttons
-    // the design put inside two other hidden buttons.
-    EXPECT_EQ(frm_main_design::HiddenControls().size(), 42u);
-    for (const NumberedControl& row : frm_main_design::HiddenControls()) {
-        const QString container = ContainerName(w.Find(QString::fromUtf8(row.tableRow.name)));
-        const QString name = QString::fromUtf8(row.tableRow.name);
-        const QString expected = name == "cmdReset"                         ? "cmdPrint2"
-                                 : (name == "cmdPrint" || name == "cmdInput") ? "cmdElephant"
-                                                                              : "window";
-        EXPECT_EQ(container, expected) << name.toStdString();
-    }
+    for (int& count : counted)
+        ++count; // the frame itself
+    EXPECT_EQ(counted, expected);
 }
 
 TEST_F(LayoutStructure, TwentyFiveHiddenControlsLieOutsideTheDesignArea)
@@ -151,37 +129,9 @@ TEST_F(LayoutStructure, TwentyFiveHiddenControlsLieOutsideTheDesignArea)
 TEST_F(LayoutStructure, ControlNamesAreUniqueIgnoringCase)
 {
     QSet<QString> names;
-    for (const fw::ControlRow& tableRow : frm_main_design::InCreationOrder())
+    for (const fw::ControlRow& tableRow : frmMain::Design())
         names.insert(QString::fromUtf8(tableRow.name).toLower());
     EXPECT_EQ(names.size(), 218);
-}
-
-// The area tables are merged by creation number; a table with a gap, a
-// number used twice or one out of range is refused rather than built.
-TEST(DesignMerge, OrdersByNumberAndRefusesBrokenNumbering)
-{
-    auto row = [](int number, const char* name) {
-        return NumberedControl{number, {name, "label", "window", "", 0, 0, 1, 1, "shown", "", ""}};
-    };
-    const NumberedControl first[] = {row(3, "c"), row(1, "a")};
-    const NumberedControl second[] = {row(2, "b")};
-    const std::span<const NumberedControl> good[] = {first, second};
-    const std::vector<fw::ControlRow> merged = frm_main_design::Merge(good, 3);
-    ASSERT_EQ(merged.size(), 3u);
-    EXPECT_STREQ(merged[0].name, "a");
-    EXPECT_STREQ(merged[1].name, "b");
-    EXPECT_STREQ(merged[2].name, "c");
-
-    const NumberedControl twice[] = {row(2, "b2")};
-    const std::span<const NumberedControl> duplicate[] = {first, second, twice};
-    EXPECT_THROW(frm_main_design::Merge(duplicate, 3), std::logic_error);
-
-    const std::span<const NumberedControl> gap[] = {first};
-    EXPECT_THROW(frm_main_design::Merge(gap, 3), std::logic_error);
-
-    const NumberedControl beyond[] = {row(4, "d")};
-    const std::span<const NumberedControl> outOfRange[] = {first, second, beyond};
-    EXPECT_THROW(frm_main_design::Merge(outOfRange, 3), std::logic_error);
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#pragma once
+// Declaring a window in one place (framework/WINDOWS.md): the window's control
+// list, one X row per control in creation order,
+//
+//   X(Type, name, inside, text, left, top, width, height, (settings), events...)
+//
+// is expanded into the control table, a typed member per control, the
+// members' binding to the built controls, and a handler declaration and
+// registration for every event the window handles itself. An event written
+// ByExtension(Event) is bound like any other, but its handler is registered
+// by the feature that extends the window, not declared here.
+#include "framework/control_row.h"
+#include "framework/window.h"
+
+#include <QString>
+#include <span>
+#include <vector>
+
+// ---- in the class body, under public:
+//   FW_CONTROL_MEMBERS(LIST)   members, handler declarations, Design(), and the
+//                              overrides of Window::AddDesignHandlers and
+//                              Window::CreateDesignControls, which the window
+//                              runs before its own AddHandlers and CreateControls
+//   FW_MENU_HANDLERS(MENU)     bool _<item>_Action() per menu item, AddMenuHandlers()
+// ---- in one .cpp of the window
+//   FW_DEFINE_CONTROLS(Window, LIST)    (FW_DEFINE_CONTROLS_INLINE in a header-only window)
+//   FW_DEFINE_MENU_HANDLERS(Window, MENU)
+
+#define FW_CONTROL_MEMBERS(LIST)                                                                                       \
+    LIST(FW_DETAIL_MEMBER)                                                                                             \
+    /* The table the list makes, in creation order. */                                                                 \
+    static std::span<const fw::ControlRow> Design();                                                                   \
+    /* Registers the handlers the list's events name. */                                                               \
+    void AddDesignHandlers() override;                                                                                 \
+    /* Creates the list's controls and points each member at its control. */                                           \
+    void CreateDesignControls() override;
+
+#define FW_DEFINE_CONTROLS(W, LIST) FW_DETAIL_DEFINE_CONTROLS(, W, LIST)
+// The same for a window declared wholly in its header.
+#define FW_DEFINE_CONTROLS_INLINE(W, LIST) FW_DETAIL_DEFINE_CONTROLS(inline, W, LIST)
+
+// Menu items a window handles: M(item) per item; the handler is bool _<item>_Action().
+#define FW_MENU_HANDLERS(MENU)                                                                                         \
+    MENU(FW_DETAIL_MENU_MEMBER)                                                                                        \
+    void AddMenuHandlers();
+
+#define FW_DEFINE_MENU_HANDLERS(W, MENU)                                                                               \
+    void W::AddMenuHandlers()                                                                                          \
+    {                                                                                                                  \
+        using Self = W;                                                                                                \
+        MENU(FW_DETAIL_MENU_REGISTER)                                                                                  \
+    }
+
+#define FW_DETAIL_DEFINE_CONTROLS(spec, W, LIST)                                                                       \
+    spec std::span<const fw::ControlRow> W::Design()                                                                   \
+    {                                                                                                                  \
+        static const std::vector<fw::ControlRow> rows = {LIST(FW_DETAIL_ROW)};                                         \
+        return rows;                                                                                                   \
+    }                                                                                                                  \
+    spec void W::AddDesignHandlers()                                                                                   \
+    {                                                                                                                  \
+        using Self [[maybe_unused]] = W;                                                                               \
+        LIST(FW_DETAIL_REGISTER)                                                                                       \
+    }                                                                                                                  \
+    spec void W::CreateDesignControls()                                                                                \
+    {                                                                                                                  \
+        LIST(FW_DETAIL_REGISTER_KIND)                                                                                  \
+        AddControls(Design());                                                                                         \
+        LIST(FW_DETAIL_BIND)                                                                                           \
+    }
+
+// ---- the expansions of one row
+
+#define FW_DETAIL_MEMBER(T, name, inside, text, left, top, width, height, settings, ...)                               \
+    T* name = nullptr;                                                                                                 \
+    FW_DETAIL_FOR_EACH(FW_DETAIL_DECLARE_HANDLER, T, name, __VA_ARGS__)
+
+#define FW_DETAIL_ROW(T, name, inside, text, left, top, width, height, settings, ...)                                  \
+    fw::ControlRow{#name,                                                                                              \
+                   T::kKind,                                                                                           \
+                   #inside,                                                                                            \
+                   text,                                                                                               \
+                   left,                                                                                               \
+                   top,                                                                                                \
+                   width,                                                                                              \
+                   height,                                                                                             \
+                   fw::ControlSettings{FW_DETAIL_UNPAREN settings},                                                    \
+                   fw::Events{} FW_DETAIL_FOR_EACH(FW_DETAIL_EVENT_FLAG, T, name, __VA_ARGS__),                        \
+                   T::kRegisteredKind},
+
+#define FW_DETAIL_REGISTER(T, name, inside, text, left, top, width, height, settings, ...)                             \
+    FW_DETAIL_FOR_EACH(FW_DETAIL_REGISTER_HANDLER, T, name, __VA_ARGS__)
+
+#define FW_DETAIL_BIND(T, name, ...) name = Get<T>(QStringLiteral(#name));
+#define FW_DETAIL_REGISTER_KIND(T, ...) fw::RegisterKindOf<T>();
+
+#define FW_DETAIL_MENU_MEMBER(item) bool _##item##_Action();
+#define FW_DETAIL_MENU_REGISTER(item) On(QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
+
+// ---- the expansions of one event of a row
+
+#define FW_DETAIL_DECLARE_HANDLER(T, name, e)                                                                          \
+    FW_DETAIL_IF_OWN(e)(fw::HandlerSignature<decltype(T::EventSet::e)> FW_DETAIL_CAT(name##_, e);)
+#define FW_DETAIL_REGISTER_HANDLER(T, name, e)                                                                         \
+    FW_DETAIL_IF_OWN(e)(On(QStringLiteral(#name "_" #e), &Self::FW_DETAIL_CAT(name##_, e));)
+#define FW_DETAIL_EVENT_FLAG(T, name, e) | T::EventSet::FW_DETAIL_EVENT_NAME(e)
+
+// ---- ByExtension(Event): detected by pasting, then stripped
+#define FW_DETAIL_CAT(a, b) FW_DETAIL_CAT_I(a, b)
+#define FW_DETAIL_CAT_I(a, b) a##b
+#define FW_DETAIL_SELECT(a, b) FW_DETAIL_SELECT_I(a, b)
+#define FW_DETAIL_SELECT_I(a, b) a##b
+#define FW_DETAIL_SECOND(a, b, ...) b
+#define FW_DETAIL_SECOND_OF(...) FW_DETAIL_SECOND(__VA_ARGS__)
+#define FW_DETAIL_EXT_PROBE_ByExtension(e) ~, 1
+#define FW_DETAIL_IS_EXT(e) FW_DETAIL_SECOND_OF(FW_DETAIL_CAT(FW_DETAIL_EXT_PROBE_, e), 0, ~)
+#define FW_DETAIL_IF_OWN(e) FW_DETAIL_SELECT(FW_DETAIL_IF_OWN_, FW_DETAIL_IS_EXT(e))
+#define FW_DETAIL_IF_OWN_0(...) __VA_ARGS__
+#define FW_DETAIL_IF_OWN_1(...)
+#define FW_DETAIL_STRIP_ByExtension(e) e
+#define FW_DETAIL_EVENT_NAME(e) FW_DETAIL_SELECT(FW_DETAIL_EVENT_NAME_, FW_DETAIL_IS_EXT(e))(e)
+#define FW_DETAIL_EVENT_NAME_0(e) e
+#define FW_DETAIL_EVENT_NAME_1(e) FW_DETAIL_CAT(FW_DETAIL_STRIP_, e)
+
+#define FW_DETAIL_UNPAREN(...) __VA_ARGS__
+
+// ---- FW_DETAIL_FOR_EACH(m, a, b, e1, e2, ...): m(a, b, e1) m(a, b, e2) ...
+#define FW_DETAIL_PARENS ()
+#define FW_DETAIL_EXPAND(...) FW_DETAIL_EXPAND3(FW_DETAIL_EXPAND3(FW_DETAIL_EXPAND3(__VA_ARGS__)))
+#define FW_DETAIL_EXPAND3(...) FW_DETAIL_EXPAND2(FW_DETAIL_EXPAND2(FW_DETAIL_EXPAND2(__VA_ARGS__)))
+#define FW_DETAIL_EXPAND2(...) FW_DETAIL_EXPAND1(FW_DETAIL_EXPAND1(FW_DETAIL_EXPAND1(__VA_ARGS__)))
+#define FW_DETAIL_EXPAND1(...) __VA_ARGS__
+#define FW_DETAIL_FOR_EACH(m, a, b, ...) __VA_OPT__(FW_DETAIL_EXPAND(FW_DETAIL_FOR_EACH_I(m, a, b, __VA_ARGS__)))
+#define FW_DETAIL_FOR_EACH_I(m, a, b, e, ...)                                                                          \
+    m(a, b, e) __VA_OPT__(FW_DETAIL_FOR_EACH_AGAIN FW_DETAIL_PARENS(m, a, b, __VA_ARGS__))
+#define FW_DETAIL_FOR_EACH_AGAIN() FW_DETAIL_FOR_EACH_I
