@@ -17,8 +17,8 @@ bool AddChapter(db::Database& database, const QString& name)
 
 bool RenameChapter(db::Database& database, const QString& from, const QString& to)
 {
-    return MoveQuestions(database, from, to)
-        && database.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ") + kFirstRow, {to, from});
+    return MoveQuestions(database, from, to) &&
+        database.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE ") + kFirstRow, {to, from});
 }
 
 bool MoveQuestions(db::Database& database, const QString& from, const QString& to)
@@ -41,8 +41,8 @@ bool CopyQuestions(db::Database& database, const QString& from, const QString& t
 
 bool DeleteChapter(db::Database& database, const QString& chapter)
 {
-    return database.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter})
-        && database.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ") + kFirstRow, {chapter});
+    return database.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter}) &&
+        database.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ") + kFirstRow, {chapter});
 }
 
 } // namespace chapters

@@ -18,7 +18,7 @@ bool frmContents::SourceChapterAgreed() const
 {
     const QString source = txtK->Text();
     return !source.isEmpty() && txtChapter->Text() == source && txtNewChapter->Text() == source &&
-           List1->ListIndex() >= 0 && List1->Text() == source;
+        List1->ListIndex() >= 0 && List1->Text() == source;
 }
 
 void frmContents::cmdNew_Action()

@@ -15,7 +15,7 @@ namespace {
 QString OfferToCreate(const QString& destination)
 {
     return QStringLiteral("You have no chapter named ") + destination + QStringLiteral(".") + fw::CR() +
-           QStringLiteral("Would you like me to create it for you?");
+        QStringLiteral("Would you like me to create it for you?");
 }
 
 } // namespace
@@ -146,8 +146,9 @@ void frmContents::CallCopy()
         return;
     }
     transferDone_ = true;
-    fw::MsgBox(QStringLiteral("Mission Accomplished") + fw::CR() + QStringLiteral("All questions have been copied from ") +
-               source + QStringLiteral(" to ") + destination + QStringLiteral("."));
+    fw::MsgBox(QStringLiteral("Mission Accomplished") + fw::CR() +
+               QStringLiteral("All questions have been copied from ") + source + QStringLiteral(" to ") + destination +
+               QStringLiteral("."));
     cmdCancel->Push();
 }
 

@@ -3,10 +3,10 @@
 #include "contents/frm_contents.h"
 
 #include "contents/skin_names.h"
+#include "desktop/database_connection.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
 #include "framework/text.h"
-#include "desktop/database_connection.h"
 
 #include <utility>
 
@@ -19,8 +19,8 @@ bool frmContents::ConnectOrQuit()
 {
     const bool opening = !ZelD.IsConnected();
     db::Database fresh;
-    const desktop::Connected outcome = desktop::ConnectToQuestionDatabase(
-        fresh, opening ? db::OpeningCheck::kEveryPage : db::OpeningCheck::kSchema);
+    const desktop::Connected outcome =
+        desktop::ConnectToQuestionDatabase(fresh, opening ? db::OpeningCheck::kEveryPage : db::OpeningCheck::kSchema);
     if (outcome == desktop::Connected::kYes) {
         ZelD = std::move(fresh);
         return true;

@@ -1,7 +1,7 @@
 #pragma once
+#include "contents/frm_contents_controls.h"
 #include "db/database.h"
 #include "db/record_set.h"
-#include "contents/frm_contents_controls.h"
 #include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
 

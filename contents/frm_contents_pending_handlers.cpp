@@ -4,7 +4,19 @@
 
 // ---- skins and the lists' painting
 void frmContents::cmbSkin_Change() {}
-bool frmContents::List1_CellTextPaint(fw::EventArgs&) { return false; }
-bool frmContents::List1_CellBackgroundPaint(fw::EventArgs&) { return false; }
-bool frmContents::List2_CellTextPaint(fw::EventArgs&) { return false; }
-bool frmContents::List2_CellBackgroundPaint(fw::EventArgs&) { return false; }
+bool frmContents::List1_CellTextPaint(fw::EventArgs&)
+{
+    return false;
+}
+bool frmContents::List1_CellBackgroundPaint(fw::EventArgs&)
+{
+    return false;
+}
+bool frmContents::List2_CellTextPaint(fw::EventArgs&)
+{
+    return false;
+}
+bool frmContents::List2_CellBackgroundPaint(fw::EventArgs&)
+{
+    return false;
+}

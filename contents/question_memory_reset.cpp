@@ -15,8 +15,8 @@ void frmContents::cmdReset_Action()
 {
     const bool wholeBank = results::ScopeOf(txtK->Text()).wholeBank;
     const QString question = wholeBank
-                                 ? QStringLiteral("Are you sure you want to delete the Question Memory For The Entire Database? ")
-                                 : QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? ");
+        ? QStringLiteral("Are you sure you want to delete the Question Memory For The Entire Database? ")
+        : QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? ");
     const QString why = QStringLiteral(
         "The Question Memory remembers all the questions you incorrectly answered and displays the statitics on the "
         "Table Of Content Window.  Deleting it will reset your questions statistics to 0.");
@@ -24,8 +24,9 @@ void frmContents::cmdReset_Action()
         fw::SetCursor(fw::MouseCursor::kWait);
         const QString forget = QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'");
         const bool reset = db::AllOrNothing(ZelD, [&] {
-            return wholeBank ? ZelD.SQLExecute(forget)
-                             : ZelD.SQLExecute(forget + QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)"), {txtK->Text()});
+            return wholeBank
+                ? ZelD.SQLExecute(forget)
+                : ZelD.SQLExecute(forget + QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)"), {txtK->Text()});
         });
         fw::SetCursor(fw::MouseCursor::kStandard);
         if (!reset)

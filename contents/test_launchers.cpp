@@ -102,9 +102,7 @@ void frmContents::List2_DoubleClick()
     ShowTestWindowAndPress(&frmMain::cmdFindFast);
 }
 
-void frmContents::List2_Open()
-{
-}
+void frmContents::List2_Open() {}
 
 void frmContents::cmdExit_Action()
 {

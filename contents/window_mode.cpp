@@ -34,8 +34,9 @@ void frmContents::StoreWindowMode(const QString& mode)
         ZelD.Commit();
         txtDetect->SetText(recall.Field(kCount).StringValue());
     }
-    SetTitle(QStringLiteral("Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0 Level 1  - Windows Version  - ") +
-             txtDetect->Text());
+    SetTitle(
+        QStringLiteral("Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0 Level 1  - Windows Version  - ") +
+        txtDetect->Text());
 }
 
 // "Max" offers only Normal, "Normal" only Max; any other mode leaves both

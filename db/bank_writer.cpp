@@ -51,7 +51,8 @@ Values SettingsRow(const UserName& user)
 class Inserter {
 public:
     Inserter(sqlite3* handle, const QString& table, const QStringList& columns, ErrorState& error)
-        : handle_(handle), error_(error)
+        : handle_(handle),
+          error_(error)
     {
         QStringList quoted;
         QStringList placeholders;
@@ -88,10 +89,10 @@ bool Exec(sqlite3* handle, const QString& sql, ErrorState& error)
 
 bool WriteQuestionsAndChapters(sqlite3* handle, const QList<BankQuestion>& questions, ErrorState& error)
 {
-    Inserter question(handle, QStringLiteral("Questions"),
-                      {"Question", "Answer", "QNUM", "A", "B", "C", "D", "Chapter", "Call", "Memo", "FF", "Teach",
-                       "Remember"},
-                      error);
+    Inserter question(
+        handle, QStringLiteral("Questions"),
+        {"Question", "Answer", "QNUM", "A", "B", "C", "D", "Chapter", "Call", "Memo", "FF", "Teach", "Remember"},
+        error);
     Inserter chapter(handle, QStringLiteral("Chapters"), {"Chapter", "Line"}, error);
     QStringList chaptersWritten;
     QString currentChapter;
@@ -170,7 +171,8 @@ bool WriteNewDatabase(const QString& path, const BankContent& content, QString* 
     // Same folder as the target, so the final rename never crosses file systems.
     QTemporaryFile building(target.absoluteFilePath() + QStringLiteral(".building-XXXXXX"));
     if (!building.open())
-        return fail(QStringLiteral("Cannot create a file in %1: %2").arg(target.absolutePath(), building.errorString()));
+        return fail(
+            QStringLiteral("Cannot create a file in %1: %2").arg(target.absolutePath(), building.errorString()));
     building.close();
     const QString buildingPath = building.fileName();
 
@@ -189,8 +191,9 @@ bool WriteNewDatabase(const QString& path, const BankContent& content, QString* 
         return fail(QStringLiteral("Cannot write %1: %2").arg(buildingPath, failure.message));
 
     // Readable like any document the user makes (a temporary file starts private).
-    QFile::setPermissions(buildingPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                            | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::setPermissions(buildingPath,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                              QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // rename refuses to replace a file that appeared in the meantime.
     if (!QFile::rename(buildingPath, path))
         return fail(QStringLiteral("Cannot move the new database into place at %1").arg(path));

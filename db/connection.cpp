@@ -17,8 +17,7 @@ std::vector<Connection*>& OpenConnections()
 
 } // namespace
 
-Connection::Connection(sqlite3* handle, const QString& path)
-    : handle_(handle), path_(path)
+Connection::Connection(sqlite3* handle, const QString& path) : handle_(handle), path_(path)
 {
     OpenConnections().push_back(this);
 }

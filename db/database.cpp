@@ -33,8 +33,7 @@ Database::Database(Database&& other) noexcept
     : connection_(std::exchange(other.connection_, std::make_shared<Connection>())),
       busyTimeoutMs_(other.busyTimeoutMs_),
       openFailure_(std::exchange(other.openFailure_, OpenFailure::kNone))
-{
-}
+{}
 
 Database& Database::operator=(Database&& other) noexcept
 {
@@ -106,19 +105,17 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
     // Names are checked against the live schema before they are quoted into
     // the statement; the values are bound.
     const QByteArray tableUtf8 = table.toUtf8();
-    if (table.isEmpty()
-        || sqlite3_table_column_metadata(handle, "main", tableUtf8.constData(), nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr)
-               != SQLITE_OK) {
+    if (table.isEmpty() ||
+        sqlite3_table_column_metadata(handle, "main", tableUtf8.constData(), nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr) != SQLITE_OK) {
         error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: there is no table %1").arg(table));
         detail::ReportFailure("insert", tableUtf8, error);
         return false;
     }
     for (const auto& column : columns) {
-        if (column.first.isEmpty()
-            || sqlite3_table_column_metadata(handle, "main", tableUtf8.constData(), column.first.toUtf8().constData(),
-                                             nullptr, nullptr, nullptr, nullptr, nullptr)
-                   != SQLITE_OK) {
+        if (column.first.isEmpty() ||
+            sqlite3_table_column_metadata(handle, "main", tableUtf8.constData(), column.first.toUtf8().constData(),
+                                          nullptr, nullptr, nullptr, nullptr, nullptr) != SQLITE_OK) {
             error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: table %1 has no column %2").arg(table, column.first));
             detail::ReportFailure("insert", tableUtf8, error);
             return false;

@@ -24,8 +24,8 @@ Observers& TheObservers()
 
 void ReportFailure(const Failure& failure)
 {
-    qCWarning(lcDatabase).noquote() << failure.stage << "failed, SQLite code" << failure.code << "-"
-                                    << failure.message << "- SQL:" << failure.sql;
+    qCWarning(lcDatabase).noquote() << failure.stage << "failed, SQLite code" << failure.code << "-" << failure.message
+                                    << "- SQL:" << failure.sql;
     // A copy: an observer may add or remove observers.
     const auto observers = TheObservers().list;
     for (const auto& [id, observer] : observers)

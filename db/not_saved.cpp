@@ -15,20 +15,14 @@ QString Reason(int code, const QString& detail)
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return QStringLiteral("the database file or its folder cannot be written to (it is read-only)");
+    case SQLITE_AUTH: return QStringLiteral("the database file or its folder cannot be written to (it is read-only)");
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return QStringLiteral("another program is using the database; please try again");
-    case SQLITE_FULL:
-        return QStringLiteral("the disk is full");
-    case SQLITE_IOERR:
-        return QStringLiteral("the disk could not be written to");
+    case SQLITE_LOCKED: return QStringLiteral("another program is using the database; please try again");
+    case SQLITE_FULL: return QStringLiteral("the disk is full");
+    case SQLITE_IOERR: return QStringLiteral("the disk could not be written to");
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return QStringLiteral("the database file is damaged");
-    default:
-        return QStringLiteral("of a database error: ") + detail;
+    case SQLITE_NOTADB: return QStringLiteral("the database file is damaged");
+    default: return QStringLiteral("of a database error: ") + detail;
     }
 }
 

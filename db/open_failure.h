@@ -4,13 +4,13 @@ namespace db {
 
 // Why Database::Connect could not connect, in the terms the user is told.
 enum class OpenFailure {
-    kNone,          // connected, or not tried yet
-    kMissing,       // no file at the path
-    kNotADatabase,  // a folder, an empty file, or a file that is no SQLite database
-    kDamaged,       // a database whose pages fail the integrity check
-    kReadOnly,      // the file may be read but not written
-    kLocked,        // another program holds it locked
-    kUnreadable,    // any other reason (no permission to read, an I/O error)
+    kNone,         // connected, or not tried yet
+    kMissing,      // no file at the path
+    kNotADatabase, // a folder, an empty file, or a file that is no SQLite database
+    kDamaged,      // a database whose pages fail the integrity check
+    kReadOnly,     // the file may be read but not written
+    kLocked,       // another program holds it locked
+    kUnreadable,   // any other reason (no permission to read, an I/O error)
 };
 
 // What an SQLite result code met while reading a file says about the file:
@@ -19,9 +19,9 @@ OpenFailure FailureOfCode(int sqliteCode);
 
 // How much of the file Connect reads to make sure of it.
 enum class OpeningCheck {
-    kSchema,     // the table list: quick, enough to know it is a database
-    kEveryPage,  // also every page (PRAGMA quick_check): a damaged page is found now,
-                 // not later as rows that seem to be missing
+    kSchema,    // the table list: quick, enough to know it is a database
+    kEveryPage, // also every page (PRAGMA quick_check): a damaged page is found now,
+                // not later as rows that seem to be missing
 };
 
 } // namespace db

@@ -13,16 +13,11 @@ OpenFailure FailureOfCode(int code)
 {
     switch (code & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return OpenFailure::kLocked;
-    case SQLITE_NOTADB:
-        return OpenFailure::kNotADatabase;
-    case SQLITE_CORRUPT:
-        return OpenFailure::kDamaged;
-    case SQLITE_READONLY:
-        return OpenFailure::kReadOnly;
-    default:
-        return OpenFailure::kUnreadable;
+    case SQLITE_LOCKED: return OpenFailure::kLocked;
+    case SQLITE_NOTADB: return OpenFailure::kNotADatabase;
+    case SQLITE_CORRUPT: return OpenFailure::kDamaged;
+    case SQLITE_READONLY: return OpenFailure::kReadOnly;
+    default: return OpenFailure::kUnreadable;
     }
 }
 
@@ -77,8 +72,7 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     // READWRITE without CREATE: the file must already be there. A connection
     // is used on the one event thread only, so SQLite need not lock it at
     // every call (a large select reads each cell through two calls).
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         return failFromHandle(rc);
     sqlite3_extended_result_codes(handle, 1);

@@ -1,8 +1,8 @@
 #include "db/record_set.h"
 
 #include "db/connection.h"
-#include "db/rowid_select.h"
 #include "db/row_store.h"
+#include "db/rowid_select.h"
 #include "db/statement.h"
 
 #include <QByteArray>
@@ -102,8 +102,8 @@ bool TakeOrigins(sqlite3_stmt* stmt, RecordSetData& set)
         const char* columnTable = sqlite3_column_table_name(stmt, i);
         const char* columnSchema = sqlite3_column_database_name(stmt, i);
         const char* origin = sqlite3_column_origin_name(stmt, i);
-        if (!columnTable || !columnSchema || !origin || qstrcmp(columnTable, table) != 0
-            || qstrcmp(columnSchema, schema) != 0)
+        if (!columnTable || !columnSchema || !origin || qstrcmp(columnTable, table) != 0 ||
+            qstrcmp(columnSchema, schema) != 0)
             return false;
         origins.emplace_back(origin);
     }
@@ -255,13 +255,13 @@ bool RecordSet::Update()
         return true; // nothing to write, and no row of a table to reload
     }
     if (!changeable)
-        return set.Refuse("update", QStringLiteral("Update: these rows cannot be changed, they do not come from a single table"));
+        return set.Refuse("update",
+                          QStringLiteral("Update: these rows cannot be changed, they do not come from a single table"));
 
     // UPDATE ... RETURNING writes and reloads the row in one statement; with
     // nothing assigned the row is only reloaded.
-    QByteArray sql = assigned.empty()
-        ? QByteArray("SELECT _rowid_")
-        : "UPDATE " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " SET ";
+    QByteArray sql = assigned.empty() ? QByteArray("SELECT _rowid_")
+                                      : "UPDATE " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " SET ";
     Values values;
     values.reserve(assigned.size() + 1);
     for (size_t i = 0; i < assigned.size(); ++i) {
@@ -318,10 +318,11 @@ bool RecordSet::DeleteRecord()
     if (!set.HasCurrentRow())
         return set.Refuse("delete", QStringLiteral("DeleteRecord: there is no current row"));
     if (!set.Editable() || !set.rows.HasRowid(set.position))
-        return set.Refuse("delete", QStringLiteral("DeleteRecord: these rows cannot be changed, they do not come from a single table"));
+        return set.Refuse(
+            "delete",
+            QStringLiteral("DeleteRecord: these rows cannot be changed, they do not come from a single table"));
 
-    const QByteArray sql =
-        "DELETE FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " WHERE _rowid_ = ?";
+    const QByteArray sql = "DELETE FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " WHERE _rowid_ = ?";
     set.connection->Error().Clear();
     ErrorState failure;
     Statement stmt;
@@ -363,9 +364,10 @@ QString RecordSet::ErrorMessage() const
 }
 
 Field::Field(std::shared_ptr<detail::RecordSetData> set, int column, const QString& requested)
-    : set_(std::move(set)), column_(column), requested_(requested)
-{
-}
+    : set_(std::move(set)),
+      column_(column),
+      requested_(requested)
+{}
 
 QString Field::Name() const
 {

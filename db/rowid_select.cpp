@@ -57,8 +57,8 @@ private:
     static bool IsWordChar(char c)
     {
         const auto u = static_cast<unsigned char>(c);
-        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$'
-            || u >= 0x80;
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' ||
+            u >= 0x80;
     }
     char Peek(qsizetype ahead) const { return pos_ + ahead < n_ ? s_[pos_ + ahead] : '\0'; }
     void SkipQuoted(char open, char close)
@@ -112,8 +112,8 @@ QByteArray SelectWithRowid(const QByteArray& sql)
     bool first = true;
     bool afterOrder = false;
     bool inOrderBy = false;
-    static constexpr std::array<const char*, 6> kRowsNotTheirOwn = {"DISTINCT", "GROUP", "HAVING",
-                                                                   "UNION", "INTERSECT", "EXCEPT"};
+    static constexpr std::array<const char*, 6> kRowsNotTheirOwn = {"DISTINCT", "GROUP",     "HAVING",
+                                                                    "UNION",    "INTERSECT", "EXCEPT"};
     while (scanner.NextTopLevelWord(start, end)) {
         if (first && Is(sql, start, end, "ALL"))
             insertAt = end;

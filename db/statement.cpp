@@ -36,10 +36,7 @@ Statement::~Statement()
     sqlite3_finalize(stmt_);
 }
 
-Statement::Statement(Statement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr))
-{
-}
+Statement::Statement(Statement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept
 {
@@ -91,9 +88,10 @@ bool Statement::Bind(const Values& values, ErrorState& error)
 {
     const int expected = sqlite3_bind_parameter_count(stmt_);
     if (expected != int(values.size())) {
-        error.Set(SQLITE_RANGE, QStringLiteral("The statement has %1 placeholder(s) but %2 value(s) were given")
-                                    .arg(expected)
-                                    .arg(values.size()));
+        error.Set(SQLITE_RANGE,
+                  QStringLiteral("The statement has %1 placeholder(s) but %2 value(s) were given")
+                      .arg(expected)
+                      .arg(values.size()));
         ReportFailure("bind", Sql(), error);
         return false;
     }
@@ -103,8 +101,8 @@ bool Statement::Bind(const Values& values, ErrorState& error)
         if (const QString* text = value.Text()) {
             const QByteArray utf8 = text->toUtf8();
             // A null pointer would bind NULL; an empty text stays an empty text.
-            rc = sqlite3_bind_text64(stmt_, i + 1, utf8.isNull() ? "" : utf8.constData(),
-                                     sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt_, i + 1, utf8.isNull() ? "" : utf8.constData(), sqlite3_uint64(utf8.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
         } else if (const qint64* number = value.Integer()) {
             rc = sqlite3_bind_int64(stmt_, i + 1, *number);
         } else if (const double* real = value.Real()) {
@@ -113,7 +111,8 @@ bool Statement::Bind(const Values& values, ErrorState& error)
             rc = sqlite3_bind_null(stmt_, i + 1);
         }
         if (rc != SQLITE_OK) {
-            error.Set(rc, QStringLiteral("Cannot bind value %1: %2").arg(i + 1).arg(QString::fromUtf8(sqlite3_errstr(rc))));
+            error.Set(rc,
+                      QStringLiteral("Cannot bind value %1: %2").arg(i + 1).arg(QString::fromUtf8(sqlite3_errstr(rc))));
             ReportFailure("bind", Sql(), error);
             return false;
         }

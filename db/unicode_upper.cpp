@@ -33,8 +33,8 @@ void UnicodeUpper(sqlite3_context* context, int, sqlite3_value** arguments)
     // result's own buffer, which it keeps from row to row, so a scan that
     // upper-cases a column allocates nothing per row.
     if (ascii && !lower) {
-        sqlite3_result_text64(context, reinterpret_cast<const char*>(text), sqlite3_uint64(length),
-                              SQLITE_TRANSIENT, SQLITE_UTF8);
+        sqlite3_result_text64(context, reinterpret_cast<const char*>(text), sqlite3_uint64(length), SQLITE_TRANSIENT,
+                              SQLITE_UTF8);
         return;
     }
     if (ascii) {
@@ -63,8 +63,7 @@ void UnicodeUpper(sqlite3_context* context, int, sqlite3_value** arguments)
 
 int RegisterUnicodeUpper(sqlite3* handle)
 {
-    return sqlite3_create_function_v2(handle, "UPPER", 1,
-                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+    return sqlite3_create_function_v2(handle, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                       nullptr, &UnicodeUpper, nullptr, nullptr, nullptr);
 }
 

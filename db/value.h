@@ -17,10 +17,8 @@ public:
     Value(std::nullptr_t) : value_(nullptr) {}
     Value(const QString& text) : value_(text) {}
     Value(const char* utf8) : value_(QString::fromUtf8(utf8)) {}
-    template <std::integral T>
-    Value(T number) : value_(static_cast<qint64>(number)) {}
-    template <std::floating_point T>
-    Value(T number) : value_(static_cast<double>(number)) {}
+    template <std::integral T> Value(T number) : value_(static_cast<qint64>(number)) {}
+    template <std::floating_point T> Value(T number) : value_(static_cast<double>(number)) {}
 
     bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
     const QString* Text() const { return std::get_if<QString>(&value_); }

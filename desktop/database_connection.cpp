@@ -16,25 +16,22 @@ QString Reason(db::OpenFailure why, const QString& path, const QString& detail)
         return QStringLiteral("There is no question database at %1. Install it by running zeltmark-setup, the "
                               "installer that comes with this program, then start the program again.")
             .arg(path);
-    case db::OpenFailure::kNotADatabase:
-        return QStringLiteral("%1 is not a question database.").arg(path);
-    case db::OpenFailure::kDamaged:
-        return QStringLiteral("The question database %1 is damaged.").arg(path);
+    case db::OpenFailure::kNotADatabase: return QStringLiteral("%1 is not a question database.").arg(path);
+    case db::OpenFailure::kDamaged: return QStringLiteral("The question database %1 is damaged.").arg(path);
     case db::OpenFailure::kReadOnly:
         return QStringLiteral("The question database %1 is read-only: nothing could be stored in it.").arg(path);
     case db::OpenFailure::kLocked:
         return QStringLiteral("The question database %1 is in use by another program.").arg(path);
     case db::OpenFailure::kNone:
-    case db::OpenFailure::kUnreadable:
-        break;
+    case db::OpenFailure::kUnreadable: break;
     }
     return QStringLiteral("The question database %1 could not be read (%2).").arg(path, detail);
 }
 
 bool AskToRetry(const QString& path)
 {
-    const QString busy = QStringLiteral("The question database is busy: another program is using %1.").arg(path)
-        + fw::CR() + QStringLiteral("Close that program or wait a moment, then choose Retry.");
+    const QString busy = QStringLiteral("The question database is busy: another program is using %1.").arg(path) +
+        fw::CR() + QStringLiteral("Close that program or wait a moment, then choose Retry.");
     return fw::MsgBox(busy, fw::kRetryCancel) == fw::kRetry;
 }
 

@@ -11,15 +11,15 @@ namespace {
 
 QString Acknowledgement()
 {
-    return QStringLiteral("Thanks to the teachers and students who tried the questions and sent their corrections.")
-        + fw::kCR + QStringLiteral("The spelling dictionary is made from the SCOWL word lists.");
+    return QStringLiteral("Thanks to the teachers and students who tried the questions and sent their corrections.") +
+        fw::kCR + QStringLiteral("The spelling dictionary is made from the SCOWL word lists.");
 }
 
 QString ContactBlock()
 {
-    return QStringLiteral("Brindleway Learning  -  ") + desktop::MakerHomePage() + fw::kCR + fw::kCR
-        + QStringLiteral("Sales: 555-0142") + fw::kCR + QStringLiteral("Technical support: 555-0143") + fw::kCR
-        + QStringLiteral("Build completed August 21, 2012");
+    return QStringLiteral("Brindleway Learning  -  ") + desktop::MakerHomePage() + fw::kCR + fw::kCR +
+        QStringLiteral("Sales: 555-0142") + fw::kCR + QStringLiteral("Technical support: 555-0143") + fw::kCR +
+        QStringLiteral("Build completed August 21, 2012");
 }
 
 } // namespace

@@ -12,15 +12,9 @@ class SystemClock : public ClockService {
 public:
     SystemClock() { origin_.start(); }
 
-    QString LongDate() override
-    {
-        return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
-    }
+    QString LongDate() override { return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat); }
 
-    QString LongTime() override
-    {
-        return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
-    }
+    QString LongTime() override { return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat); }
 
     double Microseconds() override { return static_cast<double>(origin_.nsecsElapsed()) / 1000.0; }
 

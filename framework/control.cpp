@@ -90,10 +90,22 @@ void RectControl::ApplyGeometry()
         widget_->setGeometry(left_, top_, std::max(0, width_), std::max(0, height_));
 }
 
-void RectControl::SetLeft(int v) { SetBounds(v, top_, width_, height_); }
-void RectControl::SetTop(int v) { SetBounds(left_, v, width_, height_); }
-void RectControl::SetWidth(int v) { SetBounds(left_, top_, v, height_); }
-void RectControl::SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+void RectControl::SetLeft(int v)
+{
+    SetBounds(v, top_, width_, height_);
+}
+void RectControl::SetTop(int v)
+{
+    SetBounds(left_, v, width_, height_);
+}
+void RectControl::SetWidth(int v)
+{
+    SetBounds(left_, top_, v, height_);
+}
+void RectControl::SetHeight(int v)
+{
+    SetBounds(left_, top_, width_, v);
+}
 
 void RectControl::SetBounds(int left, int top, int width, int height)
 {
@@ -166,11 +178,31 @@ void RectControl::SetHelpTag(const QString& tag)
         widget_->setToolTip(tag);
 }
 
-void RectControl::SetTextFont(const QString& face) { textFont_ = face; ApplyTypeFace(); }
-void RectControl::SetTextSize(double size) { textSize_ = size; ApplyTypeFace(); }
-void RectControl::SetBold(bool v) { bold_ = v; ApplyTypeFace(); }
-void RectControl::SetItalic(bool v) { italic_ = v; ApplyTypeFace(); }
-void RectControl::SetUnderline(bool v) { underline_ = v; ApplyTypeFace(); }
+void RectControl::SetTextFont(const QString& face)
+{
+    textFont_ = face;
+    ApplyTypeFace();
+}
+void RectControl::SetTextSize(double size)
+{
+    textSize_ = size;
+    ApplyTypeFace();
+}
+void RectControl::SetBold(bool v)
+{
+    bold_ = v;
+    ApplyTypeFace();
+}
+void RectControl::SetItalic(bool v)
+{
+    italic_ = v;
+    ApplyTypeFace();
+}
+void RectControl::SetUnderline(bool v)
+{
+    underline_ = v;
+    ApplyTypeFace();
+}
 
 void RectControl::ApplyTypeFace()
 {

@@ -201,16 +201,24 @@ void DrawTriangle(QPainter& p, const QRect& r, int facing, const QColor& color)
     const QRectF f = QRectF(r).adjusted(1, 1, -1, -1);
     switch (facing) {
     case 0: // left
-        path.moveTo(f.right(), f.top()); path.lineTo(f.left(), f.center().y()); path.lineTo(f.right(), f.bottom());
+        path.moveTo(f.right(), f.top());
+        path.lineTo(f.left(), f.center().y());
+        path.lineTo(f.right(), f.bottom());
         break;
     case 1: // right
-        path.moveTo(f.left(), f.top()); path.lineTo(f.right(), f.center().y()); path.lineTo(f.left(), f.bottom());
+        path.moveTo(f.left(), f.top());
+        path.lineTo(f.right(), f.center().y());
+        path.lineTo(f.left(), f.bottom());
         break;
     case 2: // up
-        path.moveTo(f.left(), f.bottom()); path.lineTo(f.center().x(), f.top()); path.lineTo(f.right(), f.bottom());
+        path.moveTo(f.left(), f.bottom());
+        path.lineTo(f.center().x(), f.top());
+        path.lineTo(f.right(), f.bottom());
         break;
     default: // down
-        path.moveTo(f.left(), f.top()); path.lineTo(f.center().x(), f.bottom()); path.lineTo(f.right(), f.top());
+        path.moveTo(f.left(), f.top());
+        path.lineTo(f.center().x(), f.bottom());
+        path.lineTo(f.right(), f.top());
         break;
     }
     path.closeSubpath();
@@ -221,9 +229,8 @@ void DrawTriangle(QPainter& p, const QRect& r, int facing, const QColor& color)
 
 QWidget* PopupArrow::CreateWidget(QWidget* content)
 {
-    return new PaintedWidget(content, [this](QPainter& p, QPaintEvent*) {
-        DrawTriangle(p, Widget()->rect(), facing_, QColor(0, 0, 0));
-    });
+    return new PaintedWidget(
+        content, [this](QPainter& p, QPaintEvent*) { DrawTriangle(p, Widget()->rect(), facing_, QColor(0, 0, 0)); });
 }
 
 void PopupArrow::SetFacing(int facing)

@@ -129,7 +129,11 @@ public:
     bool Value() const { return value_; }
     void SetValue(bool v);
     int Facing() const { return facing_; }
-    void SetFacing(int facing) { facing_ = facing; Refresh(); }
+    void SetFacing(int facing)
+    {
+        facing_ = facing;
+        Refresh();
+    }
     bool ShowsText() const override { return false; }
     void DefaultMouseDown() override { SetValue(!value_); }
 

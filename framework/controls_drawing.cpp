@@ -44,8 +44,8 @@ QWidget* ImageWell::CreateWidget(QWidget* content)
         if (image_.isNull())
             return;
         const QSize fitted = image_.size().scaled(Width(), Height(), Qt::KeepAspectRatio);
-        const QRect target((Width() - fitted.width()) / 2, (Height() - fitted.height()) / 2,
-                           fitted.width(), fitted.height());
+        const QRect target((Width() - fitted.width()) / 2, (Height() - fitted.height()) / 2, fitted.width(),
+                           fitted.height());
         painter.drawImage(target, image_);
     });
 }
@@ -64,8 +64,8 @@ QWidget* Rectangle::CreateWidget(QWidget* content)
         painter.fillRect(0, 0, Width(), Height(), fill_);
         if (borderWidth_ > 0) {
             painter.setPen(QPen(border_, borderWidth_));
-            painter.drawRect(QRectF(borderWidth_ / 2.0, borderWidth_ / 2.0,
-                                    Width() - borderWidth_, Height() - borderWidth_));
+            painter.drawRect(
+                QRectF(borderWidth_ / 2.0, borderWidth_ / 2.0, Width() - borderWidth_, Height() - borderWidth_));
         }
     });
 }
@@ -90,8 +90,8 @@ void Line::SetPoints(int x1, int y1, int x2, int y2)
     x2_ = x2;
     y2_ = y2;
     // The widget covers the line's bounding box, with room for the pen.
-    SetBounds(std::min(x1, x2) - width_, std::min(y1, y2) - width_,
-              std::abs(x2 - x1) + 2 * width_ + 1, std::abs(y2 - y1) + 2 * width_ + 1);
+    SetBounds(std::min(x1, x2) - width_, std::min(y1, y2) - width_, std::abs(x2 - x1) + 2 * width_ + 1,
+              std::abs(y2 - y1) + 2 * width_ + 1);
     Refresh();
 }
 

@@ -44,11 +44,23 @@ class Rectangle : public RectControl {
 public:
     static constexpr ControlKind kKind = ControlKind::Rectangle;
     QColor FillColor() const { return fill_; }
-    void SetFillColor(const QColor& color) { fill_ = color; Refresh(); }
+    void SetFillColor(const QColor& color)
+    {
+        fill_ = color;
+        Refresh();
+    }
     QColor BorderColor() const { return border_; }
-    void SetBorderColor(const QColor& color) { border_ = color; Refresh(); }
+    void SetBorderColor(const QColor& color)
+    {
+        border_ = color;
+        Refresh();
+    }
     int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int w) { borderWidth_ = w; Refresh(); }
+    void SetBorderWidth(int w)
+    {
+        borderWidth_ = w;
+        Refresh();
+    }
     bool ShowsText() const override { return false; }
 
 protected:
@@ -70,9 +82,17 @@ public:
     int Y2() const { return y2_; }
     void SetPoints(int x1, int y1, int x2, int y2);
     QColor BorderColor() const { return color_; }
-    void SetBorderColor(const QColor& color) { color_ = color; Refresh(); }
+    void SetBorderColor(const QColor& color)
+    {
+        color_ = color;
+        Refresh();
+    }
     int BorderWidth() const { return width_; }
-    void SetBorderWidth(int w) { width_ = w; SetPoints(x1_, y1_, x2_, y2_); }
+    void SetBorderWidth(int w)
+    {
+        width_ = w;
+        SetPoints(x1_, y1_, x2_, y2_);
+    }
     bool ShowsText() const override { return false; }
 
 protected:

@@ -20,8 +20,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const bool custom = list_->HasHandler(QStringLiteral("CellBackgroundPaint"))
-            || list_->HasHandler(QStringLiteral("CellTextPaint"));
+        const bool custom = list_->HasHandler(QStringLiteral("CellBackgroundPaint")) ||
+            list_->HasHandler(QStringLiteral("CellTextPaint"));
         if (!custom) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -57,8 +57,11 @@ private:
 };
 
 namespace {
-QTreeWidget* Tree(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+QTreeWidget* Tree(QWidget* w)
+{
+    return qobject_cast<QTreeWidget*>(w);
 }
+} // namespace
 
 QWidget* Listbox::CreateWidget(QWidget* content)
 {
@@ -99,7 +102,10 @@ void Listbox::ApplyColumns()
     }
 }
 
-void Listbox::AddRow(const QString& text) { AddRow(QStringList{text}); }
+void Listbox::AddRow(const QString& text)
+{
+    AddRow(QStringList{text});
+}
 
 void Listbox::AddRow(const QStringList& cells)
 {
@@ -288,8 +294,11 @@ int Listbox::ColumnFromXY(int x, int y) const
 // ---- PopupMenu
 
 namespace {
-QComboBox* Combo(QWidget* w) { return qobject_cast<QComboBox*>(w); }
+QComboBox* Combo(QWidget* w)
+{
+    return qobject_cast<QComboBox*>(w);
 }
+} // namespace
 
 QWidget* PopupMenu::CreateWidget(QWidget* content)
 {

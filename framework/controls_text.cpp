@@ -91,7 +91,10 @@ QWidget* TextField::CreateWidget(QWidget* content)
     return edit;
 }
 
-QString TextField::Text() const { return text_; }
+QString TextField::Text() const
+{
+    return text_;
+}
 
 void TextField::SetText(const QString& text)
 {
@@ -170,10 +173,26 @@ void TextField::ApplyAlignment()
         e->setAlignment(HorizontalAlignment(Alignment()) | Qt::AlignVCenter);
 }
 
-void TextField::Undo() { if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->undo(); }
-void TextField::Cut() { if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->cut(); }
-void TextField::Copy() { if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->copy(); }
-void TextField::Paste() { if (auto* e = qobject_cast<QLineEdit*>(Widget())) e->paste(); }
+void TextField::Undo()
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->undo();
+}
+void TextField::Cut()
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->cut();
+}
+void TextField::Copy()
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->copy();
+}
+void TextField::Paste()
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Widget()))
+        e->paste();
+}
 
 // ---- TextArea
 
@@ -323,9 +342,25 @@ void TextArea::ApplyTextColor(const QColor& color)
     }
 }
 
-void TextArea::Undo() { if (auto* e = qobject_cast<QTextEdit*>(Widget())) e->undo(); }
-void TextArea::Cut() { if (auto* e = qobject_cast<QTextEdit*>(Widget())) e->cut(); }
-void TextArea::Copy() { if (auto* e = qobject_cast<QTextEdit*>(Widget())) e->copy(); }
-void TextArea::Paste() { if (auto* e = qobject_cast<QTextEdit*>(Widget())) e->paste(); }
+void TextArea::Undo()
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+        e->undo();
+}
+void TextArea::Cut()
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+        e->cut();
+}
+void TextArea::Copy()
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+        e->copy();
+}
+void TextArea::Paste()
+{
+    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+        e->paste();
+}
 
 } // namespace fw

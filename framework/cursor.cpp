@@ -9,12 +9,9 @@ namespace {
 Qt::CursorShape ShapeOf(MouseCursor cursor)
 {
     switch (cursor) {
-    case MouseCursor::kWait:
-        return Qt::WaitCursor;
-    case MouseCursor::kFinger:
-        return Qt::PointingHandCursor;
-    case MouseCursor::kStandard:
-        break;
+    case MouseCursor::kWait: return Qt::WaitCursor;
+    case MouseCursor::kFinger: return Qt::PointingHandCursor;
+    case MouseCursor::kStandard: break;
     }
     return Qt::ArrowCursor;
 }

@@ -36,7 +36,7 @@ bool AskYesNo(const QString& text);
 struct OpenFileRequest {
     QString title;
     QString startFolder;
-    QStringList filters;   // e.g. "Pictures (*.jpg *.png)"
+    QStringList filters; // e.g. "Pictures (*.jpg *.png)"
 };
 
 // Every modal thing goes through one provider, so tests can answer it.

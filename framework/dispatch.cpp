@@ -68,12 +68,16 @@ void EndProgram()
 {
     g_quit = true;
     if (auto* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 } // namespace
 
-int DispatchDepth() { return g_depth; }
+int DispatchDepth()
+{
+    return g_depth;
+}
 
 void Dispatch(const std::function<void()>& handler)
 {
@@ -119,8 +123,14 @@ void Quit()
     EndProgram();
 }
 
-bool QuitRequested() { return g_quit; }
-void ResetQuit() { g_quit = false; }
+bool QuitRequested()
+{
+    return g_quit;
+}
+void ResetQuit()
+{
+    g_quit = false;
+}
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter)
 {

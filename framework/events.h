@@ -12,11 +12,11 @@ class Graphics;
 struct EventArgs {
     int x = 0;
     int y = 0;
-    QString key;               // KeyDown/KeyUp: the character typed (Return is Chr(13))
-    int row = -1;              // list box events
+    QString key;  // KeyDown/KeyUp: the character typed (Return is Chr(13))
+    int row = -1; // list box events
     int column = -1;
-    Graphics* g = nullptr;     // Paint and cell paint events
-    QString item;              // contextual menu: the chosen item
+    Graphics* g = nullptr;       // Paint and cell paint events
+    QString item;                // contextual menu: the chosen item
     QStringList* menu = nullptr; // contextual menu under construction
 };
 

@@ -8,10 +8,7 @@
 
 namespace fw {
 
-Graphics::Graphics(QPainter& painter, int width, int height)
-    : painter_(painter), width_(width), height_(height)
-{
-}
+Graphics::Graphics(QPainter& painter, int width, int height) : painter_(painter), width_(width), height_(height) {}
 
 void Graphics::UseFont() const
 {
@@ -22,7 +19,8 @@ namespace {
 QStringList WrapLines(const QFontMetrics& metrics, const QString& text, int wrapWidth)
 {
     QStringList lines;
-    const QString normalized = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(QChar('\n'), QChar('\r'));
+    const QString normalized =
+        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(QChar('\n'), QChar('\r'));
     for (const QString& paragraph : normalized.split(QChar('\r'))) {
         if (wrapWidth <= 0) {
             lines << paragraph;

@@ -3,9 +3,10 @@
 namespace fw {
 
 MenuItem::MenuItem(QString name, QString caption, QString shortcut)
-    : name_(std::move(name)), caption_(std::move(caption)), shortcut_(std::move(shortcut))
-{
-}
+    : name_(std::move(name)),
+      caption_(std::move(caption)),
+      shortcut_(std::move(shortcut))
+{}
 
 void MenuItem::Changed()
 {
@@ -13,11 +14,31 @@ void MenuItem::Changed()
         bar_->Notify(this);
 }
 
-void MenuItem::SetCaption(const QString& caption) { caption_ = caption; Changed(); }
-void MenuItem::SetAutoEnable(bool v) { autoEnable_ = v; Changed(); }
-void MenuItem::SetVisible(bool v) { visible_ = v; Changed(); }
-void MenuItem::SetEnabled(bool v) { enabled_ = v; Changed(); }
-void MenuItem::SetChecked(bool v) { checked_ = v; Changed(); }
+void MenuItem::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    Changed();
+}
+void MenuItem::SetAutoEnable(bool v)
+{
+    autoEnable_ = v;
+    Changed();
+}
+void MenuItem::SetVisible(bool v)
+{
+    visible_ = v;
+    Changed();
+}
+void MenuItem::SetEnabled(bool v)
+{
+    enabled_ = v;
+    Changed();
+}
+void MenuItem::SetChecked(bool v)
+{
+    checked_ = v;
+    Changed();
+}
 
 MenuItem* MenuItem::Child(int i) const
 {

@@ -23,7 +23,7 @@ MovieService* SetMovieService(MovieService* service);
 
 struct MovieCall {
     enum Kind { kPlay, kStop } kind = kPlay;
-    QString path;   // kPlay only
+    QString path; // kPlay only
     bool operator==(const MovieCall&) const = default;
 };
 

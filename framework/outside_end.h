@@ -24,7 +24,10 @@ struct OutsideEndActions {
 void WatchOutsideEnds(OutsideEndActions actions);
 
 // The status a signal ends the program with.
-constexpr int StatusForSignal(int signalNumber) { return 128 + signalNumber; }
+constexpr int StatusForSignal(int signalNumber)
+{
+    return 128 + signalNumber;
+}
 inline constexpr int kStatusOutsideQuit = 1;
 
 // Whether a message Qt logs says the display connection broke.

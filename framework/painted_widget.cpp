@@ -4,10 +4,7 @@
 
 namespace fw {
 
-PaintedWidget::PaintedWidget(QWidget* parent, PaintFn paint)
-    : QWidget(parent), paint_(std::move(paint))
-{
-}
+PaintedWidget::PaintedWidget(QWidget* parent, PaintFn paint) : QWidget(parent), paint_(std::move(paint)) {}
 
 void PaintedWidget::paintEvent(QPaintEvent* event)
 {

@@ -38,8 +38,7 @@ PicturePtr LoadCached(const QString& path)
 
 bool IsBareName(const QString& name)
 {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
-        && !name.contains(u'\\');
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\');
 }
 
 } // namespace

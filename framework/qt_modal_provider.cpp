@@ -26,8 +26,7 @@ int QtModalProvider::MessageBox(const QString& text, int buttons, const QString&
     const bool question = IsQuestion(buttons);
     // A question always has an empty title.
     QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, question ? QString() : title,
-                    MessageBoxText(text),
-                    question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                    MessageBoxText(text), question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
     const int pressed = box.exec();
@@ -38,8 +37,8 @@ int QtModalProvider::MessageBox(const QString& text, int buttons, const QString&
 
 QString QtModalProvider::OpenFile(const OpenFileRequest& request)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title,
-                                        request.startFolder, request.filters.join(QStringLiteral(";;")));
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, request.startFolder,
+                                        request.filters.join(QStringLiteral(";;")));
 }
 
 QColor QtModalProvider::PickColor(const QColor& initial, const QString& prompt)

@@ -5,14 +5,13 @@
 namespace fw {
 
 RecordingServices::RecordingServices()
-    : previousClock_(SetClockService(&clock))
-    , previousCursor_(SetCursorService(&cursor))
-    , previousWeb_(SetWebService(&web))
-    , previousSpeech_(SetSpeechService(&speech))
-    , previousMovie_(SetMovieService(&movie))
-    , previousYield_(SetYieldEnabled(false))
-{
-}
+    : previousClock_(SetClockService(&clock)),
+      previousCursor_(SetCursorService(&cursor)),
+      previousWeb_(SetWebService(&web)),
+      previousSpeech_(SetSpeechService(&speech)),
+      previousMovie_(SetMovieService(&movie)),
+      previousYield_(SetYieldEnabled(false))
+{}
 
 RecordingServices::~RecordingServices()
 {

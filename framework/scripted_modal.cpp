@@ -4,8 +4,7 @@ namespace fw {
 namespace {
 
 // Takes the next scripted answer, or the safe default when there is none.
-template <typename T>
-T Take(std::deque<T>& queue, const T& fallback, bool& answered)
+template <typename T> T Take(std::deque<T>& queue, const T& fallback, bool& answered)
 {
     answered = !queue.empty();
     if (!answered)
@@ -17,10 +16,7 @@ T Take(std::deque<T>& queue, const T& fallback, bool& answered)
 
 } // namespace
 
-ScriptedModal::ScriptedModal()
-    : previous_(SetModalProvider(this))
-{
-}
+ScriptedModal::ScriptedModal() : previous_(SetModalProvider(this)) {}
 
 ScriptedModal::~ScriptedModal()
 {
@@ -87,8 +83,8 @@ int ScriptedModal::UnansweredCount() const
 
 int ScriptedModal::PendingAnswers() const
 {
-    return static_cast<int>(questionAnswers_.size() + retryAnswers_.size() + messageActions_.size()
-                            + fileAnswers_.size() + colorAnswers_.size() + modalAnswers_.size());
+    return static_cast<int>(questionAnswers_.size() + retryAnswers_.size() + messageActions_.size() +
+                            fileAnswers_.size() + colorAnswers_.size() + modalAnswers_.size());
 }
 
 int ScriptedModal::MessageBox(const QString& text, int buttons, const QString& title)

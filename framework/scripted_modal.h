@@ -12,11 +12,11 @@ enum class ModalKind { kMessage, kOpenFile, kPickColor, kRunModal };
 // One modal thing as it was shown.
 struct ModalRecord {
     ModalKind kind = ModalKind::kMessage;
-    QString text;            // message text, colour prompt, or what RunModal ran
-    int buttons = kOkOnly;   // message boxes only
-    QString title;           // message box or file dialog title
-    OpenFileRequest file;    // file dialogs only
-    QColor initialColor;     // colour pickers only
+    QString text;          // message text, colour prompt, or what RunModal ran
+    int buttons = kOkOnly; // message boxes only
+    QString title;         // message box or file dialog title
+    OpenFileRequest file;  // file dialogs only
+    QColor initialColor;   // colour pickers only
     // False when a question, Retry/Cancel message, file dialog, colour picker or modal step came
     // without a scripted answer and got the safe default (No / cancelled).
     bool answered = true;

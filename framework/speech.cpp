@@ -20,8 +20,8 @@ public:
         if (text.trimmed().isEmpty() || !EnsureStarted())
             return;
         const QByteArray utf8 = text.toUtf8();
-        espeak_ng_Synthesize(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER,
-                             0, espeakCHARS_UTF8, nullptr, nullptr);
+        espeak_ng_Synthesize(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                             espeakCHARS_UTF8, nullptr, nullptr);
     }
 
 private:
@@ -46,8 +46,8 @@ private:
             return false;
         qAddPostRoutine(&Stop);
         // Asynchronous output: the library plays and queues on its own thread.
-        return espeak_ng_InitializeOutput(ENOUTPUT_MODE_SPEAK_AUDIO, 0, nullptr) == ENS_OK
-            && espeak_ng_SetVoiceByName("en") == ENS_OK;
+        return espeak_ng_InitializeOutput(ENOUTPUT_MODE_SPEAK_AUDIO, 0, nullptr) == ENS_OK &&
+            espeak_ng_SetVoiceByName("en") == ENS_OK;
     }
 
     static void Stop()

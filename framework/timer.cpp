@@ -25,8 +25,7 @@ struct VirtualClock {
 
     void Remove(Timer* t)
     {
-        queue.erase(std::remove_if(queue.begin(), queue.end(),
-                                   [t](const Scheduled& s) { return s.timer == t; }),
+        queue.erase(std::remove_if(queue.begin(), queue.end(), [t](const Scheduled& s) { return s.timer == t; }),
                     queue.end());
     }
 };
@@ -181,17 +180,20 @@ void UseVirtualTime(bool on)
     clock.now = 0;
 }
 
-bool VirtualTime() { return Clock().on; }
+bool VirtualTime()
+{
+    return Clock().on;
+}
 
 void Advance(int ms)
 {
     auto& clock = Clock();
     const std::int64_t target = clock.now + std::max(0, ms);
     for (;;) {
-        auto next = std::min_element(clock.queue.begin(), clock.queue.end(),
-                                     [](const Scheduled& a, const Scheduled& b) {
-                                         return a.due != b.due ? a.due < b.due : a.order < b.order;
-                                     });
+        auto next =
+            std::min_element(clock.queue.begin(), clock.queue.end(), [](const Scheduled& a, const Scheduled& b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
         if (next == clock.queue.end() || next->due > target)
             break;
         Timer* timer = next->timer;
@@ -202,9 +204,15 @@ void Advance(int ms)
     clock.now = target;
 }
 
-std::int64_t Now() { return Clock().now; }
+std::int64_t Now()
+{
+    return Clock().now;
+}
 
-int ActiveCount() { return static_cast<int>(Clock().queue.size()); }
+int ActiveCount()
+{
+    return static_cast<int>(Clock().queue.size());
+}
 
 } // namespace timers
 } // namespace fw

@@ -53,7 +53,10 @@ bool VirtualTime();
 // Moves the virtual clock forward, firing every timer that comes due, in order.
 void Advance(int ms);
 // Fires what is due now (period 0 single shots and the like).
-inline void RunDue() { Advance(0); }
+inline void RunDue()
+{
+    Advance(0);
+}
 std::int64_t Now();
 int ActiveCount();
 } // namespace timers

@@ -82,7 +82,7 @@ Window::~Window()
     closed_ = true; // the event filters ignore whatever the teardown sends
     if (host_)
         host_->Detach();
-    host_.reset();   // widgets go first, so no signal reaches a dead control
+    host_.reset(); // widgets go first, so no signal reaches a dead control
     controls_.clear();
 }
 
@@ -173,7 +173,8 @@ Control* Window::AddControl(const ControlRow& tableRow)
         ? CreateControlOfKind(QString::fromUtf8(tableRow.registeredKind))
         : CreateControl(tableRow.kind);
     Control* control = owned.get();
-    Adopt(std::move(owned), QString::fromUtf8(tableRow.name), QString::fromUtf8(tableRow.inside ? tableRow.inside : ""));
+    Adopt(std::move(owned), QString::fromUtf8(tableRow.name),
+          QString::fromUtf8(tableRow.inside ? tableRow.inside : ""));
     ApplyDesign(*control, tableRow);
     BindEvents(control, tableRow.events);
     return control;
@@ -215,8 +216,14 @@ void Window::SetTitle(const QString& title)
         host_->setWindowTitle(title);
 }
 
-int Window::Left() const { return host_ ? host_->geometry().left() : 0; }
-int Window::Top() const { return host_ ? host_->geometry().top() : 0; }
+int Window::Left() const
+{
+    return host_ ? host_->geometry().left() : 0;
+}
+int Window::Top() const
+{
+    return host_ ? host_->geometry().top() : 0;
+}
 
 void Window::SetPosition(int left, int top)
 {
@@ -286,9 +293,12 @@ void Window::ApplyWindowFlags()
     if (!host_)
         return;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (closeBox_) flags |= Qt::WindowCloseButtonHint;
-    if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
-    if (maximizeButton_ && resizable_) flags |= Qt::WindowMaximizeButtonHint;
+    if (closeBox_)
+        flags |= Qt::WindowCloseButtonHint;
+    if (minimizeButton_)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximizeButton_ && resizable_)
+        flags |= Qt::WindowMaximizeButtonHint;
     const bool shown = host_->isVisible();
     host_->setWindowFlags(flags);
     host_->setWindowTitle(title_);
@@ -370,12 +380,18 @@ bool Window::ChooseMenu(const QString& itemName)
     if (!edit)
         return false;
     const QString name = item->Name();
-    if (name.compare(QLatin1String("EditUndo"), Qt::CaseInsensitive) == 0) edit->Undo();
-    else if (name.compare(QLatin1String("EditCut"), Qt::CaseInsensitive) == 0) edit->Cut();
-    else if (name.compare(QLatin1String("EditCopy"), Qt::CaseInsensitive) == 0) edit->Copy();
-    else if (name.compare(QLatin1String("EditPaste"), Qt::CaseInsensitive) == 0) edit->Paste();
-    else if (name.compare(QLatin1String("EditClear"), Qt::CaseInsensitive) == 0) edit->Clear();
-    else return false;
+    if (name.compare(QLatin1String("EditUndo"), Qt::CaseInsensitive) == 0)
+        edit->Undo();
+    else if (name.compare(QLatin1String("EditCut"), Qt::CaseInsensitive) == 0)
+        edit->Cut();
+    else if (name.compare(QLatin1String("EditCopy"), Qt::CaseInsensitive) == 0)
+        edit->Copy();
+    else if (name.compare(QLatin1String("EditPaste"), Qt::CaseInsensitive) == 0)
+        edit->Paste();
+    else if (name.compare(QLatin1String("EditClear"), Qt::CaseInsensitive) == 0)
+        edit->Clear();
+    else
+        return false;
     return true;
 }
 
@@ -393,7 +409,8 @@ void Window::Show()
     if (closed_ || !host_)
         return;
     if (!host_->isVisible()) {
-        const int extra = host_->menuBar() && !host_->menuBar()->actions().isEmpty() ? host_->menuBar()->sizeHint().height() : 0;
+        const int extra =
+            host_->menuBar() && !host_->menuBar()->actions().isEmpty() ? host_->menuBar()->sizeHint().height() : 0;
         host_->resize(width_, height_ + extra);
         host_->show();
     }
@@ -412,10 +429,25 @@ bool Window::Visible() const
     return host_ && host_->isVisible();
 }
 
-void Window::Maximize() { if (host_) host_->showMaximized(); }
-void Window::Minimize() { if (host_) host_->showMinimized(); }
-void Window::Restore() { if (host_) host_->showNormal(); }
-bool Window::IsMaximized() const { return host_ && host_->isMaximized(); }
+void Window::Maximize()
+{
+    if (host_)
+        host_->showMaximized();
+}
+void Window::Minimize()
+{
+    if (host_)
+        host_->showMinimized();
+}
+void Window::Restore()
+{
+    if (host_)
+        host_->showNormal();
+}
+bool Window::IsMaximized() const
+{
+    return host_ && host_->isMaximized();
+}
 
 void Window::Refresh()
 {
@@ -423,7 +455,13 @@ void Window::Refresh()
         host_->Content()->update();
 }
 
-QWidget* Window::NativeWindow() const { return host_.get(); }
-QWidget* Window::Content() const { return host_ ? host_->Content() : nullptr; }
+QWidget* Window::NativeWindow() const
+{
+    return host_.get();
+}
+QWidget* Window::Content() const
+{
+    return host_ ? host_->Content() : nullptr;
+}
 
 } // namespace fw

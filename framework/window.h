@@ -51,7 +51,10 @@ public:
     void On(const QString& handlerName, Handler handler);
     template <class W> void On(const QString& handlerName, void (W::*method)())
     {
-        On(handlerName, [this, method](EventArgs&) { (static_cast<W*>(this)->*method)(); return false; });
+        On(handlerName, [this, method](EventArgs&) {
+            (static_cast<W*>(this)->*method)();
+            return false;
+        });
     }
     template <class W> void On(const QString& handlerName, bool (W::*method)())
     {
@@ -59,7 +62,10 @@ public:
     }
     template <class W> void On(const QString& handlerName, void (W::*method)(EventArgs&))
     {
-        On(handlerName, [this, method](EventArgs& e) { (static_cast<W*>(this)->*method)(e); return false; });
+        On(handlerName, [this, method](EventArgs& e) {
+            (static_cast<W*>(this)->*method)(e);
+            return false;
+        });
     }
     template <class W> void On(const QString& handlerName, bool (W::*method)(EventArgs&))
     {
@@ -169,8 +175,17 @@ protected:
     virtual void Event_Resized() {}
     virtual void Event_Resizing() {}
     virtual void Event_Paint(Graphics& g) { (void)g; }
-    virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
-    virtual bool Event_KeyDown(const QString& key) { (void)key; return false; }
+    virtual bool Event_MouseDown(int x, int y)
+    {
+        (void)x;
+        (void)y;
+        return false;
+    }
+    virtual bool Event_KeyDown(const QString& key)
+    {
+        (void)key;
+        return false;
+    }
 
 public:
     // Framework hooks; a window base class (the resizing kit) wraps them.

@@ -26,7 +26,10 @@ QString ShortcutText(const QString& shortcut)
 }
 } // namespace
 
-bool IsContextualClick() { return g_lastClickContextual; }
+bool IsContextualClick()
+{
+    return g_lastClickContextual;
+}
 
 QString KeyText(int qtKey, const QString& text)
 {
@@ -63,8 +66,8 @@ void ContentWidget::resizeEvent(QResizeEvent*)
 
 void ContentWidget::mousePressEvent(QMouseEvent* event)
 {
-    g_lastClickContextual = event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
+    g_lastClickContextual = event->button() == Qt::RightButton ||
+        (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
     const QPoint p = event->position().toPoint();
     // A press that a control (a label, a group box, a canvas) let through
     // comes up here too; the window's MouseDown is for its own surface only.
@@ -175,10 +178,7 @@ void WindowHost::SyncMenuItem(const MenuItem* item)
 
 // ---- ControlEventFilter
 
-ControlEventFilter::ControlEventFilter(RectControl* control, QObject* parent)
-    : QObject(parent), control_(control)
-{
-}
+ControlEventFilter::ControlEventFilter(RectControl* control, QObject* parent) : QObject(parent), control_(control) {}
 
 bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
@@ -192,8 +192,8 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(event);
-        g_lastClickContextual = me->button() == Qt::RightButton
-            || (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ControlModifier));
+        g_lastClickContextual = me->button() == Qt::RightButton ||
+            (me->button() == Qt::LeftButton && (me->modifiers() & Qt::ControlModifier));
         EventArgs args;
         const QPoint p = toControl(me->position());
         args.x = p.x();
@@ -228,12 +228,8 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         control_->Raise(QStringLiteral("MouseUp"), args);
         return true;
     }
-    case QEvent::Enter:
-        control_->Raise(QStringLiteral("MouseEnter"));
-        return false;
-    case QEvent::Leave:
-        control_->Raise(QStringLiteral("MouseExit"));
-        return false;
+    case QEvent::Enter: control_->Raise(QStringLiteral("MouseEnter")); return false;
+    case QEvent::Leave: control_->Raise(QStringLiteral("MouseExit")); return false;
     case QEvent::KeyPress: {
         if (!control_->TakesFocus())
             return false;
@@ -289,8 +285,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

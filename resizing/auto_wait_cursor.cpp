@@ -5,7 +5,10 @@ namespace {
 int g_heldOff = 0;
 } // namespace
 
-void DisableAutoWaitCursor() { ++g_heldOff; }
+void DisableAutoWaitCursor()
+{
+    ++g_heldOff;
+}
 
 void EnableAutoWaitCursor()
 {
@@ -13,6 +16,9 @@ void EnableAutoWaitCursor()
         --g_heldOff;
 }
 
-bool AutoWaitCursorEnabled() { return g_heldOff == 0; }
+bool AutoWaitCursorEnabled()
+{
+    return g_heldOff == 0;
+}
 
 } // namespace resizing

@@ -38,9 +38,9 @@ bool IsOfKind(const fw::Control& c, int kind)
 int KindOf(const fw::RectControl& control)
 {
     static constexpr int kTestOrder[] = {
-        kBevelButtonKind, kCheckBoxKind, kComboBoxKind, kTextFieldKind, kTextAreaKind,
-        kGroupBoxKind, kListboxKind, kPopupMenuKind, kPushButtonKind, kRadioButtonKind,
-        kLabelKind, kLineKind, kElasticCanvasKind,
+        kBevelButtonKind, kCheckBoxKind, kComboBoxKind,      kTextFieldKind,  kTextAreaKind,
+        kGroupBoxKind,    kListboxKind,  kPopupMenuKind,     kPushButtonKind, kRadioButtonKind,
+        kLabelKind,       kLineKind,     kElasticCanvasKind,
     };
     for (int kind : kTestOrder)
         if (IsOfKind(control, kind))
@@ -61,10 +61,8 @@ bool KindHasTextSize(int kind)
     case kPopupMenuKind:
     case kPushButtonKind:
     case kRadioButtonKind:
-    case kLabelKind:
-        return true;
-    default:
-        return false;
+    case kLabelKind: return true;
+    default: return false;
     }
 }
 

@@ -30,13 +30,15 @@ QString ErrorTypeName(const std::exception& error)
     return QStringLiteral("Runtime Exception");
 }
 
-QString UnknownErrorTypeName() { return QStringLiteral("Unknown Exception"); }
+QString UnknownErrorTypeName()
+{
+    return QStringLiteral("Unknown Exception");
+}
 
 QString ErrorReportText(const QString& typeName, const QString& message)
 {
-    return QStringLiteral("An Elastic Window error occurred.") + kEndOfLine + kEndOfLine
-        + QStringLiteral("Type: ") + typeName + kEndOfLine
-        + QStringLiteral("Message: ") + message + kEndOfLine;
+    return QStringLiteral("An Elastic Window error occurred.") + kEndOfLine + kEndOfLine + QStringLiteral("Type: ") +
+        typeName + kEndOfLine + QStringLiteral("Message: ") + message + kEndOfLine;
 }
 
 } // namespace resizing

@@ -9,7 +9,7 @@ void frmMain::UpDateCall()
     cs = test_queries::SelectWholeBank(ZelD);
     txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
     rs = test_queries::IsWholeBank(txtK->Text()) ? test_queries::SelectWholeBank(ZelD)
-                                                  : test_queries::SelectChapter(ZelD, txtK->Text());
+                                                 : test_queries::SelectChapter(ZelD, txtK->Text());
     testedChapter = txtK->Text();
     txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
 }

@@ -106,8 +106,8 @@ void frmMain::cmdNext_Action()
         rs.MoveNext();
         UpdateDisplay();
     }
-    FinishMove(*this, answer_modes::InMode(*this, answer_modes::kTurboAnswer) ? Clearing::KeepVerdict
-                                                                             : Clearing::Deferred);
+    FinishMove(*this,
+               answer_modes::InMode(*this, answer_modes::kTurboAnswer) ? Clearing::KeepVerdict : Clearing::Deferred);
 }
 
 void frmMain::cmdLast_Action()

@@ -3,6 +3,7 @@
 // with its first question on the card, the stored type and answer mode; and
 // for a chapter without questions, a blank card and the offer to add some.
 #include "contents/frm_contents.h"
+#include "desktop/database_connection.h"
 #include "framework/clock.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
@@ -13,7 +14,6 @@
 #include "session/card.h"
 #include "session/marks_cursor.h"
 #include "session/test_queries.h"
-#include "desktop/database_connection.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -76,8 +76,8 @@ void PrepareFirstQuestion(frmMain& w)
     w.cmdNew->SetEnabled(true);
     w.txtChapter->SetText(w.txtK->Text());
     w.txtQuestion->SetFocus();
-    for (fw::TextEdit* field : std::initializer_list<fw::TextEdit*>{
-             w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtAnswer, w.txtNotes, w.txtLevel})
+    for (fw::TextEdit* field : std::initializer_list<fw::TextEdit*>{w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD,
+                                                                    w.txtAnswer, w.txtNotes, w.txtLevel})
         field->SetReadOnly(false);
     ShowItem(w, "QuestionsUnlockQuestions", false);
     ShowItem(w, "QuestionsLockQuestions", true);
@@ -105,16 +105,13 @@ void frmMain::Event_Open()
 
     ZelD = db::Database();
     switch (desktop::ConnectToQuestionDatabase(ZelD)) {
-    case desktop::Connected::kYes:
-        break;
+    case desktop::Connected::kYes: break;
     case desktop::Connected::kCancelled:
         // Another program holds the file: no test, back to the hub, which stays open.
         hub.Show();
         Close();
         return;
-    case desktop::Connected::kFailed:
-        fw::Quit();
-        return;
+    case desktop::Connected::kFailed: fw::Quit(); return;
     }
     // Marks left by a test that was never left (a kill, a power cut) would
     // keep this test from counting those positions.
@@ -203,8 +200,8 @@ void frmMain::Event_Open()
 
 void frmMain::Timer8_Action()
 {
-    const QString offer = QStringLiteral("There are no questions in Chapter ") + txtK->Text()
-        + QStringLiteral(", would you like to add some?");
+    const QString offer = QStringLiteral("There are no questions in Chapter ") + txtK->Text() +
+        QStringLiteral(", would you like to add some?");
     if (fw::MsgBox(offer, fw::kYesNo | fw::kQuestionIcon, QString()) == fw::kYes)
         return;
     fw::Win<frmContents>().Show();

@@ -64,8 +64,8 @@ void frmMain::CallAnswerShow()
         return;
 
     const QString d = txtD->Text();
-    const bool allOfThem = shown == 3
-        && (fw::Same(d, QStringLiteral("All the above.")) || fw::Same(d, QStringLiteral("All of the above")));
+    const bool allOfThem = shown == 3 &&
+        (fw::Same(d, QStringLiteral("All the above.")) || fw::Same(d, QStringLiteral("All of the above")));
     for (int i = 0; i < 4; ++i)
         areas[i]->SetVisible(allOfThem || i == shown);
 }

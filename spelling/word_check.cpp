@@ -35,25 +35,43 @@ bool beginsWithNonZeroNumber(const QString& word)
 
 bool isNeverChecked(const QString& word)
 {
-    return word.size() < 2 || beginsWithNonZeroNumber(word) || word.contains(QLatin1Char('0'))
-           || word.contains(QLatin1String("--"));
+    return word.size() < 2 || beginsWithNonZeroNumber(word) || word.contains(QLatin1Char('0')) ||
+        word.contains(QLatin1String("--"));
 }
 
 // Characters that stand between words; each becomes one blank.
 bool isNonWordChar(char16_t c)
 {
     switch (c) {
-    case u'!': case u'"': case u'(': case u')': case u',': case u'.': case u'/':
-    case u':': case u';': case u'<': case u'>': case u'?':
-    case u'[': case u'\\': case u']':
-    case u'{': case u'|': case u'}': case u'~':
-    case u'\u00BF': case u'\u00A1':                   // inverted question and exclamation marks
-    case u'\u2026':                                   // horizontal ellipsis
-    case u'\u00B7': case u'\u201A': case u'\u201E':   // middle dot, low-9 quotation marks
-    case u'\u201C': case u'\u201D':                   // double quotation marks
+    case u'!':
+    case u'"':
+    case u'(':
+    case u')':
+    case u',':
+    case u'.':
+    case u'/':
+    case u':':
+    case u';':
+    case u'<':
+    case u'>':
+    case u'?':
+    case u'[':
+    case u'\\':
+    case u']':
+    case u'{':
+    case u'|':
+    case u'}':
+    case u'~':
+    case u'\u00BF':
+    case u'\u00A1': // inverted question and exclamation marks
+    case u'\u2026': // horizontal ellipsis
+    case u'\u00B7':
+    case u'\u201A':
+    case u'\u201E': // middle dot, low-9 quotation marks
+    case u'\u201C':
+    case u'\u201D': // double quotation marks
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

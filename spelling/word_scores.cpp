@@ -21,8 +21,7 @@ bool MagicSpeller_isUppercase(const QString& s)
     if (s.isEmpty())
         return false;
     const char16_t code = s.front().unicode();
-    return (code >= 65 && code <= 90) || (code >= 132 && code <= 134) || (code >= 153 && code <= 155)
-           || code == 165;
+    return (code >= 65 && code <= 90) || (code >= 132 && code <= 134) || (code >= 153 && code <= 155) || code == 165;
 }
 
 } // namespace MagicSpeller

@@ -24,18 +24,18 @@ public:
     static constexpr const char* kClassName = "frmMain";
 
     // ---- state of the running test
-    db::RecordSet rs;           // the loaded test; its current row is the question on the card
-    bool AddMode = false;       // a new question is being entered (between New and Save)
-    db::RecordSet cs;           // every question of the bank, held for its row count
-    db::RecordSet rs2;          // the settings row
+    db::RecordSet rs;             // the loaded test; its current row is the question on the card
+    bool AddMode = false;         // a new question is being entered (between New and Save)
+    db::RecordSet cs;             // every question of the bank, held for its row count
+    db::RecordSet rs2;            // the settings row
     std::int32_t elapsedTime = 0; // stopwatch: seconds counted
     std::int32_t startTime = 0;   // stopwatch: clock second at which the count was zero
     std::int32_t SW = 0;          // stopwatch: pause flag of the left arrow, 0 or 1
-    db::RecordSet xc;           // the question-copy panel's destination chapter
-    db::Database ZelD;          // the window's own connection to the question bank
-    db::RecordSet cl;           // every saved-session row, read to number a new copy
-    std::int32_t NZ = 0;        // chapters chosen for a multi-chapter random test
-    db::RecordSet wq;           // the marks cursor: one Mark row per position of the test
+    db::RecordSet xc;             // the question-copy panel's destination chapter
+    db::Database ZelD;            // the window's own connection to the question bank
+    db::RecordSet cl;             // every saved-session row, read to number a new copy
+    std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
+    db::RecordSet wq;             // the marks cursor: one Mark row per position of the test
     // The chapter whose questions rs was loaded with ("All" for the whole
     // bank); txtK can be renamed from the hub without a reload.
     QString testedChapter;
@@ -47,12 +47,12 @@ public:
     FW_MENU_HANDLERS(FRMMAIN_MENU_ITEMS)
 
     // ---- methods of the running test
-    void UpdateDisplay();   // the current row of rs onto the card, the mark of wq beside it
-    void CallAnswerShow();  // only the correct option's text area shown
-    void UpDateMark();      // the current position marked answered in this test
-    void UpDateCall();      // the bank's and the test's counts selected afresh, nothing shown
-    void UpDateXX();        // the current question marked answered in its own row, then shown again
-    void CallSpeak();       // the last pick's verdict spoken
+    void UpdateDisplay();  // the current row of rs onto the card, the mark of wq beside it
+    void CallAnswerShow(); // only the correct option's text area shown
+    void UpDateMark();     // the current position marked answered in this test
+    void UpDateCall();     // the bank's and the test's counts selected afresh, nothing shown
+    void UpDateXX();       // the current question marked answered in its own row, then shown again
+    void CallSpeak();      // the last pick's verdict spoken
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();

@@ -15,13 +15,13 @@ struct Column {
 
 // The row's columns in table order.
 constexpr Column kColumns[] = {
-    {"ID", ColumnKind::Unused},       {"fontmain", ColumnKind::General}, {"fontbold", ColumnKind::General},
+    {"ID", ColumnKind::Unused},        {"fontmain", ColumnKind::General}, {"fontbold", ColumnKind::General},
     {"fontItal", ColumnKind::General}, {"fontColor", ColumnKind::Colour}, {"backcolor", ColumnKind::Colour},
-    {"balloon", ColumnKind::Text},    {"skin", ColumnKind::Text},        {"Images", ColumnKind::Unused},
-    {"state", ColumnKind::Text},      {"Call", ColumnKind::Unused},      {"Correct", ColumnKind::Text},
-    {"Incorrect", ColumnKind::Text},  {"Score", ColumnKind::Text},       {"Count", ColumnKind::Text},
-    {"Total", ColumnKind::Text},      {"Chapter", ColumnKind::Text},     {"Date1", ColumnKind::Text},
-    {"Time1", ColumnKind::Text},      {"First", ColumnKind::Text},       {"User", ColumnKind::Text},
+    {"balloon", ColumnKind::Text},     {"skin", ColumnKind::Text},        {"Images", ColumnKind::Unused},
+    {"state", ColumnKind::Text},       {"Call", ColumnKind::Unused},      {"Correct", ColumnKind::Text},
+    {"Incorrect", ColumnKind::Text},   {"Score", ColumnKind::Text},       {"Count", ColumnKind::Text},
+    {"Total", ColumnKind::Text},       {"Chapter", ColumnKind::Text},     {"Date1", ColumnKind::Text},
+    {"Time1", ColumnKind::Text},       {"First", ColumnKind::Text},       {"User", ColumnKind::Text},
 };
 
 const char* KindName(ColumnKind kind)
@@ -38,8 +38,8 @@ const char* KindName(ColumnKind kind)
 void ExpectKind(const QString& column, ColumnKind actual, ColumnKind wanted)
 {
     if (actual != wanted)
-        throw std::logic_error(("settings column " + column + " is " + KindName(actual) + ", not "
-                                + KindName(wanted)).toStdString());
+        throw std::logic_error(
+            ("settings column " + column + " is " + KindName(actual) + ", not " + KindName(wanted)).toStdString());
 }
 
 } // namespace
@@ -58,16 +58,11 @@ QStringList ColumnsOf(Writer writer)
     switch (writer) {
     case Writer::LeavingTest:
         return {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"};
-    case Writer::AnswerMode:
-        return {"state"};
-    case Writer::TypePanel:
-        return {"fontmain", "fontbold", "backcolor"};
-    case Writer::TypePanelDefaults:
-        return {"fontmain", "fontbold", "fontItal", "backcolor"};
-    case Writer::SkinChoice:
-        return {"skin"};
-    case Writer::PrintingCentre:
-        return {"fontmain", "fontbold", "fontItal", "fontColor", "backcolor"};
+    case Writer::AnswerMode: return {"state"};
+    case Writer::TypePanel: return {"fontmain", "fontbold", "backcolor"};
+    case Writer::TypePanelDefaults: return {"fontmain", "fontbold", "fontItal", "backcolor"};
+    case Writer::SkinChoice: return {"skin"};
+    case Writer::PrintingCentre: return {"fontmain", "fontbold", "fontItal", "fontColor", "backcolor"};
     }
     return {};
 }

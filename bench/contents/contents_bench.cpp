@@ -4,8 +4,8 @@
 // chapter, renaming that chapter as the user does it.
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
-#include "db/database.h"
 #include "db/bank_writer.h"
+#include "db/database.h"
 #include "db/generated_bank.h"
 #include "db/installer.h"
 #include "desktop/menu_bars.h"
@@ -29,8 +29,8 @@ namespace {
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 
-QString g_chaptersFolder;    // Documents holding the bank of 40 chapters
-QString g_oneChapterFolder;  // Documents holding the bank of one chapter, for renaming
+QString g_chaptersFolder;   // Documents holding the bank of 40 chapters
+QString g_oneChapterFolder; // Documents holding the bank of one chapter, for renaming
 
 // A few hundred questions answered and some of them wrongly, so the list of
 // wrong answers has rows.
@@ -127,11 +127,10 @@ void RenameAChapter(benchmark::State& state)
         std::swap(names[0], names[1]);
         db::Database check;
         check.Connect(db::QuestionDatabasePath(g_oneChapterFolder));
-        const QString renamed = check
-                                    .SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ?"),
-                                               {names[0]})
-                                    .IdxField(1)
-                                    .StringValue();
+        const QString renamed =
+            check.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ?"), {names[0]})
+                .IdxField(1)
+                .StringValue();
         state.counters["renamed"] = renamed.toInt();
         state.ResumeTiming();
     }

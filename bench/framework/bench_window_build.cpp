@@ -10,9 +10,9 @@
 namespace {
 
 using fw::ControlKind;
-const ControlKind kKinds[] = {ControlKind::PushButton, ControlKind::TextField,   ControlKind::Label,
-                              ControlKind::GroupBox,   ControlKind::Canvas,      ControlKind::TextArea,
-                              ControlKind::RadioButton, ControlKind::Listbox,    ControlKind::CheckBox,
+const ControlKind kKinds[] = {ControlKind::PushButton,  ControlKind::TextField, ControlKind::Label,
+                              ControlKind::GroupBox,    ControlKind::Canvas,    ControlKind::TextArea,
+                              ControlKind::RadioButton, ControlKind::Listbox,   ControlKind::CheckBox,
                               ControlKind::ProgressBar};
 
 std::vector<fw::ControlRow> MakeTable(int count)

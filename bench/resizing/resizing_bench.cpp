@@ -21,9 +21,9 @@ constexpr int kGrownWidth = 1400, kGrownHeight = 900;
 
 // The kinds of a large window like the test window, each with a type size.
 using fw::ControlKind;
-const ControlKind kKinds[] = {ControlKind::PushButton, ControlKind::TextField, ControlKind::Label,
+const ControlKind kKinds[] = {ControlKind::PushButton, ControlKind::TextField,   ControlKind::Label,
                               ControlKind::TextArea,   ControlKind::RadioButton, ControlKind::Listbox,
-                              ControlKind::CheckBox,   ControlKind::PopupMenu, ControlKind::Label,
+                              ControlKind::CheckBox,   ControlKind::PopupMenu,   ControlKind::Label,
                               ControlKind::Canvas};
 
 const std::vector<fw::ControlRow>& Table()
@@ -50,10 +50,7 @@ public:
 
 protected:
     void Layout() override { this->SetSize(kDesignWidth, kDesignHeight); }
-    void CreateControls() override
-    {
-        this->AddControls(Table());
-    }
+    void CreateControls() override { this->AddControls(Table()); }
 };
 
 class ElasticBenchWindow : public BenchWindow<ElasticWindow> {
@@ -103,7 +100,8 @@ void BM_PassWidgetUpdates250(benchmark::State& state)
     const auto records = DesignRecords();
     std::vector<resizing::Placement> layouts[2];
     const resizing::Factors grown = resizing::FactorsFor(kGrownWidth, kGrownHeight, kDesignWidth, kDesignHeight, true);
-    const resizing::Factors design = resizing::FactorsFor(kDesignWidth, kDesignHeight, kDesignWidth, kDesignHeight, true);
+    const resizing::Factors design =
+        resizing::FactorsFor(kDesignWidth, kDesignHeight, kDesignWidth, kDesignHeight, true);
     for (const auto& r : records) {
         layouts[0].push_back(resizing::Place(r, grown));
         layouts[1].push_back(resizing::Place(r, design));
@@ -142,10 +140,16 @@ template <class W> void ResizeBackAndForth(benchmark::State& state)
     fw::registry::FlushClosed();
 }
 
-void BM_WholeResizeWithKit250(benchmark::State& state) { ResizeBackAndForth<ElasticBenchWindow>(state); }
+void BM_WholeResizeWithKit250(benchmark::State& state)
+{
+    ResizeBackAndForth<ElasticBenchWindow>(state);
+}
 BENCHMARK(BM_WholeResizeWithKit250)->Unit(benchmark::kMicrosecond);
 
-void BM_WholeResizeWithoutKit250(benchmark::State& state) { ResizeBackAndForth<PlainBenchWindow>(state); }
+void BM_WholeResizeWithoutKit250(benchmark::State& state)
+{
+    ResizeBackAndForth<PlainBenchWindow>(state);
+}
 BENCHMARK(BM_WholeResizeWithoutKit250)->Unit(benchmark::kMicrosecond);
 
 } // namespace

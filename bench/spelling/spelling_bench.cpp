@@ -132,10 +132,9 @@ int main(int argc, char** argv)
 
     // The first pass reads each list into memory and indexes it; later
     // passes find it there.
-    const auto check = std::function<void(const QString&)>(
-        [](const QString& w) { MagicSpeller::wordSpelledWrong(w, false); });
-    const auto suggest = std::function<void(const QString&)>(
-        [](const QString& w) { MagicSpeller::getSuggestions(w); });
+    const auto check =
+        std::function<void(const QString&)>([](const QString& w) { MagicSpeller::wordSpelledWrong(w, false); });
+    const auto suggest = std::function<void(const QString&)>([](const QString& w) { MagicSpeller::getSuggestions(w); });
     const Figures checkFirst = Summarise(TimeEach(checked, check));
     const Figures suggestFirst = Summarise(TimeEach(wrongWords, suggest));
     const Figures checkWarm = Summarise(TimeEach(checked, check));

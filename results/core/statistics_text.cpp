@@ -34,11 +34,12 @@ BankStatistics DescribeStatistics(const QString& chapterShown, bool wholeBank, c
         (n == QStringLiteral("1") ? QStringLiteral(" question.") : QStringLiteral(" questions.")) + twoBreaks;
     if (counts.incorrect == 0) {
         t += QStringLiteral("You have not answered any question incorrectly in chapter ") + chapterShown +
-             QStringLiteral(".") + twoBreaks;
+            QStringLiteral(".") + twoBreaks;
     } else {
         t += s.incorrect +
-             (wholeBank ? QStringLiteral("  Incorectly Answered Questions.") : QStringLiteral("  Incorrectly Answered Questions.")) +
-             cr;
+            (wholeBank ? QStringLiteral("  Incorectly Answered Questions.")
+                       : QStringLiteral("  Incorrectly Answered Questions.")) +
+            cr;
         t += s.correct + QStringLiteral("  Correctly Answered Questions.") + twoBreaks;
     }
     t += QString(36, QLatin1Char('-')) + cr;
@@ -46,8 +47,8 @@ BankStatistics DescribeStatistics(const QString& chapterShown, bool wholeBank, c
     t += s.unanswered + QStringLiteral(" Unanswered Questions.") + twoBreaks;
     if (counts.answered != 0)
         t += s.percent + QStringLiteral("%  From All Questions Answered") + twoBreaks;
-    t += QStringLiteral("There are ") + bank + QStringLiteral(" Questions in Ardenvale Zeltmark Level 1 Quorvane Version 4.0") +
-         twoBreaks;
+    t += QStringLiteral("There are ") + bank +
+        QStringLiteral(" Questions in Ardenvale Zeltmark Level 1 Quorvane Version 4.0") + twoBreaks;
     return s;
 }
 

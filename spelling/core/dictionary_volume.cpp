@@ -87,8 +87,7 @@ std::unique_ptr<DictionaryVolume> DictionaryVolume::fromBytes(QByteArray bytes)
             return nullptr;
         if (!cursor.readU32(dataSize) || !cursor.skip(dataSize, dataAt))
             return nullptr;
-        volume->items_.push_back(
-            {QString::fromUtf8(volume->bytes_.constData() + nameAt, nameSize), dataAt, dataSize});
+        volume->items_.push_back({QString::fromUtf8(volume->bytes_.constData() + nameAt, nameSize), dataAt, dataSize});
     }
     if (cursor.remaining() != 0)
         return nullptr;

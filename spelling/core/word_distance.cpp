@@ -7,8 +7,7 @@ namespace spelling {
 
 namespace {
 
-template <class Char>
-int RowDistance(const Char* a, qsizetype lengthA, const Char* b, qsizetype lengthB)
+template <class Char> int RowDistance(const Char* a, qsizetype lengthA, const Char* b, qsizetype lengthB)
 {
     if (lengthA == 0)
         return static_cast<int>(lengthB);
@@ -109,7 +108,7 @@ int DistanceFrom::to(QStringView other) const
             ++score;
         else if (mh & last)
             --score;
-        ph = (ph << 1) | 1;   // the table's top row grows by one per character
+        ph = (ph << 1) | 1; // the table's top row grows by one per character
         mh <<= 1;
         pv = mh | ~(xv | ph);
         mv = ph & xv;

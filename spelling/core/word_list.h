@@ -34,13 +34,11 @@ public:
     // Calls visit(i) for every line, in order, whose first (or last) k
     // characters, put in lower case, equal key; key is such a lower-cased
     // piece of k characters. Lines shorter than k never match.
-    template <class Visit>
-    void forEachBeginningMatch(QStringView key, qsizetype k, Visit visit) const
+    template <class Visit> void forEachBeginningMatch(QStringView key, qsizetype k, Visit visit) const
     {
         forEachMatch(key, k, false, visit);
     }
-    template <class Visit>
-    void forEachEndMatch(QStringView key, qsizetype k, Visit visit) const
+    template <class Visit> void forEachEndMatch(QStringView key, qsizetype k, Visit visit) const
     {
         forEachMatch(key, k, true, visit);
     }
@@ -53,24 +51,20 @@ private:
         const std::vector<qsizetype>* find(char16_t c) const;
     };
 
-    QStringView loweredView(qsizetype i) const
-    {
-        return QStringView(lowered_.data() + offsets_[i], lengths_[i]);
-    }
+    QStringView loweredView(qsizetype i) const { return QStringView(lowered_.data() + offsets_[i], lengths_[i]); }
 
     // The lower-case form of the line's first or last k characters.
     QString loweredPiece(qsizetype i, qsizetype k, bool fromEnd) const;
     const Buckets& buckets(bool byLast) const;
 
-    template <class Visit>
-    void forEachMatch(QStringView key, qsizetype k, bool fromEnd, Visit& visit) const
+    template <class Visit> void forEachMatch(QStringView key, qsizetype k, bool fromEnd, Visit& visit) const
     {
         if (key.isEmpty())
             return;
         // A line whose lowered piece equals the key has the key's first (or
         // last) character there, and so does its whole lowered form.
-        const std::vector<qsizetype>* candidates = buckets(fromEnd).find(fromEnd ? key.back().unicode()
-                                                                                 : key.front().unicode());
+        const std::vector<qsizetype>* candidates =
+            buckets(fromEnd).find(fromEnd ? key.back().unicode() : key.front().unicode());
         if (!candidates)
             return;
         for (qsizetype i : *candidates) {
@@ -82,8 +76,8 @@ private:
                 // the lowered line is the lowered piece of the line.
                 const QStringView lowered = loweredView(i);
                 const QStringView piece = fromEnd ? lowered.right(k) : lowered.left(k);
-                match = piece.size() == key.size()
-                        && std::char_traits<char16_t>::compare(piece.utf16(), key.utf16(), key.size()) == 0;
+                match = piece.size() == key.size() &&
+                    std::char_traits<char16_t>::compare(piece.utf16(), key.utf16(), key.size()) == 0;
             } else {
                 match = loweredPiece(i, k, fromEnd) == key;
             }
@@ -93,7 +87,7 @@ private:
     }
 
     QStringList lines_;
-    std::u16string lowered_;   // every line's lower-case form, back to back
+    std::u16string lowered_; // every line's lower-case form, back to back
     std::vector<qsizetype> offsets_;
     std::vector<qsizetype> lengths_;
     std::vector<bool> caseMapsOneToOne_;

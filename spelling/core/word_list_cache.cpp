@@ -13,8 +13,7 @@ void WordListCache::startOverIfOther(const DictionaryVolume& volume, const TextE
     encoding_ = &encoding;
 }
 
-const WordList* WordListCache::list(const DictionaryVolume& volume, const TextEncoding& encoding,
-                                    const QString& name)
+const WordList* WordListCache::list(const DictionaryVolume& volume, const TextEncoding& encoding, const QString& name)
 {
     startOverIfOther(volume, encoding);
     auto it = lists_.constFind(name);

@@ -25,7 +25,7 @@ private:
 
     quint64 volumeSerial_ = 0;
     const TextEncoding* encoding_ = nullptr;
-    QHash<QString, std::shared_ptr<const WordList>> lists_;   // null entry: not in the volume
+    QHash<QString, std::shared_ptr<const WordList>> lists_; // null entry: not in the volume
     std::array<const WordList*, kListCount> slots_{};
     std::array<bool, kListCount> slotKnown_{};
 };

@@ -53,14 +53,14 @@ TEST_F(BuiltResourcesTest, PicturesFitWhereTheyAreShown)
         int width, height;
     };
     const Size sizes[] = {
-        {ZelSplash, "ZelSplash", 848, 574},       // the splash window's picture well
-        {AboutZel, "AboutZel", 321, 231},         // the About window's picture canvas
-        {radOn, "radOn", 22, 21},                 // the drawn option buttons
+        {ZelSplash, "ZelSplash", 848, 574}, // the splash window's picture well
+        {AboutZel, "AboutZel", 321, 231},   // the About window's picture canvas
+        {radOn, "radOn", 22, 21},           // the drawn option buttons
         {radOff, "radOff", 22, 21},
-        {Bluffc, "Bluffc", 808, 542},             // the question card
+        {Bluffc, "Bluffc", 808, 542}, // the question card
         {Whitec, "Whitec", 808, 542},
         {FireC, "FireC", 808, 542},
-        {Bluff_med, "Bluff_med", 700, 470},       // the teach-text editor
+        {Bluff_med, "Bluff_med", 700, 470}, // the teach-text editor
         {lighthouseTerms2, "lighthouseTerms2", 241, 430},
         {Terminology, "Terminology", 271, 83},
         {vocabulary, "vocabulary", 173, 54},
@@ -92,12 +92,13 @@ TEST_F(BuiltResourcesTest, SkinPicturesAreLightOrDarkForTheirLabels)
                 sum += qGray(small.pixel(x, y));
         return sum / (small.width() * small.height());
     };
-    for (fw::PicturePtr (*load)() : {Apple2, Beach4, Dune2, Dune3, Brindleway13, White, Apple2c, Beach4c, Dune3c, Whitec}) {
+    for (fw::PicturePtr (*load)() :
+         {Apple2, Beach4, Dune2, Dune3, Brindleway13, White, Apple2c, Beach4c, Dune3c, Whitec}) {
         ASSERT_NE(load(), nullptr);
         EXPECT_GT(brightness(load()), 150);
     }
     for (fw::PicturePtr (*load)() : {beach1, Beach22, Beach5, Bluff, Fire, Gray, BrindlewayNite, Plasma, Cherry, sunset,
-                                      back1, beach1C, Bluffc, FireC, Grayc, Plasmac, Cherryc, sunsetc, bluec}) {
+                                     back1, beach1C, Bluffc, FireC, Grayc, Plasmac, Cherryc, sunsetc, bluec}) {
         ASSERT_NE(load(), nullptr);
         EXPECT_LT(brightness(load()), 120);
     }
@@ -106,8 +107,8 @@ TEST_F(BuiltResourcesTest, SkinPicturesAreLightOrDarkForTheirLabels)
 // AIFF keeps its numbers big-endian.
 quint32 U32(const QByteArray& b, int at)
 {
-    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8)
-        | quint32(quint8(b[at + 3]));
+    return (quint32(quint8(b[at])) << 24) | (quint32(quint8(b[at + 1])) << 16) | (quint32(quint8(b[at + 2])) << 8) |
+        quint32(quint8(b[at + 3]));
 }
 quint16 U16(const QByteArray& b, int at)
 {

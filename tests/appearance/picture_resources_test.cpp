@@ -171,7 +171,7 @@ TEST_F(PictureResourcesTest, FileNamesAreTakenExactlyAsTheyStand)
 {
     struct Case {
         fw::PicturePtr (*load)();
-        const char* wrongFile;   // a near miss that must not supply the picture
+        const char* wrongFile; // a near miss that must not supply the picture
         const char* rightFile;
     };
     const Case cases[] = {

@@ -30,7 +30,10 @@ struct SaveCase {
     const char* stored;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << '"';
+}
 
 class SaveTest : public AddDeleteTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -52,7 +55,8 @@ TEST_P(SaveTest, StoresAndListsTheTrimmedName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveTest,
-                         ::testing::Values(SaveCase{"Physiology", "Physiology"}, SaveCase{"  Physiology ", "Physiology"},
+                         ::testing::Values(SaveCase{"Physiology", "Physiology"},
+                                           SaveCase{"  Physiology ", "Physiology"},
                                            SaveCase{"Cardiology Two", "Cardiology Two"}));
 
 // A name empty after trimming, or one a chapter has in any capitals, is
@@ -62,7 +66,10 @@ struct RefusedName {
     const char* message;
 };
 
-void PrintTo(const RefusedName& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const RefusedName& c, std::ostream* os)
+{
+    *os << '"' << c.typed << '"';
+}
 
 class RefusedNameTest : public AddDeleteTest, public ::testing::WithParamInterface<RefusedName> {};
 
@@ -179,7 +186,10 @@ struct Disagreement {
     void (*arrange)(frmContents&);
 };
 
-void PrintTo(const Disagreement& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Disagreement& d, std::ostream* os)
+{
+    *os << d.name;
+}
 
 class DeleteRefusalTest : public AddDeleteTest, public ::testing::WithParamInterface<Disagreement> {};
 
@@ -195,29 +205,31 @@ TEST_P(DeleteRefusalTest, RefusesInsteadOfDeletingAChapterNotNamed)
     EXPECT_GE(StoredChapters().size(), 3);
 }
 
-void ChooseRow(frmContents& hub, int row) { hub.List1->SetListIndex(row); }
+void ChooseRow(frmContents& hub, int row)
+{
+    hub.List1->SetListIndex(row);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     States, DeleteRefusalTest,
-    ::testing::Values(
-        Disagreement{"AtOpen", [](frmContents& hub) { hub.txtK->SetText("Anatomy"); }},
-        Disagreement{"AfterFindAll",
-                     [](frmContents& hub) {
-                         ChooseRow(hub, 0);
-                         hub.Reset->Raise("MouseDown");
-                     }},
-        Disagreement{"AfterSave",
-                     [](frmContents& hub) {
-                         ChooseRow(hub, 1);
-                         hub.cmdNew->Push();
-                         hub.txtNewChapter->SetText("Physiology");
-                         hub.cmdSave->Push();
-                     }},
-        Disagreement{"NoRowSelected",
-                     [](frmContents& hub) {
-                         for (auto* field : {hub.txtK, hub.txtChapter, hub.txtNewChapter})
-                             field->SetText("Anatomy");
-                     }}),
+    ::testing::Values(Disagreement{"AtOpen", [](frmContents& hub) { hub.txtK->SetText("Anatomy"); }},
+                      Disagreement{"AfterFindAll",
+                                   [](frmContents& hub) {
+                                       ChooseRow(hub, 0);
+                                       hub.Reset->Raise("MouseDown");
+                                   }},
+                      Disagreement{"AfterSave",
+                                   [](frmContents& hub) {
+                                       ChooseRow(hub, 1);
+                                       hub.cmdNew->Push();
+                                       hub.txtNewChapter->SetText("Physiology");
+                                       hub.cmdSave->Push();
+                                   }},
+                      Disagreement{"NoRowSelected",
+                                   [](frmContents& hub) {
+                                       for (auto* field : {hub.txtK, hub.txtChapter, hub.txtNewChapter})
+                                           field->SetText("Anatomy");
+                                   }}),
     [](const ::testing::TestParamInfo<Disagreement>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // Chapter operations write all or nothing, and a write that fails is told to
 // the user while the hub goes on showing what is stored.
-#include "tests/support/db_failure_guard.h"
 #include "hub_fixture.h"
+#include "tests/support/db_failure_guard.h"
 #include "tests/support/read_only_path.h"
 
 #include "framework/windows.h"
@@ -116,17 +116,15 @@ TEST_P(InterruptedTest, ChangesNothingAndSaysSo)
 INSTANTIATE_TEST_SUITE_P(
     Operations, InterruptedTest,
     ::testing::Values(
-        Interrupted{"RenameFailingAtTheChaptersRow",
-                    "CREATE TRIGGER fail AFTER UPDATE ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); END",
-                    [](frmContents& hub, fw::ScriptedModal& modal) {
-                        Commit(hub, modal, hub.cmdInput, "Human Anatomy");
-                    }},
-        Interrupted{"RenameFailingAtTheThirdQuestion",
-                    "CREATE TRIGGER fail BEFORE UPDATE ON Questions WHEN OLD.Question = 'Anatomy question 3' "
-                    "BEGIN SELECT RAISE(ABORT, 'injected'); END",
-                    [](frmContents& hub, fw::ScriptedModal& modal) {
-                        Commit(hub, modal, hub.cmdInput, "Human Anatomy");
-                    }},
+        Interrupted{
+            "RenameFailingAtTheChaptersRow",
+            "CREATE TRIGGER fail AFTER UPDATE ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); END",
+            [](frmContents& hub, fw::ScriptedModal& modal) { Commit(hub, modal, hub.cmdInput, "Human Anatomy"); }},
+        Interrupted{
+            "RenameFailingAtTheThirdQuestion",
+            "CREATE TRIGGER fail BEFORE UPDATE ON Questions WHEN OLD.Question = 'Anatomy question 3' "
+            "BEGIN SELECT RAISE(ABORT, 'injected'); END",
+            [](frmContents& hub, fw::ScriptedModal& modal) { Commit(hub, modal, hub.cmdInput, "Human Anatomy"); }},
         Interrupted{"DeleteFailingAtTheChaptersRow",
                     "CREATE TRIGGER fail BEFORE DELETE ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); END",
                     [](frmContents& hub, fw::ScriptedModal& modal) {
@@ -168,8 +166,9 @@ TEST_F(DataSafetyTest, ChapterSavedIntoAReadOnlyFolderIsNotListedAndTheUserIsTol
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(ListRows(hub.List1), listed);
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
-    EXPECT_EQ(Modal().MessageTexts()[0], "The change was not saved because the database file or its folder cannot be "
-                                         "written to (it is read-only).");
+    EXPECT_EQ(Modal().MessageTexts()[0],
+              "The change was not saved because the database file or its folder cannot be "
+              "written to (it is read-only).");
     EXPECT_TRUE(hub.cmdSave->Enabled()) << "the name can be saved again";
 
     // Once the folder can be written again, the same Save stores it.

@@ -121,8 +121,9 @@ TEST_F(TransferTest, MergeRefusesWithoutASourceOrADestination)
     hub.cmdRename->Push();
     Pending(&frmContents::cmdMerge, "Anatomy", " ");
     hub.cmdRename->Push();
-    EXPECT_EQ(Modal().MessageTexts(), (QStringList{"Please select a chapter from the list to move questions from",
-                                                   "Please type in your detination chapter."}));
+    EXPECT_EQ(Modal().MessageTexts(),
+              (QStringList{"Please select a chapter from the list to move questions from",
+                           "Please type in your detination chapter."}));
     EXPECT_EQ(hub.lblSelect->Text(), "Merge");
     EXPECT_EQ(QuestionsOf("Anatomy"), 12);
 }
@@ -145,19 +146,20 @@ TEST_F(TransferTest, CopyAddsCopiesWithTheirNumbersAndWithoutTheirMemories)
                                "All questions have been copied from Anatomy to Cardiology."}));
     EXPECT_EQ(QuestionsOf("Cardiology"), 32);
     EXPECT_EQ(QuestionsOf("Anatomy"), 12);
-    db::RecordSet copy = Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Cardiology' AND Question = ?",
-                                        {"Anatomy question 3"});
+    db::RecordSet copy =
+        Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Cardiology' AND Question = ?", {"Anatomy question 3"});
     ASSERT_EQ(copy.RecordCount(), 1);
     const QStringList copied = {"Answer", "QNUM", "Call", "A", "B", "C", "D", "Memo", "Remember", "Teach", "FF"};
-    db::RecordSet original = Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Anatomy' AND Question = ?",
-                                            {"Anatomy question 3"});
+    db::RecordSet original =
+        Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Anatomy' AND Question = ?", {"Anatomy question 3"});
     for (const QString& column : copied) {
         SCOPED_TRACE(column.toStdString());
         EXPECT_EQ(copy.Field(column).StringValue(), original.Field(column).StringValue());
     }
     EXPECT_EQ(copy.Field("QNUM").StringValue(), "3");
     EXPECT_EQ(copy.Field("Remember").StringValue(), "X");
-    for (const char* column : {"Picture", "Video", "X", "E", "Elephant", "Snoop", "XX", "picbox", "Photo", "D_Strip1"}) {
+    for (const char* column :
+         {"Picture", "Video", "X", "E", "Elephant", "Snoop", "XX", "picbox", "Photo", "D_Strip1"}) {
         SCOPED_TRACE(column);
         EXPECT_EQ(copy.Field(column).StringValue(), "");
     }
@@ -191,7 +193,10 @@ struct CopyRefusal {
     QStringList messages;
 };
 
-void PrintTo(const CopyRefusal& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CopyRefusal& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CopyRefusalTest : public TransferTest, public ::testing::WithParamInterface<CopyRefusal> {};
 
@@ -212,16 +217,22 @@ TEST_P(CopyRefusalTest, AsksThenRefusesAndStaysPending)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CopyRefusalTest,
-    ::testing::Values(
-        CopyRefusal{"NoDestination", "Anatomy", "",
-                    {"Are you sure you want to copy the questions from Anatomy to ?",
-                     "Please type in your detination chapter."}},
-        CopyRefusal{"NoSource", "", "Cardiology",
-                    {"Are you sure you want to copy the questions from All to Cardiology?",
-                     "Please select a chapter on the list to copy."}},
-        CopyRefusal{"MissingDestinationDeclined", "Anatomy", "Physiology",
-                    {"Are you sure you want to copy the questions from Anatomy to Physiology?",
-                     "You have no chapter named Physiology." + fw::CR() + "Would you like me to create it for you?"}}),
+    ::testing::Values(CopyRefusal{"NoDestination",
+                                  "Anatomy",
+                                  "",
+                                  {"Are you sure you want to copy the questions from Anatomy to ?",
+                                   "Please type in your detination chapter."}},
+                      CopyRefusal{"NoSource",
+                                  "",
+                                  "Cardiology",
+                                  {"Are you sure you want to copy the questions from All to Cardiology?",
+                                   "Please select a chapter on the list to copy."}},
+                      CopyRefusal{"MissingDestinationDeclined",
+                                  "Anatomy",
+                                  "Physiology",
+                                  {"Are you sure you want to copy the questions from Anatomy to Physiology?",
+                                   "You have no chapter named Physiology." + fw::CR() +
+                                       "Would you like me to create it for you?"}}),
     [](const ::testing::TestParamInfo<CopyRefusal>& info) { return std::string(info.param.name); });
 
 TEST_F(TransferTest, CopyIntoAMissingChapterCreatesItThenCopies)
@@ -232,12 +243,13 @@ TEST_F(TransferTest, CopyIntoAMissingChapterCreatesItThenCopies)
     Modal().AnswerYes(); // create it
     Modal().AnswerYes(); // copy? asked again
     hub.cmdRename->Push();
-    EXPECT_EQ(Modal().MessageTexts(),
-              (QStringList{"Are you sure you want to copy the questions from Dosage to Physiology?", Offer("Physiology"),
-                           "Are you sure you want to copy the questions from Dosage to Physiology?",
-                           "Mission Accomplished" + fw::CR() + "All questions have been copied from Dosage to Physiology.",
-                           " Chapter Physiology has been created." + fw::CR() +
-                               "All Dosage questions have been copied to Physiology"}));
+    EXPECT_EQ(
+        Modal().MessageTexts(),
+        (QStringList{"Are you sure you want to copy the questions from Dosage to Physiology?", Offer("Physiology"),
+                     "Are you sure you want to copy the questions from Dosage to Physiology?",
+                     "Mission Accomplished" + fw::CR() + "All questions have been copied from Dosage to Physiology.",
+                     " Chapter Physiology has been created." + fw::CR() +
+                         "All Dosage questions have been copied to Physiology"}));
     EXPECT_EQ(ChapterRows("Physiology"), 1);
     EXPECT_EQ(QuestionsOf("Physiology"), 1);
     EXPECT_EQ(QuestionsOf("Dosage"), 1);

@@ -18,7 +18,8 @@ protected:
         WriteBank(Bank({{"Anatomy", 3}, {kQuoted, 2}, {kNonAscii, 2}}));
         // The questions carry the non-ASCII name in small letters: the match
         // must upper-case Ä and Ü on both sides.
-        ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Chapter = ? WHERE Chapter = ?", {kNonAscii.toLower(), kNonAscii}));
+        ASSERT_TRUE(
+            Db().SQLExecute("UPDATE Questions SET Chapter = ? WHERE Chapter = ?", {kNonAscii.toLower(), kNonAscii}));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {"55", kQuoted}));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {"65", kNonAscii}));
         SetQuestion("Anatomy question 1", "X", "X");

@@ -17,7 +17,10 @@ struct PanelState {
     bool othersEnabled; // Add New Chapter, Delete Chapter, Rename, Merge, Copy
 };
 
-void PrintTo(const PanelState& s, std::ostream* os) { *os << (*s.pressed ? s.pressed : "at open"); }
+void PrintTo(const PanelState& s, std::ostream* os)
+{
+    *os << (*s.pressed ? s.pressed : "at open");
+}
 
 class PanelStateTest : public HubTest, public ::testing::WithParamInterface<PanelState> {};
 
@@ -45,16 +48,15 @@ TEST_P(PanelStateTest, ButtonsAndLabelsFollowThePendingOperation)
     EXPECT_FALSE(hub.txtNewChapter->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, PanelStateTest,
-    ::testing::Values(PanelState{"", "", "Source", false, true, false, true},
-                      PanelState{"cmdCopy", "Copy", "Source Chapter", true, true, true, false},
-                      PanelState{"cmdMerge", "Merge", "Source Chapter", true, true, true, false},
-                      PanelState{"cmdInput", "Rename", "Source Chapter", true, true, true, false},
-                      PanelState{"cmdCancel", "", "Source", false, false, false, true}),
-    [](const ::testing::TestParamInfo<PanelState>& info) {
-        return *info.param.pressed ? std::string(info.param.pressed) : std::string("AtOpen");
-    });
+INSTANTIATE_TEST_SUITE_P(States, PanelStateTest,
+                         ::testing::Values(PanelState{"", "", "Source", false, true, false, true},
+                                           PanelState{"cmdCopy", "Copy", "Source Chapter", true, true, true, false},
+                                           PanelState{"cmdMerge", "Merge", "Source Chapter", true, true, true, false},
+                                           PanelState{"cmdInput", "Rename", "Source Chapter", true, true, true, false},
+                                           PanelState{"cmdCancel", "", "Source", false, false, false, true}),
+                         [](const ::testing::TestParamInfo<PanelState>& info) {
+                             return *info.param.pressed ? std::string(info.param.pressed) : std::string("AtOpen");
+                         });
 
 TEST_F(HubTest, CancelAfterAnOperationReturnsToIdleWithTheFocusOnTheList)
 {

@@ -54,7 +54,8 @@ TEST_F(RenameTest, RenamesTheQuestionsAndTheRowWhichKeepsItsHighScore)
     EXPECT_EQ(hub.List1->ListIndex(), 0);
     for (const fw::TextField* field : {hub.txtK, hub.txtChapter, hub.txtNewChapter})
         EXPECT_EQ(field->Text(), "Human Anatomy");
-    EXPECT_TRUE(hub.staCount->Text().startsWith("Human Anatomy has 4 questions.")) << hub.staCount->Text().toStdString();
+    EXPECT_TRUE(hub.staCount->Text().startsWith("Human Anatomy has 4 questions."))
+        << hub.staCount->Text().toStdString();
     EXPECT_EQ(hub.txtLastScore->Text(), "80");
     ExpectIdle();
 }
@@ -78,16 +79,19 @@ TEST_P(TakenNameTest, RefusesANameThatExistsInAnyCapitals)
     Modal().AnswerYes();
     hub.cmdRename->Push();
     ASSERT_EQ(Modal().MessageTexts().size(), 2);
-    EXPECT_EQ(Modal().MessageTexts()[1], "You have a chapter named  " + Scalar("SELECT Chapter FROM Chapters WHERE "
-                                                                              "UPPER(Chapter) = UPPER(TRIM(?))",
-                                                                              {GetParam()}) +
-                                             " If you would like to merge these chapters, please click on the Merge "
-                                             "Button.");
+    EXPECT_EQ(Modal().MessageTexts()[1],
+              "You have a chapter named  " +
+                  Scalar("SELECT Chapter FROM Chapters WHERE "
+                         "UPPER(Chapter) = UPPER(TRIM(?))",
+                         {GetParam()}) +
+                  " If you would like to merge these chapters, please click on the Merge "
+                  "Button.");
     ExpectUnchanged();
     ExpectIdle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, TakenNameTest, ::testing::Values("Cardiology", "cARDIOLOGY", " Cardiology ", "anatomy"));
+INSTANTIATE_TEST_SUITE_P(Names, TakenNameTest,
+                         ::testing::Values("Cardiology", "cARDIOLOGY", " Cardiology ", "anatomy"));
 
 struct RenameRefusal {
     const char* name;
@@ -96,7 +100,10 @@ struct RenameRefusal {
     const char* message;
 };
 
-void PrintTo(const RenameRefusal& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const RenameRefusal& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 class RenameRefusalTest : public RenameTest, public ::testing::WithParamInterface<RenameRefusal> {};
 

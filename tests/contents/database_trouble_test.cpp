@@ -26,8 +26,9 @@ TEST_F(DatabaseTrouble, ADamagedBankIsToldAsDamagedAndNeverListed)
 {
     ASSERT_TRUE(test_support::DamageTablePage(DatabasePath(), "Questions"));
     frmContents& hub = Hub();
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cannot open the database.  Aborting." + fw::CR()
-                                                  + "The question database " + DatabasePath() + " is damaged."});
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList{"Cannot open the database.  Aborting." + fw::CR() + "The question database " +
+                          DatabasePath() + " is damaged."});
     EXPECT_TRUE(fw::QuitRequested());
     EXPECT_EQ(hub.List1->ListCount(), 0);
 }
@@ -53,8 +54,9 @@ TEST_F(DatabaseTrouble, ALockGivenUpOnAtOpeningEndsTheProgramSayingWhy)
     Hub();
     ASSERT_EQ(Modal().MessageTexts().size(), 2);
     EXPECT_TRUE(Modal().MessageTexts()[0].startsWith(kBusy));
-    EXPECT_EQ(Modal().MessageTexts()[1], "Cannot open the database.  Aborting." + fw::CR() + "The question database "
-                                             + DatabasePath() + " is in use by another program.");
+    EXPECT_EQ(Modal().MessageTexts()[1],
+              "Cannot open the database.  Aborting." + fw::CR() + "The question database " + DatabasePath() +
+                  " is in use by another program.");
     EXPECT_TRUE(fw::QuitRequested());
 }
 

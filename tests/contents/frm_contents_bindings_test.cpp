@@ -18,22 +18,42 @@ TEST_F(ContentsWindowTest, EveryListedEventFindsItsHandler)
 TEST_F(ContentsWindowTest, EventsAreWiredExactlyAsDesigned)
 {
     const QHash<QString, QStringList> wired = {
-        {"cmdReset", {"Action"}}, {"cmdReport2", {"Action"}}, {"cmdReLoad", {"Action"}},
-        {"cmdPrint", {"Action"}}, {"cmbSkin", {"Change"}}, {"cmdTerms", {"Action"}},
-        {"cmdExit", {"Action"}}, {"PushButton1", {"Action"}}, {"cmdLoadChapter", {"Action"}},
-        {"cmdLoadAll", {"Action"}}, {"PushButton2", {"Action"}},
+        {"cmdReset", {"Action"}},
+        {"cmdReport2", {"Action"}},
+        {"cmdReLoad", {"Action"}},
+        {"cmdPrint", {"Action"}},
+        {"cmbSkin", {"Change"}},
+        {"cmdTerms", {"Action"}},
+        {"cmdExit", {"Action"}},
+        {"PushButton1", {"Action"}},
+        {"cmdLoadChapter", {"Action"}},
+        {"cmdLoadAll", {"Action"}},
+        {"PushButton2", {"Action"}},
         {"List2", {"Open", "CellTextPaint", "DoubleClick", "CellBackgroundPaint"}},
         {"List1", {"Change", "MouseEnter", "CellTextPaint", "DoubleClick", "CellBackgroundPaint"}},
-        {"Reset", {"KeyDown", "MouseDown"}}, {"cmdGet", {"Action"}}, {"cmdReview", {"Action"}},
-        {"cmdFindNew", {"Action"}}, {"cmdCancel", {"Action"}}, {"cmdCopy", {"Action"}},
-        {"cmdMerge", {"Action"}}, {"cmdRename", {"Action"}}, {"cmdSave", {"Action"}},
-        {"cmdNew", {"Action"}}, {"cmdDelete", {"Action"}}, {"cmdInput", {"Action"}},
-        {"Timer2", {"Action"}}, {"cmdMistakes", {"Action"}}, {"cmdChange", {"Action"}},
-        {"cmdScene", {"Action"}}, {"cmdSkill", {"Action"}}, {"cmdNR", {"Action"}},
+        {"Reset", {"KeyDown", "MouseDown"}},
+        {"cmdGet", {"Action"}},
+        {"cmdReview", {"Action"}},
+        {"cmdFindNew", {"Action"}},
+        {"cmdCancel", {"Action"}},
+        {"cmdCopy", {"Action"}},
+        {"cmdMerge", {"Action"}},
+        {"cmdRename", {"Action"}},
+        {"cmdSave", {"Action"}},
+        {"cmdNew", {"Action"}},
+        {"cmdDelete", {"Action"}},
+        {"cmdInput", {"Action"}},
+        {"Timer2", {"Action"}},
+        {"cmdMistakes", {"Action"}},
+        {"cmdChange", {"Action"}},
+        {"cmdScene", {"Action"}},
+        {"cmdSkill", {"Action"}},
+        {"cmdNR", {"Action"}},
     };
-    const QStringList events = {"Action", "Change", "Open", "MouseEnter", "MouseDown", "MouseUp", "KeyDown",
-                                "KeyUp", "DoubleClick", "CellTextPaint", "CellBackgroundPaint", "TextChange",
-                                "GotFocus", "LostFocus", "Paint"};
+    const QStringList events = {
+        "Action",   "Change",    "Open",        "MouseEnter",    "MouseDown",           "MouseUp",
+        "KeyDown",  "KeyUp",     "DoubleClick", "CellTextPaint", "CellBackgroundPaint", "TextChange",
+        "GotFocus", "LostFocus", "Paint"};
     frmContents& w = fw::Win<frmContents>();
     for (int i = 0; i < w.ControlCount(); ++i) {
         const fw::Control* c = w.ControlAt(i);
@@ -56,8 +76,9 @@ TEST_F(ContentsWindowTest, HandlesEveryItemOfItsMenuBar)
         for (const auto& item : menu->Children())
             if (!item->IsSeparator())
                 entries << item->Name();
-    const QStringList expected = {"FileQuit", "FileEnd", "mnuMax", "mnuNormal", "Options_Upgrade", "AccessC",
-                                  "Help_User_Guide", "HelpAccessInstructionVideos", "HelpAboutTollcrest"};
+    const QStringList expected = {"FileQuit",          "FileEnd", "mnuMax",          "mnuNormal",
+                                  "Options_Upgrade",   "AccessC", "Help_User_Guide", "HelpAccessInstructionVideos",
+                                  "HelpAboutTollcrest"};
     EXPECT_EQ(entries, expected);
     for (const QString& item : entries)
         EXPECT_TRUE(w.HasHandlerNamed("_" + item + "_Action")) << item.toStdString();

@@ -118,8 +118,8 @@ TEST_F(ContentsWindowTest, CountsControlsPerKind)
     for (int i = 0; i < w.ControlCount(); ++i)
         ++counts[KindWord(w.ControlAt(i))];
     const QHash<QString, int> expected = {
-        {"push button", 26}, {"text field", 25}, {"label", 21}, {"group box", 7},
-        {"list box", 2}, {"check box", 1}, {"pop-up menu", 1}, {"timer", 1},
+        {"push button", 26}, {"text field", 25}, {"label", 21},      {"group box", 7},
+        {"list box", 2},     {"check box", 1},   {"pop-up menu", 1}, {"timer", 1},
     };
     EXPECT_EQ(counts, expected);
 }

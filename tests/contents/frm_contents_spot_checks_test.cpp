@@ -109,20 +109,13 @@ struct TypeSpot {
 TEST_F(ContentsWindowTest, TypeAndAlignmentFollowTheDesign)
 {
     const TypeSpot spots[] = {
-        {"staCount", false, 0, 0, 0xFFFFFF},
-        {"staScores", true, 0, 3, 0x000000},
-        {"lblChapter", true, 0, 0, 0x4C4C4C},
-        {"List1", true, 0, 0, 0x000000},
-        {"Reset", true, 0, 0, 0x000000},
-        {"txtLastScore", false, 10, 3, 0x000000},
-        {"lblScore", false, 10, 0, 0x000000},
-        {"lblPercent", false, 10, 0, 0x000000},
-        {"cmdReport2", false, 10, 0, 0x000000},
-        {"txtUser", false, 0, 2, 0x000000},
-        {"StaticText2", false, 0, 0, 0x4C4C4C},
-        {"lblSelect", false, 0, 3, 0x000000},
-        {"lbl4", false, 0, 0, 0x000000},
-        {"txtChapter", false, 0, 0, 0x000000},
+        {"staCount", false, 0, 0, 0xFFFFFF},    {"staScores", true, 0, 3, 0x000000},
+        {"lblChapter", true, 0, 0, 0x4C4C4C},   {"List1", true, 0, 0, 0x000000},
+        {"Reset", true, 0, 0, 0x000000},        {"txtLastScore", false, 10, 3, 0x000000},
+        {"lblScore", false, 10, 0, 0x000000},   {"lblPercent", false, 10, 0, 0x000000},
+        {"cmdReport2", false, 10, 0, 0x000000}, {"txtUser", false, 0, 2, 0x000000},
+        {"StaticText2", false, 0, 0, 0x4C4C4C}, {"lblSelect", false, 0, 3, 0x000000},
+        {"lbl4", false, 0, 0, 0x000000},        {"txtChapter", false, 0, 0, 0x000000},
     };
     frmContents& w = fw::Win<frmContents>();
     for (const TypeSpot& s : spots) {

@@ -32,9 +32,9 @@ TEST_F(ContentsWindowTest, HiddenPanelKeepsItsChildrensOwnState)
 TEST_F(ContentsWindowTest, PanelsShownAtBuildShowTheirChildren)
 {
     frmContents& w = fw::Win<frmContents>();
-    for (fw::RectControl* c : std::initializer_list<fw::RectControl*>{
-             w.staCount, w.chkQuestions, w.cmbSkin, w.List1, w.List2, w.txtChapter, w.cmdExit, w.cmdLoadChapter,
-             w.cmdMistakes}) {
+    for (fw::RectControl* c :
+         std::initializer_list<fw::RectControl*>{w.staCount, w.chkQuestions, w.cmbSkin, w.List1, w.List2, w.txtChapter,
+                                                 w.cmdExit, w.cmdLoadChapter, w.cmdMistakes}) {
         SCOPED_TRACE(c->Name().toStdString());
         EXPECT_TRUE(c->Shown());
         EXPECT_TRUE(c->Widget()->isVisible());

@@ -1,8 +1,8 @@
 #include "hub_fixture.h"
 
+#include "desktop/menu_bars.h"
 #include "framework/menu.h"
 #include "framework/windows.h"
-#include "desktop/menu_bars.h"
 
 namespace hub_test {
 

@@ -4,9 +4,9 @@
 // to arrange and check rows.
 #include "contents/frm_contents.h"
 #include "db/database.h"
-#include "testwindow/frm_main.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/sandbox_test.h"
+#include "testwindow/frm_main.h"
 
 #include <QString>
 #include <QStringList>

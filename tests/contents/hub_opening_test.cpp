@@ -60,8 +60,8 @@ TEST_F(HubTest, MissingDatabaseSaysSoAndQuitsBeforeAnythingElse)
 {
     frmContents& hub = Hub();
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
-    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("Cannot open the database.  Aborting." + fw::CR()
-                                                           + "There is no question database at " + DatabasePath()));
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("Cannot open the database.  Aborting." + fw::CR() +
+                                                          "There is no question database at " + DatabasePath()));
     EXPECT_TRUE(Modal().MessageTexts().front().contains("zeltmark-setup")) << "how to install it";
     EXPECT_EQ(Modal().Shown().front().buttons, fw::kOkOnly);
     EXPECT_TRUE(fw::QuitRequested());

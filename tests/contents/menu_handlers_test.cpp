@@ -30,8 +30,9 @@ TEST_F(HubTest, HelpItemsOpenTheMakersAddressesAndReportNothing)
     hub.ChooseMenu("AccessC");
     hub.ChooseMenu("Help_User_Guide");
     hub.ChooseMenu("HelpAccessInstructionVideos");
-    EXPECT_EQ(services_->web.Urls(), (QStringList{desktop::MakerHomePage(), desktop::MakerHomePage() + "/UserGuide.pdf",
-                                                  desktop::MakerHomePage() + "/video1"}));
+    EXPECT_EQ(services_->web.Urls(),
+              (QStringList{desktop::MakerHomePage(), desktop::MakerHomePage() + "/UserGuide.pdf",
+                           desktop::MakerHomePage() + "/video1"}));
     EXPECT_TRUE(Modal().Shown().empty());
 }
 

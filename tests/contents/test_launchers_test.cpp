@@ -99,8 +99,9 @@ TEST_F(LauncherTest, LoadAllRefusesAnEmptyBankWithAllStillChosen)
     frmContents& hub = Hub();
     Choose("Anatomy");
     hub.cmdLoadAll->Push();
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Does not appear to be any questions available.  Please make sure "
-                                                  "you have created a chapter and have added questions."});
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList{"Does not appear to be any questions available.  Please make sure "
+                          "you have created a chapter and have added questions."});
     EXPECT_EQ(hub.txtK->Text(), "All");
     EXPECT_TRUE(hub.staCount->Text().startsWith("All has 0 questions."));
     EXPECT_FALSE(fw::IsOpen<frmMain>());
@@ -112,7 +113,10 @@ struct UnansweredCase {
     const char* message;
 };
 
-void PrintTo(const UnansweredCase& c, std::ostream* os) { *os << (*c.chapter ? c.chapter : "Find All"); }
+void PrintTo(const UnansweredCase& c, std::ostream* os)
+{
+    *os << (*c.chapter ? c.chapter : "Find All");
+}
 
 class UnansweredRefusalTest : public LauncherTest, public ::testing::WithParamInterface<UnansweredCase> {};
 
@@ -132,7 +136,8 @@ TEST_P(UnansweredRefusalTest, NamesTheChoiceFollowedByABlankAndThePeriod)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, UnansweredRefusalTest,
-                         ::testing::Values(UnansweredCase{"Cardiology", "There are no unanswered questions for Cardiology ."},
+                         ::testing::Values(UnansweredCase{"Cardiology",
+                                                          "There are no unanswered questions for Cardiology ."},
                                            UnansweredCase{"", "There are no unanswered questions for All ."}));
 
 struct PressCase {
@@ -141,7 +146,10 @@ struct PressCase {
     bool hubStaysShown;
 };
 
-void PrintTo(const PressCase& c, std::ostream* os) { *os << c.launcher; }
+void PrintTo(const PressCase& c, std::ostream* os)
+{
+    *os << c.launcher;
+}
 
 class PressingLauncherTest : public LauncherTest, public ::testing::WithParamInterface<PressCase> {};
 

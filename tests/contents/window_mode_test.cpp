@@ -27,7 +27,10 @@ struct StoredMode {
     bool normalOffered;
 };
 
-void PrintTo(const StoredMode& m, std::ostream* os) { *os << '"' << m.count << '"'; }
+void PrintTo(const StoredMode& m, std::ostream* os)
+{
+    *os << '"' << m.count << '"';
+}
 
 class StoredModeTest : public HubTest, public ::testing::WithParamInterface<StoredMode> {};
 
@@ -48,8 +51,7 @@ TEST_P(StoredModeTest, TitleItemsAndMaximisingFollowTheStoredMode)
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoredModeTest,
                          ::testing::Values(StoredMode{"Max", true, false, true},
-                                           StoredMode{"Normal", false, true, false},
-                                           StoredMode{"", false, true, true},
+                                           StoredMode{"Normal", false, true, false}, StoredMode{"", false, true, true},
                                            StoredMode{"Wide", false, true, true}));
 
 TEST_F(HubTest, BankWithoutTheModeRowReadsAsNormalAndItsItemsStillWork)

@@ -3,10 +3,10 @@
 #include "db_test_support.h"
 #include "tests/support/database_files.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -70,45 +70,46 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFileTest,
-    ::testing::Values(
-        BadFile{"MissingFile", [](const QTemporaryDir&, const QString&) {}, OpenFailure::kMissing},
-        BadFile{"MissingFolder", [](const QTemporaryDir& dir, const QString&) { QDir().rmdir(dir.path()); },
-                OpenFailure::kMissing},
-        BadFile{"Directory", [](const QTemporaryDir&, const QString& path) { QDir().mkpath(path); },
-                OpenFailure::kNotADatabase},
-        BadFile{"TextFile",
-                [](const QTemporaryDir&, const QString& path) {
-                    WriteAll(path, QByteArray("This is a note, not a question database.\n").repeated(200));
-                },
-                OpenFailure::kNotADatabase},
-        BadFile{"EmptyFile", [](const QTemporaryDir&, const QString& path) { WriteAll(path, {}); },
-                OpenFailure::kNotADatabase},
-        BadFile{"RandomBytes",
-                [](const QTemporaryDir&, const QString& path) {
-                    QByteArray bytes(8192, '\0');
-                    quint32 state = 12345;
-                    for (char& b : bytes) {
-                        state = state * 1103515245u + 12345u;
-                        b = char(state >> 24);
-                    }
-                    WriteAll(path, bytes);
-                },
-                OpenFailure::kNotADatabase},
-        BadFile{"TruncatedDatabase",
-                [](const QTemporaryDir& dir, const QString& path) {
-                    const QString whole = WriteBank(dir, AwkwardBank(), "whole.rsd");
-                    WriteAll(path, ReadAll(whole).left(100));
-                    QFile::remove(whole);
-                },
-                OpenFailure::kDamaged},
-        // The schema reads well; the questions' page does not.
-        BadFile{"DamagedPage",
-                [](const QTemporaryDir& dir, const QString& path) {
-                    const QString whole = WriteBank(dir, AwkwardBank(), "whole.rsd");
-                    ASSERT_TRUE(DamageTablePage(whole, "Questions"));
-                    ASSERT_TRUE(QFile::rename(whole, path));
-                },
-                OpenFailure::kDamaged}),
+    ::testing::Values(BadFile{"MissingFile", [](const QTemporaryDir&, const QString&) {}, OpenFailure::kMissing},
+                      BadFile{"MissingFolder",
+                              [](const QTemporaryDir& dir, const QString&) { QDir().rmdir(dir.path()); },
+                              OpenFailure::kMissing},
+                      BadFile{"Directory", [](const QTemporaryDir&, const QString& path) { QDir().mkpath(path); },
+                              OpenFailure::kNotADatabase},
+                      BadFile{"TextFile",
+                              [](const QTemporaryDir&, const QString& path) {
+                                  WriteAll(path,
+                                           QByteArray("This is a note, not a question database.\n").repeated(200));
+                              },
+                              OpenFailure::kNotADatabase},
+                      BadFile{"EmptyFile", [](const QTemporaryDir&, const QString& path) { WriteAll(path, {}); },
+                              OpenFailure::kNotADatabase},
+                      BadFile{"RandomBytes",
+                              [](const QTemporaryDir&, const QString& path) {
+                                  QByteArray bytes(8192, '\0');
+                                  quint32 state = 12345;
+                                  for (char& b : bytes) {
+                                      state = state * 1103515245u + 12345u;
+                                      b = char(state >> 24);
+                                  }
+                                  WriteAll(path, bytes);
+                              },
+                              OpenFailure::kNotADatabase},
+                      BadFile{"TruncatedDatabase",
+                              [](const QTemporaryDir& dir, const QString& path) {
+                                  const QString whole = WriteBank(dir, AwkwardBank(), "whole.rsd");
+                                  WriteAll(path, ReadAll(whole).left(100));
+                                  QFile::remove(whole);
+                              },
+                              OpenFailure::kDamaged},
+                      // The schema reads well; the questions' page does not.
+                      BadFile{"DamagedPage",
+                              [](const QTemporaryDir& dir, const QString& path) {
+                                  const QString whole = WriteBank(dir, AwkwardBank(), "whole.rsd");
+                                  ASSERT_TRUE(DamageTablePage(whole, "Questions"));
+                                  ASSERT_TRUE(QFile::rename(whole, path));
+                              },
+                              OpenFailure::kDamaged}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(ConnectTest, EmptyPathFails)
@@ -138,8 +139,8 @@ TEST(ConnectTest, ReadOnlyFileFailsToConnectAndStaysUnchanged)
     const QByteArray before = ReadAll(path);
     const bool refused = AsUserWhoCannotWrite(dir.path(), path, [&] {
         Database db;
-        return !db.Connect(path) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only")
-            && db.ConnectFailure() == OpenFailure::kReadOnly;
+        return !db.Connect(path) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only") &&
+            db.ConnectFailure() == OpenFailure::kReadOnly;
     });
     EXPECT_TRUE(refused);
     EXPECT_EQ(ReadAll(path), before);
@@ -259,8 +260,7 @@ TEST_F(StoredValueTest, TextsAreStoredExactlyAsGiven)
         EXPECT_EQ(ReadMemo("inserted"), text);
         ASSERT_TRUE(db_.SQLExecute("DELETE FROM Questions WHERE Question = ?", {"inserted"}));
     }
-    EXPECT_EQ(RawValue(path_, "SELECT length(Memo) FROM Questions WHERE Question = 'a1'").toInt(),
-              texts.last().size());
+    EXPECT_EQ(RawValue(path_, "SELECT length(Memo) FROM Questions WHERE Question = 'a1'").toInt(), texts.last().size());
 }
 
 TEST_F(StoredValueTest, NullIsStoredAsNullAndReadAsEmpty)

@@ -34,8 +34,9 @@ TEST_F(DatabaseTest, InsertRecordSetsOnlyTheNamedColumns)
 {
     ASSERT_TRUE(db_.InsertRecord("Questions", {{"Question", "new one"}, {"chapter", "Gamma"}, {"QNUM", "1"}}))
         << db_.ErrorMessage().toStdString();
-    EXPECT_EQ(RawRows(path_, "SELECT Question, Chapter, QNUM, Answer, Memo, Remember FROM Questions "
-                             "WHERE rowid = (SELECT max(rowid) FROM Questions)"),
+    EXPECT_EQ(RawRows(path_,
+                      "SELECT Question, Chapter, QNUM, Answer, Memo, Remember FROM Questions "
+                      "WHERE rowid = (SELECT max(rowid) FROM Questions)"),
               QStringList{"new one|Gamma|1|||"});
     ASSERT_TRUE(db_.InsertRecord("Recall", {{"Chapter", "A title"}, {"Time", "A review"}}));
     EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Recall"), "2");
@@ -105,25 +106,30 @@ TEST_P(UnicodeUpperTest, FoldsLikeQString)
     EXPECT_EQ(rs.Field("u").StringValue(), text.toUpper());
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, UnicodeUpperTest,
-                         ::testing::Values("", "abc xyz 123", "Already UPPER", "é", "été à l'île", "straße",
-                                           "ωμέγα", "привет", "ǆ digraph", "日本語 kana", "mixed Ä ö ü",
-                                           "x' OR '1'='1", "ALREADY UPPER 42",
-                                           // Short and long texts take different buffers.
-                                           "a text of exactly two hundred and fifty-six bytes, which still fits  "
-                                           "the short buffer of the ascii path: abcdefghijklmnopqrstuvwxyz "
-                                           "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz "
-                                           "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz abcdefghijklmnop",
-                                           "a text of two hundred and fifty-seven bytes, one more than the short "
-                                           "buffer of the ascii path holds: abcdefghijklmnopqrstuvwxyz "
-                                           "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz "
-                                           "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstu"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnicodeUpperTest,
+    ::testing::Values("", "abc xyz 123", "Already UPPER", "é", "été à l'île", "straße", "ωμέγα", "привет", "ǆ digraph",
+                      "日本語 kana", "mixed Ä ö ü", "x' OR '1'='1", "ALREADY UPPER 42",
+                      // Short and long texts take different buffers.
+                      "a text of exactly two hundred and fifty-six bytes, which still fits  "
+                      "the short buffer of the ascii path: abcdefghijklmnopqrstuvwxyz "
+                      "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz "
+                      "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz abcdefghijklmnop",
+                      "a text of two hundred and fifty-seven bytes, one more than the short "
+                      "buffer of the ascii path holds: abcdefghijklmnopqrstuvwxyz "
+                      "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz "
+                      "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstu"));
 
 // A scan reuses the result's buffer from row to row: each row keeps its own text.
 TEST_F(DatabaseTest, UpperOfAColumnGivesEachRowItsOwnText)
 {
-    const QStringList texts = {"a much longer lower-case text than the others", "", "Mixed Case", "UPPER",
-                               QString(300, QLatin1Char('q')), "é à", "z"};
+    const QStringList texts = {"a much longer lower-case text than the others",
+                               "",
+                               "Mixed Case",
+                               "UPPER",
+                               QString(300, QLatin1Char('q')),
+                               "é à",
+                               "z"};
     for (const QString& text : texts)
         ASSERT_TRUE(db_.InsertRecord("Terms", {{"terms", text}, {"chapter", "upper scan"}}));
     RecordSet rs = db_.SQLSelect("SELECT UPPER(terms) AS u FROM Terms WHERE chapter = 'upper scan' ORDER BY ID");

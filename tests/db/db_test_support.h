@@ -46,8 +46,7 @@ QStringList AwkwardChapters();
 QString WriteBank(const QTemporaryDir& dir, const db::BankContent& content, const QString& name = "bank.rsd");
 
 // A connection to a fresh AwkwardBank in a folder of its own.
-template <class Base = ::testing::Test>
-class AwkwardBankTest : public Base {
+template <class Base = ::testing::Test> class AwkwardBankTest : public Base {
 protected:
     void SetUp() override
     {

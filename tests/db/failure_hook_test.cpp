@@ -5,8 +5,8 @@
 #include "db/failure_hook.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"
-#include "tests/support/db_failure_guard.h"
 #include "db_test_support.h"
+#include "tests/support/db_failure_guard.h"
 
 #include <QLoggingCategory>
 #include <gmock/gmock.h>
@@ -71,9 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"StepOfASelect", "step", "abs",
                     [](Database& db) { db.SQLSelect("select abs(-9223372036854775807 - 1)"); }},
         FailingCase{"InsertIntoAMissingColumn", "insert", "Questions",
-                    [](Database& db) { db.InsertRecord("Questions", {{"NoSuchColumn", "x"}}); }},
+                    [](Database& db) {
+                        db.InsertRecord("Questions", {{"NoSuchColumn", "x"}});
+                    }},
         FailingCase{"InsertThatBreaksAConstraint", "insert", "INSERT",
-                    [](Database& db) { db.InsertRecord("Settings1", {{"ID", 1}}); }},
+                    [](Database& db) {
+                        db.InsertRecord("Settings1", {{"ID", 1}});
+                    }},
         FailingCase{"UpdateOfAVanishedRow", "update", "UPDATE",
                     [](Database& db) {
                         RecordSet rs = db.SQLSelect("select * from Questions where Question = 'a1'");
@@ -122,11 +126,11 @@ TEST_F(FailureHookTest, IsLoggedInTheDatabaseCategoryWithSqlAndCode)
 {
     static QStringList logged;
     logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                                                const QString& message) {
-        if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zeltmark.db")
-            logged << message;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zeltmark.db")
+                logged << message;
+        });
     Reported([&] { db_.SQLExecute("update NoSuchTable set X = ''"); });
     qInstallMessageHandler(previous);
     ASSERT_EQ(logged.size(), 1);
@@ -179,7 +183,8 @@ TEST_F(FailureHookTest, AllOrNothingKeepsTheFailureForTheMessage)
     });
     EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'"), before);
     EXPECT_FALSE(db_.InTransaction());
-    EXPECT_EQ(NotSavedMessage(db_), "The change was not saved because of a database error: no such table: NoSuchTable.");
+    EXPECT_EQ(NotSavedMessage(db_),
+              "The change was not saved because of a database error: no such table: NoSuchTable.");
 }
 
 TEST(DbFailureGuardTest, FailsTheTestOnAFailureNobodyExpected)
@@ -227,19 +232,23 @@ TEST_P(NotSavedMessageTest, SaysWhyInPlainWords)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, NotSavedMessageTest,
-    ::testing::Values(
-        MessageCase{SQLITE_READONLY, "The change was not saved because the database file or its folder cannot be "
-                                     "written to (it is read-only)."},
-        MessageCase{SQLITE_CANTOPEN, "The change was not saved because the database file or its folder cannot be "
-                                     "written to (it is read-only)."},
-        MessageCase{SQLITE_READONLY_DIRECTORY, "The change was not saved because the database file or its folder "
-                                               "cannot be written to (it is read-only)."},
-        MessageCase{SQLITE_BUSY, "The change was not saved because another program is using the database; please "
-                                 "try again."},
-        MessageCase{SQLITE_FULL, "The change was not saved because the disk is full."},
-        MessageCase{SQLITE_IOERR_WRITE, "The change was not saved because the disk could not be written to."},
-        MessageCase{SQLITE_CORRUPT, "The change was not saved because the database file is damaged."},
-        MessageCase{SQLITE_CONSTRAINT, "The change was not saved because of a database error: detail."}));
+    ::testing::Values(MessageCase{SQLITE_READONLY,
+                                  "The change was not saved because the database file or its folder cannot be "
+                                  "written to (it is read-only)."},
+                      MessageCase{SQLITE_CANTOPEN,
+                                  "The change was not saved because the database file or its folder cannot be "
+                                  "written to (it is read-only)."},
+                      MessageCase{SQLITE_READONLY_DIRECTORY,
+                                  "The change was not saved because the database file or its folder "
+                                  "cannot be written to (it is read-only)."},
+                      MessageCase{SQLITE_BUSY,
+                                  "The change was not saved because another program is using the database; please "
+                                  "try again."},
+                      MessageCase{SQLITE_FULL, "The change was not saved because the disk is full."},
+                      MessageCase{SQLITE_IOERR_WRITE,
+                                  "The change was not saved because the disk could not be written to."},
+                      MessageCase{SQLITE_CORRUPT, "The change was not saved because the database file is damaged."},
+                      MessageCase{SQLITE_CONSTRAINT, "The change was not saved because of a database error: detail."}));
 
 } // namespace
 } // namespace db

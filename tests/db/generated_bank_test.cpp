@@ -38,8 +38,8 @@ TEST_P(GeneratedBankTest, SpreadsTheQuestionsOverTheChapters)
     EXPECT_EQ(RawValue(path, "SELECT max(ID) FROM Mark").toInt(), size.questions);
     EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Questions WHERE Call <> CAST(rowid AS TEXT)"), "0");
     // Chapter sizes differ by one at most, and each is numbered from 1.
-    const QStringList sizes = RawRows(
-        path, "SELECT count(*), max(CAST(QNUM AS INTEGER)), min(QNUM) FROM Questions GROUP BY Chapter");
+    const QStringList sizes =
+        RawRows(path, "SELECT count(*), max(CAST(QNUM AS INTEGER)), min(QNUM) FROM Questions GROUP BY Chapter");
     int smallest = size.questions;
     int largest = 0;
     for (const QString& row : sizes) {
@@ -54,7 +54,8 @@ TEST_P(GeneratedBankTest, SpreadsTheQuestionsOverTheChapters)
     Database db;
     ASSERT_TRUE(db.Connect(path));
     EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"chapter 1"}).RecordCount(),
-              sizes.isEmpty() ? 0 : RawValue(path, "SELECT count(*) FROM Questions WHERE Chapter = 'Chapter 1'").toInt());
+              sizes.isEmpty() ? 0
+                              : RawValue(path, "SELECT count(*) FROM Questions WHERE Chapter = 'Chapter 1'").toInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedBankTest,

@@ -61,8 +61,8 @@ TEST(InjectionOutsideTheBank, ValuesThatLookLikeSqlFindNothing)
     Database db;
     ASSERT_TRUE(db.Connect(path));
     const QStringList before = RawDump(path);
-    for (const char* attempt : {"' OR 1=1 --", "Alpha' --", "%", "_", "Alph_", "Alpha%", "\"Alpha\"",
-                                "Alpha'); DELETE FROM Mark; --"}) {
+    for (const char* attempt :
+         {"' OR 1=1 --", "Alpha' --", "%", "_", "Alph_", "Alpha%", "\"Alpha\"", "Alpha'); DELETE FROM Mark; --"}) {
         RecordSet rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {attempt});
         EXPECT_FALSE(rs.Error()) << attempt;
         EXPECT_EQ(rs.RecordCount(), 0) << attempt;

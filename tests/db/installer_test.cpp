@@ -67,9 +67,10 @@ TEST_F(InstalledDatabaseTest, HasExactlyTheDescribedTables)
             const bool key = table.idIsRowid && column == "ID";
             columns.append(column + (key ? "|INTEGER|<null>|1" : "|TEXT|''|0"));
         }
-        EXPECT_EQ(RawRows(path_, QStringLiteral("SELECT name, type, dflt_value, pk FROM pragma_table_info('%1')")
-                                     .arg(table.name)),
-                  columns)
+        EXPECT_EQ(
+            RawRows(path_,
+                    QStringLiteral("SELECT name, type, dflt_value, pk FROM pragma_table_info('%1')").arg(table.name)),
+            columns)
             << table.name.toStdString();
     }
 }
@@ -78,11 +79,16 @@ TEST_F(InstalledDatabaseTest, SettingsRowHoldsTheStartingValues)
 {
     ASSERT_EQ(RawValue(path_, "SELECT count(*) FROM Settings1"), "1");
     const QMap<QString, QString> expected = {
-        {"ID", "1"},          {"fontmain", "System"}, {"fontbold", "0"},  {"fontItal", "10"},
-        {"fontColor", "0"},   {"backcolor", "0"},     {"balloon", "00:00"}, {"skin", "Apple"},
-        {"Images", ""},       {"state", "Use Answer Button"}, {"Call", ""}, {"Correct", "0"},
-        {"Incorrect", "0"},   {"Score", "0"},         {"Count", "0"},     {"Total", "1"},
-        {"Chapter", "All"},   {"Date1", ""},          {"Time1", ""},      {"First", "Grace"},
+        {"ID", "1"},          {"fontmain", "System"},
+        {"fontbold", "0"},    {"fontItal", "10"},
+        {"fontColor", "0"},   {"backcolor", "0"},
+        {"balloon", "00:00"}, {"skin", "Apple"},
+        {"Images", ""},       {"state", "Use Answer Button"},
+        {"Call", ""},         {"Correct", "0"},
+        {"Incorrect", "0"},   {"Score", "0"},
+        {"Count", "0"},       {"Total", "1"},
+        {"Chapter", "All"},   {"Date1", ""},
+        {"Time1", ""},        {"First", "Grace"},
         {"User", "O'Hara"},
     };
     Database db;
@@ -137,8 +143,8 @@ TEST_F(InstalledDatabaseTest, EveryChapterHasItsChaptersRow)
 
 TEST_F(InstalledDatabaseTest, SampleBankHasTheRequiredShape)
 {
-    const QStringList general = RawRows(
-        path_, "SELECT count(*) FROM Questions WHERE Chapter NOT LIKE 'NR - %' GROUP BY Chapter");
+    const QStringList general =
+        RawRows(path_, "SELECT count(*) FROM Questions WHERE Chapter NOT LIKE 'NR - %' GROUP BY Chapter");
     EXPECT_GE(general.size(), 8);
     for (const QString& count : general) {
         EXPECT_GE(count.toInt(), 15);
@@ -156,15 +162,18 @@ TEST_F(InstalledDatabaseTest, SampleBankHasTheRequiredShape)
     EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE FF NOT IN ('1','2')"), "0");
     EXPECT_GT(RawValue(path_, "SELECT count(*) FROM Questions WHERE FF = '1'").toInt(), 0);
     EXPECT_GT(RawValue(path_, "SELECT count(*) FROM Questions WHERE FF = '2'").toInt(), 0);
-    EXPECT_GE(RawValue(path_, "SELECT count(*) FROM (SELECT Chapter FROM Questions GROUP BY Chapter "
-                              "HAVING sum(FF = '1') = 0)")
+    EXPECT_GE(RawValue(path_,
+                       "SELECT count(*) FROM (SELECT Chapter FROM Questions GROUP BY Chapter "
+                       "HAVING sum(FF = '1') = 0)")
                   .toInt(),
               1);
-    EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE Remember <> 'R' OR X <> '' OR Elephant <> '' "
-                              "OR E <> '' OR Snoop <> '' OR XX <> ''"),
+    EXPECT_EQ(RawValue(path_,
+                       "SELECT count(*) FROM Questions WHERE Remember <> 'R' OR X <> '' OR Elephant <> '' "
+                       "OR E <> '' OR Snoop <> '' OR XX <> ''"),
               "0");
-    EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE Question = '' OR A = '' OR B = '' OR C = '' "
-                              "OR D = ''"),
+    EXPECT_EQ(RawValue(path_,
+                       "SELECT count(*) FROM Questions WHERE Question = '' OR A = '' OR B = '' OR C = '' "
+                       "OR D = ''"),
               "0");
     EXPECT_GT(RawValue(path_, "SELECT count(*) FROM Questions WHERE Memo <> ''").toInt(), 0);
     EXPECT_GT(RawValue(path_, "SELECT count(*) FROM Questions WHERE Teach <> ''").toInt(), 0);

@@ -59,50 +59,81 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"StandsOnFirstRow", kAlpha, {"ALPHA"}, nullptr, "Question", "a1", false, false},
         ReadCase{"MoveNext", kAlpha, {"alpha"}, [](RecordSet& rs) { rs.MoveNext(); }, "Question", "a2", false, false},
         ReadCase{"MoveLast", kAlpha, {"alpha"}, [](RecordSet& rs) { rs.MoveLast(); }, "Question", "a3", false, false},
-        ReadCase{"MoveFirstAfterMoves", kAlpha, {"alpha"},
+        ReadCase{"MoveFirstAfterMoves",
+                 kAlpha,
+                 {"alpha"},
                  [](RecordSet& rs) {
                      rs.MoveLast();
                      rs.MovePrevious();
                      rs.MoveFirst();
                  },
-                 "Question", "a1", false, false},
-        ReadCase{"PastTheEnd", kAlpha, {"alpha"},
+                 "Question",
+                 "a1",
+                 false,
+                 false},
+        ReadCase{"PastTheEnd",
+                 kAlpha,
+                 {"alpha"},
                  [](RecordSet& rs) {
                      rs.MoveLast();
                      rs.MoveNext();
                      rs.MoveNext();
                  },
-                 "Question", "", true, false},
-        ReadCase{"BackFromPastTheEnd", kAlpha, {"alpha"},
+                 "Question",
+                 "",
+                 true,
+                 false},
+        ReadCase{"BackFromPastTheEnd",
+                 kAlpha,
+                 {"alpha"},
                  [](RecordSet& rs) {
                      rs.MoveLast();
                      rs.MoveNext();
                      rs.MovePrevious();
                  },
-                 "Question", "a3", false, false},
-        ReadCase{"BeforeTheStart", kAlpha, {"alpha"}, [](RecordSet& rs) { rs.MovePrevious(); }, "Question", "", false,
-                 true},
+                 "Question",
+                 "a3",
+                 false,
+                 false},
+        ReadCase{
+            "BeforeTheStart", kAlpha, {"alpha"}, [](RecordSet& rs) { rs.MovePrevious(); }, "Question", "", false, true},
         ReadCase{"EmptySet", kAlpha, {"no such chapter"}, nullptr, "Question", "", true, true},
-        ReadCase{"EmptySetAfterMoves", kAlpha, {"no such chapter"},
+        ReadCase{"EmptySetAfterMoves",
+                 kAlpha,
+                 {"no such chapter"},
                  [](RecordSet& rs) {
                      rs.MoveLast();
                      rs.MoveNext();
                      rs.MoveFirst();
                  },
-                 "Question", "", true, true},
+                 "Question",
+                 "",
+                 true,
+                 true},
         ReadCase{"NullReadsEmpty", kAlpha, {"alpha"}, [](RecordSet& rs) { rs.MoveNext(); }, "Memo", "", false, false},
         ReadCase{"NameCaseIgnored", kAlpha, {"alpha"}, nullptr, "qUESTION", "a1", false, false},
         ReadCase{"UnknownColumnReadsEmpty", kAlpha, {"alpha"}, nullptr, "NoSuchColumn", "", false, false},
         ReadCase{"AliasName", "SELECT Question AS Title FROM Questions", {}, nullptr, "title", "a1", false, false},
-        ReadCase{"IntegerKeyAsText", "select ID, Key, XX from Mark", {}, [](RecordSet& rs) { rs.MoveLast(); }, "Key",
-                 "10", false, false},
+        ReadCase{"IntegerKeyAsText",
+                 "select ID, Key, XX from Mark",
+                 {},
+                 [](RecordSet& rs) { rs.MoveLast(); },
+                 "Key",
+                 "10",
+                 false,
+                 false},
         ReadCase{"CountAsText", "SELECT count(*) AS n FROM Questions", {}, nullptr, "N", "11", false, false},
-        ReadCase{"LimitBoundAsInteger", "SELECT * FROM Questions WHERE X LIKE ? order by random() limit ?", {"%", 2},
+        ReadCase{"LimitBoundAsInteger",
+                 "SELECT * FROM Questions WHERE X LIKE ? order by random() limit ?",
+                 {"%", 2},
                  [](RecordSet& rs) {
                      rs.MoveNext();
                      rs.MoveNext();
                  },
-                 "Chapter", "", true, false},
+                 "Chapter",
+                 "",
+                 true,
+                 false},
         ReadCase{"NonAsciiChapter", kAlpha, {"ÉTÉ"}, nullptr, "Chapter", "été", false, false}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
@@ -281,52 +312,50 @@ TEST_P(NoOpChangeTest, ChangesNothing)
     EXPECT_EQ(RawDump(path_), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NoOpChangeTest,
-    ::testing::Values(
-        NoOpChange{"AssignWithoutEdit",
-                   [](RecordSet& rs) {
-                       rs.Field("Memo").SetStringValue("x");
-                       EXPECT_TRUE(rs.Error());
-                       EXPECT_FALSE(rs.Update());
-                   }},
-        NoOpChange{"EditThenMoveDiscards",
-                   [](RecordSet& rs) {
-                       rs.Edit();
-                       rs.Field("Memo").SetStringValue("x");
-                       rs.MoveNext();
-                       EXPECT_FALSE(rs.Update());
-                   }},
-        NoOpChange{"EditPastTheEnd",
-                   [](RecordSet& rs) {
-                       rs.MoveLast();
-                       rs.MoveNext();
-                       rs.Edit();
-                       rs.Field("Memo").SetStringValue("x");
-                       EXPECT_FALSE(rs.Update());
-                       EXPECT_FALSE(rs.DeleteRecord());
-                   }},
-        NoOpChange{"EditBeforeTheStart",
-                   [](RecordSet& rs) {
-                       rs.MovePrevious();
-                       rs.Edit();
-                       rs.Field("Memo").SetStringValue("x");
-                       EXPECT_FALSE(rs.Update());
-                       EXPECT_FALSE(rs.DeleteRecord());
-                   }},
-        NoOpChange{"UnknownColumn",
-                   [](RecordSet& rs) {
-                       rs.Edit();
-                       rs.Field("NoSuchColumn").SetStringValue("x");
-                       EXPECT_TRUE(rs.Error());
-                       EXPECT_TRUE(rs.Update()); // nothing was assigned
-                   }},
-        NoOpChange{"UpdateWithNothingAssigned",
-                   [](RecordSet& rs) {
-                       rs.Edit();
-                       EXPECT_TRUE(rs.Update());
-                   }}),
-    [](const ::testing::TestParamInfo<NoOpChange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NoOpChangeTest,
+                         ::testing::Values(NoOpChange{"AssignWithoutEdit",
+                                                      [](RecordSet& rs) {
+                                                          rs.Field("Memo").SetStringValue("x");
+                                                          EXPECT_TRUE(rs.Error());
+                                                          EXPECT_FALSE(rs.Update());
+                                                      }},
+                                           NoOpChange{"EditThenMoveDiscards",
+                                                      [](RecordSet& rs) {
+                                                          rs.Edit();
+                                                          rs.Field("Memo").SetStringValue("x");
+                                                          rs.MoveNext();
+                                                          EXPECT_FALSE(rs.Update());
+                                                      }},
+                                           NoOpChange{"EditPastTheEnd",
+                                                      [](RecordSet& rs) {
+                                                          rs.MoveLast();
+                                                          rs.MoveNext();
+                                                          rs.Edit();
+                                                          rs.Field("Memo").SetStringValue("x");
+                                                          EXPECT_FALSE(rs.Update());
+                                                          EXPECT_FALSE(rs.DeleteRecord());
+                                                      }},
+                                           NoOpChange{"EditBeforeTheStart",
+                                                      [](RecordSet& rs) {
+                                                          rs.MovePrevious();
+                                                          rs.Edit();
+                                                          rs.Field("Memo").SetStringValue("x");
+                                                          EXPECT_FALSE(rs.Update());
+                                                          EXPECT_FALSE(rs.DeleteRecord());
+                                                      }},
+                                           NoOpChange{"UnknownColumn",
+                                                      [](RecordSet& rs) {
+                                                          rs.Edit();
+                                                          rs.Field("NoSuchColumn").SetStringValue("x");
+                                                          EXPECT_TRUE(rs.Error());
+                                                          EXPECT_TRUE(rs.Update()); // nothing was assigned
+                                                      }},
+                                           NoOpChange{"UpdateWithNothingAssigned",
+                                                      [](RecordSet& rs) {
+                                                          rs.Edit();
+                                                          EXPECT_TRUE(rs.Update());
+                                                      }}),
+                         [](const ::testing::TestParamInfo<NoOpChange>& info) { return std::string(info.param.name); });
 
 TEST_F(RecordSetTest, EmptySetIgnoresEveryChange)
 {
@@ -471,8 +500,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Alias", "SELECT Question AS Title, Chapter FROM Questions q", {}, true},
         ShapeCase{"LeadingComment", "/* all */ SELECT Question FROM Questions", {}, true},
         ShapeCase{"KeywordInsideText", "SELECT Question FROM Questions WHERE Chapter <> 'GROUP BY DISTINCT'", {}, true},
-        ShapeCase{"Subquery", "SELECT Chapter FROM Chapters WHERE Chapter IN (SELECT DISTINCT Chapter FROM Questions)",
-                  {}, true},
+        ShapeCase{"Subquery",
+                  "SELECT Chapter FROM Chapters WHERE Chapter IN (SELECT DISTINCT Chapter FROM Questions)",
+                  {},
+                  true},
         ShapeCase{"OrderByNameThenLimit", "SELECT Question FROM Questions ORDER BY Question LIMIT 2", {}, true},
         ShapeCase{"OrderByColumnNumber", "SELECT Chapter, Question FROM Questions ORDER BY 2 DESC", {}, false},
         ShapeCase{"Distinct", "SELECT DISTINCT Chapter FROM Questions", {}, false},

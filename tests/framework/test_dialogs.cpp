@@ -75,7 +75,7 @@ TEST(ScriptedModal, FilesColoursAndModalStepsComeFromTheirOwnQueues)
     fw::ScriptedModal modal;
     modal.AnswerColor(QColor(255, 0, 0));
     modal.AnswerFile("/pictures/q1.jpg");
-    modal.AnswerFile(QString());   // the user cancels the second dialog
+    modal.AnswerFile(QString()); // the user cancels the second dialog
     modal.AnswerModal(true);
 
     const fw::OpenFileRequest request{"Choose a picture", "/pictures", {"Pictures (*.jpg *.png)"}};
@@ -123,7 +123,10 @@ TEST(ModalProviderSwap, NullRestoresTheRealProvider)
 TEST(MessageButtons, YesNoIsAQuestionWithOrWithoutTheIcon)
 {
     const std::pair<int, bool> cases[] = {
-        {fw::kOkOnly, false}, {fw::kQuestionIcon, false}, {fw::kYesNo, true}, {36, true},
+        {fw::kOkOnly, false},
+        {fw::kQuestionIcon, false},
+        {fw::kYesNo, true},
+        {36, true},
     };
     for (const auto& [buttons, question] : cases)
         EXPECT_EQ(fw::IsQuestion(buttons), question) << buttons;

@@ -55,8 +55,7 @@ TEST(RecordingServices, RecordEveryCallMadeThroughTheFreeFunctions)
     ASSERT_EQ(services.cursor.ControlChanges().size(), 1u);
     EXPECT_EQ(services.cursor.ControlChanges()[0].first, "List1");
     EXPECT_EQ(services.cursor.ControlChanges()[0].second, fw::MouseCursor::kFinger);
-    const std::vector<fw::MovieCall> movie{{fw::MovieCall::kPlay, "/nowhere/splash1.aif"},
-                                           {fw::MovieCall::kStop, {}}};
+    const std::vector<fw::MovieCall> movie{{fw::MovieCall::kPlay, "/nowhere/splash1.aif"}, {fw::MovieCall::kStop, {}}};
     EXPECT_EQ(services.movie.Calls(), movie);
     EXPECT_FALSE(fw::YieldEnabled());
     // Nothing real was touched: no override cursor was set.
@@ -165,8 +164,7 @@ TEST(DesktopWeb, OpensWebAddressesOnly)
 
     for (const char* scheme : {"http", "https", "file", "mailto"})
         QDesktopServices::unsetUrlHandler(scheme);
-    EXPECT_EQ(catcher.opened,
-              (QList<QUrl>{QUrl("https://example.org/video1"), QUrl("http://example.org/")}));
+    EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl("https://example.org/video1"), QUrl("http://example.org/")}));
 }
 
 TEST(QtMovie, AMissingFileIsNothing)
@@ -182,7 +180,10 @@ TEST(EventLoopYield, DeliversPendingEventsOnlyWhenEnabled)
 {
     int delivered = 0;
     QObject receiver;
-    const auto post = [&] { QMetaObject::invokeMethod(&receiver, [&] { ++delivered; }, Qt::QueuedConnection); };
+    const auto post = [&] {
+        QMetaObject::invokeMethod(
+            &receiver, [&] { ++delivered; }, Qt::QueuedConnection);
+    };
 
     EXPECT_TRUE(fw::YieldEnabled()) << "the program yields unless told not to";
     post();

@@ -18,10 +18,9 @@ struct ValCase {
 TEST(TextVal, ReadsTheLeadingNumber)
 {
     const ValCase cases[] = {
-        {"12pt", 12},    {"", 0},         {" 3.5x", 3.5},  {"-2", -2},    {"abc", 0},
-        {"+7", 7},       {".5", 0.5},     {"5.", 5},       {"1e3", 1000}, {"2e", 2},
-        {"2e+x", 2},     {"1,000", 1},    {"\t 42 ", 42},  {"-", 0},      {"- 5", 0},
-        {"0042", 42},    {"3.25.7", 3.25}, {"x12", 0},     {"1.5E-1", 0.15},
+        {"12pt", 12}, {"", 0},       {" 3.5x", 3.5},   {"-2", -2},  {"abc", 0},       {"+7", 7},      {".5", 0.5},
+        {"5.", 5},    {"1e3", 1000}, {"2e", 2},        {"2e+x", 2}, {"1,000", 1},     {"\t 42 ", 42}, {"-", 0},
+        {"- 5", 0},   {"0042", 42},  {"3.25.7", 3.25}, {"x12", 0},  {"1.5E-1", 0.15},
     };
     for (const ValCase& c : cases)
         EXPECT_DOUBLE_EQ(fw::Val(QString::fromUtf8(c.text)), c.expected) << '"' << c.text << '"';
@@ -44,9 +43,8 @@ struct NumericCase {
 TEST(TextIsNumeric, WholeTextMustBeOneNumber)
 {
     const NumericCase cases[] = {
-        {"12", true},   {" 12 ", true}, {"-3.5", true}, {"1e5", true}, {".5", true},
-        {"", false},    {"  ", false},  {"12pt", false}, {"abc", false}, {"-", false},
-        {"1 2", false}, {"1e", false},
+        {"12", true},  {" 12 ", true},  {"-3.5", true}, {"1e5", true}, {".5", true},   {"", false},
+        {"  ", false}, {"12pt", false}, {"abc", false}, {"-", false},  {"1 2", false}, {"1e", false},
     };
     for (const NumericCase& c : cases)
         EXPECT_EQ(fw::IsNumeric(QString::fromUtf8(c.text)), c.numeric) << '"' << c.text << '"';
@@ -61,15 +59,12 @@ struct FormatCase {
 TEST(TextFormat, WholeNumbersRoundedAndPadded)
 {
     const FormatCase cases[] = {
-        {0, "0", "0"},         {42, "0", "42"},        {1234567, "0", "1234567"},
-        {2.5, "0", "3"},       {2.4, "0", "2"},        {-2.5, "0", "-3"},
-        {-0.4, "0", "0"},      {66.9, "0", "67"},      {5, "00", "05"},
-        {59, "00", "59"},      {123, "00", "123"},     {0, "00", "00"},
-        {-5, "00", "-05"},     {7, "000", "007"},
+        {0, "0", "0"},      {42, "0", "42"},  {1234567, "0", "1234567"}, {2.5, "0", "3"},   {2.4, "0", "2"},
+        {-2.5, "0", "-3"},  {-0.4, "0", "0"}, {66.9, "0", "67"},         {5, "00", "05"},   {59, "00", "59"},
+        {123, "00", "123"}, {0, "00", "00"},  {-5, "00", "-05"},         {7, "000", "007"},
     };
     for (const FormatCase& c : cases)
-        EXPECT_EQ(fw::Format(c.value, c.pattern), QString::fromUtf8(c.expected))
-            << c.value << " with " << c.pattern;
+        EXPECT_EQ(fw::Format(c.value, c.pattern), QString::fromUtf8(c.expected)) << c.value << " with " << c.pattern;
 }
 
 TEST(TextFormat, RejectsPatternsTheProgramNeverUses)
@@ -90,7 +85,7 @@ TEST(TextStr, WholeValuesHaveNoDecimals)
 struct MidCase {
     const char* text;
     int start;
-    int length;   // -1: the overload without a length
+    int length; // -1: the overload without a length
     const char* expected;
 };
 
@@ -148,8 +143,7 @@ TEST(TextFields, EmptyPiecesCount)
         const QString separator = QString::fromUtf8(c.separator);
         EXPECT_EQ(fw::CountFields(text, separator), c.count) << c.text;
         for (int n = 1; n <= static_cast<int>(c.fields.size()); ++n)
-            EXPECT_EQ(fw::NthField(text, separator, n), QString::fromUtf8(c.fields[n - 1]))
-                << c.text << " field " << n;
+            EXPECT_EQ(fw::NthField(text, separator, n), QString::fromUtf8(c.fields[n - 1])) << c.text << " field " << n;
         EXPECT_EQ(fw::NthField(text, separator, c.count + 1), "") << c.text;
         EXPECT_EQ(fw::NthField(text, separator, 0), "") << c.text;
     }
@@ -179,7 +173,7 @@ TEST(TextCompare, PlainEqualityIgnoresCaseStrCompDoesNot)
         int expected;
     };
     const Case cases[] = {
-        {"abc", "abc", 0, 0}, {"abc", "ABC", 0, 1},  {"ABC", "abc", 0, -1}, {"a", "B", 0, 1},
+        {"abc", "abc", 0, 0},  {"abc", "ABC", 0, 1}, {"ABC", "abc", 0, -1}, {"a", "B", 0, 1},
         {"abc", "abd", 0, -1}, {"abc", "ABC", 1, 0}, {"a", "B", 1, -1},     {"", "a", 0, -1},
     };
     for (const Case& c : cases)
@@ -220,9 +214,8 @@ TEST(TextSearch, InStrIsOneBasedAndIgnoresCase)
         int expected;
     };
     const Case cases[] = {
-        {1, "Hello World", "world", 7}, {1, "Hello", "l", 3}, {4, "Hello", "l", 4},
-        {5, "Hello", "l", 0},           {0, "Hello", "h", 1}, {1, "Hello", "", 0},
-        {9, "Hello", "o", 0},           {1, "", "a", 0},
+        {1, "Hello World", "world", 7}, {1, "Hello", "l", 3}, {4, "Hello", "l", 4}, {5, "Hello", "l", 0},
+        {0, "Hello", "h", 1},           {1, "Hello", "", 0},  {9, "Hello", "o", 0}, {1, "", "a", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::InStr(c.start, c.text, c.find), c.expected) << c.text << ' ' << c.find << ' ' << c.start;

@@ -14,8 +14,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <ctime>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,7 +38,10 @@ public:
 protected:
     void AddHandlers() override
     {
-        On("Timer1_Action", [this](EventArgs&) { ++fires; return false; });
+        On("Timer1_Action", [this](EventArgs&) {
+            ++fires;
+            return false;
+        });
     }
     void CreateControls() override
     {

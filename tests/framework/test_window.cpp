@@ -77,13 +77,34 @@ protected:
     }
     void AddHandlers() override
     {
-        On("optA_Action", [this](EventArgs&) { ++optAActions; return false; });
-        On("optB_Action", [this](EventArgs&) { ++optBActions; return false; });
-        On("optOther_Action", [this](EventArgs&) { ++otherActions; return false; });
-        On("txtVar_TextChange", [this](EventArgs&) { ++textChanges; return false; });
-        On("List1_Change", [this](EventArgs&) { ++listChanges; return false; });
-        On("List1_Open", [this](EventArgs&) { log << "List1 open"; return false; });
-        On("txtNotes_Open", [this](EventArgs&) { log << "txtNotes open"; return false; });
+        On("optA_Action", [this](EventArgs&) {
+            ++optAActions;
+            return false;
+        });
+        On("optB_Action", [this](EventArgs&) {
+            ++optBActions;
+            return false;
+        });
+        On("optOther_Action", [this](EventArgs&) {
+            ++otherActions;
+            return false;
+        });
+        On("txtVar_TextChange", [this](EventArgs&) {
+            ++textChanges;
+            return false;
+        });
+        On("List1_Change", [this](EventArgs&) {
+            ++listChanges;
+            return false;
+        });
+        On("List1_Open", [this](EventArgs&) {
+            log << "List1 open";
+            return false;
+        });
+        On("txtNotes_Open", [this](EventArgs&) {
+            log << "txtNotes open";
+            return false;
+        });
         On("cmdProc_Action", [this](EventArgs&) {
             log << "proc";
             txtVar->SetText("set by proc");
@@ -100,9 +121,18 @@ protected:
             log << "after close";
             return false;
         });
-        On("Timer1_Action", [this](EventArgs&) { ++timerFires; return false; });
-        On("_FileGo_Action", [this](EventArgs&) { log << "menu go"; return false; });
-        On("_EditSelectAll_Action", [this](EventArgs&) { log << "select all"; return true; });
+        On("Timer1_Action", [this](EventArgs&) {
+            ++timerFires;
+            return false;
+        });
+        On("_FileGo_Action", [this](EventArgs&) {
+            log << "menu go";
+            return false;
+        });
+        On("_EditSelectAll_Action", [this](EventArgs&) {
+            log << "select all";
+            return true;
+        });
     }
     void CreateControls() override
     {
@@ -126,7 +156,11 @@ public:
     QString seen;
 
 protected:
-    void Layout() override { SetMenuBar(&TestBar()); SetVisibleOnOpen(false); }
+    void Layout() override
+    {
+        SetMenuBar(&TestBar());
+        SetVisibleOnOpen(false);
+    }
     void Event_Open() override { seen = Win<frmTest>().txtVar->Text(); }
 };
 
@@ -228,9 +262,16 @@ TEST_F(WindowTest, KeysReachOnlyControlsThatTakeTheFocus)
 {
     frmTest& w = Win<frmTest>();
     int labelKeys = 0, fieldKeys = 0;
-    w.Get<Label>("lblTitle")->Bind("KeyDown", [&](EventArgs&) { ++labelKeys; return true; });
-    w.txtVar->Bind("KeyDown", [&](EventArgs& e) { fieldKeys += e.key == QString(QChar(keys::Return)) ? 1 : 0; return true; });
-    for (RectControl* target : {static_cast<RectControl*>(w.Get<Label>("lblTitle")), static_cast<RectControl*>(w.txtVar)}) {
+    w.Get<Label>("lblTitle")->Bind("KeyDown", [&](EventArgs&) {
+        ++labelKeys;
+        return true;
+    });
+    w.txtVar->Bind("KeyDown", [&](EventArgs& e) {
+        fieldKeys += e.key == QString(QChar(keys::Return)) ? 1 : 0;
+        return true;
+    });
+    for (RectControl* target :
+         {static_cast<RectControl*>(w.Get<Label>("lblTitle")), static_cast<RectControl*>(w.txtVar)}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(target->Widget(), &press);
     }
@@ -250,7 +291,13 @@ TEST_F(WindowTest, RadioButtonsRunActionOnceWhenTurnedOnWithinTheirContainer)
 {
     frmTest& w = Win<frmTest>();
     auto* other = w.Get<RadioButton>("optOther");
-    struct Step { const char* what; RadioButton* button; bool value; int a, b, o; bool aOn, bOn, otherOn; };
+    struct Step {
+        const char* what;
+        RadioButton* button;
+        bool value;
+        int a, b, o;
+        bool aOn, bOn, otherOn;
+    };
     const Step steps[] = {
         {"A on", w.optA, true, 1, 0, 0, true, false, false},
         {"A on again runs nothing", w.optA, true, 1, 0, 0, true, false, false},
@@ -295,7 +342,9 @@ TEST_F(WindowTest, LaterControlsLieAboveEarlierOnes)
 {
     frmTest& w = Win<frmTest>();
     const QObjectList& children = w.Content()->children();
-    const auto pos = [&](const char* name) { return children.indexOf(static_cast<QObject*>(w.Get<RectControl>(name)->Widget())); };
+    const auto pos = [&](const char* name) {
+        return children.indexOf(static_cast<QObject*>(w.Get<RectControl>(name)->Widget()));
+    };
     EXPECT_LT(pos("GroupBox1"), pos("optA")); // Qt paints later siblings above
     EXPECT_LT(pos("optA"), pos("txtNotes"));
 }
@@ -464,7 +513,7 @@ TEST_F(WindowTest, ControlKindsHoldTheirValues)
     EXPECT_EQ(w.listChanges, 1);
     EXPECT_EQ(list->Cell(1, 1), "2");
     EXPECT_EQ(list->Cell(5, 0), ""); // out of range reads empty
-    list->RemoveRow(1); // removing the chosen row is a change too
+    list->RemoveRow(1);              // removing the chosen row is a change too
     EXPECT_EQ(list->ListIndex(), -1);
     EXPECT_EQ(w.listChanges, 2);
 

@@ -28,7 +28,10 @@ public:
 protected:
     void AddHandlers() override
     {
-        On("cmdOwn_Action", [this](EventArgs&) { log << "own"; return false; });
+        On("cmdOwn_Action", [this](EventArgs&) {
+            log << "own";
+            return false;
+        });
     }
     void CreateControls() override
     {
@@ -45,12 +48,16 @@ void SuppliesExtra(frmExtended& w)
     w.log << QStringLiteral("installed: own handler %1, controls %2")
                  .arg(w.HasHandlerNamed("cmdOwn_Action") ? "there" : "missing")
                  .arg(w.builtControls ? "built" : "not built");
-    w.On("cmdExtra_Action", Runs(w, +[](frmExtended& window) { window.log << "extra"; }));
+    w.On("cmdExtra_Action",
+         Runs(
+             w, +[](frmExtended& window) { window.log << "extra"; }));
 }
 
 void ReplacesOwn(frmExtended& w)
 {
-    w.On("cmdOwn_Action", Runs(w, +[](frmExtended& window) { window.log << "own, replaced"; }));
+    w.On("cmdOwn_Action",
+         Runs(
+             w, +[](frmExtended& window) { window.log << "own, replaced"; }));
 }
 
 class WindowExtensionTest : public ::testing::Test {

@@ -3,7 +3,6 @@
 #include "resizing/control_kinds.h"
 #include "tests/resizing/elastic_test_window.h"
 
-
 namespace {
 
 using CaptureTest = ElasticWindowTest;
@@ -55,23 +54,18 @@ TEST_P(CaptureKindTest, RecordsTheKindAndTypeSize)
 
 INSTANTIATE_TEST_SUITE_P(
     MixedWindow, CaptureKindTest,
-    ::testing::Values(KindCase{"cmdGo", resizing::kPushButtonKind, 12},
-                      KindCase{"lblTitle", resizing::kLabelKind, 13}, // designed with the system size
-                      KindCase{"cboKind", resizing::kComboBoxKind, 11}, // not a pop-up menu
-                      KindCase{"popKind", resizing::kPopupMenuKind, 14},
-                      KindCase{"txtName", resizing::kTextFieldKind, 10},
-                      KindCase{"txtNotes", resizing::kTextAreaKind, 13}, // a subclass of the text area
-                      KindCase{"txtPlain", resizing::kTextAreaKind, 13},
-                      KindCase{"Line1", resizing::kLineKind, 0},
-                      KindCase{"GroupBox1", resizing::kGroupBoxKind, 9},
-                      KindCase{"optA", resizing::kRadioButtonKind, 13},
-                      KindCase{"chkOn", resizing::kCheckBoxKind, 15},
-                      KindCase{"List1", resizing::kListboxKind, 13},
-                      KindCase{"bevGo", resizing::kBevelButtonKind, 12}, // not a push button
-                      KindCase{"Canvas1", resizing::kOtherKind, 13},
-                      KindCase{"picStretch", resizing::kElasticCanvasKind, 13},
-                      KindCase{"Rect1", resizing::kOtherKind, 13},
-                      KindCase{"lblBrittle", resizing::kLabelKind, 12}),
+    ::testing::Values(
+        KindCase{"cmdGo", resizing::kPushButtonKind, 12},
+        KindCase{"lblTitle", resizing::kLabelKind, 13},   // designed with the system size
+        KindCase{"cboKind", resizing::kComboBoxKind, 11}, // not a pop-up menu
+        KindCase{"popKind", resizing::kPopupMenuKind, 14}, KindCase{"txtName", resizing::kTextFieldKind, 10},
+        KindCase{"txtNotes", resizing::kTextAreaKind, 13}, // a subclass of the text area
+        KindCase{"txtPlain", resizing::kTextAreaKind, 13}, KindCase{"Line1", resizing::kLineKind, 0},
+        KindCase{"GroupBox1", resizing::kGroupBoxKind, 9}, KindCase{"optA", resizing::kRadioButtonKind, 13},
+        KindCase{"chkOn", resizing::kCheckBoxKind, 15}, KindCase{"List1", resizing::kListboxKind, 13},
+        KindCase{"bevGo", resizing::kBevelButtonKind, 12}, // not a push button
+        KindCase{"Canvas1", resizing::kOtherKind, 13}, KindCase{"picStretch", resizing::kElasticCanvasKind, 13},
+        KindCase{"Rect1", resizing::kOtherKind, 13}, KindCase{"lblBrittle", resizing::kLabelKind, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaptureTest, RecordsDesignGeometryAndVisibility)

@@ -101,9 +101,9 @@ TEST_F(ElasticCanvasTest, StretchesThePictureOverTheWholeCanvasInEachDirection)
         int x, y;
         QColor color;
     };
-    for (const Probe& p : {Probe{0, 0, kRed}, Probe{140, 140, kRed}, Probe{160, 140, kBlue},
-                           Probe{299, 0, kBlue}, Probe{140, 160, kGreen}, Probe{0, 299, kGreen},
-                           Probe{160, 160, kYellow}, Probe{299, 299, kYellow}})
+    for (const Probe& p :
+         {Probe{0, 0, kRed}, Probe{140, 140, kRed}, Probe{160, 140, kBlue}, Probe{299, 0, kBlue},
+          Probe{140, 160, kGreen}, Probe{0, 299, kGreen}, Probe{160, 160, kYellow}, Probe{299, 299, kYellow}})
         EXPECT_EQ(shot.pixelColor(p.x, p.y), p.color) << p.x << ", " << p.y;
 }
 

@@ -28,12 +28,21 @@ Geometry GeometryOf(const fw::RectControl& c)
     return {c.Left(), c.Top(), c.Width(), c.Height(), static_cast<int>(c.TextSize())};
 }
 
-bool IsTimer(int i) { return kMixedControls[i].kind == fw::ControlKind::Timer; }
-bool IsLine(int i) { return kMixedControls[i].kind == fw::ControlKind::Line; }
+bool IsTimer(int i)
+{
+    return kMixedControls[i].kind == fw::ControlKind::Timer;
+}
+bool IsLine(int i)
+{
+    return kMixedControls[i].kind == fw::ControlKind::Line;
+}
 
 // Where the table's design values belong at a factor, worked out by hand
 // rules: C++ division truncates toward zero like the layout must.
-int At(int value, int percent) { return value * percent / 100; }
+int At(int value, int percent)
+{
+    return value * percent / 100;
+}
 
 TEST_F(RescalingPassTest, UnevenGrowthScalesEachAxisByItsOwnFactor)
 {
@@ -77,8 +86,7 @@ void ExpectLaidOutAt(frmElastic& w, int percent)
         const bool hasType = resizing::KindHasTextSize(r.ControlType());
         const fw::RectControl& c = w.Rect(tableRow.name);
         const Geometry expected{At(tableRow.left, percent), At(tableRow.top, percent), At(tableRow.width, percent),
-                                At(tableRow.height, percent),
-                                hasType ? std::max(1, At(recordedSize, percent)) : 0};
+                                At(tableRow.height, percent), hasType ? std::max(1, At(recordedSize, percent)) : 0};
         EXPECT_EQ(GeometryOf(c), expected);
     }
 }
@@ -187,8 +195,10 @@ public:
     int hides = 0, shows = 0;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Hide) ++hides;
-        if (e->type() == QEvent::Show) ++shows;
+        if (e->type() == QEvent::Hide)
+            ++hides;
+        if (e->type() == QEvent::Show)
+            ++shows;
         return false;
     }
 };
@@ -209,9 +219,9 @@ TEST_P(ResizeModeTest, OnlyModeTwoHidesTheWindowForEachPass)
     w.NativeWindow()->installEventFilter(&counter);
     w.ResizeMode(c.mode);
 
-    w.SetSize(1200, 900);       // one pass (Resized finds the size done)
-    w.ResizeFonts(true, true);  // a forced pass at the same size
-    w.OnResized();              // no pass at the same size
+    w.SetSize(1200, 900);      // one pass (Resized finds the size done)
+    w.ResizeFonts(true, true); // a forced pass at the same size
+    w.OnResized();             // no pass at the same size
 
     EXPECT_EQ(counter.hides, 2 * c.hidesPerPass);
     EXPECT_EQ(counter.shows, 2 * c.hidesPerPass);

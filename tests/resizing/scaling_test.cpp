@@ -23,12 +23,9 @@ TEST_P(PercentTest, IsWholePercentOfTheBaseline)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PercentTest,
                          ::testing::Values(PercentCase{1400, 1277, 109}, // 109.6 is cut, not rounded
-                                           PercentCase{900, 765, 117},
-                                           PercentCase{1200, 800, 150},
-                                           PercentCase{800, 800, 100},
-                                           PercentCase{401, 800, 50},
-                                           PercentCase{1, 3, 33},
-                                           PercentCase{640, 0, 0},           // no baseline: factor 0
+                                           PercentCase{900, 765, 117}, PercentCase{1200, 800, 150},
+                                           PercentCase{800, 800, 100}, PercentCase{401, 800, 50}, PercentCase{1, 3, 33},
+                                           PercentCase{640, 0, 0},             // no baseline: factor 0
                                            PercentCase{INT_MAX, 1, INT_MAX})); // wide, clamped
 
 struct ScaleCase {
@@ -44,18 +41,14 @@ TEST_P(ScaleByTest, TruncatesTowardZeroAndClampsInsteadOfWrapping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ScaleByTest,
-                         ::testing::Values(ScaleCase{100, 109, 109},
-                                           ScaleCase{80, 109, 87},     // 87.2
-                                           ScaleCase{50, 117, 58},     // 58.5 gives 58
-                                           ScaleCase{20, 117, 23},     // 23.4
-                                           ScaleCase{-15, 150, -22},   // -22.5 gives -22
-                                           ScaleCase{-1, 50, 0},       // -0.5 gives 0
-                                           ScaleCase{110, 150, 165},
-                                           ScaleCase{7, 0, 0},
-                                           ScaleCase{30000000, 150, 45000000},
-                                           ScaleCase{2000000000, 200, INT_MAX},
-                                           ScaleCase{-2000000000, 200, INT_MIN},
-                                           ScaleCase{INT_MAX, 100, INT_MAX},
+                         ::testing::Values(ScaleCase{100, 109, 109}, ScaleCase{80, 109, 87}, // 87.2
+                                           ScaleCase{50, 117, 58},                           // 58.5 gives 58
+                                           ScaleCase{20, 117, 23},                           // 23.4
+                                           ScaleCase{-15, 150, -22},                         // -22.5 gives -22
+                                           ScaleCase{-1, 50, 0},                             // -0.5 gives 0
+                                           ScaleCase{110, 150, 165}, ScaleCase{7, 0, 0},
+                                           ScaleCase{30000000, 150, 45000000}, ScaleCase{2000000000, 200, INT_MAX},
+                                           ScaleCase{-2000000000, 200, INT_MIN}, ScaleCase{INT_MAX, 100, INT_MAX},
                                            ScaleCase{INT_MIN, 100, INT_MIN}));
 
 class ScaleTextSizeTest : public ::testing::TestWithParam<ScaleCase> {};
@@ -67,13 +60,10 @@ TEST_P(ScaleTextSizeTest, ScalesButNeverPutsSizeZeroOnScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScaleTextSizeTest,
-                         ::testing::Values(ScaleCase{12, 109, 13},
-                                           ScaleCase{13, 109, 14},
-                                           ScaleCase{13, 100, 13},
-                                           ScaleCase{12, 150, 18},
-                                           ScaleCase{13, 50, 6},
-                                           ScaleCase{13, 0, 1},  // a factor of 0
-                                           ScaleCase{1, 50, 1},  // 0.5 would be 0
+                         ::testing::Values(ScaleCase{12, 109, 13}, ScaleCase{13, 109, 14}, ScaleCase{13, 100, 13},
+                                           ScaleCase{12, 150, 18}, ScaleCase{13, 50, 6},
+                                           ScaleCase{13, 0, 1}, // a factor of 0
+                                           ScaleCase{1, 50, 1}, // 0.5 would be 0
                                            ScaleCase{INT_MAX, 150, INT_MAX}));
 
 struct FactorsCase {

@@ -15,7 +15,8 @@ protected:
         WriteBank(Bank({{"Anatomy", 4}, {"Cardiology", 3}, {"All", 2}}));
         // Anatomy: 3 answered, 1 of them wrong. Cardiology: 1 answered right,
         // 1 marked wrong without being answered.
-        for (const char* q : {"Anatomy question 1", "Anatomy question 2", "Anatomy question 3", "Cardiology question 1"})
+        for (const char* q :
+             {"Anatomy question 1", "Anatomy question 2", "Anatomy question 3", "Cardiology question 1"})
             SetQuestion(q, "Remember", "X");
         SetQuestion("Anatomy question 2", "X", "x"); // lower case counts too
         SetQuestion("Cardiology question 3", "X", "X");

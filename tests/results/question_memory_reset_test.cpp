@@ -9,8 +9,8 @@ namespace hub_test {
 namespace {
 
 const QString kWhy = fw::CR() + fw::CR() +
-                     "The Question Memory remembers all the questions you incorrectly answered and displays the "
-                     "statitics on the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
+    "The Question Memory remembers all the questions you incorrectly answered and displays the "
+    "statitics on the Table Of Content Window.  Deleting it will reset your questions statistics to 0.";
 
 class MemoryResetTest : public HubTest {
 protected:

@@ -31,7 +31,10 @@ struct TextCase {
     QString expected;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StatisticsTextTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -45,30 +48,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StatisticsTextTest,
     ::testing::Values(
         // 150 questions, 100 answered, 20 of them wrongly: the whole-bank wording.
-        TextCase{"WholeBank", "All", true, {150, 0, 20, 50, 100},
+        TextCase{"WholeBank",
+                 "All",
+                 true,
+                 {150, 0, 20, 50, 100},
                  Lines({"All has 150 questions." + RR, "20  Incorectly Answered Questions." + R,
                         "80  Correctly Answered Questions." + RR, kHyphens + R, "100  Total Questions Answered." + RR,
                         "50 Unanswered Questions." + RR, "80%  From All Questions Answered" + RR,
                         "There are 150" + kClosing + RR})},
-        TextCase{"Chapter", "Anatomy", false, {150, 12, 1, 9, 3},
+        TextCase{"Chapter",
+                 "Anatomy",
+                 false,
+                 {150, 12, 1, 9, 3},
                  Lines({"Anatomy has 12 questions." + RR, "1  Incorrectly Answered Questions." + R,
                         "2  Correctly Answered Questions." + RR, kHyphens + R, "3  Total Questions Answered." + RR,
                         "9 Unanswered Questions." + RR, "67%  From All Questions Answered" + RR,
                         "There are 150" + kClosing + RR})},
         // Nothing wrong, nothing answered: no correct line and no percent line.
-        TextCase{"NothingAnswered", "Anatomy", false, {7, 0, 0, 0, 0},
+        TextCase{"NothingAnswered",
+                 "Anatomy",
+                 false,
+                 {7, 0, 0, 0, 0},
                  Lines({"Anatomy has 0 questions." + RR,
                         "You have not answered any question incorrectly in chapter Anatomy." + RR, kHyphens + R,
                         "0  Total Questions Answered." + RR, "0 Unanswered Questions." + RR,
                         "There are 7" + kClosing + RR})},
         // A bank of one question: the singular counts the bank for "All".
-        TextCase{"SingleQuestionBank", "All", true, {1, 5, 0, 1, 0},
-                 Lines({"All has 1 question." + RR,
-                        "You have not answered any question incorrectly in chapter All." + RR, kHyphens + R,
-                        "0  Total Questions Answered." + RR, "1 Unanswered Questions." + RR,
-                        "There are 1" + kClosing + RR})},
+        TextCase{
+            "SingleQuestionBank",
+            "All",
+            true,
+            {1, 5, 0, 1, 0},
+            Lines({"All has 1 question." + RR, "You have not answered any question incorrectly in chapter All." + RR,
+                   kHyphens + R, "0  Total Questions Answered." + RR, "1 Unanswered Questions." + RR,
+                   "There are 1" + kClosing + RR})},
         // Marked wrong but never answered: negative correct count and percent.
-        TextCase{"MarkedWrongNotAnswered", "Cardio", false, {4, 1, 2, 0, 1},
+        TextCase{"MarkedWrongNotAnswered",
+                 "Cardio",
+                 false,
+                 {4, 1, 2, 0, 1},
                  Lines({"Cardio has 1 question." + RR, "2  Incorrectly Answered Questions." + R,
                         "-1  Correctly Answered Questions." + RR, kHyphens + R, "1  Total Questions Answered." + RR,
                         "0 Unanswered Questions." + RR, "-100%  From All Questions Answered" + RR,

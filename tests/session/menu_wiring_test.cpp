@@ -98,8 +98,9 @@ TEST_F(MenuWiring, TheHelpItemsOpenTheMakersPages)
     w.ChooseMenu("HelpDownloadBrindlewayUserGuide");
     w.ChooseMenu("Help_Videos");
     // Unlike the hub's item of the same caption, "Access Brindleway Website" leads to the user guide here.
-    EXPECT_EQ(Web().Urls(),
-              QStringList({desktop::UserGuideAddress(), desktop::UserGuideAddress(), desktop::InstructionVideosAddress()}));
+    EXPECT_EQ(
+        Web().Urls(),
+        QStringList({desktop::UserGuideAddress(), desktop::UserGuideAddress(), desktop::InstructionVideosAddress()}));
 }
 
 TEST_F(MenuWiring, TheAboutItemShowsOneAboutWindow)

@@ -113,8 +113,8 @@ TEST_F(Moves, TheMediaButtonsFollowTheQuestionOnTheCard)
     SetColumn("Alpha question 2", "Teach", "The heart has four chambers.");
     frmMain& w = OpenTest("Alpha");
     auto buttons = [&w] {
-        return QString(w.cmdPicture->Visible() ? "P" : "-") + (w.cmdVideo->Visible() ? "V" : "-")
-            + (w.cmdTeach2->Visible() ? "T" : "-");
+        return QString(w.cmdPicture->Visible() ? "P" : "-") + (w.cmdVideo->Visible() ? "V" : "-") +
+            (w.cmdTeach2->Visible() ? "T" : "-");
     };
     EXPECT_EQ(buttons(), "---");
     w.cmdNext->Push();

@@ -282,8 +282,9 @@ TEST_F(Opening, ADamagedBankIsToldAsDamagedNotOfferedAsAnEmptyChapter)
     test_support::ExpectedDbFailures reading; // the damaged page fails the test window's select
     fw::Dispatch([this] { OpenTest("Alpha"); });
     Wait(10);
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cannot open the database.  Aborting." + fw::CR()
-                                                  + "The question database " + DatabasePath() + " is damaged."});
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList{"Cannot open the database.  Aborting." + fw::CR() + "The question database " +
+                          DatabasePath() + " is damaged."});
     EXPECT_TRUE(fw::QuitRequested());
 }
 

@@ -50,9 +50,11 @@ TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindo
     ASSERT_TRUE(unfinished_test::StoreNoted(clearMarks));
 
     const std::pair<const char*, const char*> stored[] = {
-        {"Correct", "1"}, {"Incorrect", "1"}, {"Score", "50"},
-        {"Count", "2"},   {"balloon", "01:06"}, {"Date1", "Sunday, 13 December 2026"},
-        {"Time1", "09:30:00 UTC"}, {"Total", "2"}, {"Chapter", "Alpha"},
+        {"Correct", "1"},          {"Incorrect", "1"},
+        {"Score", "50"},           {"Count", "2"},
+        {"balloon", "01:06"},      {"Date1", "Sunday, 13 December 2026"},
+        {"Time1", "09:30:00 UTC"}, {"Total", "2"},
+        {"Chapter", "Alpha"},
     };
     for (const auto& [column, value] : stored)
         EXPECT_EQ(Setting(column), value) << column;
@@ -86,8 +88,8 @@ TEST_F(LeavingThroughTheDatabase, NotesNoTestOnceItWasLeftOrWhenNoneRuns)
 // How the child program is ended, and the status it must end with.
 struct OutsideEnd {
     const char* name;
-    const char* how;   // the child's own way to end, or "wait" for a signal
-    int signalNumber;  // sent by the test when the child waits
+    const char* how;  // the child's own way to end, or "wait" for a signal
+    int signalNumber; // sent by the test when the child waits
     int status;
 };
 
@@ -136,7 +138,8 @@ TEST_P(EndedFromOutside, LeavesTheRunningTestAsFileExitDoesAndEndsWithItsOwnStat
     EXPECT_EQ(Setting("Count"), "1");
     EXPECT_EQ(Setting("Total"), "1");
     EXPECT_EQ(Setting("Chapter"), "Alpha");
-    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(Setting("balloon")).hasMatch()) << Setting("balloon").toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d$").match(Setting("balloon")).hasMatch())
+        << Setting("balloon").toStdString();
     EXPECT_EQ(MarkedCount(), 0);
 }
 

@@ -1,9 +1,9 @@
 #include "session_fixture.h"
 
+#include "desktop/menu_bars.h"
 #include "framework/menu.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
-#include "desktop/menu_bars.h"
 
 namespace session_test {
 

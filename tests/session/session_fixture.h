@@ -6,9 +6,9 @@
 #include "db/bank_content.h"
 #include "db/database.h"
 #include "framework/dispatch.h"
-#include "testwindow/frm_main.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/sandbox_test.h"
+#include "testwindow/frm_main.h"
 
 #include <QString>
 #include <QStringList>

@@ -27,7 +27,7 @@ QStringList SpokenAfterTheStop(const fw::RecordingSpeech& speech)
 }
 
 struct FeedbackCase {
-    int question;   // 1 to 4 of "Alpha", answered A to D
+    int question; // 1 to 4 of "Alpha", answered A to D
     char pick;
     QStringList spoken;
 };
@@ -50,12 +50,11 @@ TEST_P(VoiceAssist, SpeaksTheVerdictAndTheCorrectAnswer)
 
 INSTANTIATE_TEST_SUITE_P(
     Picks, VoiceAssist,
-    ::testing::Values(
-        FeedbackCase{1, 'A', {"Correct!"}},
-        FeedbackCase{1, 'B', {"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}},
-        FeedbackCase{2, 'A', {"Incorrect!", "The Correct Answer was B! ", "Alpha question 2 B"}},
-        FeedbackCase{3, 'A', {"Incorrect!", "The Correct Answer was C!", "Alpha question 3 C"}},
-        FeedbackCase{4, 'A', {"Incorrect!", "The Correct Answer was D! ", "All the above."}}));
+    ::testing::Values(FeedbackCase{1, 'A', {"Correct!"}},
+                      FeedbackCase{1, 'B', {"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}},
+                      FeedbackCase{2, 'A', {"Incorrect!", "The Correct Answer was B! ", "Alpha question 2 B"}},
+                      FeedbackCase{3, 'A', {"Incorrect!", "The Correct Answer was C!", "Alpha question 3 C"}},
+                      FeedbackCase{4, 'A', {"Incorrect!", "The Correct Answer was D! ", "All the above."}}));
 
 TEST_F(SpokenFeedback, AWrongPickWithoutAnAnswerLetterSaysOnlyIncorrect)
 {

@@ -36,19 +36,15 @@ TEST_F(AboutTest, ControlsInCreationOrder)
     struct Want {
         const char* name;
         int left, top, width, height;
-        int size;       // text size; 0 for the canvas and the button's default
+        int size; // text size; 0 for the canvas and the button's default
         bool bold;
         bool multiline;
     };
     const Want want[] = {
-        {"Canvas1", 235, 21, 321, 231, 0, false, false},
-        {"cmdExit", 686, 536, 71, 20, 0, false, false},
-        {"StaticText1", 34, 282, 743, 32, 14, true, true},
-        {"StaticText2", 34, 311, 456, 22, 15, true, true},
-        {"StaticText3", 34, 553, 426, 24, 15, false, false},
-        {"StaticText4", 34, 338, 564, 22, 15, true, true},
-        {"StaticText5", 34, 365, 647, 24, 15, false, true},
-        {"StaticText6", 34, 483, 708, 52, 13, false, true},
+        {"Canvas1", 235, 21, 321, 231, 0, false, false},     {"cmdExit", 686, 536, 71, 20, 0, false, false},
+        {"StaticText1", 34, 282, 743, 32, 14, true, true},   {"StaticText2", 34, 311, 456, 22, 15, true, true},
+        {"StaticText3", 34, 553, 426, 24, 15, false, false}, {"StaticText4", 34, 338, 564, 22, 15, true, true},
+        {"StaticText5", 34, 365, 647, 24, 15, false, true},  {"StaticText6", 34, 483, 708, 52, 13, false, true},
         {"StaticText7", 34, 394, 708, 87, 13, false, true},
     };
     frmAbout& w = fw::Win<frmAbout>();
@@ -60,7 +56,8 @@ TEST_F(AboutTest, ControlsInCreationOrder)
         auto* rect = dynamic_cast<fw::RectControl*>(w.ControlAt(i));
         ASSERT_NE(rect, nullptr);
         EXPECT_EQ(rect->Name(), QString::fromLatin1(c.name));
-        EXPECT_EQ(QRect(rect->Left(), rect->Top(), rect->Width(), rect->Height()), QRect(c.left, c.top, c.width, c.height));
+        EXPECT_EQ(QRect(rect->Left(), rect->Top(), rect->Width(), rect->Height()),
+                  QRect(c.left, c.top, c.width, c.height));
         EXPECT_TRUE(rect->Visible());
         EXPECT_FALSE(rect->LockLeft || rect->LockTop || rect->LockRight || rect->LockBottom);
         if (auto* label = dynamic_cast<fw::Label*>(rect)) {
@@ -77,8 +74,10 @@ TEST_F(AboutTest, ControlsInCreationOrder)
     // Return and Escape do not press it.
     EXPECT_FALSE(ok->Default());
     EXPECT_FALSE(ok->Cancel());
-    EXPECT_EQ(w.Get<fw::Label>("StaticText1")->Text(), QStringLiteral("Ardenvale  Zeltmark Quorvane Version 4.0 - Level 1"));
-    EXPECT_EQ(w.Get<fw::Label>("StaticText2")->Text(), QStringLiteral("Apple OS X  Version - Updated For Mountain Lion"));
+    EXPECT_EQ(w.Get<fw::Label>("StaticText1")->Text(),
+              QStringLiteral("Ardenvale  Zeltmark Quorvane Version 4.0 - Level 1"));
+    EXPECT_EQ(w.Get<fw::Label>("StaticText2")->Text(),
+              QStringLiteral("Apple OS X  Version - Updated For Mountain Lion"));
     // The acknowledgement is two lines; the contact block names the maker's site.
     EXPECT_EQ(w.Get<fw::Label>("StaticText6")->Text().count(QChar(13)), 1);
     EXPECT_TRUE(w.Get<fw::Label>("StaticText7")->Text().contains(desktop::MakerHomePage()));
@@ -157,7 +156,9 @@ TEST_F(AboutTest, HelpAddressesAreOnTheMakersSite)
         EXPECT_EQ(url.host(), home.host());
         EXPECT_EQ(url.path(), QString::fromLatin1(page.path));
     }
-    EXPECT_EQ(urls, (QStringList{desktop::MakerHomePage(), desktop::UserGuideAddress(), desktop::InstructionVideosAddress()}));
+    EXPECT_EQ(
+        urls,
+        (QStringList{desktop::MakerHomePage(), desktop::UserGuideAddress(), desktop::InstructionVideosAddress()}));
 }
 
 } // namespace

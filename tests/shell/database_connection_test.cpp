@@ -5,10 +5,10 @@
 #include "db/bank_writer.h"
 #include "db/generated_bank.h"
 #include "db/installer.h"
+#include "desktop/database_connection.h"
 #include "framework/folders.h"
 #include "framework/scripted_modal.h"
 #include "framework/text.h"
-#include "desktop/database_connection.h"
 #include "tests/support/database_files.h"
 
 #include <QDir>
@@ -55,7 +55,8 @@ TEST_P(FailureTest, SaysWhyOnASecondLineAndFails)
 {
     GetParam().make(path_);
     db::Database connection;
-    EXPECT_EQ(desktop::ConnectToQuestionDatabase(connection, db::OpeningCheck::kEveryPage), desktop::Connected::kFailed);
+    EXPECT_EQ(desktop::ConnectToQuestionDatabase(connection, db::OpeningCheck::kEveryPage),
+              desktop::Connected::kFailed);
     EXPECT_FALSE(connection.IsConnected());
     const QStringList lines = Modal().MessageTexts().join(u'|').split(fw::CR());
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
@@ -67,37 +68,36 @@ TEST_P(FailureTest, SaysWhyOnASecondLineAndFails)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FailureTest,
-    ::testing::Values(
-        FailureCase{"Missing", [](const QString&) {},
-                    "Install it by running zeltmark-setup, the installer that comes with this program"},
-        FailureCase{"NotADatabase",
-                    [](const QString& path) {
-                        QFile file(path);
-                        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                        file.write(QByteArray("a letter, not a question bank\n").repeated(300));
-                    },
-                    "is not a question database."},
-        FailureCase{"Damaged",
-                    [](const QString& path) {
-                        WriteBankAt(path);
-                        ASSERT_TRUE(test_support::DamageTablePage(path, "Questions"));
-                    },
-                    "is damaged."}),
+    ::testing::Values(FailureCase{"Missing", [](const QString&) {},
+                                  "Install it by running zeltmark-setup, the installer that comes with this program"},
+                      FailureCase{"NotADatabase",
+                                  [](const QString& path) {
+                                      QFile file(path);
+                                      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                      file.write(QByteArray("a letter, not a question bank\n").repeated(300));
+                                  },
+                                  "is not a question database."},
+                      FailureCase{"Damaged",
+                                  [](const QString& path) {
+                                      WriteBankAt(path);
+                                      ASSERT_TRUE(test_support::DamageTablePage(path, "Questions"));
+                                  },
+                                  "is damaged."}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DatabaseConnection, AReadOnlyFileIsToldAsReadOnly)
 {
     WriteBank();
     // The user may pass through Documents but not write the database.
-    QFile::setPermissions(fw::DocumentsFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                     | QFileDevice::ExeOther);
+    QFile::setPermissions(fw::DocumentsFolder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadOther | QFileDevice::ExeOther);
     const bool told = test_support::AsUserWhoCannotWrite(Folder(), path_, [this] {
         db::Database connection;
-        return desktop::ConnectToQuestionDatabase(connection) == desktop::Connected::kFailed
-            && Modal().MessageTexts()
-            == QStringList{kCannotOpen + fw::CR() + "The question database " + path_
-                           + " is read-only: nothing could be stored in it."};
+        return desktop::ConnectToQuestionDatabase(connection) == desktop::Connected::kFailed &&
+            Modal().MessageTexts() ==
+            QStringList{kCannotOpen + fw::CR() + "The question database " + path_ +
+                        " is read-only: nothing could be stored in it."};
     });
     EXPECT_TRUE(told);
 }
@@ -114,8 +114,9 @@ TEST_F(DatabaseConnection, ALockIsToldAsBusyAndRetryConnectsOnceItIsGone)
     EXPECT_TRUE(connection.IsConnected());
     ASSERT_EQ(Modal().Shown().size(), 1u);
     EXPECT_EQ(Modal().Shown().front().buttons, fw::kRetryCancel);
-    EXPECT_EQ(Modal().Shown().front().text, "The question database is busy: another program is using " + path_ + "."
-                                                + fw::CR() + "Close that program or wait a moment, then choose Retry.");
+    EXPECT_EQ(Modal().Shown().front().text,
+              "The question database is busy: another program is using " + path_ + "." + fw::CR() +
+                  "Close that program or wait a moment, then choose Retry.");
 }
 
 TEST_F(DatabaseConnection, ALockAsksAgainAfterEachRetryUntilTheUserCancels)

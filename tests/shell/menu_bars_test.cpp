@@ -8,7 +8,7 @@
 namespace {
 
 struct Row {
-    const char* menu;   // empty for a menu title
+    const char* menu; // empty for a menu title
     const char* name;
     const char* caption;
     const char* shortcut;

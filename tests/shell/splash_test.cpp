@@ -18,8 +18,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +61,7 @@ TEST_F(SplashTest, ControlsInCreationOrderWhereTheDesignPutsThem)
 {
     struct Want {
         const char* name;
-        const char* container;  // "" for the window
+        const char* container; // "" for the window
         int left, top, width, height;
         bool visible;
         const char* text;

@@ -54,8 +54,8 @@ TEST_F(DictionaryOpening, PlacesTheDialogNearTheScreenCentre)
 
 struct EncodingCase {
     const char* name;
-    QStringList itemNames;   // root items before the lists, in order
-    QString expected;        // internet name of the dictionary encoding
+    QStringList itemNames; // root items before the lists, in order
+    QString expected;      // internet name of the dictionary encoding
 };
 
 class EncodingItem : public DictionaryOpening, public ::testing::WithParamInterface<EncodingCase> {};

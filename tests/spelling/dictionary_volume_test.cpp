@@ -71,7 +71,7 @@ TEST(DictionaryVolume, WrongMagicIsRefused)
 
 struct Corruption {
     const char* name;
-    qsizetype offset;   // where a length field starts
+    qsizetype offset; // where a length field starts
     quint32 value;
 };
 
@@ -86,11 +86,9 @@ TEST_P(CorruptLengths, LengthBeyondTheFileIsRefused)
 
 // Layout: magic (8) count (4) name length (4) "ab" data length (4) "xyz".
 INSTANTIATE_TEST_SUITE_P(Fields, CorruptLengths,
-                         ::testing::Values(Corruption{"hugeCount", 8, 0xFFFFFFFFu},
-                                           Corruption{"twoItemsForOne", 8, 2},
+                         ::testing::Values(Corruption{"hugeCount", 8, 0xFFFFFFFFu}, Corruption{"twoItemsForOne", 8, 2},
                                            Corruption{"nameTooLong", 12, 3 + 4 + 4},
-                                           Corruption{"hugeName", 12, 0xFFFFFFF0u},
-                                           Corruption{"dataTooLong", 18, 4},
+                                           Corruption{"hugeName", 12, 0xFFFFFFF0u}, Corruption{"dataTooLong", 18, 4},
                                            Corruption{"hugeData", 18, 0xFFFFFFFFu}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -30,8 +30,8 @@ TEST_F(ShippedDictionary, HoldsTheEncodingItemAndAllLists)
 
 TEST_F(ShippedDictionary, KnowsCommonWords)
 {
-    for (const QString& word : {u"hello"_s, u"Spelling"_s, u"student's"_s, u"internationalizing"_s,
-                                u"Asunci\u00F3n"_s, u"QUESTION"_s})
+    for (const QString& word :
+         {u"hello"_s, u"Spelling"_s, u"student's"_s, u"internationalizing"_s, u"Asunci\u00F3n"_s, u"QUESTION"_s})
         EXPECT_FALSE(wordSpelledWrong(word, false)) << word.toStdString();
     for (const QString& word : {u"helo"_s, u"speling"_s, u"qestion"_s})
         EXPECT_TRUE(wordSpelledWrong(word, false)) << word.toStdString();

@@ -21,24 +21,23 @@ TEST_P(StripNonWordChars, KeepsTheLengthAndBlanksPunctuation)
     EXPECT_EQ(cleaned.size(), GetParam().in.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StripNonWordChars,
-    ::testing::Values(
-        Cleaning{"sentence", u"Hello, world!"_s, u"Hello  world "_s},
-        Cleaning{"apostrophe", u"don't"_s, u"don't"_s},
-        Cleaning{"hyphen", u"well-known"_s, u"well-known"_s},
-        Cleaning{"parenthesis", u"(see p. 5)"_s, u" see p  5 "_s},
-        Cleaning{"carriageReturn", u"one\rtwo"_s, u"one two"_s},
-        Cleaning{"lineFeedAndTabStay", u"one\ntwo\tthree"_s, u"one\ntwo\tthree"_s},
-        Cleaning{"asciiMarks", u"!\"(),./:;<>?[\\]{|}~"_s, QString(19, u' ')},
-        Cleaning{"marksThatStay", u"#$%&*+=@^_`'-"_s, u"#$%&*+=@^_`'-"_s},
-        Cleaning{"invertedMarks", u"\u00BFqu\u00E9?\u00A1s\u00ED!"_s, u" qu\u00E9  s\u00ED "_s},
-        Cleaning{"ellipsisAndDot", u"so\u2026 a\u00B7b"_s, u"so  a b"_s},
-        Cleaning{"lowQuotes", u"\u201Aa\u201E"_s, u" a "_s},
-        Cleaning{"curlyDoubleQuotes", u"\u201Chi\u201D"_s, u" hi "_s},
-        Cleaning{"curlySingleQuotesStay", u"\u2018hi\u2019"_s, u"\u2018hi\u2019"_s},
-        Cleaning{"empty", u""_s, u""_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, StripNonWordChars,
+                         ::testing::Values(Cleaning{"sentence", u"Hello, world!"_s, u"Hello  world "_s},
+                                           Cleaning{"apostrophe", u"don't"_s, u"don't"_s},
+                                           Cleaning{"hyphen", u"well-known"_s, u"well-known"_s},
+                                           Cleaning{"parenthesis", u"(see p. 5)"_s, u" see p  5 "_s},
+                                           Cleaning{"carriageReturn", u"one\rtwo"_s, u"one two"_s},
+                                           Cleaning{"lineFeedAndTabStay", u"one\ntwo\tthree"_s, u"one\ntwo\tthree"_s},
+                                           Cleaning{"asciiMarks", u"!\"(),./:;<>?[\\]{|}~"_s, QString(19, u' ')},
+                                           Cleaning{"marksThatStay", u"#$%&*+=@^_`'-"_s, u"#$%&*+=@^_`'-"_s},
+                                           Cleaning{"invertedMarks", u"\u00BFqu\u00E9?\u00A1s\u00ED!"_s,
+                                                    u" qu\u00E9  s\u00ED "_s},
+                                           Cleaning{"ellipsisAndDot", u"so\u2026 a\u00B7b"_s, u"so  a b"_s},
+                                           Cleaning{"lowQuotes", u"\u201Aa\u201E"_s, u" a "_s},
+                                           Cleaning{"curlyDoubleQuotes", u"\u201Chi\u201D"_s, u" hi "_s},
+                                           Cleaning{"curlySingleQuotesStay", u"\u2018hi\u2019"_s, u"\u2018hi\u2019"_s},
+                                           Cleaning{"empty", u""_s, u""_s}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class CleaningEncoding : public SpellerTest {};
 

@@ -39,16 +39,18 @@ TEST_P(RankedSuggestions, ComeBestFirstAndInDiscoveryOrder)
     EXPECT_EQ(suggest(GetParam().word, GetParam().max), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Teh, RankedSuggestions,
-    ::testing::Values(Ranked{"fiveBest", "teh", 5, {"tea", "ten", "heh", "eh", "tech"}},
-                      Ranked{"threeBest", "teh", 3, {"tea", "ten", "heh"}},
-                      Ranked{"allDistinct", "teh", 20, {"tea", "ten", "heh", "eh", "tech", "the", "bah", "then", "tent"}},
-                      // 2m = 4 entries kept: tea ten heh eh.
-                      Ranked{"twoBest", "teh", 2, {"tea", "ten"}},
-                      // With a capital first letter "Eh" is two edits from "Teh".
-                      Ranked{"capitalised", "Teh", 5, {"Tea", "Ten", "Heh", "Tech", "The"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Teh, RankedSuggestions,
+                         ::testing::Values(Ranked{"fiveBest", "teh", 5, {"tea", "ten", "heh", "eh", "tech"}},
+                                           Ranked{"threeBest", "teh", 3, {"tea", "ten", "heh"}},
+                                           Ranked{"allDistinct",
+                                                  "teh",
+                                                  20,
+                                                  {"tea", "ten", "heh", "eh", "tech", "the", "bah", "then", "tent"}},
+                                           // 2m = 4 entries kept: tea ten heh eh.
+                                           Ranked{"twoBest", "teh", 2, {"tea", "ten"}},
+                                           // With a capital first letter "Eh" is two edits from "Teh".
+                                           Ranked{"capitalised", "Teh", 5, {"Tea", "Ten", "Heh", "Tech", "The"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Suggestions, AllCapitalsRaiseOnlyTheFirstLetter)
 {
@@ -114,8 +116,7 @@ TEST_F(Suggestions, UntakenEntriesStayInTheWorkingList)
     openWords(kTehWords);
     suggest("teh", 2);
     // 10 entries found, 4 taken; the rest keep their order.
-    EXPECT_EQ(initialSuggestions,
-              (QStringList{"2\tthe", "2\tbah", "1\ttech", "2\tthen", "2\ttent", "1\ttech"}));
+    EXPECT_EQ(initialSuggestions, (QStringList{"2\tthe", "2\tbah", "1\ttech", "2\tthen", "2\ttent", "1\ttech"}));
 }
 
 struct KeyRule {
@@ -144,14 +145,14 @@ TEST_P(KeyLength, CandidatesMustShareKLetters)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, KeyLength,
-                         ::testing::Values(KeyRule{3, 1}, KeyRule{4, 1}, KeyRule{5, 2}, KeyRule{7, 2},
-                                           KeyRule{8, 3}, KeyRule{10, 3}, KeyRule{11, 4}, KeyRule{13, 4},
-                                           KeyRule{14, 5}, KeyRule{16, 5}, KeyRule{17, 6}, KeyRule{19, 6}));
+                         ::testing::Values(KeyRule{3, 1}, KeyRule{4, 1}, KeyRule{5, 2}, KeyRule{7, 2}, KeyRule{8, 3},
+                                           KeyRule{10, 3}, KeyRule{11, 4}, KeyRule{13, 4}, KeyRule{14, 5},
+                                           KeyRule{16, 5}, KeyRule{17, 6}, KeyRule{19, 6}));
 
 struct SourceRule {
     const char* name;
     int length;
-    std::vector<int> searched;   // candidate lengths that are offered
+    std::vector<int> searched; // candidate lengths that are offered
 };
 
 class SourcesByLength : public Suggestions, public ::testing::WithParamInterface<SourceRule> {};
@@ -163,7 +164,7 @@ TEST_P(SourcesByLength, SearchTheListsAroundTheWordsLength)
     // For every length from 1 to 22 one candidate that begins like the word.
     QStringList words;
     for (int length = 2; length <= 22; ++length)
-        words << QString(length, u'q') .left(std::min(length, n)) + QString(std::max(0, length - n), u'z');
+        words << QString(length, u'q').left(std::min(length, n)) + QString(std::max(0, length - n), u'z');
     openWords(words);
     // The word itself may be among the candidates; only lengths matter here.
     const QStringList result = suggest(word, 30);
@@ -174,14 +175,13 @@ TEST_P(SourcesByLength, SearchTheListsAroundTheWordsLength)
     EXPECT_EQ(lengths, GetParam().searched);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, SourcesByLength,
-    ::testing::Values(SourceRule{"two", 2, {2, 3}}, SourceRule{"three", 3, {2, 3, 4}},
-                      SourceRule{"five", 5, {4, 5, 6}}, SourceRule{"thirteen", 13, {12, 13, 14}},
-                      SourceRule{"fourteen", 14, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
-                      SourceRule{"fifteen", 15, {14, 15, 16, 17, 18, 19, 20, 21, 22}},
-                      SourceRule{"twenty", 20, {14, 15, 16, 17, 18, 19, 20, 21, 22}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, SourcesByLength,
+                         ::testing::Values(SourceRule{"two", 2, {2, 3}}, SourceRule{"three", 3, {2, 3, 4}},
+                                           SourceRule{"five", 5, {4, 5, 6}}, SourceRule{"thirteen", 13, {12, 13, 14}},
+                                           SourceRule{"fourteen", 14, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+                                           SourceRule{"fifteen", 15, {14, 15, 16, 17, 18, 19, 20, 21, 22}},
+                                           SourceRule{"twenty", 20, {14, 15, 16, 17, 18, 19, 20, 21, 22}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class MaxSuggestionsBelowOne : public Suggestions, public ::testing::WithParamInterface<int> {};
 
@@ -233,7 +233,7 @@ TEST_F(Suggestions, MissingListsAndUnreadableUserDictionaryStillAnswer)
 {
     openItems({ListItem("letters_3_p_z_start", {"tea", "toe"})});
     ASSERT_TRUE(QFile::remove(userDictPath()));
-    ASSERT_TRUE(QDir().mkdir(userDictPath()));   // a folder where the file should be
+    ASSERT_TRUE(QDir().mkdir(userDictPath())); // a folder where the file should be
     EXPECT_EQ(suggest("teh"), (QStringList{"tea", "toe"}));
     EXPECT_TRUE(wordSpelledWrong("teh", false));
 }

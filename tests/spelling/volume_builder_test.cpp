@@ -84,7 +84,7 @@ TEST(VolumeBuilder, LeavesOutWordsWithoutAList)
     int total = 0;
     for (const QStringList& words : lists)
         total += words.size();
-    EXPECT_EQ(total, 2);   // "ok", once by its start and once by its end
+    EXPECT_EQ(total, 2); // "ok", once by its start and once by its end
     EXPECT_EQ(lists.value("letters_2_f_o_start"), QStringList{"ok"});
 }
 

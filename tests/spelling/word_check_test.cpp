@@ -26,14 +26,15 @@ TEST_P(EarlyAnswers, AreNeverMisspelled)
     EXPECT_TRUE(MagicSpeller_wordSuggestions.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, EarlyAnswers,
-    ::testing::Values(EarlyAnswer{"empty", ""}, EarlyAnswer{"oneLetter", "a"}, EarlyAnswer{"oneCapital", "Q"},
-                      EarlyAnswer{"ordinal", "1st"}, EarlyAnswer{"number", "42"}, EarlyAnswer{"negative", "-7"},
-                      EarlyAnswer{"plusSign", "+3x"}, EarlyAnswer{"decimal", ".5mm"},
-                      EarlyAnswer{"holdsZero", "B0B"}, EarlyAnswer{"zeroFirst", "0x"},
-                      EarlyAnswer{"doubleHyphen", "well--known"}, EarlyAnswer{"onlyHyphens", "--"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Words, EarlyAnswers,
+                         ::testing::Values(EarlyAnswer{"empty", ""}, EarlyAnswer{"oneLetter", "a"},
+                                           EarlyAnswer{"oneCapital", "Q"}, EarlyAnswer{"ordinal", "1st"},
+                                           EarlyAnswer{"number", "42"}, EarlyAnswer{"negative", "-7"},
+                                           EarlyAnswer{"plusSign", "+3x"}, EarlyAnswer{"decimal", ".5mm"},
+                                           EarlyAnswer{"holdsZero", "B0B"}, EarlyAnswer{"zeroFirst", "0x"},
+                                           EarlyAnswer{"doubleHyphen", "well--known"},
+                                           EarlyAnswer{"onlyHyphens", "--"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class LookedUpLikeAnyWord : public WordCheck, public ::testing::WithParamInterface<const char*> {};
 
@@ -48,8 +49,7 @@ TEST_P(LookedUpLikeAnyWord, FlaggedOnlyWhenAbsent)
     EXPECT_FALSE(wordSpelledWrong(word, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, LookedUpLikeAnyWord,
-                         ::testing::Values("A1", "x-7", "..5", "-.", "a-b", "e5"));
+INSTANTIATE_TEST_SUITE_P(Words, LookedUpLikeAnyWord, ::testing::Values("A1", "x-7", "..5", "-.", "a-b", "e5"));
 
 TEST_F(WordCheck, NoDictionaryFlagsNothing)
 {
@@ -99,20 +99,20 @@ TEST_P(ListChosen, WordInEveryOtherListIsFlagged)
     EXPECT_TRUE(wordSpelledWrong(GetParam().word, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, ListChosen,
-    ::testing::Values(ListChoice{"zebra", u"zebra"_s, u"letters_5_p_z_start"_s},
-                      ListChoice{"over", u"over"_s, u"letters_4_f_o_start"_s},
-                      ListChoice{"pear", u"pear"_s, u"letters_4_p_z_start"_s},
-                      ListChoice{"else", u"else"_s, u"letters_4_a_e_start"_s},
-                      ListChoice{"capitalOver", u"Over"_s, u"letters_4_f_o_start"_s},
-                      ListChoice{"apostrophe", u"'tis"_s, u"letters_4_a_e_start"_s},
-                      ListChoice{"accented", u"\u00E9clair"_s, u"letters_6_p_z_start"_s},
-                      ListChoice{"twoLetters", u"ox"_s, u"letters_2_f_o_start"_s},
-                      ListChoice{"fourteen", u"characteristic"_s, u"letters_14_a_e_start"_s},
-                      ListChoice{"fifteen", u"fifteenletterss"_s, u"letters_15plus_f_o_start"_s},
-                      ListChoice{"twenty", u"internationalization"_s, u"letters_15plus_f_o_start"_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Words, ListChosen,
+                         ::testing::Values(ListChoice{"zebra", u"zebra"_s, u"letters_5_p_z_start"_s},
+                                           ListChoice{"over", u"over"_s, u"letters_4_f_o_start"_s},
+                                           ListChoice{"pear", u"pear"_s, u"letters_4_p_z_start"_s},
+                                           ListChoice{"else", u"else"_s, u"letters_4_a_e_start"_s},
+                                           ListChoice{"capitalOver", u"Over"_s, u"letters_4_f_o_start"_s},
+                                           ListChoice{"apostrophe", u"'tis"_s, u"letters_4_a_e_start"_s},
+                                           ListChoice{"accented", u"\u00E9clair"_s, u"letters_6_p_z_start"_s},
+                                           ListChoice{"twoLetters", u"ox"_s, u"letters_2_f_o_start"_s},
+                                           ListChoice{"fourteen", u"characteristic"_s, u"letters_14_a_e_start"_s},
+                                           ListChoice{"fifteen", u"fifteenletterss"_s, u"letters_15plus_f_o_start"_s},
+                                           ListChoice{"twenty", u"internationalization"_s,
+                                                      u"letters_15plus_f_o_start"_s}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordCheck, MissingListReadsAsNoWords)
 {

@@ -23,15 +23,11 @@ TEST_P(EditDistanceOf, IsTheLevenshteinDistance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EditDistanceOf,
-                         ::testing::Values(Distance{u"book"_s, u"back"_s, 2},
-                                           Distance{u"saturday"_s, u"sunday"_s, 3},
-                                           Distance{u""_s, u"abc"_s, 3},
-                                           Distance{u""_s, u""_s, 0},
-                                           Distance{u"ab"_s, u"ba"_s, 2},
-                                           Distance{u"a"_s, u"A"_s, 1},
+                         ::testing::Values(Distance{u"book"_s, u"back"_s, 2}, Distance{u"saturday"_s, u"sunday"_s, 3},
+                                           Distance{u""_s, u"abc"_s, 3}, Distance{u""_s, u""_s, 0},
+                                           Distance{u"ab"_s, u"ba"_s, 2}, Distance{u"a"_s, u"A"_s, 1},
                                            Distance{u"kitten"_s, u"kitten"_s, 0},
-                                           Distance{u"kitten"_s, u"sitting"_s, 3},
-                                           Distance{u"teh"_s, u"then"_s, 2},
+                                           Distance{u"kitten"_s, u"sitting"_s, 3}, Distance{u"teh"_s, u"then"_s, 2},
                                            Distance{u"caf\u00E9"_s, u"cafe"_s, 1},
                                            // A character outside the basic plane counts once.
                                            Distance{u"a\U0001F600b"_s, u"ab"_s, 1},
@@ -75,17 +71,14 @@ TEST_P(CompareWordsOf, CountsEqualBeginningAndEnd)
     EXPECT_EQ(compareWords(GetParam().a, GetParam().b), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, CompareWordsOf,
-                         ::testing::Values(QuickScore{u"abcde"_s, u"abxde"_s, u"56"_s},
-                                           QuickScore{u"abc"_s, u"abd"_s, u"58"_s},
-                                           QuickScore{u"ab"_s, u"cab"_s, u"58"_s},
-                                           QuickScore{u"hello"_s, u"hello"_s, u"50"_s},
-                                           QuickScore{u"Hello"_s, u"hELLO"_s, u"50"_s},
-                                           QuickScore{u"abc"_s, u"abcd"_s, u"57"_s},
-                                           QuickScore{u"xyz"_s, u"abc"_s, u"60"_s},
-                                           QuickScore{QString(40, u'a'), QString(40, u'a'), u"-20"_s},
-                                           QuickScore{u""_s, u"abc"_s, u""_s},
-                                           QuickScore{u"abc"_s, u""_s, u""_s}));
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CompareWordsOf,
+    ::testing::Values(QuickScore{u"abcde"_s, u"abxde"_s, u"56"_s}, QuickScore{u"abc"_s, u"abd"_s, u"58"_s},
+                      QuickScore{u"ab"_s, u"cab"_s, u"58"_s}, QuickScore{u"hello"_s, u"hello"_s, u"50"_s},
+                      QuickScore{u"Hello"_s, u"hELLO"_s, u"50"_s}, QuickScore{u"abc"_s, u"abcd"_s, u"57"_s},
+                      QuickScore{u"xyz"_s, u"abc"_s, u"60"_s},
+                      QuickScore{QString(40, u'a'), QString(40, u'a'), u"-20"_s}, QuickScore{u""_s, u"abc"_s, u""_s},
+                      QuickScore{u"abc"_s, u""_s, u""_s}));
 
 struct CaseCode {
     int code;

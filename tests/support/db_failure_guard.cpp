@@ -17,11 +17,11 @@ DbFailureGuard::DbFailureGuard()
                         << failure.code << ": " << failure.message.toStdString()
                         << "\n  SQL: " << failure.sql.toStdString();
       })
-{
-}
+{}
 
 ExpectedDbFailures::ExpectedDbFailures()
-    : outer_(expecting), observation_([this](const db::Failure& failure) {
+    : outer_(expecting),
+      observation_([this](const db::Failure& failure) {
           if (expecting == this)
               failures_.push_back(failure);
       })

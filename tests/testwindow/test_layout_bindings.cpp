@@ -40,7 +40,10 @@ TEST_F(LayoutBindings, NoEventIsBoundThatTheDesignDoesNotList)
     for (const fw::ControlRow& tableRow : frmMain::Design())
         for (const QString& e : ListedEvents(tableRow, w.Find(QString::fromUtf8(tableRow.name))))
             everyEvent.insert(e);
-    everyEvent << "MouseUp" << "TextChange" << "SelChange" << "Paint";
+    everyEvent << "MouseUp"
+               << "TextChange"
+               << "SelChange"
+               << "Paint";
 
     for (const fw::ControlRow& tableRow : frmMain::Design()) {
         const fw::Control* control = w.Find(QString::fromUtf8(tableRow.name));

@@ -28,12 +28,15 @@ QSet<QString> ControlsWhere(const frmMain& w, const std::function<bool(const fw:
     return names;
 }
 
-template <class T> const T* As(const fw::Control* c) { return dynamic_cast<const T*>(c); }
+template <class T> const T* As(const fw::Control* c)
+{
+    return dynamic_cast<const T*>(c);
+}
 
 TEST_F(LayoutSettings, TextSizesSetByTheBuild)
 {
     const QMap<QString, double> sizes = {
-        {"lblA", 20}, {"lblB1", 20}, {"lblC", 20}, {"lblD", 20},   {"optB", 20},
+        {"lblA", 20}, {"lblB1", 20}, {"lblC", 20},      {"lblD", 20},  {"optB", 20},
         {"optC", 20}, {"optD", 20},  {"txtAnswer", 20}, {"txtSA", 20}, {"txtMessage", 15},
     };
     // Every other control has the system size, which reads as 0 or, once the
@@ -55,11 +58,12 @@ TEST_F(LayoutSettings, TextSizesSetByTheBuild)
 
 TEST_F(LayoutSettings, BoldControls)
 {
-    const QSet<QString> bold = {"txtTimer2", "lblTime", "lblDate", "lbl2",  "lblX",     "lblState", "lblB",
-                                "lblA",      "lblB1",   "lblC",    "lblD",  "lblSpeak", "txtAnswer", "txtSA"};
+    const QSet<QString> bold = {"txtTimer2", "lblTime", "lblDate", "lbl2", "lblX",     "lblState",  "lblB",
+                                "lblA",      "lblB1",   "lblC",    "lblD", "lblSpeak", "txtAnswer", "txtSA"};
     frmMain& w = Window();
-    EXPECT_EQ(ControlsWhere(w, [](const fw::Control* c) { return As<fw::RectControl>(c) && As<fw::RectControl>(c)->Bold(); }),
-              bold);
+    EXPECT_EQ(
+        ControlsWhere(w, [](const fw::Control* c) { return As<fw::RectControl>(c) && As<fw::RectControl>(c)->Bold(); }),
+        bold);
     EXPECT_TRUE(ControlsWhere(w, [](const fw::Control* c) {
                     const auto* r = As<fw::RectControl>(c);
                     return r && (r->Italic() || r->Underline());
@@ -69,38 +73,42 @@ TEST_F(LayoutSettings, BoldControls)
 TEST_F(LayoutSettings, ReadOnlyFieldsAndAreas)
 {
     const QSet<QString> readOnly = {
-        "txtCorrect",  "txtScore", "txtCount1", "txtIncorrect",     "txtX",             "txtElephant", "txtSnoop",
-        "txtRemember", "txtChapter", "txtQNUM", "txtCall",          "txtLevel",         "txtCount",    "txtSqlCall",
-        "txtNotes",    "txtQuestionCount", "txtDatabaseCount", "txtMessage", "txtA",    "txtB",        "txtC",
-        "txtD",        "txtQuestion", "txtAnswer", "txtID",
+        "txtCorrect",  "txtScore",         "txtCount1",        "txtIncorrect", "txtX",     "txtElephant", "txtSnoop",
+        "txtRemember", "txtChapter",       "txtQNUM",          "txtCall",      "txtLevel", "txtCount",    "txtSqlCall",
+        "txtNotes",    "txtQuestionCount", "txtDatabaseCount", "txtMessage",   "txtA",     "txtB",        "txtC",
+        "txtD",        "txtQuestion",      "txtAnswer",        "txtID",
     };
     frmMain& w = Window();
-    EXPECT_EQ(ControlsWhere(w, [](const fw::Control* c) { return As<fw::TextEdit>(c) && As<fw::TextEdit>(c)->ReadOnly(); }),
-              readOnly);
+    EXPECT_EQ(
+        ControlsWhere(w, [](const fw::Control* c) { return As<fw::TextEdit>(c) && As<fw::TextEdit>(c)->ReadOnly(); }),
+        readOnly);
 }
 
 TEST_F(LayoutSettings, AlignmentsOfLabelsAndFields)
 {
     const QSet<QString> centred = {
-        "txtTimer2", "txtOption", "txtDate",  "lbl2",       "lblBrindleway", "lblX",       "lblState",
-        "txtSet",    "lblB",      "lblScore", "lblCount2",  "lblCorrect",    "txtX",       "txtElephant",
-        "txtSnoop",  "lblChapter2", "txtCall", "lblChapter3", "txtLevel",    "txtSqlCall", "txtQuestionCount",
-        "txtDatabaseCount", "txtMessage", "txtInput", "txtNum", "txtAnswer", "txtSA",      "StaticText17",
+        "txtTimer2",        "txtOption",   "txtDate",  "lbl2",        "lblBrindleway", "lblX",       "lblState",
+        "txtSet",           "lblB",        "lblScore", "lblCount2",   "lblCorrect",    "txtX",       "txtElephant",
+        "txtSnoop",         "lblChapter2", "txtCall",  "lblChapter3", "txtLevel",      "txtSqlCall", "txtQuestionCount",
+        "txtDatabaseCount", "txtMessage",  "txtInput", "txtNum",      "txtAnswer",     "txtSA",      "StaticText17",
     };
     const QSet<QString> rightAligned = {
-        "lblTime", "txtCorrect",       "txtScore",         "txtCount1", "txtIncorrect", "txtQNUM",     "txtCount",
+        "lblTime", "txtCorrect",       "txtScore",         "txtCount1", "txtIncorrect", "txtQNUM",      "txtCount",
         "lblFont", "lblQuestionCount", "lblDatabaseCount", "txtCount2", "txtFontSize",  "StaticText18",
     };
     auto alignment = [](const fw::Control* c) {
-        if (const auto* l = As<fw::Label>(c)) return l->TextAlign();
-        if (const auto* t = As<fw::TextEdit>(c)) return t->Alignment();
+        if (const auto* l = As<fw::Label>(c))
+            return l->TextAlign();
+        if (const auto* t = As<fw::TextEdit>(c))
+            return t->Alignment();
         return 0;
     };
     frmMain& w = Window();
     EXPECT_EQ(ControlsWhere(w, [&](const fw::Control* c) { return alignment(c) == fw::Label::kAlignCenter; }), centred);
     EXPECT_EQ(ControlsWhere(w, [&](const fw::Control* c) { return alignment(c) == fw::Label::kAlignRight; }),
               rightAligned);
-    EXPECT_TRUE(ControlsWhere(w, [&](const fw::Control* c) { return alignment(c) == fw::Label::kAlignLeft; }).isEmpty());
+    EXPECT_TRUE(
+        ControlsWhere(w, [&](const fw::Control* c) { return alignment(c) == fw::Label::kAlignLeft; }).isEmpty());
     EXPECT_EQ(ControlsWhere(w, [](const fw::Control* c) { return As<fw::Label>(c) && As<fw::Label>(c)->Multiline(); }),
               (QSet<QString>{"lblState", "sta11", "sta12", "lblSnoop", "StaticText14"}));
 }
@@ -108,17 +116,20 @@ TEST_F(LayoutSettings, AlignmentsOfLabelsAndFields)
 TEST_F(LayoutSettings, DefaultAndCancelButtons)
 {
     frmMain& w = Window();
-    EXPECT_EQ(ControlsWhere(w, [](const fw::Control* c) { return As<fw::PushButton>(c) && As<fw::PushButton>(c)->Default(); }),
-              (QSet<QString>{"cmdReset", "cmdNext", "cmdLast", "cmdNew", "cmdSave", "cmdDelete", "cmdCreate", "cmdTeach",
-                             "cmdReview"}));
-    EXPECT_EQ(ControlsWhere(w, [](const fw::Control* c) { return As<fw::PushButton>(c) && As<fw::PushButton>(c)->Cancel(); }),
-              (QSet<QString>{"cmdCancel", "cmdCancel1"}));
+    EXPECT_EQ(ControlsWhere(
+                  w, [](const fw::Control* c) { return As<fw::PushButton>(c) && As<fw::PushButton>(c)->Default(); }),
+              (QSet<QString>{"cmdReset", "cmdNext", "cmdLast", "cmdNew", "cmdSave", "cmdDelete", "cmdCreate",
+                             "cmdTeach", "cmdReview"}));
+    EXPECT_EQ(
+        ControlsWhere(w, [](const fw::Control* c) { return As<fw::PushButton>(c) && As<fw::PushButton>(c)->Cancel(); }),
+        (QSet<QString>{"cmdCancel", "cmdCancel1"}));
 }
 
 TEST_F(LayoutSettings, DisabledControlsAndHelpTags)
 {
     frmMain& w = Window();
-    EXPECT_EQ(ControlsWhere(w, [](const fw::Control* c) { return As<fw::RectControl>(c) && !As<fw::RectControl>(c)->Enabled(); }),
+    EXPECT_EQ(ControlsWhere(
+                  w, [](const fw::Control* c) { return As<fw::RectControl>(c) && !As<fw::RectControl>(c)->Enabled(); }),
               (QSet<QString>{"cmdAdd", "cmdNew", "cmdSave", "cmdDelete", "cmdOldLoad", "cmdDelete2", "cmdLoad"}));
 
     const QMap<QString, QString> tags = {
@@ -147,12 +158,17 @@ TEST_F(LayoutSettings, ColoursOfTheDesign)
 {
     const QColor white(255, 255, 255), black(0, 0, 0), red(255, 0, 0);
     frmMain& w = Window();
-    EXPECT_EQ(ControlsWhere(w, [&](const fw::Control* c) { return As<fw::RectControl>(c) && As<fw::RectControl>(c)->TextColor() != black; }),
+    EXPECT_EQ(ControlsWhere(w,
+                            [&](const fw::Control* c) {
+                                return As<fw::RectControl>(c) && As<fw::RectControl>(c)->TextColor() != black;
+                            }),
               (QSet<QString>{"txtMessage", "StaticText16", "StaticText17", "StaticText18"}));
     EXPECT_EQ(w.txtMessage->TextColor(), white);
     EXPECT_EQ(w.txtMessage->BackColor(), red);
-    EXPECT_EQ(ControlsWhere(w, [&](const fw::Control* c) { return As<fw::TextEdit>(c) && As<fw::TextEdit>(c)->BackColor() != white; }),
-              QSet<QString>{"txtMessage"});
+    EXPECT_EQ(
+        ControlsWhere(
+            w, [&](const fw::Control* c) { return As<fw::TextEdit>(c) && As<fw::TextEdit>(c)->BackColor() != white; }),
+        QSet<QString>{"txtMessage"});
     EXPECT_EQ(w.recTextColor->FillColor(), white);
     EXPECT_EQ(w.recTextColor->BorderColor(), black);
     EXPECT_EQ(w.recTextColor->BorderWidth(), 1);
@@ -176,11 +192,12 @@ TEST_F(LayoutSettings, ListsAndPopUps)
         EXPECT_EQ(list->ListCount(), 0);
     }
     // Only the random test's two lists let their rows be dragged out.
-    EXPECT_EQ(ControlsWhere(w, [](const fw::Control* c) {
-                  const auto* list = As<fw::Listbox>(c);
-                  const auto* view = list ? qobject_cast<QAbstractItemView*>(list->Widget()) : nullptr;
-                  return view && view->dragEnabled();
-              }),
+    EXPECT_EQ(ControlsWhere(w,
+                            [](const fw::Control* c) {
+                                const auto* list = As<fw::Listbox>(c);
+                                const auto* view = list ? qobject_cast<QAbstractItemView*>(list->Widget()) : nullptr;
+                                return view && view->dragEnabled();
+                            }),
               (QSet<QString>{"List11", "List12"}));
 }
 
@@ -195,8 +212,10 @@ TEST_F(LayoutSettings, IndicatorsStartAtRest)
     for (const fw::RadioButton* option : {w.optA, w.optB, w.optC, w.optD})
         EXPECT_FALSE(option->Value()) << option->Name().toStdString();
     EXPECT_EQ(w.txtAnswer->LimitText(), 1);
-    EXPECT_EQ(ControlsWhere(w, [](const fw::Control* c) { return As<fw::TextField>(c) && As<fw::TextField>(c)->LimitText() != 0; }),
-              QSet<QString>{"txtAnswer"});
+    EXPECT_EQ(
+        ControlsWhere(
+            w, [](const fw::Control* c) { return As<fw::TextField>(c) && As<fw::TextField>(c)->LimitText() != 0; }),
+        QSet<QString>{"txtAnswer"});
 }
 
 TEST_F(LayoutSettings, MoviePlayerSettings)
@@ -253,8 +272,13 @@ TEST_F(LayoutSettings, OnlyTheBankCountFieldTakesTheTabKey)
 TEST_F(LayoutSettings, DesignTextsOfHiddenFields)
 {
     const QMap<QString, QString> texts = {
-        {"txtIDKey", "txtIDKey"}, {"txtCloneNum", "txtCloneNum"},   {"txtKey", "txtKey"}, {"txtP", "txtP"},
-        {"txtE", "txtE"},         {"txtLastClone", "txtLastClone"}, {"txtCloneTell", "txtCloneTell"},
+        {"txtIDKey", "txtIDKey"},
+        {"txtCloneNum", "txtCloneNum"},
+        {"txtKey", "txtKey"},
+        {"txtP", "txtP"},
+        {"txtE", "txtE"},
+        {"txtLastClone", "txtLastClone"},
+        {"txtCloneTell", "txtCloneTell"},
     };
     frmMain& w = Window();
     QMap<QString, QString> found;

@@ -45,10 +45,10 @@ TEST_F(LayoutStructure, EveryMemberIsTheControlOfItsNameAtItsPlace)
 TEST_F(LayoutStructure, CreationNumbersNameTheControlsTheDesignPutsThere)
 {
     const std::pair<int, const char*> places[] = {
-        {1, "cmdPrint2"},   {3, "GroupBox1"},    {13, "lbl2"},       {27, "grp1"},       {36, "grp2"},
-        {53, "cmdCheat"},   {54, "GroupBox11"},  {64, "GroupBox13"}, {84, "grpNotes"},   {87, "grpQuillfin"},
+        {1, "cmdPrint2"},    {3, "GroupBox1"},   {13, "lbl2"},         {27, "grp1"},       {36, "grp2"},
+        {53, "cmdCheat"},    {54, "GroupBox11"}, {64, "GroupBox13"},   {84, "grpNotes"},   {87, "grpQuillfin"},
         {107, "GroupBox14"}, {108, "Canvas1"},   {126, "canChapters"}, {141, "GroupBox9"}, {165, "canFont"},
-        {166, "Timer1"},    {183, "CanRecall"},  {200, "Canvas4"},   {203, "mov1"},      {218, "txtCloneTell"},
+        {166, "Timer1"},     {183, "CanRecall"}, {200, "Canvas4"},     {203, "mov1"},      {218, "txtCloneTell"},
     };
     frmMain& w = Window();
     for (const auto& [number, name] : places)
@@ -58,11 +58,23 @@ TEST_F(LayoutStructure, CreationNumbersNameTheControlsTheDesignPutsThere)
 TEST_F(LayoutStructure, KindCountsAreThoseOfTheDesign)
 {
     const QMap<QString, int> expected = {
-        {"push button", 63}, {"text field", 51},  {"label", 45},       {"group box", 19},
-        {"canvas", 9},       {"timer", 8},        {"spell-check text area", 6},
-        {"radio button", 4}, {"list box", 4},     {"pop-up arrow", 2}, {"text area", 1},
-        {"rectangle", 1},    {"progress bar", 1}, {"pop-up menu", 1},  {"movie player", 1},
-        {"combo box", 1},    {"check box", 1},
+        {"push button", 63},
+        {"text field", 51},
+        {"label", 45},
+        {"group box", 19},
+        {"canvas", 9},
+        {"timer", 8},
+        {"spell-check text area", 6},
+        {"radio button", 4},
+        {"list box", 4},
+        {"pop-up arrow", 2},
+        {"text area", 1},
+        {"rectangle", 1},
+        {"progress bar", 1},
+        {"pop-up menu", 1},
+        {"movie player", 1},
+        {"combo box", 1},
+        {"check box", 1},
     };
     frmMain& w = Window();
     QMap<QString, int> counted;
@@ -88,11 +100,23 @@ TEST_F(LayoutStructure, EveryContainerIsCreatedBeforeWhatItHolds)
 TEST_F(LayoutStructure, EachAreaHangsFromItsOwnFrames)
 {
     const QMap<QString, int> expected = {
-        {"GroupBox1", 21},  {"GroupBox14", 19}, {"GroupBox13", 17}, {"grpQuillfin", 16}, {"canFont", 16},
-        {"canChapters", 15}, {"CanRecall", 13}, {"grp2", 12},       {"GroupBox11", 10},  {"grp1", 9},
-        {"GroupBox9", 5},   {"GroupBox10", 5},  {"GroupBox12", 3},  {"grpNotes", 3},
+        {"GroupBox1", 21},
+        {"GroupBox14", 19},
+        {"GroupBox13", 17},
+        {"grpQuillfin", 16},
+        {"canFont", 16},
+        {"canChapters", 15},
+        {"CanRecall", 13},
+        {"grp2", 12},
+        {"GroupBox11", 10},
+        {"grp1", 9},
+        {"GroupBox9", 5},
+        {"GroupBox10", 5},
+        {"GroupBox12", 3},
+        {"grpNotes", 3},
         // Three hidden buttons the design put inside two other hidden buttons.
-        {"cmdElephant", 3}, {"cmdPrint2", 2},
+        {"cmdElephant", 3},
+        {"cmdPrint2", 2},
     };
     frmMain& w = Window();
     QMap<QString, int> counted;
@@ -109,10 +133,10 @@ TEST_F(LayoutStructure, EachAreaHangsFromItsOwnFrames)
 TEST_F(LayoutStructure, TwentyFiveHiddenControlsLieOutsideTheDesignArea)
 {
     const QSet<QString> expected = {
-        "cmdPrint2",  "cmdReset",    "txtN",       "PushButton2", "txtTimer",       "cmdResume", "cmdResume2",
-        "cmdReport",  "txtSnoop2",   "cmdUnanswered", "cmdElephant", "cmdPrint",     "cmdInput",  "txtImage",
-        "cmdReport2", "cmdResume3",  "txtSkin",    "cmdFindFast", "txtTeach",       "txtChapterLook", "txtK",
-        "txtVideo",   "txtQNUMLook", "txtLastScore", "txtCloneTell",
+        "cmdPrint2",  "cmdReset",    "txtN",          "PushButton2",  "txtTimer", "cmdResume",      "cmdResume2",
+        "cmdReport",  "txtSnoop2",   "cmdUnanswered", "cmdElephant",  "cmdPrint", "cmdInput",       "txtImage",
+        "cmdReport2", "cmdResume3",  "txtSkin",       "cmdFindFast",  "txtTeach", "txtChapterLook", "txtK",
+        "txtVideo",   "txtQNUMLook", "txtLastScore",  "txtCloneTell",
     };
     frmMain& w = Window();
     QSet<QString> outside;

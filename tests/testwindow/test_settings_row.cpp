@@ -54,7 +54,8 @@ TEST(SettingsRowColumns, EachWriterOwnsItsColumns)
         QStringList columns;
     };
     const Ownership owners[] = {
-        {Writer::LeavingTest, {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"}},
+        {Writer::LeavingTest,
+         {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"}},
         {Writer::AnswerMode, {"state"}},
         {Writer::TypePanel, {"fontmain", "fontbold", "backcolor"}},
         {Writer::TypePanelDefaults, {"fontmain", "fontbold", "fontItal", "backcolor"}},
@@ -73,8 +74,7 @@ TEST(SettingsRowColumns, EachWriterOwnsItsColumns)
     }
     // Nobody writes the key, the unused columns or the user's name.
     for (const QString& column : kAllColumns)
-        EXPECT_EQ(owned.contains(column),
-                  !QStringList({"ID", "Images", "Call", "First", "User"}).contains(column))
+        EXPECT_EQ(owned.contains(column), !QStringList({"ID", "Images", "Call", "First", "User"}).contains(column))
             << column.toStdString();
     EXPECT_TRUE(settings_row::Owns(Writer::PrintingCentre, "FONTCOLOR"));
 }
@@ -99,8 +99,8 @@ TEST(SettingsRowColours, WrittenAsDecimalRgbAndReadBackTheSame)
         const char* text;
     };
     const Case cases[] = {
-        {QColor(0, 0, 0), "0"},           {QColor(255, 255, 255), "16777215"}, {QColor(255, 0, 0), "16711680"},
-        {QColor(0, 255, 0), "65280"},     {QColor(0, 0, 255), "255"},          {QColor(1, 2, 3), "66051"},
+        {QColor(0, 0, 0), "0"},          {QColor(255, 255, 255), "16777215"}, {QColor(255, 0, 0), "16711680"},
+        {QColor(0, 255, 0), "65280"},    {QColor(0, 0, 255), "255"},          {QColor(1, 2, 3), "66051"},
         {QColor(64, 128, 0), "4227072"},
     };
     for (const Case& c : cases) {

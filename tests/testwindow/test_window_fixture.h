@@ -1,8 +1,8 @@
 #pragma once
 // A built test window for the layout tests: a sandbox whose resources hold
 // small pictures of our own under the names the design uses.
-#include "testwindow/frm_main.h"
 #include "tests/support/sandbox_test.h"
+#include "testwindow/frm_main.h"
 
 #include <QColor>
 #include <QString>

@@ -42,14 +42,14 @@ QByteArray AiffBytes(const std::vector<std::int16_t>& samples, int sampleRate)
     out.append("AIFF");
     out.append("COMM");
     PutU32(out, 18);
-    PutU16(out, 1);        // channels
+    PutU16(out, 1); // channels
     PutU32(out, frames);
-    PutU16(out, 16);       // bits per sample
+    PutU16(out, 16); // bits per sample
     PutExtended(out, sampleRate);
     out.append("SSND");
     PutU32(out, 8 + soundBytes);
-    PutU32(out, 0);        // offset
-    PutU32(out, 0);        // block size
+    PutU32(out, 0); // offset
+    PutU32(out, 0); // block size
     for (std::int16_t s : samples)
         PutU16(out, static_cast<std::uint16_t>(s));
     return out;

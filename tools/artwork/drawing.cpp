@@ -30,7 +30,8 @@ Noise::Noise(std::uint32_t seed) : seed_(seed) {}
 
 double Noise::Lattice(int x, int y) const
 {
-    std::uint32_t h = seed_ ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
+    std::uint32_t h =
+        seed_ ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xFFFFFF) / double(0xFFFFFF);

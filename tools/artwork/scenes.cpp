@@ -169,8 +169,8 @@ void Bluff(QImage& image, unsigned seed)
                       {{0, QColor(30, 44, 82)}, {0.6, QColor(96, 96, 138)}, {1, QColor(228, 150, 110)}});
     Glow(p, QPointF(w * 0.78, horizon), w * 0.3, QColor(255, 190, 120, 120));
     for (int i = 0; i < 5; ++i)
-        Cloud(p, rng, QPointF(Uniform(rng, 0.4, 1.0) * w, Uniform(rng, 0.1, 0.6) * horizon), Uniform(rng, 0.1, 0.22) * w,
-              QColor(200, 150, 160, 70));
+        Cloud(p, rng, QPointF(Uniform(rng, 0.4, 1.0) * w, Uniform(rng, 0.1, 0.6) * horizon),
+              Uniform(rng, 0.1, 0.22) * w, QColor(200, 150, 160, 70));
     FillVertical(p, QRectF(0, horizon, w, h - horizon), QColor(70, 80, 120), QColor(18, 30, 52));
     p.setPen(QPen(QColor(255, 190, 140, 90), std::max(1.0, h / 500)));
     for (int i = 0; i < 80; ++i) {
@@ -333,9 +333,9 @@ void Sunset(QImage& image, unsigned seed)
     QPainter p(&image);
     Antialiased(p);
     const double horizon = h * 0.58;
-    FillVerticalStops(p, QRectF(0, 0, w, horizon + 1),
-                      {{0, QColor(38, 20, 70)}, {0.45, QColor(150, 50, 90)}, {0.8, QColor(240, 120, 60)},
-                       {1, QColor(255, 200, 90)}});
+    FillVerticalStops(
+        p, QRectF(0, 0, w, horizon + 1),
+        {{0, QColor(38, 20, 70)}, {0.45, QColor(150, 50, 90)}, {0.8, QColor(240, 120, 60)}, {1, QColor(255, 200, 90)}});
     for (int i = 0; i < 6; ++i) {
         const QPointF at(Uniform(rng, 0, 1) * w, Uniform(rng, 0.25, 0.8) * horizon);
         QPainterPath streak;
@@ -424,12 +424,12 @@ void Plasma(QImage& image, unsigned seed)
     const double phase = seed % 7;
     PerPixel(image, [&](int x, int y) {
         const double u = x / w * 6, v = y / h * 4;
-        const double value = std::sin(u + phase) + std::sin(v * 1.3 + phase * 0.5) + std::sin((u + v) * 0.8)
-            + std::sin(std::sqrt((u - 3) * (u - 3) + (v - 2) * (v - 2)) * 2.2);
+        const double value = std::sin(u + phase) + std::sin(v * 1.3 + phase * 0.5) + std::sin((u + v) * 0.8) +
+            std::sin(std::sqrt((u - 3) * (u - 3) + (v - 2) * (v - 2)) * 2.2);
         const double t = (value + 4) / 8;
-        return Ramp(0.5 + 0.5 * std::sin(t * kPi * 3),
-                    {QColor(16, 6, 48), QColor(70, 20, 120), QColor(150, 40, 150), QColor(40, 90, 180),
-                     QColor(20, 20, 80)});
+        return Ramp(
+            0.5 + 0.5 * std::sin(t * kPi * 3),
+            {QColor(16, 6, 48), QColor(70, 20, 120), QColor(150, 40, 150), QColor(40, 90, 180), QColor(20, 20, 80)});
     });
 }
 
@@ -505,8 +505,9 @@ void Orchard(QImage& image, unsigned seed)
             p.drawEllipse(QPointF(x, ground - size * 1.3), size * 0.8, size * 0.65);
             p.setBrush(QColor(220, 60, 50));
             for (int a = 0; a < 5; ++a)
-                p.drawEllipse(QPointF(x + Uniform(rng, -0.55, 0.55) * size, ground - size * 1.3 + Uniform(rng, -0.4, 0.4) * size),
-                              size * 0.07, size * 0.07);
+                p.drawEllipse(
+                    QPointF(x + Uniform(rng, -0.55, 0.55) * size, ground - size * 1.3 + Uniform(rng, -0.4, 0.4) * size),
+                    size * 0.07, size * 0.07);
         }
     }
     p.end();
@@ -542,8 +543,9 @@ void NightWay(QImage& image, unsigned seed)
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     Antialiased(p);
-    FillVerticalStops(p, QRectF(0, 0, w, h),
-                      {{0, QColor(4, 8, 28)}, {0.55, QColor(16, 32, 74)}, {0.7, QColor(40, 56, 104)}, {1, QColor(8, 14, 30)}});
+    FillVerticalStops(
+        p, QRectF(0, 0, w, h),
+        {{0, QColor(4, 8, 28)}, {0.55, QColor(16, 32, 74)}, {0.7, QColor(40, 56, 104)}, {1, QColor(8, 14, 30)}});
     Stars(p, rng, QRectF(0, 0, w, h * 0.62), static_cast<int>(w * h / 2500), QColor(255, 255, 240));
     const QPointF moon(w * 0.8, h * 0.18);
     Glow(p, moon, w * 0.12, QColor(220, 230, 255, 70));

@@ -11,13 +11,13 @@ struct BeachLook {
     QColor seaFar, seaNear;
     QColor sandLight, sandDark;
     QColor sun;
-    double horizon = 0.45;          // fraction of the height
-    double sunX = 0.7, sunY = 0.3;  // fractions of the width and height
-    double sunRadius = 0.05;        // fraction of the width
+    double horizon = 0.45;         // fraction of the height
+    double sunX = 0.7, sunY = 0.3; // fractions of the width and height
+    double sunRadius = 0.05;       // fraction of the width
     int clouds = 4;
     QColor cloud = QColor(255, 255, 255, 150);
     bool palm = false;
-    bool moon = false;              // a moon instead of a sun
+    bool moon = false; // a moon instead of a sun
     int stars = 0;
 };
 

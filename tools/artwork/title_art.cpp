@@ -125,8 +125,9 @@ void SplashPicture(QImage& image)
     p.setRenderHint(QPainter::Antialiasing);
     const double horizon = h * 0.72;
     const QColor skyTop(10, 14, 40);
-    FillVerticalStops(p, QRectF(0, 0, w, horizon + 1),
-                      {{0, skyTop}, {0.5, QColor(40, 46, 100)}, {0.85, QColor(170, 90, 110)}, {1, QColor(250, 170, 100)}});
+    FillVerticalStops(
+        p, QRectF(0, 0, w, horizon + 1),
+        {{0, skyTop}, {0.5, QColor(40, 46, 100)}, {0.85, QColor(170, 90, 110)}, {1, QColor(250, 170, 100)}});
     Stars(p, rng, QRectF(0, 0, w, h * 0.4), 260, QColor(255, 255, 240));
     FillVertical(p, QRectF(0, horizon, w, h - horizon), QColor(60, 50, 90), QColor(8, 12, 30));
     p.setPen(QPen(QColor(255, 190, 120, 110), 1.5));
@@ -168,8 +169,9 @@ void AboutPicture(QImage& image)
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    FillVerticalStops(p, QRectF(0, 0, w, h),
-                      {{0, QColor(18, 24, 64)}, {0.62, QColor(70, 70, 130)}, {0.8, QColor(230, 150, 110)}, {1, QColor(30, 30, 60)}});
+    FillVerticalStops(
+        p, QRectF(0, 0, w, h),
+        {{0, QColor(18, 24, 64)}, {0.62, QColor(70, 70, 130)}, {0.8, QColor(230, 150, 110)}, {1, QColor(30, 30, 60)}});
     Stars(p, rng, QRectF(0, 0, w, h * 0.45), 60, QColor(255, 255, 240));
     FillVertical(p, QRectF(0, h * 0.8, w, h * 0.2), QColor(50, 44, 86), QColor(10, 12, 30));
     p.setPen(Qt::NoPen);
@@ -227,7 +229,8 @@ void Banner(QImage& image, const QString& word, unsigned seed)
     for (int side : {-1, 1}) {
         QPainterPath page;
         page.moveTo(book + QPointF(0, -bookSize * 0.35));
-        page.quadTo(book + QPointF(side * bookSize * 0.3, -bookSize * 0.5), book + QPointF(side * bookSize * 0.55, -bookSize * 0.38));
+        page.quadTo(book + QPointF(side * bookSize * 0.3, -bookSize * 0.5),
+                    book + QPointF(side * bookSize * 0.55, -bookSize * 0.38));
         page.lineTo(book + QPointF(side * bookSize * 0.55, bookSize * 0.4));
         page.quadTo(book + QPointF(side * bookSize * 0.3, bookSize * 0.28), book + QPointF(0, bookSize * 0.42));
         page.closeSubpath();

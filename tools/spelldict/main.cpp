@@ -25,8 +25,8 @@ int main(int argc, char** argv)
     const QStringList words = spelling::SplitLines(QString::fromUtf8(input.readAll()));
 
     QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly) || output.write(spelling::BuildDictionaryVolume(words)) < 0
-        || !output.commit()) {
+    if (!output.open(QIODevice::WriteOnly) || output.write(spelling::BuildDictionaryVolume(words)) < 0 ||
+        !output.commit()) {
         std::fprintf(stderr, "spelldict: cannot write %s\n", argv[2]);
         return 1;
     }
