@@ -14,6 +14,12 @@ void HubTest::SetUp()
         MenuBar1().Find(QString::fromLatin1(item))->SetAutoEnable(true);
 }
 
+void TwoChapterHubTest::SetUp()
+{
+    HubTest::SetUp();
+    WriteBank(Bank({{"Anatomy", 3}, {"Cardiology", 2}}));
+}
+
 void HubTest::TearDown()
 {
     SandboxTest::TearDown();

@@ -44,4 +44,10 @@ protected:
     std::unique_ptr<db::Database> db_;
 };
 
+// The hub on a bank of two chapters: Anatomy (3 questions), Cardiology (2).
+class TwoChapterHubTest : public HubTest {
+protected:
+    void SetUp() override;
+};
+
 } // namespace hub_test

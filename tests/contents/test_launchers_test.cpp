@@ -10,14 +10,8 @@
 namespace hub_test {
 namespace {
 
-class LauncherTest : public HubTest {
+class LauncherTest : public TwoChapterHubTest {
 protected:
-    void SetUp() override
-    {
-        HubTest::SetUp();
-        WriteBank(Bank({{"Anatomy", 3}, {"Cardiology", 2}}));
-    }
-
     // Opens the test window and records presses of one of its hidden buttons,
     // with whether the hub was still shown at that moment.
     void Watch(fw::PushButton* frmMain::*button)

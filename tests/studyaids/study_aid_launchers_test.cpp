@@ -12,14 +12,7 @@
 namespace hub_test {
 namespace {
 
-class LauncherTest : public HubTest {
-protected:
-    void SetUp() override
-    {
-        HubTest::SetUp();
-        WriteBank(Bank({{"Anatomy", 3}, {"Cardiology", 2}}));
-    }
-};
+using LauncherTest = TwoChapterHubTest;
 
 TEST_F(LauncherTest, HiddenButtonsOpenTheirWindows)
 {
