@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace db::detail {
@@ -28,8 +29,28 @@ Connection::~Connection()
     Close();
 }
 
+sqlite3_stmt* Connection::TakePrepared(const QByteArray& sql)
+{
+    return prepared_.take(sql);
+}
+
+void Connection::GiveBackPrepared(const QByteArray& sql, sqlite3_stmt* stmt)
+{
+    constexpr int kKept = 32;
+    if (!handle_ || prepared_.size() >= kKept || prepared_.contains(sql)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    prepared_.insert(sql, stmt);
+}
+
 void Connection::Close()
 {
+    for (sqlite3_stmt* stmt : std::as_const(prepared_))
+        sqlite3_finalize(stmt);
+    prepared_.clear();
     // close_v2 waits for any statement still alive; none should be.
     if (handle_)
         sqlite3_close_v2(handle_);

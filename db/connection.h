@@ -1,7 +1,10 @@
 #pragma once
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db::detail {
 
@@ -48,6 +51,13 @@ public:
     // Copies the handle's last error, prefixed with what was being done.
     void SetErrorFromHandle(int code, const QString& doing);
 
+    // Prepared statements kept for reuse by their text (a record set's row
+    // writes repeat the same few texts): Take hands one out, or nullptr;
+    // GiveBack resets it and keeps it, or finalizes it when the connection is
+    // closed or keeps enough already.
+    sqlite3_stmt* TakePrepared(const QByteArray& sql);
+    void GiveBackPrepared(const QByteArray& sql, sqlite3_stmt* stmt);
+
     // Closes the handle now; whoever still holds the connection finds it closed.
     void Close();
     // Closes every connection of the process (the program ending in haste).
@@ -57,6 +67,7 @@ private:
     sqlite3* handle_ = nullptr;
     QString path_;
     ErrorState error_;
+    QHash<QByteArray, sqlite3_stmt*> prepared_;
 };
 
 } // namespace db::detail

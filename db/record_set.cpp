@@ -289,7 +289,7 @@ bool RecordSet::Update()
     set.connection->Error().Clear();
     ErrorState failure;
     Statement stmt;
-    if (!stmt.Prepare(set.connection->Handle(), sql, failure) || !stmt.Bind(values, failure))
+    if (!stmt.PrepareReusable(*set.connection, sql, failure) || !stmt.Bind(values, failure))
         return set.Fail(failure);
     int rc = sqlite3_step(stmt.Get());
     if (rc == SQLITE_DONE) {

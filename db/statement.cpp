@@ -33,18 +33,47 @@ bool NothingMoreToRun(sqlite3* handle, const char* tail)
 
 Statement::~Statement()
 {
-    sqlite3_finalize(stmt_);
+    Release();
 }
 
-Statement::Statement(Statement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
+Statement::Statement(Statement&& other) noexcept
+    : stmt_(std::exchange(other.stmt_, nullptr)), keeper_(std::exchange(other.keeper_, nullptr)),
+      keptAs_(std::move(other.keptAs_))
+{
+}
 
 Statement& Statement::operator=(Statement&& other) noexcept
 {
     if (this != &other) {
-        sqlite3_finalize(stmt_);
+        Release();
         stmt_ = std::exchange(other.stmt_, nullptr);
+        keeper_ = std::exchange(other.keeper_, nullptr);
+        keptAs_ = std::move(other.keptAs_);
     }
     return *this;
+}
+
+void Statement::Release()
+{
+    if (stmt_ && keeper_)
+        keeper_->GiveBackPrepared(keptAs_, stmt_);
+    else
+        sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    keeper_ = nullptr;
+    keptAs_.clear();
+}
+
+bool Statement::PrepareReusable(Connection& connection, const QByteArray& sql, ErrorState& error)
+{
+    Release();
+    if (sqlite3_stmt* kept = connection.TakePrepared(sql))
+        stmt_ = kept;
+    else if (!Prepare(connection.Handle(), sql, error))
+        return false;
+    keeper_ = &connection;
+    keptAs_ = sql;
+    return true;
 }
 
 bool Statement::Prepare(sqlite3* handle, const QByteArray& sql, ErrorState& error)
@@ -57,8 +86,7 @@ bool Statement::Prepare(sqlite3* handle, const QByteArray& sql, ErrorState& erro
 
 bool Statement::TryPrepare(sqlite3* handle, const QByteArray& sql, ErrorState& error)
 {
-    sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
+    Release();
     if (!handle) {
         error.Set(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
         return false;

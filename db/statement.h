@@ -25,6 +25,9 @@ public:
     bool Prepare(sqlite3* handle, const QByteArray& sql, ErrorState& error);
     // The same without the report, for an attempt that has a fallback.
     bool TryPrepare(sqlite3* handle, const QByteArray& sql, ErrorState& error);
+    // Prepare, reusing a statement of that text the connection kept, and
+    // giving it back to the connection when this one goes.
+    bool PrepareReusable(Connection& connection, const QByteArray& sql, ErrorState& error);
     // Binds values to the "?" placeholders in order; their number must match.
     bool Bind(const Values& values, ErrorState& error);
     // Runs the statement to its end, ignoring rows; a failure is reported
@@ -38,7 +41,11 @@ public:
     explicit operator bool() const { return stmt_ != nullptr; }
 
 private:
+    void Release();
+
     sqlite3_stmt* stmt_ = nullptr;
+    Connection* keeper_ = nullptr; // takes the statement back, when reusable
+    QByteArray keptAs_;
 };
 
 // Hands a failed statement to the layer's failure hook (db/failure_hook.h).

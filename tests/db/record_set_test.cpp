@@ -280,6 +280,25 @@ TEST_F(RecordSetTest, UpdateWithNothingAssignedReloadsTheRowAndWritesNothing)
     EXPECT_EQ(RawDump(path_), before);
 }
 
+// Row writes of the same shape reuse one prepared statement: each row gets
+// its own values, and nothing stays pending that would hold the file.
+TEST_F(RecordSetTest, RepeatedUpdatesWriteEachRowAndLeaveTheFileFree)
+{
+    RecordSet rs = Alpha();
+    for (const char* memo : {"first", "second", "third"}) {
+        ASSERT_FALSE(rs.AtEOF());
+        rs.Edit();
+        rs.Field("Memo").SetStringValue(memo);
+        ASSERT_TRUE(rs.Update()) << rs.ErrorMessage().toStdString();
+        EXPECT_EQ(rs.Field("Memo").StringValue(), memo);
+        // Another program can take the write lock at once.
+        RawExec(path_, "BEGIN IMMEDIATE; COMMIT;");
+        rs.MoveNext();
+    }
+    EXPECT_EQ(RawRows(path_, "SELECT Memo FROM Questions WHERE Memo IN ('first', 'second', 'third') ORDER BY Question"),
+              (QStringList{"first", "second", "third"}));
+}
+
 TEST_F(RecordSetTest, UpdateOfARowDeletedElsewhereReportsIt)
 {
     RecordSet rs = Alpha();
