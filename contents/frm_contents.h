@@ -18,7 +18,7 @@ public:
     // ---- state
     db::Database ZelD; // the hub's own connection to the question bank
     db::RecordSet rs;  // general cursor of the hub's queries
-    db::RecordSet cs;  // a chapter's questions while they are deleted or rewritten
+    db::RecordSet cs;  // a chapter's questions (chapter changes now write them in one statement)
     db::RecordSet GR;  // the chosen chapter's questions as the statistics last counted them
     QString Screen;    // the window mode as read at open
 
@@ -53,8 +53,10 @@ protected:
     void Event_Close() override;
 
 private:
-    // Gives ZelD a new connection to the question bank. When the file cannot
-    // be opened it says so and ends the program, returning false.
+    // Gives ZelD a new connection to the question bank. At the first opening
+    // a failure says why and ends the program, returning false; once the hub
+    // is up, a lock the user gives up on returns false and keeps the old
+    // connection.
     bool ConnectOrQuit();
     void ApplyStoredSkin();
     // Window mode: stored in the first Recall row and mirrored in txtDetect.
