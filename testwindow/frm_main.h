@@ -61,6 +61,12 @@ public:
     // Skin and type of the card.
     void GetColors();
     void CallFonts();
+    // The label colour sets of the 36 captions and status labels.
+    void CallWhite();
+    void CallBlack();
+    void CallMixColors();
+    // The skin's card picture stretched to the card, as its new backdrop.
+    void DrawMyCanvas();
 
     // Answered marks of positions past the last Mark row, kept for this test only.
     QSet<int> marksBeyondMarkRows;

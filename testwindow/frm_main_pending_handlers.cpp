@@ -3,15 +3,8 @@
 // Handlers that answer whether they took the event answer false.
 #include "testwindow/frm_main.h"
 
-// ---- the window's own events
+// ---- type of the card
 
-void frmMain::Event_Resized() {}
-void frmMain::Event_Resizing() {}
-void frmMain::Event_Paint(fw::Graphics&) {}
-
-// ---- skins and type of the card
-
-void frmMain::GetColors() {}
 void frmMain::CallFonts() {}
 
 // ---- menu items
