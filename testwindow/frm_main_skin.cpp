@@ -82,15 +82,27 @@ void frmMain::DrawMyCanvas()
         appearance::StretchedCopy(skin->cardPicture, Canvas1->Width(), Canvas1->Height(), PlainColour(*this)));
 }
 
+// The kit lays the window out after its Open event without raising Resized:
+// the six text areas take the panel's type again after that pass too.
+void frmMain::OnOpen()
+{
+    ElasticWindow::OnOpen();
+    ApplyType();
+}
+
+// After the kit's pass, which sets every control's type to its design size
+// scaled, the card's six text areas take the panel's type again.
 void frmMain::Event_Resized()
 {
     DrawMyCanvas();
+    ApplyType();
     Refresh();
 }
 
 void frmMain::Event_Resizing()
 {
     DrawMyCanvas();
+    ApplyType();
 }
 
 void frmMain::CallWhite()
