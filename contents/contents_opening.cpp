@@ -2,7 +2,7 @@
 // the statistics and last session, the skin names and the window mode.
 #include "contents/frm_contents.h"
 
-#include "contents/skin_names.h"
+#include "appearance/skin_table.h"
 #include "desktop/database_connection.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
@@ -47,7 +47,7 @@ void frmContents::Event_Open()
     LoadList();
     GetScore();
     cmdGet->Push();
-    cmbSkin->AddRows(SkinNames());
+    cmbSkin->AddRows(appearance::SkinNames());
     ApplyStoredSkin();
     GetLastScore();
 
@@ -63,10 +63,15 @@ void frmContents::CallSettings2()
     Screen = rs.Field(QStringLiteral("Count")).StringValue();
 }
 
+// The stored skin's picture and its label set at open; the lists follow
+// txtSkin by themselves. A name outside the table leaves the design look.
 void frmContents::ApplyStoredSkin()
 {
-    // The skins' pictures and label colours are not applied yet: the hub
-    // keeps the stored name in txtSkin and its design look.
+    const appearance::Skin* skin = appearance::FindSkin(txtSkin->Text());
+    if (!skin)
+        return;
+    SetBackdrop(appearance::ImageOf(skin->hubPicture));
+    ApplyLabelSet(skin->hubLabelsAtOpen);
 }
 
 void frmContents::Timer2_Action()

@@ -1,4 +1,5 @@
 #pragma once
+#include "appearance/skin_table.h"
 #include "contents/frm_contents_controls.h"
 #include "db/database.h"
 #include "db/record_set.h"
@@ -35,6 +36,11 @@ public:
     // score, shown and stored.
     void GetScore();
     void GetLastScore();
+    // The label colour sets of the seventeen labels that stand on the skin.
+    void CallWhite();
+    void CallBlack();
+    void CallMixColors();
+    void CallGray();
     void SaveLastScore();
     // The same through another window's connection, inside its transaction;
     // false when the row could not be written.
@@ -51,6 +57,9 @@ protected:
     void AddHandlers() override;
     void Event_Open() override;
     void Event_Close() override;
+    void Event_Paint(fw::Graphics& g) override;
+    void Event_Resized() override;
+    void Event_Resizing() override;
 
 private:
     // Gives ZelD a new connection to the question bank. At the first opening
@@ -59,6 +68,8 @@ private:
     // connection.
     bool ConnectOrQuit();
     void ApplyStoredSkin();
+    void ApplyLabelSet(appearance::LabelSet set);
+    void RepaintLists();
     // Window mode: stored in the first Recall row and mirrored in txtDetect.
     QString StoredWindowMode();
     void StoreWindowMode(const QString& mode);

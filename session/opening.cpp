@@ -58,18 +58,6 @@ void CopyFirstRow(frmMain& w)
     w.txtKey->SetText(w.wq.Field(QStringLiteral("ID")).StringValue());
 }
 
-// Type face, then size, then colour, each to all six text areas.
-void ApplyStoredType(frmMain& w)
-{
-    fw::RectControl* areas[] = {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtNotes};
-    for (fw::RectControl* area : areas)
-        area->SetTextFont(w.txtFont->Text());
-    for (fw::RectControl* area : areas)
-        area->SetTextSize(fw::Val(w.txtFontSize->Text()));
-    for (fw::RectControl* area : areas)
-        area->SetTextColor(w.recTextColor->FillColor());
-}
-
 // A test without questions: the card opens for the first one.
 void PrepareFirstQuestion(frmMain& w)
 {
@@ -178,7 +166,7 @@ void frmMain::Event_Open()
     recTextColor->SetFillColor(settings_row::ReadColour(rs2, QStringLiteral("backcolor")));
     txtFont->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontmain")));
     txtFontSize->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontbold")));
-    ApplyStoredType(*this);
+    ApplyType();
 
     txtOption->SetText(settings_row::ReadText(rs2, QStringLiteral("state")));
     answer_modes::ArrangeForOpening(*this);

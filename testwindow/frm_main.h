@@ -61,6 +61,14 @@ public:
     // Skin and type of the card.
     void GetColors();
     void CallFonts();
+    // The type panel's face, size and colour onto the six text areas.
+    void ApplyType();
+    // The label colour sets of the 36 captions and status labels.
+    void CallWhite();
+    void CallBlack();
+    void CallMixColors();
+    // The skin's card picture stretched to the card, as its new backdrop.
+    void DrawMyCanvas();
 
     // Answered marks of positions past the last Mark row, kept for this test only.
     QSet<int> marksBeyondMarkRows;
@@ -69,6 +77,7 @@ protected:
     void Layout() override;
     void AddHandlers() override;
 
+    void OnOpen() override;
     void Event_Open() override;
     void Event_Resized() override;
     void Event_Resizing() override;

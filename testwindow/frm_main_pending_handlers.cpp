@@ -3,16 +3,6 @@
 // Handlers that answer whether they took the event answer false.
 #include "testwindow/frm_main.h"
 
-// ---- the window's own events
-
-void frmMain::Event_Resized() {}
-void frmMain::Event_Resizing() {}
-void frmMain::Event_Paint(fw::Graphics&) {}
-
-// ---- skins and type of the card
-
-void frmMain::GetColors() {}
-void frmMain::CallFonts() {}
 
 // ---- menu items
 
@@ -29,10 +19,6 @@ bool frmMain::_RenumberQuestions_Action()
     return false;
 }
 bool frmMain::_OptionsReviewMode_Action()
-{
-    return false;
-}
-bool frmMain::_ChangeType_Action()
 {
     return false;
 }
@@ -244,25 +230,13 @@ bool frmMain::Canvas4_MouseDown(fw::EventArgs&)
 }
 void frmMain::cmdCopy_Action() {}
 
-// ---- skins, colours and type
+// ---- colour swatch of the type panel, never shown
 
-bool frmMain::lblFont_MouseDown(fw::EventArgs&)
-{
-    return false;
-}
-bool frmMain::txtFontSize_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
 bool frmMain::recTextColor_MouseDown(fw::EventArgs&)
 {
     return false;
 }
-void frmMain::cmdOk_Action() {}
-void frmMain::cmdDefaults_Action() {}
 void frmMain::cmdColor_Action() {}
-void frmMain::cmb2_Open() {}
-void frmMain::cmb2_Change() {}
 
 // ---- printing centre
 

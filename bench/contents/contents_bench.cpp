@@ -4,6 +4,7 @@
 // chapter, renaming that chapter as the user does it.
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
+#include "testwindow/frm_main.h"
 #include "db/bank_writer.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
@@ -16,6 +17,7 @@
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+#include <QWidget>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -136,6 +138,65 @@ void RenameAChapter(benchmark::State& state)
     }
 }
 
+// The hub's pop-up switching between two skins, the window repainted at once.
+void HubSkinSwitch(benchmark::State& state)
+{
+    fw::SetAppFolder(QStringLiteral(ZELTMARK_APP_DIR));
+    frmContents& hub = HubOn(g_chaptersFolder);
+    int rows[2] = {};
+    for (int i = 0; i < hub.cmbSkin->ListCount(); ++i) {
+        if (hub.cmbSkin->List(i) == QStringLiteral("Apple"))
+            rows[0] = i;
+        if (hub.cmbSkin->List(i) == QStringLiteral("Breakers"))
+            rows[1] = i;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        hub.cmbSkin->SetListIndex(rows[round++ % 2]);
+        hub.Content()->repaint();
+    }
+}
+
+// The test window open while the hub's skin changes: its window picture and
+// card follow at the next repaint and resize.
+void TestWindowSkinSwitch(benchmark::State& state)
+{
+    fw::SetAppFolder(QStringLiteral(ZELTMARK_APP_DIR));
+    frmContents& hub = HubOn(g_chaptersFolder);
+    hub.txtK->SetText(QStringLiteral("Chapter 7"));
+    hub.txtChapter->SetText(QStringLiteral("Chapter 7"));
+    frmMain& test = fw::Win<frmMain>();
+    const QString skins[] = {QStringLiteral("Apple"), QStringLiteral("Breakers")};
+    int round = 0;
+    for (auto _ : state) {
+        hub.txtSkin->SetText(skins[round++ % 2]);
+        test.DrawMyCanvas();
+        test.Content()->repaint();
+    }
+    state.counters["card_width"] = test.Canvas1->Backdrop().width();
+    CloseTheHub();
+}
+
+// One rescaling pass of the test window, its type applied after it.
+void TestWindowRescalingPass(benchmark::State& state)
+{
+    fw::SetAppFolder(QStringLiteral(ZELTMARK_APP_DIR));
+    frmContents& hub = HubOn(g_chaptersFolder);
+    hub.txtK->SetText(QStringLiteral("Chapter 7"));
+    hub.txtChapter->SetText(QStringLiteral("Chapter 7"));
+    frmMain& test = fw::Win<frmMain>();
+    test.txtFont->SetText(QStringLiteral("Courier"));
+    test.txtFontSize->SetText(QStringLiteral("18"));
+    for (auto _ : state) {
+        test.ResizeFonts(true, true);
+        test.ApplyType();
+    }
+    CloseTheHub();
+}
+
+BENCHMARK(HubSkinSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestWindowSkinSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestWindowRescalingPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsOfTheBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsOfAChapter)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // The hub's opening on the installed sample bank and on hand-made banks.
 #include "hub_fixture.h"
 
-#include "contents/skin_names.h"
+#include "appearance/skin_table.h"
 #include "framework/dispatch.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -50,8 +50,8 @@ TEST_F(HubTest, SkinPopupListsTheEighteenSkinsBehindItsDesignRowAndKeepsTheStore
     QStringList rows;
     for (int i = 0; i < hub.cmbSkin->ListCount(); ++i)
         rows << hub.cmbSkin->List(i);
-    EXPECT_EQ(rows, QStringList{"Available Skins"} + SkinNames());
-    EXPECT_EQ(SkinNames().size(), 18);
+    EXPECT_EQ(rows, QStringList{"Available Skins"} + appearance::SkinNames());
+    EXPECT_EQ(appearance::SkinNames().size(), 18);
     EXPECT_EQ(hub.cmbSkin->ListIndex(), 0);
     EXPECT_EQ(hub.txtSkin->Text(), "Breakers");
 }

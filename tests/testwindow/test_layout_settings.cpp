@@ -2,6 +2,7 @@
 // differs from a kind's defaults, and no other, carries the difference.
 #include "control_probe.h"
 #include "test_window_fixture.h"
+#include "framework/fonts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -180,7 +181,11 @@ TEST_F(LayoutSettings, ListsAndPopUps)
     ASSERT_EQ(w.cmb1->ListCount(), 1);
     EXPECT_EQ(w.cmb1->List(0), "List Of Chapters");
     EXPECT_EQ(w.cmb1->ListIndex(), 0);
-    EXPECT_EQ(w.cmb2->ListCount(), 0);
+    // Empty in the design; its Open event fills it with the installed faces.
+    QStringList faces;
+    for (int i = 0; i < w.cmb2->ListCount(); ++i)
+        faces << w.cmb2->List(i);
+    EXPECT_EQ(faces, fw::InstalledFontFamilies());
 
     EXPECT_EQ(w.List2->ColumnCount(), 5);
     EXPECT_EQ(w.List2->ColumnWidths().remove(' '), "30,75,200,340,600");

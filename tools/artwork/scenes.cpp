@@ -275,6 +275,22 @@ void Breakers(QImage& image, unsigned seed)
             p.drawPath(Ripple(Uniform(rng, 0, 1) * w, base + Uniform(rng, 0.02, 0.15) * h, w * 0.08, h / 300,
                               Uniform(rng, 0, 6)));
     }
+    // The spent surf running up a pale beach along the bottom: the skin's
+    // black labels (status bar, voice assist, chapter panel) stand on it.
+    QPainterPath wash;
+    wash.moveTo(0, h * 0.72);
+    for (int x = 0; x <= static_cast<int>(w); x += 6)
+        wash.lineTo(x, h * (0.72 + 0.012 * std::sin(x / w * kPi * 7)));
+    wash.lineTo(w, h);
+    wash.lineTo(0, h);
+    wash.closeSubpath();
+    QLinearGradient beach(0, h * 0.71, 0, h);
+    beach.setColorAt(0, QColor(236, 244, 246));
+    beach.setColorAt(0.25, QColor(226, 230, 222));
+    beach.setColorAt(1, QColor(232, 220, 190));
+    p.setPen(Qt::NoPen);
+    p.setBrush(beach);
+    p.drawPath(wash);
     p.end();
     Grain(image, seed + 1, 3);
 }

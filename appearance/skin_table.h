@@ -1,0 +1,68 @@
+#pragma once
+#include "framework/pictures.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace fw {
+class Graphics;
+}
+
+namespace appearance {
+
+// The label colour sets a skin gives a window's captions.
+enum class LabelSet { kWhite, kBlack, kMixed };
+
+// A picture of the resources, reached through its accessor.
+using PictureAccessor = fw::PicturePtr (*)();
+
+// One skin of the program: everything either window takes from it. Colours
+// are 0xRRGGBB; kNoColour marks a skin whose list rows are not filled.
+struct Skin {
+    const char* name;
+    // The test window.
+    PictureAccessor windowPicture;  // painted over the whole window
+    PictureAccessor windowBackdrop; // the window's backdrop when it opens
+    PictureAccessor cardPicture;    // the question card's backdrop
+    LabelSet testLabels;
+    // The table of contents.
+    PictureAccessor hubPicture;
+    LabelSet hubLabelsWhenChosen;
+    LabelSet hubLabelsAtOpen;
+    int listText;
+    int listRow;
+    int listSelectedRow;
+};
+
+inline constexpr int kNoColour = -1;
+
+// Every skin, in the order the hub's pop-up lists them.
+std::span<const Skin> Skins();
+
+// The skin a text names as a whole (the case of its letters aside), or
+// nullptr: the pop-up's caption, an empty text and any other text name none.
+const Skin* FindSkin(const QString& name);
+
+// The skins' names in the pop-up's order.
+QStringList SkinNames();
+
+// The colours the hub's lists paint with under a skin name; a name outside
+// the table has white text and no row colours (invalid QColor).
+QColor ListTextColour(const QString& name);
+QColor ListRowColour(const QString& name, bool selected);
+
+// The picture, or a null image when it cannot be read.
+QImage ImageOf(PictureAccessor picture);
+
+// Draws the picture over the whole of g, each axis stretched on its own. A
+// picture that cannot be read leaves the plain colour instead (when valid).
+void PaintStretched(fw::Graphics& g, PictureAccessor picture, const QColor& plain);
+
+// A new 32-bit picture of width x height holding the whole picture
+// stretched over it; the plain colour when the picture cannot be read.
+QImage StretchedCopy(PictureAccessor picture, int width, int height, const QColor& plain);
+
+} // namespace appearance

@@ -1,0 +1,12 @@
+#include "framework/fonts.h"
+
+#include <QFontDatabase>
+
+namespace fw {
+
+QStringList InstalledFontFamilies()
+{
+    return QFontDatabase::families();
+}
+
+} // namespace fw

@@ -1,0 +1,145 @@
+// The skin table both windows read, and the stretched painting of its
+// pictures, a missing picture included.
+#include "appearance/picture_resources.h"
+#include "appearance/skin_table.h"
+#include "framework/graphics.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+using appearance::LabelSet;
+using appearance::PictureAccessor;
+constexpr LabelSet W = LabelSet::kWhite;
+constexpr LabelSet B = LabelSet::kBlack;
+constexpr LabelSet M = LabelSet::kMixed;
+
+struct ExpectedSkin {
+    const char* name;
+    PictureAccessor windowPicture, windowBackdrop, card;
+    LabelSet testLabels;
+    PictureAccessor hubPicture;
+    LabelSet hubChosen, hubAtOpen;
+    QRgb text;
+    int row, selected; // -1: no row colour
+};
+
+const ExpectedSkin kExpected[] = {
+    {"Apple", Apple2, Apple2, Apple2c, B, Apple2, B, B, qRgb(0, 0, 0), 0xDADADA, 0x949494},
+    {"Beach 1", beach1, beach1, beach1C, W, beach1, W, W, qRgb(255, 255, 255), 0x51779E, 0x547B8D},
+    {"Beach 2", Beach22, Beach22, Beach22c, W, Beach22, B, W, qRgb(255, 255, 255), 0x6E97B7, 0xA0A5A9},
+    {"Beach 3", Beach3, Beach3, Beach3c, W, Beach3, W, W, qRgb(255, 255, 255), 0x8596A8, 0x547B8D},
+    {"Beach 4", Beach4, Beach4, Beach4c, B, Beach4, B, B, qRgb(255, 255, 255), 0x587EA5, 0x547B8D},
+    {"Beach 5", Beach5, Beach5, Beach5c, W, Beach5, W, W, qRgb(255, 255, 255), 0x587EA5, 0x547B8D},
+    {"Blue Linin", back1, back1, bluec, W, back1, W, W, qRgb(255, 255, 255), 0x5E83B6, 0xB6B8BA},
+    {"Bluff", Bluff, Bluff, Bluffc, W, Bluff, B, W, qRgb(255, 255, 255), 0x6C909F, 0x547B8D},
+    {"Breakers", breakers, breakers, BreakersC, M, breakers, M, M, qRgb(255, 255, 255), 0x597261, 0x547B8D},
+    {"Dune", Dune2, Dune3, Dune3c, B, Dune2, B, B, qRgb(0, 0, 0), 0xD6DDE9, 0xB6B8BA},
+    {"Fire", Fire, Fire, FireC, W, Fire, W, W, qRgb(255, 255, 255), 0x323232, 0xB6B8BA},
+    {"Gray", Gray, Gray, Grayc, W, Gray, W, W, qRgb(255, 255, 255), 0x9A9FA3, 0xB6B8BA},
+    {"Brindleway 1", Brindleway13, Brindleway13, Whitec, B, Brindleway11, B, B, qRgb(80, 80, 80), -1, -1},
+    {"Brindleway 2", BrindlewayNite, BrindlewayNite, BrindlewayNitec, W, BrindlewayNite, W, W, qRgb(255, 255, 255),
+     0x3C546C, 0xB6B8BA},
+    {"Plasma", Plasma, Plasma, Plasmac, W, Plasma, W, W, qRgb(255, 255, 255), 0x05599A, 0xB6B8BA},
+    {"Pomfret Cherry", Cherry, Cherry, Cherryc, W, Cherry, W, W, qRgb(80, 80, 80), 0xEBEBEB, 0xF8F7AD},
+    {"Sunset", sunset, sunset, sunsetc, W, sunset, W, W, qRgb(255, 255, 255), 0x7F6054, 0xE88831},
+    {"White", White, White, Whitec, B, White, B, B, qRgb(80, 80, 80), 0xFFFFFF, 0xB6B8BA},
+};
+
+QColor RowColour(int rgb)
+{
+    return rgb < 0 ? QColor() : QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+TEST(SkinTable, HoldsTheEighteenSkinsInThePopupsOrderWithTheirPicturesLabelSetsAndListColours)
+{
+    const auto skins = appearance::Skins();
+    ASSERT_EQ(skins.size(), std::size(kExpected));
+    for (size_t i = 0; i < skins.size(); ++i) {
+        const ExpectedSkin& e = kExpected[i];
+        const appearance::Skin& s = skins[i];
+        SCOPED_TRACE(e.name);
+        EXPECT_STREQ(s.name, e.name);
+        EXPECT_EQ(appearance::SkinNames().at(static_cast<int>(i)), e.name);
+        EXPECT_EQ(s.windowPicture, e.windowPicture);
+        EXPECT_EQ(s.windowBackdrop, e.windowBackdrop);
+        EXPECT_EQ(s.cardPicture, e.card);
+        EXPECT_EQ(s.testLabels, e.testLabels);
+        EXPECT_EQ(s.hubPicture, e.hubPicture);
+        EXPECT_EQ(s.hubLabelsWhenChosen, e.hubChosen);
+        EXPECT_EQ(s.hubLabelsAtOpen, e.hubAtOpen);
+        EXPECT_EQ(appearance::FindSkin(e.name), &s);
+        EXPECT_EQ(appearance::ListTextColour(e.name), QColor::fromRgb(e.text));
+        EXPECT_EQ(appearance::ListRowColour(e.name, false), RowColour(e.row));
+        EXPECT_EQ(appearance::ListRowColour(e.name, true), RowColour(e.selected));
+    }
+}
+
+TEST(SkinTable, ATextThatNamesNoSkinSelectsNoneAndGivesWhiteListTextWithoutRows)
+{
+    for (const char* text : {"", "Available Skins", "Beach", "Beach 6", "Brindleway", "Blue Linen", " Fire"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(appearance::FindSkin(text), nullptr);
+        EXPECT_EQ(appearance::ListTextColour(text), QColor(255, 255, 255));
+        EXPECT_FALSE(appearance::ListRowColour(text, false).isValid());
+        EXPECT_FALSE(appearance::ListRowColour(text, true).isValid());
+    }
+    EXPECT_EQ(appearance::FindSkin("pomfret cherry"), appearance::FindSkin("Pomfret Cherry"));
+}
+
+fw::PicturePtr Missing()
+{
+    return nullptr;
+}
+
+fw::PicturePtr TwoColumns()
+{
+    // Left half red, right half blue: a stretch keeps the halves.
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    static const fw::PicturePtr picture = std::make_shared<fw::Picture>(image);
+    return picture;
+}
+
+TEST(SkinPainting, StretchesThePictureOverTheWholeAreaEachAxisOnItsOwn)
+{
+    const QImage copy = appearance::StretchedCopy(TwoColumns, 300, 40, QColor(Qt::green));
+    EXPECT_EQ(copy.size(), QSize(300, 40));
+    EXPECT_EQ(copy.depth(), 32);
+    EXPECT_EQ(QColor(copy.pixel(10, 35)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(copy.pixel(290, 2)), QColor(0, 0, 255));
+
+    QImage window(120, 90, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    {
+        QPainter painter(&window);
+        fw::Graphics g(painter, window.width(), window.height());
+        appearance::PaintStretched(g, TwoColumns, QColor(Qt::green));
+    }
+    EXPECT_EQ(QColor(window.pixel(5, 85)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(window.pixel(115, 5)), QColor(0, 0, 255));
+}
+
+TEST(SkinPainting, AMissingPictureGivesThePlainColourOrNothing)
+{
+    const QImage copy = appearance::StretchedCopy(Missing, 50, 30, QColor(10, 20, 30));
+    EXPECT_EQ(copy.size(), QSize(50, 30));
+    EXPECT_EQ(QColor(copy.pixel(25, 15)), QColor(10, 20, 30));
+    EXPECT_TRUE(appearance::ImageOf(Missing).isNull());
+
+    QImage window(40, 40, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    {
+        QPainter painter(&window);
+        fw::Graphics g(painter, window.width(), window.height());
+        appearance::PaintStretched(g, Missing, QColor());
+        EXPECT_EQ(QColor(window.pixel(20, 20)), QColor(0, 0, 0)) << "no plain colour: nothing painted";
+        appearance::PaintStretched(g, Missing, QColor(10, 20, 30));
+    }
+    EXPECT_EQ(QColor(window.pixel(20, 20)), QColor(10, 20, 30));
+}
+
+} // namespace

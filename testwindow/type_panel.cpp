@@ -1,0 +1,140 @@
+// The type panel: one face, size and text colour for the question, its four
+// options and its notes, kept in the settings row and applied again each
+// time a question is shown.
+#include "framework/event_loop_yield.h"
+#include "framework/events.h"
+#include "framework/fonts.h"
+#include "framework/text.h"
+#include "testwindow/frm_main.h"
+#include "testwindow/settings_row.h"
+
+#include <QColor>
+
+namespace {
+
+const QString kPrompt = QStringLiteral("Select A New Type Face");
+
+// Val of the typed size; a negative one is as good as none: the default.
+double TypeSize(const QString& typed)
+{
+    const double size = fw::Val(typed);
+    return size > 0 ? size : 0;
+}
+
+} // namespace
+
+// Face, then size, then colour, each to all six text areas.
+void frmMain::ApplyType()
+{
+    fw::RectControl* areas[] = {txtQuestion, txtA, txtB, txtC, txtD, txtNotes};
+    for (fw::RectControl* area : areas)
+        area->SetTextFont(txtFont->Text());
+    for (fw::RectControl* area : areas)
+        area->SetTextSize(TypeSize(txtFontSize->Text()));
+    for (fw::RectControl* area : areas)
+        area->SetTextColor(recTextColor->FillColor());
+}
+
+void frmMain::CallFonts()
+{
+    rs2 = settings_row::Select(ZelD);
+    if (rs2.AtEOF()) {
+        // No settings row: the defaults, and nothing written.
+        recTextColor->SetFillColor(QColor(0, 0, 0));
+        txtFont->SetText(QStringLiteral("System"));
+        txtFontSize->SetText(QStringLiteral("0"));
+    } else {
+        recTextColor->SetFillColor(settings_row::ReadColour(rs2, QStringLiteral("backcolor")));
+        txtFont->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontmain")));
+        txtFontSize->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontbold")));
+    }
+    ApplyType();
+}
+
+namespace {
+
+void OpenTypePanel(frmMain& w)
+{
+    w.canFont->SetVisible(true);
+    w.cmb2->SetText(kPrompt);
+}
+
+} // namespace
+
+bool frmMain::lblFont_MouseDown(fw::EventArgs&)
+{
+    OpenTypePanel(*this);
+    return false;
+}
+
+bool frmMain::_ChangeType_Action()
+{
+    OpenTypePanel(*this);
+    return false;
+}
+
+void frmMain::cmb2_Open()
+{
+    for (const QString& face : fw::InstalledFontFamilies()) {
+        cmb2->AddRow(face);
+        fw::YieldToEventLoop();
+    }
+}
+
+// A picked or typed face is stored at once, with the size as it stands; the
+// text areas take it at Ok or at the next question shown.
+void frmMain::cmb2_Change()
+{
+    const QString face = cmb2->Text().trimmed();
+    // The prompt and an empty box name no face.
+    if (face.isEmpty() || face == kPrompt)
+        return;
+    txtFont->SetText(face);
+    rs2 = settings_row::Select(ZelD);
+    if (rs2.AtEOF())
+        return;
+    settings_row::Write write(rs2, settings_row::Writer::TypePanel);
+    write.SetGeneral(QStringLiteral("fontmain"), txtFont->Text());
+    write.SetGeneral(QStringLiteral("fontbold"), txtFontSize->Text());
+    write.SetColour(QStringLiteral("backcolor"), recTextColor->FillColor());
+    write.Store(ZelD);
+}
+
+void frmMain::cmdOk_Action()
+{
+    canFont->SetVisible(false);
+    ApplyType();
+    rs2 = settings_row::Select(ZelD);
+    if (rs2.AtEOF())
+        return;
+    settings_row::Write write(rs2, settings_row::Writer::TypePanel);
+    write.SetGeneral(QStringLiteral("fontmain"), txtFont->Text());
+    write.SetGeneral(QStringLiteral("fontbold"), txtFontSize->Text());
+    write.SetColour(QStringLiteral("backcolor"), recTextColor->FillColor());
+    write.Store(ZelD);
+}
+
+void frmMain::cmdDefaults_Action()
+{
+    recTextColor->SetFillColor(QColor(0, 0, 0));
+    rs2 = settings_row::Select(ZelD);
+    if (!rs2.AtEOF()) {
+        settings_row::Write write(rs2, settings_row::Writer::TypePanelDefaults);
+        write.SetColour(QStringLiteral("backcolor"), recTextColor->FillColor());
+        write.SetGeneral(QStringLiteral("fontmain"), QStringLiteral("System"));
+        write.SetGeneral(QStringLiteral("fontbold"), QStringLiteral("0"));
+        write.SetGeneral(QStringLiteral("fontItal"), QStringLiteral("10"));
+        write.Store(ZelD);
+    }
+    txtFont->SetText(QStringLiteral("System"));
+    txtFontSize->SetText(QStringLiteral("0"));
+    cmdOk->Push();
+}
+
+// Return or Enter confirms like Ok; the key then goes to the field.
+bool frmMain::txtFontSize_KeyDown(fw::EventArgs& e)
+{
+    if (e.key == QChar(fw::keys::Return) || e.key == QChar(fw::keys::Enter))
+        cmdOk->Push();
+    return false;
+}
