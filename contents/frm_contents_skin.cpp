@@ -65,15 +65,9 @@ void frmContents::Event_Resizing()
 void frmContents::ApplyLabelSet(appearance::LabelSet set)
 {
     switch (set) {
-    case appearance::LabelSet::kWhite:
-        CallWhite();
-        break;
-    case appearance::LabelSet::kBlack:
-        CallBlack();
-        break;
-    case appearance::LabelSet::kMixed:
-        CallMixColors();
-        break;
+    case appearance::LabelSet::kWhite: CallWhite(); break;
+    case appearance::LabelSet::kBlack: CallBlack(); break;
+    case appearance::LabelSet::kMixed: CallMixColors(); break;
     }
 }
 
@@ -84,8 +78,8 @@ namespace {
 void ColourLabels(frmContents& w, const QColor& colour, const QColor& panelColour)
 {
     const std::initializer_list<fw::RectControl*> onTheSkin = {
-        w.lblChapter, w.Reset,  w.lblScore, w.txtLastScore, w.lblPercent, w.lbl1,    w.staScores,
-        w.staScores2, w.lbl5,   w.txtChk,   w.lbl2,         w.staCount,   w.lbl3,
+        w.lblChapter, w.Reset, w.lblScore, w.txtLastScore, w.lblPercent, w.lbl1, w.staScores,
+        w.staScores2, w.lbl5,  w.txtChk,   w.lbl2,         w.staCount,   w.lbl3,
     };
     for (fw::RectControl* label : onTheSkin)
         label->SetTextColor(colour);

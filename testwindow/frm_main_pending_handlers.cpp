@@ -3,7 +3,6 @@
 // Handlers that answer whether they took the event answer false.
 #include "testwindow/frm_main.h"
 
-
 // ---- menu items
 
 bool frmMain::_SpellCheck_Action()

@@ -30,10 +30,9 @@ QColor PlainColour(const fw::Window& w)
 void ColourLabels(frmMain& w, const QColor& colour, const QColor& mixedBlack)
 {
     const std::initializer_list<fw::RectControl*> whiteWhenMixed = {
-        w.lblChapter, w.lblChapter1,    w.lblChapter2, w.lblChapter3, w.lblFont, w.lblLevel, w.lblCount,
-        w.lblTCount,  w.lblCorrect,     w.lblIncorrect, w.lblCount2,  w.lblScore, w.lblX,    w.sta11,
-        w.sta12,      w.lblSnoop,       w.lblQuillfin, w.lblChapterName, w.staChap, w.staI,   w.staC,
-        w.staID,      w.sta15,
+        w.lblChapter,  w.lblChapter1,    w.lblChapter2, w.lblChapter3, w.lblFont, w.lblLevel, w.lblCount, w.lblTCount,
+        w.lblCorrect,  w.lblIncorrect,   w.lblCount2,   w.lblScore,    w.lblX,    w.sta11,    w.sta12,    w.lblSnoop,
+        w.lblQuillfin, w.lblChapterName, w.staChap,     w.staI,        w.staC,    w.staID,    w.sta15,
     };
     const std::initializer_list<fw::RectControl*> blackWhenMixed = {
         w.txtOption, w.txtTimer2, w.lbl2,     w.lblDate,          w.lblTime,          w.lblBrindleway, w.lblState,
@@ -55,15 +54,9 @@ void frmMain::GetColors()
     SetBackdrop(appearance::ImageOf(skin->windowBackdrop));
     Canvas1->SetBackdrop(appearance::ImageOf(skin->cardPicture));
     switch (skin->testLabels) {
-    case appearance::LabelSet::kWhite:
-        CallWhite();
-        break;
-    case appearance::LabelSet::kBlack:
-        CallBlack();
-        break;
-    case appearance::LabelSet::kMixed:
-        CallMixColors();
-        break;
+    case appearance::LabelSet::kWhite: CallWhite(); break;
+    case appearance::LabelSet::kBlack: CallBlack(); break;
+    case appearance::LabelSet::kMixed: CallMixColors(); break;
     }
 }
 

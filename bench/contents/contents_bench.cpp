@@ -4,7 +4,6 @@
 // chapter, renaming that chapter as the user does it.
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
-#include "testwindow/frm_main.h"
 #include "db/bank_writer.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
@@ -15,11 +14,12 @@
 #include "framework/scripted_modal.h"
 #include "framework/windows.h"
 #include "tests/support/sandbox.h"
+#include "testwindow/frm_main.h"
 
 #include <QDir>
-#include <QWidget>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

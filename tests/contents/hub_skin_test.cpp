@@ -23,7 +23,7 @@ std::vector<fw::RectControl*> PanelLabels(frmContents& hub)
 
 std::vector<fw::RectControl*> OtherLabels(frmContents& hub)
 {
-    return {hub.lblChapter, hub.Reset, hub.lblScore, hub.txtLastScore, hub.lblPercent, hub.lbl1,     hub.staScores,
+    return {hub.lblChapter, hub.Reset, hub.lblScore, hub.txtLastScore, hub.lblPercent, hub.lbl1, hub.staScores,
             hub.staScores2, hub.lbl5,  hub.txtChk,   hub.lbl2,         hub.staCount,   hub.lbl3};
 }
 
@@ -131,8 +131,8 @@ PaintedCell PaintCell(frmContents& hub, fw::Listbox* list, int row)
         e.g = &g;
         e.row = row;
         e.column = 0;
-        painted.backgroundTaken = list == hub.List1 ? hub.List1_CellBackgroundPaint(e)
-                                                    : hub.List2_CellBackgroundPaint(e);
+        painted.backgroundTaken =
+            list == hub.List1 ? hub.List1_CellBackgroundPaint(e) : hub.List2_CellBackgroundPaint(e);
         const bool textTaken = list == hub.List1 ? hub.List1_CellTextPaint(e) : hub.List2_CellTextPaint(e);
         EXPECT_FALSE(textTaken) << "the list draws the text itself";
         painted.text = g.ForeColor();

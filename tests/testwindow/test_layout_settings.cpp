@@ -1,8 +1,8 @@
 // The design settings of the test window's controls: every control that
 // differs from a kind's defaults, and no other, carries the difference.
 #include "control_probe.h"
-#include "test_window_fixture.h"
 #include "framework/fonts.h"
+#include "test_window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
