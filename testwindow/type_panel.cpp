@@ -21,6 +21,18 @@ double TypeSize(const QString& typed)
     return size > 0 ? size : 0;
 }
 
+// The panel's face, size and colour into the settings row (none without a row).
+void StoreType(frmMain& w)
+{
+    w.rs2 = settings_row::Select(w.ZelD);
+    if (w.rs2.AtEOF())
+        return;
+    settings_row::Write write(w.rs2, settings_row::Writer::TypePanel);
+    write.SetGeneral(QStringLiteral("fontmain"), w.txtFont->Text());
+    write.SetGeneral(QStringLiteral("fontbold"), w.txtFontSize->Text());
+    write.SetColour(QStringLiteral("backcolor"), w.recTextColor->FillColor());
+    write.Store(w.ZelD);
+}
 } // namespace
 
 // Face, then size, then colour, each to all six text areas.
@@ -90,28 +102,14 @@ void frmMain::cmb2_Change()
     if (face.isEmpty() || face == kPrompt)
         return;
     txtFont->SetText(face);
-    rs2 = settings_row::Select(ZelD);
-    if (rs2.AtEOF())
-        return;
-    settings_row::Write write(rs2, settings_row::Writer::TypePanel);
-    write.SetGeneral(QStringLiteral("fontmain"), txtFont->Text());
-    write.SetGeneral(QStringLiteral("fontbold"), txtFontSize->Text());
-    write.SetColour(QStringLiteral("backcolor"), recTextColor->FillColor());
-    write.Store(ZelD);
+    StoreType(*this);
 }
 
 void frmMain::cmdOk_Action()
 {
     canFont->SetVisible(false);
     ApplyType();
-    rs2 = settings_row::Select(ZelD);
-    if (rs2.AtEOF())
-        return;
-    settings_row::Write write(rs2, settings_row::Writer::TypePanel);
-    write.SetGeneral(QStringLiteral("fontmain"), txtFont->Text());
-    write.SetGeneral(QStringLiteral("fontbold"), txtFontSize->Text());
-    write.SetColour(QStringLiteral("backcolor"), recTextColor->FillColor());
-    write.Store(ZelD);
+    StoreType(*this);
 }
 
 void frmMain::cmdDefaults_Action()

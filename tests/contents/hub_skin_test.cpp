@@ -6,6 +6,7 @@
 #include "appearance/skin_table.h"
 #include "framework/events.h"
 #include "framework/graphics.h"
+#include "tests/support/skin_choice.h"
 
 #include <QImage>
 #include <QPainter>
@@ -35,15 +36,7 @@ void ExpectLabels(frmContents& hub, const QColor& others, const QColor& panel)
         EXPECT_EQ(label->TextColor(), panel) << label->Name().toStdString();
 }
 
-void ChooseSkin(frmContents& hub, const QString& name)
-{
-    for (int i = 0; i < hub.cmbSkin->ListCount(); ++i)
-        if (hub.cmbSkin->List(i) == name) {
-            hub.cmbSkin->SetListIndex(i);
-            return;
-        }
-    FAIL() << "no row " << name.toStdString();
-}
+using test_support::ChooseSkin;
 
 class HubSkinTest : public HubTest {
 protected:

@@ -4,6 +4,7 @@
 
 #include "appearance/picture_resources.h"
 #include "framework/windows.h"
+#include "tests/support/skin_choice.h"
 
 namespace session_test {
 namespace {
@@ -11,15 +12,7 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
-void ChooseSkin(frmContents& hub, const QString& name)
-{
-    for (int i = 0; i < hub.cmbSkin->ListCount(); ++i)
-        if (hub.cmbSkin->List(i) == name) {
-            hub.cmbSkin->SetListIndex(i);
-            return;
-        }
-    FAIL() << "no row " << name.toStdString();
-}
+using test_support::ChooseSkin;
 
 using Skin = SessionTest;
 
