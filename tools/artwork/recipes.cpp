@@ -27,8 +27,10 @@ BeachLook AfternoonBeach()
     look.sandLight = QColor(176, 146, 104);
     look.sandDark = QColor(120, 96, 66);
     look.sun = QColor(255, 220, 150);
-    look.sunX = 0.75;
-    look.sunY = 0.28;
+    // Below the labels of the windows' top; faint clouds, for the same reason.
+    look.sunX = 0.8;
+    look.sunY = 0.36;
+    look.cloud = QColor(255, 255, 255, 60);
     return look;
 }
 
@@ -62,8 +64,11 @@ BeachLook TropicalBeach()
     look.sandLight = QColor(180, 150, 104);
     look.sandDark = QColor(120, 92, 64);
     look.sun = QColor(255, 250, 220);
-    look.sunX = 0.62;
-    look.sunY = 0.14;
+    // Sun and clouds kept away from the white labels of the windows' top.
+    look.sunX = 0.93;
+    look.sunY = 0.33;
+    look.sunRadius = 0.035;
+    look.cloud = QColor(255, 255, 255, 60);
     look.palm = true;
     return look;
 }
