@@ -14,7 +14,7 @@ set(ZELTMARK_LAYERS
     # 3: the windows that press each other's buttons (one library, zeltmark_windows).
     "testwindow session contents"
     # 4: features that add behaviour to those windows by registering handlers.
-    "results studyaids terms printing"
+    "selection editing results studyaids terms printing"
     # 5: start-up and the programs (the build-time generators among them).
     "tools/artwork tools/spelldict shell app")
 

@@ -1,0 +1,7 @@
+#include "editing/register.h"
+
+namespace editing {
+
+void Register() {}
+
+} // namespace editing

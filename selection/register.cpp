@@ -1,0 +1,7 @@
+#include "selection/register.h"
+
+namespace selection {
+
+void Register() {}
+
+} // namespace selection
