@@ -58,6 +58,13 @@ public:
     void UpdateStopWatch();
     // Empties every mark of Mark (and those kept for positions beyond it).
     void ClearAnsweredMarks();
+
+    // ---- loading another set of questions
+    void ReloadChapter();  // rs := chapter txtK read afresh, its first question on the card
+    void ReloadDatabase(); // rs := the whole bank when txtK is "All", else as ReloadChapter
+    // Puts position `position` of rs (clamped to its rows) on the card, with
+    // the marks cursor, txtSet and the progress bar on the same question.
+    void ShowPosition(int position);
     // Skin and type of the card.
     void GetColors();
     void CallFonts();

@@ -1,0 +1,61 @@
+// Standing on a position of a newly read set: the card, the marks cursor, the
+// position label and the progress bar name the same question, never past the
+// last row.
+#include "session_fixture.h"
+
+namespace session_test {
+namespace {
+
+using Reloads = SessionTest;
+
+TEST_F(Reloads, ShowPositionClampsToTheRowsAndKeepsTheCursorsTogether)
+{
+    frmMain& w = OpenTest("Alpha");
+    struct Case {
+        int asked;
+        int shown;
+    };
+    for (const Case c : {Case{3, 3}, Case{1, 1}, Case{4, 4}, Case{9, 4}, Case{0, 1}, Case{-2, 1}}) {
+        SCOPED_TRACE(c.asked);
+        w.ShowPosition(c.asked);
+        const QString position = QString::number(c.shown);
+        EXPECT_EQ(w.txtQuestion->Text(), "Alpha question " + position);
+        EXPECT_EQ(w.txtSet->Text(), position);
+        EXPECT_EQ(w.txtKey->Text(), position) << "the marks cursor stands on the same position";
+        EXPECT_EQ(w.ProgressBar1->Value(), c.shown);
+        EXPECT_EQ(w.ProgressBar1->Maximum(), 4);
+    }
+}
+
+TEST_F(Reloads, ReloadingReadsTheRowsAfreshFromTheFirst)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.cmdLast->Push();
+    SetColumn("Alpha question 1", "A", "changed meanwhile");
+    w.ReloadChapter();
+    EXPECT_EQ(w.txtA->Text(), "changed meanwhile");
+    EXPECT_EQ(w.txtSet->Text(), "1");
+    EXPECT_EQ(w.txtKey->Text(), "1");
+    EXPECT_EQ(w.ProgressBar1->Value(), 1);
+
+    w.txtK->SetText("all");
+    w.ReloadDatabase();
+    EXPECT_EQ(w.rs.RecordCount(), 6) << "\"All\" in any case stands for the whole bank";
+    w.txtK->SetText("Beta");
+    w.ReloadDatabase();
+    EXPECT_EQ(w.rs.RecordCount(), 2);
+    EXPECT_EQ(w.ProgressBar1->Maximum(), 2);
+}
+
+TEST_F(Reloads, AnEmptySetStandsOnPositionOneWithABlankCard)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.txtK->SetText("No such chapter");
+    w.ReloadChapter();
+    EXPECT_EQ(w.txtQuestion->Text(), "");
+    EXPECT_EQ(w.txtSet->Text(), "1");
+    EXPECT_EQ(w.ProgressBar1->Maximum(), 0);
+}
+
+} // namespace
+} // namespace session_test
