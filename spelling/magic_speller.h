@@ -3,9 +3,14 @@
 #include "spelling/core/text_encoding.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+namespace fw {
+class TextArea;
+}
 
 // The spell checker's engine: one set of state for the whole program and
 // the functions that work on it. Everything runs on the event thread.
@@ -85,5 +90,15 @@ bool MagicSpeller_isUppercase(const QString& s);
 // Appends a learned word to the user dictionary; the next look-up sees it.
 // False when there is no user dictionary or it cannot be opened for appending.
 bool appendToUserDictionary(const QString& word);
+
+// ---- Checking text areas ------------------------------------------------------
+
+// Text areas waiting for a check; callers append at the end.
+extern QList<fw::TextArea*> MagicSpeller_fieldsToCheck;
+// Shows the Spell Check dialog over the waiting areas and returns when it closes.
+void MagicSpeller_checkSpelling();
+// Colours the misspelt words of the waiting areas, then empties the list
+// (only with a dictionary loaded; otherwise it does nothing).
+void MagicSpeller_hiliteErrors();
 
 } // namespace MagicSpeller
