@@ -52,9 +52,6 @@ void frmContents::AddHandlers()
     On("cmdLoadAll_Action", &frmContents::cmdLoadAll_Action);
     On("PushButton2_Action", &frmContents::PushButton2_Action);
     On("cmdMistakes_Action", &frmContents::cmdMistakes_Action);
-    On("cmdFindNew_Action", &frmContents::cmdFindNew_Action);
-    On("cmdChange_Action", &frmContents::cmdChange_Action);
-    On("cmdScene_Action", &frmContents::cmdScene_Action);
     On("Timer2_Action", &frmContents::Timer2_Action);
     On("cmdCancel_Action", &frmContents::cmdCancel_Action);
     On("cmdCopy_Action", &frmContents::cmdCopy_Action);

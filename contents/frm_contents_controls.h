@@ -69,7 +69,7 @@
     X(fw::TextField, txtCheck, window, "", 323, 840, 261, 21, (.hidden = true)) \
     X(fw::TextField, txtUn, window, "", 620, 812, 56, 25, (.hidden = true)) \
     X(fw::PushButton, cmdReview, window, "Try New Review Feature", 347, 792, 178, 20, (.hidden = true), ByExtension(Action)) \
-    X(fw::PushButton, cmdFindNew, window, "New Questions", 709, 661, 137, 20, (.hidden = true, .helpTag = "Loads new questions added to this version of the application.", .isDefault = true), Action) \
+    X(fw::PushButton, cmdFindNew, window, "New Questions", 709, 661, 137, 20, (.hidden = true, .helpTag = "Loads new questions added to this version of the application.", .isDefault = true), ByExtension(Action)) \
     X(fw::GroupBox, grpQuillfin, window, "", 13, 564, 356, 192, (.hidden = true)) \
     X(fw::PushButton, cmdCancel, grpQuillfin, "Cancel", 301, 720, 59, 20, (), Action) \
     X(fw::PushButton, cmdCopy, grpQuillfin, "Copy", 163, 720, 55, 20, (), Action) \
@@ -90,8 +90,8 @@
     /* Fires once as soon as the event loop runs after the window has opened. */ \
     X(fw::Timer, Timer2, window, "", 0, 0, 0, 0, (.timer = fw::TimerMode::Once, .period = 0), Action) \
     X(fw::PushButton, cmdMistakes, window, "Load Incorrect Questions Only", 1051, 661, 209, 20, (.helpTag = "Loads questions from the selected chapter that were previously answered incorrectly"), Action) \
-    X(fw::PushButton, cmdChange, window, "Updated Questions", 863, 661, 163, 20, (.hidden = true, .helpTag = "Loads all questions that have been updated since the previous software release."), Action) \
-    X(fw::PushButton, cmdScene, window, "Scenario Questions", 855, 720, 163, 20, (.hidden = true, .helpTag = "Searches database for all secenario based questions", .isDefault = true), Action) \
+    X(fw::PushButton, cmdChange, window, "Updated Questions", 863, 661, 163, 20, (.hidden = true, .helpTag = "Loads all questions that have been updated since the previous software release."), ByExtension(Action)) \
+    X(fw::PushButton, cmdScene, window, "Scenario Questions", 855, 720, 163, 20, (.hidden = true, .helpTag = "Searches database for all secenario based questions", .isDefault = true), ByExtension(Action)) \
     X(fw::PushButton, cmdSkill, window, "National Registry Skill Sheets", 741, 693, 229, 20, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdNR, window, "National Registry Simulation Test", 725, 736, 229, 20, (.hidden = true), ByExtension(Action))
 // clang-format on

@@ -108,22 +108,3 @@ void frmContents::cmdExit_Action()
 {
     fw::Quit();
 }
-
-// ---- hidden buttons nothing shows or presses
-
-// The three question searches of the test window are not there yet; these
-// buttons bring up the test window only.
-void frmContents::cmdFindNew_Action()
-{
-    fw::Win<frmMain>().Show();
-}
-
-void frmContents::cmdChange_Action()
-{
-    fw::Win<frmMain>().Show();
-}
-
-void frmContents::cmdScene_Action()
-{
-    fw::Win<frmMain>().Show();
-}

@@ -80,9 +80,9 @@
     X(fw::PushButton, cmdExit, GroupBox11, "Exit", 1205, 686, 55, 20, (), Action) \
     X(fw::PushButton, cmdNotes, GroupBox11, "Notes", 776, 686, 56, 20, (), Action) \
     X(fw::PushButton, cmdTransfer, GroupBox11, "Transport", 976, 686, 78, 20, (.hidden = true), Action) \
-    X(fw::PushButton, cmdRecall, GroupBox11, "R", 1062, 686, 29, 20, (.helpTag = "Reloads Saved Session"), Action) \
-    X(fw::PushButton, cmdSearch, GroupBox11, "Search", 1140, 686, 59, 20, (), Action) \
-    X(fw::PushButton, cmdClone, GroupBox11, "CL", 1099, 686, 35, 20, (.helpTag = "Clone This Session"), Action) \
+    X(fw::PushButton, cmdRecall, GroupBox11, "R", 1062, 686, 29, 20, (.helpTag = "Reloads Saved Session"), ByExtension(Action)) \
+    X(fw::PushButton, cmdSearch, GroupBox11, "Search", 1140, 686, 59, 20, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdClone, GroupBox11, "CL", 1099, 686, 35, 20, (.helpTag = "Clone This Session"), ByExtension(Action)) \
     X(fw::PushButton, cmdReview1, GroupBox11, "Review", 835, 686, 64, 20, (), Action) \
     /* ---- header and score box */ \
     X(fw::GroupBox, GroupBox13, window, "", 15, 1, 945, 59, ()) \
@@ -105,7 +105,7 @@
     /* ---- hidden controls */ \
     X(fw::PushButton, cmdElephant, window, "Elephant", 1280, 442, 118, 32, (.hidden = true), Action) \
     X(fw::PushButton, cmdPrint, cmdElephant, "Print", 1309, 449, 86, 18, (.hidden = true), Action) \
-    X(fw::PushButton, cmdInput, cmdElephant, "Input", 1306, 450, 89, 18, (.hidden = true), Action) \
+    X(fw::PushButton, cmdInput, cmdElephant, "Input", 1306, 450, 89, 18, (.hidden = true), ByExtension(Action)) \
     /* ---- memory and notes panels */ \
     X(fw::GroupBox, grpNotes, window, "", 851, 67, 411, 172, (.hidden = true)) \
     X(fw::TextArea, txtPrintBox, grpNotes, "", 1107, 218, 194, 8, (.hidden = true)) \
@@ -128,7 +128,7 @@
     X(fw::PushButton, cmdAnswer, grpQuillfin, "Answer", 1179, 576, 77, 20, (), Action) \
     X(fw::PushButton, cmdUpdateDatabase, grpQuillfin, "Update Database", 1120, 638, 130, 20, (), Action) \
     /* ---- hidden controls */ \
-    X(fw::TextField, txtInput, window, "", 1066, 655, 165, 21, (.hidden = true, .align = fw::Align::Centre), KeyDown, LostFocus) \
+    X(fw::TextField, txtInput, window, "", 1066, 655, 165, 21, (.hidden = true, .align = fw::Align::Centre), ByExtension(KeyDown), ByExtension(LostFocus)) \
     X(fw::TextField, txtImage, window, "", 132, -38, 218, 21, (.hidden = true)) \
     X(fw::TextField, txtCloneNum, window, "txtCloneNum", 2, 39, 113, 18, (.hidden = true)) \
     X(fw::TextField, txtKey, window, "txtKey", 329, 38, 116, 27, (.hidden = true)) \
@@ -154,15 +154,15 @@
     X(MagicSpellerTA, txtQuestion, Canvas1, "", 47, 90, 776, 106, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), GotFocus, MagicSpellerTA_KeyDown) \
     /* ---- random-test panel */ \
     X(fw::Canvas, canChapters, window, "", 2, 63, 840, 557, (.hidden = true)) \
-    X(fw::PushButton, cmdLoadList, canChapters, "cmdLoadList", 159, 552, 132, 23, (.hidden = true), Action) \
-    X(fw::PushButton, cmdCancel1, canChapters, "Cancel", 744, 519, 66, 20, (.cancel = true), Action) \
-    X(fw::PushButton, cmdClear, canChapters, "Clear Box", 630, 519, 78, 20, (), Action) \
-    X(fw::PushButton, cmdCreate, canChapters, "Create Test", 480, 519, 98, 20, (.isDefault = true), Action) \
-    X(fw::TextField, txtNum, canChapters, "", 411, 517, 43, 22, (.align = fw::Align::Centre), KeyDown) \
+    X(fw::PushButton, cmdLoadList, canChapters, "cmdLoadList", 159, 552, 132, 23, (.hidden = true), ByExtension(Action)) \
+    X(fw::PushButton, cmdCancel1, canChapters, "Cancel", 744, 519, 66, 20, (.cancel = true), ByExtension(Action)) \
+    X(fw::PushButton, cmdClear, canChapters, "Clear Box", 630, 519, 78, 20, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdCreate, canChapters, "Create Test", 480, 519, 98, 20, (.isDefault = true), ByExtension(Action)) \
+    X(fw::TextField, txtNum, canChapters, "", 411, 517, 43, 22, (.align = fw::Align::Centre), ByExtension(KeyDown)) \
     X(fw::Label, staQ, canChapters, "Enter Number Of Questions -->", 205, 517, 208, 20, ()) \
-    X(fw::PushButton, cmdHelp, canChapters, "Help", 34, 521, 66, 20, (), Action) \
-    X(fw::Listbox, List12, canChapters, "", 345, 138, 285, 368, (.draggableRows = true), DropObject, Open, Change, DoubleClick, MouseEnter) \
-    X(fw::Listbox, List11, canChapters, "", 46, 136, 285, 370, (.draggableRows = true), DoubleClick, Change, MouseEnter) \
+    X(fw::PushButton, cmdHelp, canChapters, "Help", 34, 521, 66, 20, (), ByExtension(Action)) \
+    X(fw::Listbox, List12, canChapters, "", 345, 138, 285, 368, (.draggableRows = true), ByExtension(DropObject), ByExtension(Open), ByExtension(Change), ByExtension(DoubleClick), ByExtension(MouseEnter)) \
+    X(fw::Listbox, List11, canChapters, "", 46, 136, 285, 370, (.draggableRows = true), ByExtension(DoubleClick), ByExtension(Change), ByExtension(MouseEnter)) \
     X(fw::TextField, txtCount2, canChapters, "", 637, 138, 41, 21, (.align = fw::Align::Right)) \
     X(fw::Label, staC, canChapters, "Count:", 637, 118, 96, 21, ()) \
     X(fw::Label, staI, canChapters, "Chapters To Include In Random Test", 349, 112, 259, 23, ()) \
@@ -215,11 +215,11 @@
     X(fw::TextField, txtP, GroupBox16, "txtP", 859, 234, 37, 21, (.hidden = true)) \
     X(fw::TextField, txtE, GroupBox16, "txtE", 796, 234, 64, 23, (.hidden = true)) \
     /* ---- saved-sessions panel */ \
-    X(fw::Canvas, CanRecall, window, "", 2, 74, 840, 556, (.hidden = true), MouseEnter) \
-    X(fw::PushButton, cmdOldLoad, CanRecall, "Old Load", 360, 532, 87, 20, (.hidden = true, .disabled = true), Action) \
-    X(fw::PushButton, cmdDelete2, CanRecall, "Delete", 367, 571, 70, 20, (.disabled = true), Action) \
-    X(fw::PushButton, cmdCancel2, CanRecall, "Cancel", 717, 571, 68, 20, (), Action) \
-    X(fw::PushButton, cmdDeleteAll, CanRecall, "Delete All", 492, 571, 79, 20, (), Action) \
+    X(fw::Canvas, CanRecall, window, "", 2, 74, 840, 556, (.hidden = true), ByExtension(MouseEnter)) \
+    X(fw::PushButton, cmdOldLoad, CanRecall, "Old Load", 360, 532, 87, 20, (.hidden = true, .disabled = true), ByExtension(Action)) \
+    X(fw::PushButton, cmdDelete2, CanRecall, "Delete", 367, 571, 70, 20, (.disabled = true), ByExtension(Action)) \
+    X(fw::PushButton, cmdCancel2, CanRecall, "Cancel", 717, 571, 68, 20, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdDeleteAll, CanRecall, "Delete All", 492, 571, 79, 20, (), ByExtension(Action)) \
     X(fw::TextField, txtID, CanRecall, "", 37, 112, 49, 22, (.readOnly = true)) \
     X(fw::TextField, txtChapter2, CanRecall, "", 98, 112, 401, 21, ()) \
     X(fw::Label, staID, CanRecall, "ID", 37, 93, 42, 20, ()) \
@@ -230,17 +230,17 @@
     X(fw::Timer, Timer5, window, "", 0, 0, 0, 0, (.period = 1), Action) \
     /* ---- saved-sessions panel */ \
     X(fw::TextField, txtLook, CanRecall, "", 51, 521, 96, 19, (.hidden = true)) \
-    X(fw::PushButton, cmdLoad, CanRecall, "Load", 273, 571, 70, 20, (.disabled = true), Action) \
+    X(fw::PushButton, cmdLoad, CanRecall, "Load", 273, 571, 70, 20, (.disabled = true), ByExtension(Action)) \
     X(fw::GroupBox, GroupBox15, CanRecall, "", 37, 145, 736, 375, ()) \
-    X(fw::Listbox, List2, GroupBox15, "", 61, 165, 700, 335, (.columns = 5, .widths = "30, 75, 200, 340, 600", .heading = true), Change, MouseEnter, DoubleClick) \
+    X(fw::Listbox, List2, GroupBox15, "", 61, 165, 700, 335, (.columns = 5, .widths = "30, 75, 200, 340, 600", .heading = true), ByExtension(Change), ByExtension(MouseEnter), ByExtension(DoubleClick)) \
     /* ---- hidden controls */ \
-    X(fw::Timer, Timer6, window, "", 0, 0, 0, 0, (.period = 0), Action) \
+    X(fw::Timer, Timer6, window, "", 0, 0, 0, 0, (.period = 0), ByExtension(Action)) \
     X(fw::Canvas, Canvas4, window, "", 11, 1, 109, 90, (.hidden = true), MouseDown) \
     X(fw::PushButton, cmdCopy, window, "Copy", 1208, 228, 57, 20, (.hidden = true), Action) \
     X(fw::TextField, txtLastClone, window, "txtLastClone", 970, 56, 89, 22, (.hidden = true)) \
     X(fw::MoviePlayer, mov1, window, "", 2, 3, 53, 44, (.hidden = true, .autoResize = true, .border = false, .speaker = true, .hasStep = true, .autoplay = false, .looping = false, .palindrome = false, .playerType = 0, .controller = 2)) \
     X(fw::PushButton, cmdReview, window, "Review", 227, 672, 64, 20, (.hidden = true, .isDefault = true), ByExtension(Action)) \
-    X(fw::Timer, Timer7, window, "", 0, 0, 0, 0, (.period = 0), Action) \
+    X(fw::Timer, Timer7, window, "", 0, 0, 0, 0, (.period = 0), ByExtension(Action)) \
     X(fw::TextField, txtTemp, window, "", 888, 662, 161, 19, (.hidden = true)) \
     X(fw::Timer, Timer8, window, "", 0, 0, 0, 0, (.period = 10), Action) \
     X(fw::PushButton, cmdReport2, window, "Report2", 1292, 280, 105, 19, (.hidden = true), Action) \

@@ -34,9 +34,6 @@
     M(QuestionsAllElephant) \
     M(ClearElephantChapter) \
     M(ClearAllElephantMemory) \
-    M(RandomFromCurrent) \
-    M(RandomMultiple) \
-    M(RandomAll) \
     M(QuestionsOrderQuestions) \
     M(QuestionsRamdomizeQuestions) \
     M(ClearMarkers) \

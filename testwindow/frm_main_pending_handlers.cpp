@@ -73,18 +73,6 @@ bool frmMain::_ClearAllElephantMemory_Action()
 {
     return false;
 }
-bool frmMain::_RandomFromCurrent_Action()
-{
-    return false;
-}
-bool frmMain::_RandomMultiple_Action()
-{
-    return false;
-}
-bool frmMain::_RandomAll_Action()
-{
-    return false;
-}
 bool frmMain::_QuestionsOrderQuestions_Action()
 {
     return false;
@@ -106,45 +94,8 @@ void frmMain::cmdClearElephant_Action() {}
 void frmMain::cmdResume_Action() {}
 void frmMain::cmdResume2_Action() {}
 void frmMain::cmdUnanswered_Action() {}
-void frmMain::cmdRecall_Action() {}
-void frmMain::cmdSearch_Action() {}
-void frmMain::cmdClone_Action() {}
 void frmMain::cmb1_Change() {}
 void frmMain::cmdElephant_Action() {}
-void frmMain::cmdInput_Action() {}
-bool frmMain::txtInput_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtInput_LostFocus() {}
-void frmMain::cmdLoadList_Action() {}
-void frmMain::cmdCancel1_Action() {}
-void frmMain::cmdClear_Action() {}
-void frmMain::cmdCreate_Action() {}
-bool frmMain::txtNum_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::cmdHelp_Action() {}
-void frmMain::List12_DropObject(fw::EventArgs&) {}
-void frmMain::List12_Open() {}
-void frmMain::List12_Change() {}
-void frmMain::List12_DoubleClick() {}
-void frmMain::List12_MouseEnter() {}
-void frmMain::List11_DoubleClick() {}
-void frmMain::List11_Change() {}
-void frmMain::List11_MouseEnter() {}
-void frmMain::CanRecall_MouseEnter() {}
-void frmMain::cmdOldLoad_Action() {}
-void frmMain::cmdDelete2_Action() {}
-void frmMain::cmdCancel2_Action() {}
-void frmMain::cmdDeleteAll_Action() {}
-void frmMain::cmdLoad_Action() {}
-void frmMain::List2_Change() {}
-void frmMain::List2_MouseEnter() {}
-void frmMain::List2_DoubleClick() {}
-void frmMain::Timer6_Action() {}
-void frmMain::Timer7_Action() {}
 void frmMain::cmdResume3_Action() {}
 
 // ---- results and printed reports

@@ -1,0 +1,66 @@
+#include "selection/frm_input.h"
+
+#include "contents/frm_contents.h"
+#include "desktop/database_connection.h"
+#include "desktop/window_placement.h"
+#include "framework/dialogs.h"
+#include "framework/dispatch.h"
+#include "framework/windows.h"
+#include "selection/question_count.h"
+#include "selection/random_tests.h"
+#include "testwindow/frm_main.h"
+
+FW_DEFINE_CONTROLS(frmInput, FRMINPUT_CONTROLS)
+
+void frmInput::Layout()
+{
+    SetTitle(QStringLiteral("Brindleway Software"));
+    SetSize(421, 190);
+    SetResizable(false);
+    SetTitleButtons(true, true, false);
+    desktop::CentreOnMainScreen(*this);
+}
+
+void frmInput::Event_Open()
+{
+    txtInput->SetFocus();
+}
+
+void frmInput::cmdOK_Action()
+{
+    ZelD = db::Database();
+    switch (desktop::ConnectToQuestionDatabase(ZelD)) {
+    case desktop::Connected::kYes: break;
+    case desktop::Connected::kCancelled: return;
+    case desktop::Connected::kFailed: fw::Quit(); return;
+    }
+    txtInput->SetFocus();
+    const QString typed = txtInput->Text();
+    if (typed.isEmpty())
+        return;
+    if (!selection::QuestionCount(typed)) {
+        fw::MsgBox(selection::NotNumericMessage());
+        return;
+    }
+    const QString trace = txtTrace->Text();
+    if (trace == QLatin1String("1") || trace == QLatin1String("2")) {
+        frmMain& test = fw::Win<frmMain>(); // opened again when it was left meanwhile
+        if (!fw::IsOpen<frmMain>())
+            return;
+        test.txtInput->SetText(typed);
+        if (trace == QLatin1String("1"))
+            selection::CallRandomChapter(test);
+        else
+            selection::CallRandomAll(test);
+    } else if (trace == QLatin1String("8")) {
+        fw::Win<frmContents>().txtRename->SetText(typed);
+    } else {
+        return;
+    }
+    Close();
+}
+
+void frmInput::cmdCancel_Action()
+{
+    Close();
+}

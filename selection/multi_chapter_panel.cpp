@@ -1,0 +1,188 @@
+#include "selection/multi_chapter_panel.h"
+
+#include "framework/cursor.h"
+#include "framework/dialogs.h"
+#include "framework/speech.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "selection/question_count.h"
+#include "testwindow/frm_main.h"
+
+#include <initializer_list>
+#include <optional>
+
+namespace selection {
+
+namespace {
+
+// Every chapter of the bank available, none chosen: each opening starts here.
+void LoadChapterLists(frmMain& w)
+{
+    w.List11->DeleteAllRows();
+    w.List12->DeleteAllRows();
+    for (db::RecordSet chapters = w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+         !chapters.AtEOF(); chapters.MoveNext())
+        w.List11->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
+    w.NZ = 0;
+    w.txtCount2->SetText(QStringLiteral("0"));
+}
+
+void OpenPanel(frmMain& w)
+{
+    w.cmdCancel2->Push(); // the saved-sessions panel closes first
+    w.canChapters->SetVisible(true);
+    w.Canvas1->SetVisible(false);
+    w.cmdLoadList->Push();
+}
+
+void ClearBox(frmMain& w)
+{
+    w.txtCount->SetText(QStringLiteral("0"));
+    LoadChapterLists(w);
+}
+
+void ClosePanel(frmMain& w)
+{
+    w.canChapters->SetVisible(false);
+    w.Canvas1->SetVisible(true);
+    for (fw::RectControl* option : std::initializer_list<fw::RectControl*>{w.txtA, w.txtB, w.txtC, w.txtD})
+        option->SetVisible(true);
+}
+
+// The double-clicked list's chosen row goes to the end of the other list.
+void MoveChapter(frmMain& w, fw::Listbox* from, fw::Listbox* to)
+{
+    const int row = from->ListIndex();
+    if (row < 0 || w.txtList->Text().isEmpty())
+        return;
+    to->AddRow(from->List(row));
+    from->RemoveRow(row);
+    w.NZ = w.List12->ListCount();
+    w.txtCount2->SetText(fw::Format(w.NZ, QStringLiteral("0")));
+}
+
+void Include(frmMain& w)
+{
+    MoveChapter(w, w.List11, w.List12);
+}
+
+void LeaveOut(frmMain& w)
+{
+    MoveChapter(w, w.List12, w.List11);
+}
+
+void PickAvailable(frmMain& w)
+{
+    w.txtList->SetText(w.List11->Text());
+}
+
+void PickIncluded(frmMain& w)
+{
+    w.txtList->SetText(w.List12->Text());
+}
+
+void CreateTest(frmMain& w)
+{
+    const std::optional<int> count = QuestionCount(w.txtNum->Text());
+    if (!count) {
+        fw::MsgBox(NotNumericMessage());
+        w.txtNum->SetText(QString());
+        w.txtNum->SetFocus();
+        return;
+    }
+    QStringList chapters;
+    for (int row = 0; row < w.List12->ListCount(); ++row)
+        chapters.append(w.List12->List(row));
+    db::RecordSet drawn = SelectRandomFromChapters(w.ZelD, chapters, *count);
+    if (drawn.Error()) {
+        fw::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
+        return;
+    }
+    w.rs = drawn;
+    w.ShowPosition(1);
+    w.Show();
+    w.Canvas1->SetVisible(true);
+    w.canChapters->SetVisible(false);
+}
+
+bool CountKey(frmMain& w, fw::EventArgs& e)
+{
+    if (e.key == QString(fw::kCR))
+        w.cmdCreate->Push();
+    return false;
+}
+
+void SpokenHelp(frmMain& w)
+{
+    const QString caption = w.cmdHelp->Caption();
+    if (caption == QLatin1String("Help")) {
+        fw::Speak(QStringLiteral("To make a random test from multiple chapters, double click on a chapter title in the "
+                                 "left list box and it will transfer to the right list box."),
+                  false);
+        fw::Speak(QStringLiteral("Then enter the number of questions you would like to select from your chapters."),
+                  false);
+        fw::Speak(QStringLiteral("Finally, click the Create Test Button."), false);
+        w.cmdHelp->SetCaption(QStringLiteral("Stop"));
+    } else if (caption == QLatin1String("Stop")) {
+        fw::Speak(QStringLiteral(" "), true);
+        w.cmdHelp->SetCaption(QStringLiteral("Help"));
+    }
+}
+
+void FingerOverAvailable(frmMain& w)
+{
+    fw::SetControlCursor(w.List11->Widget(), fw::MouseCursor::kFinger);
+}
+
+void FingerOverIncluded(frmMain& w)
+{
+    fw::SetControlCursor(w.List12->Widget(), fw::MouseCursor::kFinger);
+}
+
+// Chapters move by double-click only: a drop on the included list changes nothing.
+void Nothing(frmMain&) {}
+
+} // namespace
+
+db::RecordSet SelectRandomFromChapters(db::Database& database, const QStringList& chapters, int count)
+{
+    db::Values values;
+    QStringList placeholders;
+    for (const QString& chapter : chapters) {
+        values.emplace_back(chapter.trimmed());
+        placeholders.append(QStringLiteral("UPPER(?)"));
+    }
+    if (values.empty()) {
+        values.emplace_back(QString());
+        placeholders.append(QStringLiteral("UPPER(?)"));
+    }
+    values.emplace_back(count);
+    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) IN (") +
+                                  placeholders.join(QStringLiteral(", ")) +
+                                  QStringLiteral(") ORDER BY random() LIMIT ?"),
+                              values);
+}
+
+void AddMultiChapterPanel(frmMain& test)
+{
+    test.On(QStringLiteral("_RandomMultiple_Action"), [&test](fw::EventArgs&) {
+        OpenPanel(test);
+        return false;
+    });
+    test.On(QStringLiteral("cmdLoadList_Action"), fw::Runs(test, &LoadChapterLists));
+    test.On(QStringLiteral("cmdClear_Action"), fw::Runs(test, &ClearBox));
+    test.On(QStringLiteral("cmdCancel1_Action"), fw::Runs(test, &ClosePanel));
+    test.On(QStringLiteral("cmdCreate_Action"), fw::Runs(test, &CreateTest));
+    test.On(QStringLiteral("cmdHelp_Action"), fw::Runs(test, &SpokenHelp));
+    test.On(QStringLiteral("txtNum_KeyDown"), [&test](fw::EventArgs& e) { return CountKey(test, e); });
+    test.On(QStringLiteral("List11_Change"), fw::Runs(test, &PickAvailable));
+    test.On(QStringLiteral("List12_Change"), fw::Runs(test, &PickIncluded));
+    test.On(QStringLiteral("List11_DoubleClick"), fw::Runs(test, &Include));
+    test.On(QStringLiteral("List12_DoubleClick"), fw::Runs(test, &LeaveOut));
+    test.On(QStringLiteral("List11_MouseEnter"), fw::Runs(test, &FingerOverAvailable));
+    test.On(QStringLiteral("List12_MouseEnter"), fw::Runs(test, &FingerOverIncluded));
+    test.On(QStringLiteral("List12_Open"), fw::Runs(test, &Nothing));
+    test.On(QStringLiteral("List12_DropObject"), fw::Runs(test, &Nothing));
+}
+
+} // namespace selection

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+// The number of questions a user types for a random test.
+namespace selection {
+
+// The notice for a count that is not a whole number.
+QString NotNumericMessage();
+
+// The typed text as a count: a whole number from 0 to 2147483647, digits only
+// once the blanks around them are trimmed. Anything else (an empty text, a
+// sign, a fraction, separators, a larger number) gives nothing.
+std::optional<int> QuestionCount(const QString& typed);
+
+} // namespace selection

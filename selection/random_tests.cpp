@@ -1,0 +1,87 @@
+#include "selection/random_tests.h"
+
+#include "framework/dialogs.h"
+#include "framework/window_extensions.h"
+#include "framework/windows.h"
+#include "selection/frm_input.h"
+#include "selection/question_count.h"
+#include "testwindow/frm_main.h"
+
+#include <optional>
+
+namespace selection {
+
+namespace {
+
+const QString& CountQuestion()
+{
+    static const QString question = QStringLiteral("How Many Questions Would Like For This Test?");
+    return question;
+}
+
+// The count dialog, asking for a test of the chapter ("1") or of the bank ("2").
+void AskForCount(const char* trace)
+{
+    frmInput& dialog = fw::Win<frmInput>();
+    dialog.Show();
+    dialog.lblTitle->SetText(CountQuestion());
+    dialog.txtTrace->SetText(QLatin1String(trace));
+}
+
+void LoadRandomChapter(frmMain& test, int count)
+{
+    test.rs = test.ZelD.SQLSelect(
+        QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY random() LIMIT ?"),
+        {test.txtK->Text(), count});
+    test.ShowPosition(1);
+}
+
+// The count the dialog left in txtInput; it has checked it already.
+std::optional<int> HandedCount(frmMain& test)
+{
+    const std::optional<int> count = QuestionCount(test.txtInput->Text());
+    if (!count)
+        fw::MsgBox(NotNumericMessage());
+    return count;
+}
+
+void InputButton(frmMain& test)
+{
+    AskForCount("1");
+    LoadRandomChapter(test, 10);
+}
+
+} // namespace
+
+void CallRandomChapter(frmMain& test)
+{
+    if (const std::optional<int> count = HandedCount(test))
+        LoadRandomChapter(test, *count);
+}
+
+void CallRandomAll(frmMain& test)
+{
+    const std::optional<int> count = HandedCount(test);
+    if (!count)
+        return;
+    test.txtK->SetText(QStringLiteral("All"));
+    test.testedChapter = test.txtK->Text();
+    test.rs = test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {*count});
+    test.ShowPosition(1);
+}
+
+void AddRandomTests(frmMain& test)
+{
+    // The menu passes the choice on: the dialog's Ok does the work.
+    test.On(QStringLiteral("_RandomFromCurrent_Action"), [](fw::EventArgs&) {
+        AskForCount("1");
+        return false;
+    });
+    test.On(QStringLiteral("_RandomAll_Action"), [](fw::EventArgs&) {
+        AskForCount("2");
+        return false;
+    });
+    test.On(QStringLiteral("cmdInput_Action"), fw::Runs(test, &InputButton));
+}
+
+} // namespace selection

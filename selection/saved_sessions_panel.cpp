@@ -1,0 +1,227 @@
+#include "selection/saved_sessions_panel.h"
+
+#include "contents/frm_contents.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
+#include "framework/cursor.h"
+#include "framework/dialogs.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "framework/windows.h"
+#include "session/card.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+namespace selection {
+
+namespace {
+
+QString LoadQuestion(const QString& id)
+{
+    return QStringLiteral("Are you sure you would like to resume Saved Session ") + id + QStringLiteral("? ");
+}
+
+// The question card back in place of the panel.
+void ClosePanel(frmMain& w)
+{
+    w.CanRecall->SetVisible(false);
+    w.GroupBox14->SetVisible(true);
+    w.Canvas1->SetVisible(true);
+    w.cmdRecall->SetEnabled(true);
+    w.cmdClone->SetEnabled(true);
+}
+
+// One list row per run of rows with the same session number, from the run's
+// first row. The chosen session (txtID, txtChapter2) stays as it was.
+void FillList(frmMain& w)
+{
+    w.List2->DeleteAllRows();
+    const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
+    for (int column = 0; column < 5; ++column)
+        w.List2->SetHeading(column, QLatin1String(headings[column]));
+    db::RecordSet rows =
+        w.ZelD.SQLSelect(QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid"));
+    bool first = true;
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        const QString bookmark = rows.Field(QStringLiteral("Bookmark")).StringValue();
+        if (first || bookmark != w.txtLook->Text()) {
+            QStringList cells;
+            for (const char* column : {"Bookmark", "Time", "Date", "Chapter", "Score"})
+                cells.append(rows.Field(QLatin1String(column)).StringValue());
+            w.List2->AddRow(cells);
+        }
+        w.txtLook->SetText(bookmark);
+        first = false;
+    }
+}
+
+void OpenPanel(frmMain& w)
+{
+    w.cmdCancel1->Push(); // the multi-chapter panel closes first
+    w.Canvas1->SetVisible(false);
+    w.GroupBox14->SetVisible(false);
+    w.cmdRecall->SetEnabled(false);
+    w.cmdClone->SetEnabled(false);
+    w.CanRecall->SetVisible(true);
+    FillList(w);
+}
+
+void ChooseSession(frmMain& w)
+{
+    const int row = w.List2->ListIndex();
+    if (row < 0)
+        return;
+    w.txtID->SetText(w.List2->Cell(row, 0));
+    w.txtChapter2->SetText(w.List2->Cell(row, 3));
+    const bool chosen = !w.txtChapter2->Text().isEmpty();
+    w.cmdLoad->SetEnabled(chosen);
+    w.cmdDelete2->SetEnabled(chosen);
+}
+
+void ForgetChoice(frmMain& w)
+{
+    w.txtID->SetText(QString());
+    w.txtChapter2->SetText(QString());
+    w.cmdLoad->SetEnabled(false);
+    w.cmdDelete2->SetEnabled(false);
+}
+
+// The position of the first row whose `column` holds `value`; the first
+// position when no row does (the question was deleted since).
+int PositionWhere(const db::RecordSet& set, const QString& column, const QString& value)
+{
+    int position = 1;
+    for (db::RecordSet row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
+        if (row.Field(column).StringValue() == value)
+            return position;
+    return 1;
+}
+
+// The session's questions become the test, with the counters of the save, on
+// the question that was on the card when it was saved.
+void LoadSession(frmMain& w)
+{
+    const QString id = w.txtID->Text();
+    if (id.isEmpty())
+        return;
+    db::RecordSet session = SelectSession(w.ZelD, id);
+    if (session.AtEOF())
+        return; // nothing chosen, or a session deleted since
+    if (!fw::AskYesNo(LoadQuestion(id)))
+        return;
+    w.rs = session;
+    w.txtCloneTell->SetText(QStringLiteral("Clone"));
+    w.ShowPosition(
+        PositionWhere(session, QStringLiteral("Call"), session.Field(QStringLiteral("MarkLast")).StringValue()));
+    ClosePanel(w);
+    w.txtK->SetText(w.txtChapter->Text());
+    card::ShowTeachButton(w);
+}
+
+void LoadOnDoubleClick(frmMain& w)
+{
+    w.Canvas1->SetVisible(true);
+    w.cmdLoad->Push();
+}
+
+void DeleteSession(frmMain& w)
+{
+    const QString id = w.txtID->Text();
+    if (id.isEmpty())
+        return;
+    if (!fw::AskYesNo(QStringLiteral("Do you really want to delete Session ID ") + id + QStringLiteral("? ")))
+        return;
+    if (!db::AllOrNothing(w.ZelD, [&] {
+            return w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"), {id});
+        })) {
+        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        return;
+    }
+    for (int row = w.List2->ListCount() - 1; row >= 0; --row)
+        if (fw::Same(w.List2->Cell(row, 0), id))
+            w.List2->RemoveRow(row);
+    ForgetChoice(w);
+}
+
+void DeleteAllSessions(frmMain& w)
+{
+    if (!fw::AskYesNo(QStringLiteral("Do you really want to delete all save Sessions? ")))
+        return;
+    if (!db::AllOrNothing(w.ZelD, [&] { return w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone")); })) {
+        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        return;
+    }
+    w.List2->DeleteAllRows();
+    ForgetChoice(w);
+}
+
+// A session of the older form, kept in a row of Recall: its chapter (or the
+// whole bank) read afresh, on its question, with its counters. Its button is
+// hidden and disabled and nothing presses it.
+void LoadOldSession(frmMain& w)
+{
+    const QString id = w.txtID->Text();
+    if (!fw::AskYesNo(LoadQuestion(id))) {
+        fw::Win<frmContents>().Show();
+        w.Close();
+        return;
+    }
+    db::RecordSet old = w.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)"), {id});
+    auto column = [&old](const char* name) { return old.Field(QLatin1String(name)).StringValue(); };
+    w.txtCorrect->SetText(column("Correct"));
+    w.txtIncorrect->SetText(column("Incorrect"));
+    w.txtScore->SetText(column("Score"));
+    w.txtCount1->SetText(column("Count"));
+    w.txtChapter2->SetText(column("Chapter"));
+
+    const bool wholeBank = test_queries::IsWholeBank(w.txtChapter2->Text());
+    w.txtQNUMLook->SetText(wholeBank ? column("Call") : column("QNUM"));
+    w.txtK->SetText(wholeBank ? QStringLiteral("All") : w.txtChapter2->Text());
+    w.rs = wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text());
+
+    w.ShowPosition(
+        PositionWhere(w.rs, wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text()));
+    w.CanRecall->SetVisible(false);
+    w.cmdClone->SetEnabled(true);
+}
+
+void StandardPointer(frmMain& w)
+{
+    fw::SetControlCursor(w.CanRecall->Widget(), fw::MouseCursor::kStandard);
+}
+
+void FingerOverList(frmMain& w)
+{
+    fw::SetControlCursor(w.List2->Widget(), fw::MouseCursor::kFinger);
+}
+
+void PressExit(frmMain& w)
+{
+    w.cmdExit->Push();
+}
+
+} // namespace
+
+db::RecordSet SelectSession(db::Database& database, const QString& bookmark)
+{
+    return database.SQLSelect(QStringLiteral("SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?) ORDER BY rowid"),
+                              {bookmark});
+}
+
+void AddSavedSessionsPanel(frmMain& test)
+{
+    test.On(QStringLiteral("cmdRecall_Action"), fw::Runs(test, &OpenPanel));
+    test.On(QStringLiteral("List2_Change"), fw::Runs(test, &ChooseSession));
+    test.On(QStringLiteral("List2_DoubleClick"), fw::Runs(test, &LoadOnDoubleClick));
+    test.On(QStringLiteral("List2_MouseEnter"), fw::Runs(test, &FingerOverList));
+    test.On(QStringLiteral("CanRecall_MouseEnter"), fw::Runs(test, &StandardPointer));
+    test.On(QStringLiteral("cmdLoad_Action"), fw::Runs(test, &LoadSession));
+    test.On(QStringLiteral("cmdDelete2_Action"), fw::Runs(test, &DeleteSession));
+    test.On(QStringLiteral("cmdDeleteAll_Action"), fw::Runs(test, &DeleteAllSessions));
+    test.On(QStringLiteral("cmdCancel2_Action"), fw::Runs(test, &ClosePanel));
+    test.On(QStringLiteral("cmdOldLoad_Action"), fw::Runs(test, &LoadOldSession));
+    test.On(QStringLiteral("Timer6_Action"), fw::Runs(test, &PressExit));
+    test.On(QStringLiteral("Timer7_Action"), fw::Runs(test, &PressExit));
+}
+
+} // namespace selection

@@ -1,0 +1,86 @@
+// "Search" opens a small field above the tool bar; Return in it replaces the
+// test's questions with every question of the bank that holds the typed text.
+// When nothing does, the test goes back to the chapter (or the bank) of its key.
+// Counters and answered marks stay: a search is not a new test.
+#include "selection/search.h"
+
+#include "framework/text.h"
+#include "framework/timer.h"
+#include "framework/window_extensions.h"
+#include "testwindow/frm_main.h"
+
+namespace selection {
+
+namespace {
+
+void OpenSearchField(frmMain& w)
+{
+    w.txtInput->SetVisible(true);
+    w.cmdSearch->SetEnabled(false);
+    w.txtInput->SetFocus();
+    w.lblB->SetText(w.txtSet->Text());
+}
+
+void CloseSearchField(frmMain& w)
+{
+    w.txtInput->SetVisible(false);
+    w.cmdSearch->SetEnabled(true);
+}
+
+void Search(frmMain& w)
+{
+    db::RecordSet found = SelectContaining(w.ZelD, w.txtInput->Text());
+    if (found.RecordCount() > 0) {
+        w.rs = found;
+        w.ShowPosition(1);
+    } else {
+        w.ReloadDatabase();
+    }
+    w.txtInput->SetText(QString());
+    CloseSearchField(w);
+    // First clears the answer state of the card; Timer5 presses it once more
+    // when this key has gone through the window.
+    w.cmdFirst->Push();
+    w.Timer5->SetMode(fw::Timer::kSingle);
+}
+
+bool SearchFieldKey(frmMain& w, fw::EventArgs& e)
+{
+    if (e.key == fw::Chr(fw::keys::Return))
+        Search(w);
+    return false;
+}
+
+} // namespace
+
+QString ContainsPattern(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+db::RecordSet SelectContaining(db::Database& database, const QString& text)
+{
+    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Question) LIKE UPPER(?1) ESCAPE '\\' "
+                                             "OR UPPER(A) LIKE UPPER(?1) ESCAPE '\\' "
+                                             "OR UPPER(B) LIKE UPPER(?1) ESCAPE '\\' "
+                                             "OR UPPER(C) LIKE UPPER(?1) ESCAPE '\\' "
+                                             "OR UPPER(D) LIKE UPPER(?1) ESCAPE '\\' "
+                                             "OR UPPER(Memo) LIKE UPPER(?1) ESCAPE '\\'"),
+                              {ContainsPattern(text)});
+}
+
+void AddSearch(frmMain& test)
+{
+    test.On(QStringLiteral("cmdSearch_Action"), fw::Runs(test, &OpenSearchField));
+    test.On(QStringLiteral("txtInput_LostFocus"), fw::Runs(test, &CloseSearchField));
+    test.On(QStringLiteral("txtInput_KeyDown"), [&test](fw::EventArgs& e) { return SearchFieldKey(test, e); });
+}
+
+} // namespace selection

@@ -1,0 +1,22 @@
+#pragma once
+#include "db/database.h"
+#include "db/record_set.h"
+
+#include <QString>
+
+class frmMain;
+
+// The test window's search over the whole bank.
+namespace selection {
+
+// The LIKE pattern (escape character "\") that finds `text` anywhere in a
+// column: "%" and "_" typed by the user stand for themselves.
+QString ContainsPattern(const QString& text);
+// Every question whose text, one of its options or its notes contain `text`,
+// without regard to case, in table order.
+db::RecordSet SelectContaining(db::Database& database, const QString& text);
+
+// "Search" and its field on the test window.
+void AddSearch(frmMain& test);
+
+} // namespace selection

@@ -1,0 +1,53 @@
+#include "selection/tagged_sets.h"
+
+#include "contents/frm_contents.h"
+#include "framework/window_extensions.h"
+#include "framework/windows.h"
+#include "testwindow/frm_main.h"
+
+namespace selection {
+
+namespace {
+
+// A tag is found in the notes in any case, also inside a longer word.
+void LoadTagged(frmMain& test, const char* tag)
+{
+    test.rs = test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Memo) LIKE UPPER(?)"),
+                                  {QStringLiteral("%") + QLatin1String(tag) + QStringLiteral("%")});
+    test.ShowPosition(1);
+}
+
+// Shows the test window (opening it on the hub's choice when it is closed),
+// then loads the set into it; the hub stays shown.
+template <void (*Find)(frmMain&)> void ShowTestWindowAndFind(frmContents&)
+{
+    fw::Win<frmMain>().Show();
+    if (fw::IsOpen<frmMain>())
+        Find(fw::Win<frmMain>());
+}
+
+} // namespace
+
+void FindChange(frmMain& test)
+{
+    LoadTagged(test, "CodeRQ");
+}
+
+void FindNew(frmMain& test)
+{
+    LoadTagged(test, "NTQ");
+}
+
+void FindScene(frmMain& test)
+{
+    LoadTagged(test, "SCQ");
+}
+
+void AddTaggedSetLaunchers(frmContents& hub)
+{
+    hub.On(QStringLiteral("cmdChange_Action"), fw::Runs(hub, &ShowTestWindowAndFind<&FindChange>));
+    hub.On(QStringLiteral("cmdFindNew_Action"), fw::Runs(hub, &ShowTestWindowAndFind<&FindNew>));
+    hub.On(QStringLiteral("cmdScene_Action"), fw::Runs(hub, &ShowTestWindowAndFind<&FindScene>));
+}
+
+} // namespace selection

@@ -1,0 +1,148 @@
+// The search field over the question, the options and the notes of the whole
+// bank, and the three sets tagged in the notes that the hub's hidden buttons load.
+#include "selection_steps.h"
+#include "session_fixture.h"
+
+#include "framework/windows.h"
+#include "selection/search.h"
+
+namespace session_test {
+namespace {
+
+using namespace selection_test;
+
+test_support::BankBuilder SearchBank()
+{
+    test_support::BankBuilder bank;
+    bank.Question(Plain("Alpha", "A dose of 50% of the maximum"))
+        .Question(Plain("Alpha", "A dose of 50 percent"))
+        .Question(Plain("Alpha", "Name a_b here"))
+        .Question(Plain("Alpha", "Name axb here"))
+        .Question(Plain("Alpha", "Bob's heart rate"))
+        .Question(Plain("Alpha", "The LOWER case Heart"))
+        .Question(Plain("Beta", "Which vessel?", "The aorta"))
+        .Question(Plain("Beta", "Which organ?", "", "Look at the spleen"))
+        .Question(Plain("Beta", "Back slash a\\b"))
+        .Question(Plain("Beta", "Updated question", "", "revised CodeRQ 2012"))
+        .Question(Plain("Beta", "New question", "", "brand new (ntq)"))
+        .Question(Plain("Beta", "Scenario one", "", "SCQ"))
+        .Question(Plain("Beta", "Scenario two", "", "a rescqued scene"));
+    return bank;
+}
+
+class Search : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        WriteBank(SearchBank());
+    }
+};
+
+TEST_F(Search, FindsTheTypedTextLiterallyInTheQuestionOptionsAndNotes)
+{
+    struct Case {
+        const char* typed;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"50%", {"A dose of 50% of the maximum"}},
+        {"a_b", {"Name a_b here"}},
+        {"a\\b", {"Back slash a\\b"}},
+        {"Bob's", {"Bob's heart rate"}},
+        {"heart", {"Bob's heart rate", "The LOWER case Heart"}},
+        {"AORTA", {"Which vessel?"}},
+        {"spleen", {"Which organ?"}},
+        {"%", {"A dose of 50% of the maximum"}},
+        {"_", {"Name a_b here"}},
+        {"no such words", {}},
+    };
+    frmMain& w = OpenTest("Alpha");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        db::RecordSet found = selection::SelectContaining(w.ZelD, QString::fromUtf8(c.typed));
+        QStringList texts;
+        for (; !found.AtEOF(); found.MoveNext())
+            texts.append(found.Field("Question").StringValue());
+        EXPECT_EQ(texts, c.found);
+    }
+    EXPECT_EQ(selection::SelectContaining(w.ZelD, "").RecordCount(), 13) << "an empty text matches every question";
+}
+
+TEST_F(Search, ReturnLoadsTheMatchesOnTheFirstKeepingKeyAndCounters)
+{
+    frmMain& w = OpenTest("Beta");
+    w.cmdNext->Push();
+    w.txtCorrect->SetText("3");
+    w.cmdSearch->Push();
+    EXPECT_TRUE(w.txtInput->Visible());
+    EXPECT_FALSE(w.cmdSearch->Enabled());
+    EXPECT_EQ(w.lblB->Text(), "2");
+
+    TypeAndReturn(w.txtInput, "heart");
+    EXPECT_EQ(TestQuestions(w), QStringList({"Bob's heart rate", "The LOWER case Heart"}));
+    EXPECT_EQ(w.txtQuestion->Text(), "Bob's heart rate");
+    ExpectStandingOn(w, 1, 2);
+    EXPECT_FALSE(w.txtInput->Visible());
+    EXPECT_EQ(w.txtInput->Text(), "");
+    EXPECT_TRUE(w.cmdSearch->Enabled());
+    EXPECT_EQ(w.txtK->Text(), "Beta");
+    EXPECT_EQ(w.txtCorrect->Text(), "3");
+
+    Wait(5); // Timer5's second First
+    EXPECT_EQ(w.txtQuestion->Text(), "Bob's heart rate");
+    ExpectStandingOn(w, 1, 2);
+    EXPECT_TRUE(Modal().Shown().empty());
+}
+
+TEST_F(Search, NothingFoundGoesBackToTheChapterOfTheKey)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.cmdLast->Push();
+    w.cmdSearch->Push();
+    TypeAndReturn(w.txtInput, "100%");
+    Wait(5);
+    EXPECT_EQ(w.rs.RecordCount(), 6);
+    EXPECT_EQ(w.txtQuestion->Text(), "A dose of 50% of the maximum");
+    ExpectStandingOn(w, 1, 6);
+    EXPECT_TRUE(Modal().Shown().empty());
+}
+
+TEST_F(Search, LeavingTheFieldHidesItAndKeepsTheText)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.cmdSearch->Push();
+    w.txtInput->SetText("aorta");
+    w.txtInput->Raise("LostFocus");
+    EXPECT_FALSE(w.txtInput->Visible());
+    EXPECT_TRUE(w.cmdSearch->Enabled());
+    EXPECT_EQ(w.rs.RecordCount(), 6) << "no search without Return";
+    w.cmdSearch->Push();
+    EXPECT_EQ(w.txtInput->Text(), "aorta");
+}
+
+TEST_F(Search, HiddenHubButtonsLoadTheTaggedSets)
+{
+    struct Case {
+        fw::PushButton* frmContents::*button;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {&frmContents::cmdChange, {"Updated question"}},
+        {&frmContents::cmdFindNew, {"New question"}},
+        {&frmContents::cmdScene, {"Scenario one", "Scenario two"}},
+    };
+    for (const Case& c : cases) {
+        frmContents& hub = Hub();
+        (hub.*c.button)->Push();
+        ASSERT_TRUE(fw::IsOpen<frmMain>());
+        frmMain& w = Test();
+        EXPECT_EQ(TestQuestions(w), c.found);
+        EXPECT_EQ(w.txtQuestion->Text(), c.found.first());
+        ExpectStandingOn(w, 1, c.found.size());
+        EXPECT_TRUE(hub.Visible());
+    }
+}
+
+} // namespace
+} // namespace session_test
