@@ -1,0 +1,340 @@
+// Saving the test as a saved session ("CL") and the saved-sessions panel ("R"):
+// numbering, all rows or none, the list, Load on the saved question with its
+// counters, Delete and Delete All.
+#include "selection_steps.h"
+#include "session_fixture.h"
+#include "test_steps.h"
+
+#include "framework/windows.h"
+#include "selection/session_saving.h"
+#include "tests/support/db_failure_guard.h"
+
+namespace session_test {
+namespace {
+
+using namespace selection_test;
+
+class SavedSessions : public SessionTest {
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        WriteBank(test_support::Bank({{"Alpha", 5}, {"Beta", 3}}));
+    }
+
+    int CloneRows(const QString& bookmark = QString())
+    {
+        db::RecordSet count = bookmark.isNull()
+            ? Db().SQLSelect("SELECT COUNT(*) FROM Clone")
+            : Db().SQLSelect("SELECT COUNT(*) FROM Clone WHERE Bookmark = ?", {bookmark});
+        return count.IdxField(1).StringValue().toInt();
+    }
+
+    QStringList Distinct(const QString& column)
+    {
+        QStringList values;
+        for (db::RecordSet rows = Db().SQLSelect("SELECT DISTINCT \"" + column + "\" FROM Clone ORDER BY rowid");
+             !rows.AtEOF(); rows.MoveNext())
+            values.append(rows.IdxField(1).StringValue());
+        return values;
+    }
+
+    // A saved session of the test window as it stands.
+    void Save(frmMain& w)
+    {
+        Modal().ClearRecord();
+        w.cmdClone->Push();
+        EXPECT_EQ(Modal().MessageTexts(), QStringList({"Cloning Operation Completed"}));
+    }
+
+    static QStringList ListColumn(const frmMain& w, int column)
+    {
+        QStringList cells;
+        for (int row = 0; row < w.List2->ListCount(); ++row)
+            cells.append(w.List2->Cell(row, column));
+        return cells;
+    }
+
+    static void Choose(frmMain& w, const QString& bookmark)
+    {
+        w.List2->SetListIndex(static_cast<int>(ListColumn(w, 0).indexOf(bookmark)));
+    }
+};
+
+TEST_F(SavedSessions, SavingCopiesEveryQuestionWithTheCountersAndStaysOnTheCard)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.cmdNext->Push();
+    w.cmdNext->Push();
+    w.txtCorrect->SetText("2");
+    w.txtIncorrect->SetText("1");
+    w.txtScore->SetText("67");
+    SetColumn("Alpha question 2", "Memo", "  spaced notes  ");
+    w.ReloadChapter();
+    w.ShowPosition(3);
+    Save(w);
+
+    EXPECT_EQ(CloneRows("1"), 5);
+    EXPECT_EQ(Distinct("Bookmark"), QStringList({"1"}));
+    EXPECT_EQ(Distinct("MarkLast"), QStringList({"3"}));
+    EXPECT_EQ(Distinct("Right"), QStringList({"2"}));
+    EXPECT_EQ(Distinct("Wrong"), QStringList({"1"}));
+    EXPECT_EQ(Distinct("Score"), QStringList({"67"}));
+    EXPECT_EQ(Distinct("Date"), QStringList({w.lblDate->Text()}));
+    EXPECT_EQ(Distinct("Time"), QStringList({w.lblTime->Text()}));
+    EXPECT_EQ(Distinct("Question"),
+              QStringList({"Alpha question 1", "Alpha question 2", "Alpha question 3", "Alpha question 4",
+                           "Alpha question 5"}));
+    EXPECT_EQ(Db().SQLSelect("SELECT Memo FROM Clone WHERE Question = 'Alpha question 2'").IdxField(1).StringValue(),
+              "spaced notes");
+    EXPECT_EQ(Distinct("X"), QStringList({""})) << "memories are not copied";
+
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 3");
+    ExpectStandingOn(w, 3, 5);
+    EXPECT_EQ(w.lblB->Text(), "3");
+    EXPECT_EQ(w.txtCloneNum->Text(), "1");
+}
+
+TEST_F(SavedSessions, TheNewNumberIsOneMoreThanTheLargestNumber)
+{
+    struct Case {
+        QStringList stored; // Bookmark of each row, in table order
+        const char* next;
+    };
+    const Case cases[] = {
+        {{}, "1"},      {{"3", "3"}, "4"}, {{"1", "3", "2"}, "4"}, {{"9", "10"}, "11"}, {{"10", "9"}, "11"},
+        {{"abc"}, "1"}, {{""}, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.join(',').toStdString());
+        ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
+        for (const QString& bookmark : c.stored)
+            ASSERT_TRUE(Db().InsertRecord("Clone", {{"Bookmark", bookmark}}));
+        EXPECT_EQ(selection::NextBookmark(Db()), c.next);
+    }
+}
+
+TEST_F(SavedSessions, NumberingAfterADeletion)
+{
+    frmMain& w = OpenTest("Beta");
+    for (int save = 0; save < 3; ++save)
+        Save(w);
+    EXPECT_EQ(Distinct("Bookmark"), QStringList({"1", "2", "3"}));
+
+    w.cmdRecall->Push();
+    Choose(w, "3");
+    Modal().AnswerYes();
+    w.cmdDelete2->Push();
+    w.cmdCancel2->Push();
+    Save(w);
+    EXPECT_EQ(Distinct("Bookmark"), QStringList({"1", "2", "3"})) << "the highest was deleted: its number again";
+
+    w.cmdRecall->Push();
+    Choose(w, "2");
+    Modal().AnswerYes();
+    w.cmdDelete2->Push();
+    w.cmdCancel2->Push();
+    Save(w);
+    EXPECT_EQ(Distinct("Bookmark"), QStringList({"1", "3", "4"}));
+}
+
+TEST_F(SavedSessions, AFailedSaveIsToldAndLeavesNoHalfSession)
+{
+    frmMain& w = OpenTest("Alpha");
+    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER fail AFTER INSERT ON Clone WHEN (SELECT COUNT(*) FROM Clone) >= 3 "
+                                "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    {
+        test_support::ExpectedDbFailures expected;
+        w.cmdClone->Push();
+        EXPECT_FALSE(expected.Failures().empty());
+    }
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_NE(Modal().MessageTexts().first(), "Cloning Operation Completed");
+    EXPECT_EQ(CloneRows(), 0);
+}
+
+TEST_F(SavedSessions, SavingAnEmptyTestAddsNothing)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.txtK->SetText("No such chapter");
+    w.ReloadChapter();
+    Save(w);
+    EXPECT_EQ(CloneRows(), 0);
+}
+
+TEST_F(SavedSessions, ThePanelListsOneRowPerSession)
+{
+    frmMain& w = OpenTest("Beta");
+    w.txtScore->SetText("50");
+    Save(w);
+    w.txtK->SetText("Alpha");
+    w.ReloadChapter();
+    w.txtScore->SetText("80");
+    Save(w);
+
+    w.cmdRecall->Push();
+    EXPECT_TRUE(w.CanRecall->Visible());
+    EXPECT_FALSE(w.Canvas1->Visible());
+    EXPECT_FALSE(w.GroupBox14->Visible());
+    EXPECT_FALSE(w.cmdRecall->Enabled());
+    EXPECT_FALSE(w.cmdClone->Enabled());
+    EXPECT_EQ(w.List2->Heading(0), "ID");
+    EXPECT_EQ(w.List2->Heading(4), "Score");
+    EXPECT_EQ(ListColumn(w, 0), QStringList({"1", "2"}));
+    EXPECT_EQ(ListColumn(w, 1), QStringList({w.lblTime->Text(), w.lblTime->Text()}));
+    EXPECT_EQ(ListColumn(w, 3), QStringList({"Beta", "Alpha"}));
+    EXPECT_EQ(ListColumn(w, 4), QStringList({"50", "80"}));
+
+    EXPECT_FALSE(w.cmdLoad->Enabled());
+    Choose(w, "2");
+    EXPECT_EQ(w.txtID->Text(), "2");
+    EXPECT_EQ(w.txtChapter2->Text(), "Alpha");
+    EXPECT_TRUE(w.cmdLoad->Enabled());
+    EXPECT_TRUE(w.cmdDelete2->Enabled());
+
+    w.cmdCancel2->Push();
+    EXPECT_FALSE(w.CanRecall->Visible());
+    EXPECT_TRUE(w.Canvas1->Visible());
+    EXPECT_TRUE(w.GroupBox14->Visible());
+    EXPECT_TRUE(w.cmdRecall->Enabled());
+    EXPECT_TRUE(w.cmdClone->Enabled());
+}
+
+TEST_F(SavedSessions, LoadingPutsTheSavedQuestionOnTheCardWithItsCounters)
+{
+    frmMain& w = OpenTest("All");
+    w.ShowPosition(7); // Beta question 2, bank number 7
+    w.txtCorrect->SetText("10");
+    w.txtIncorrect->SetText("2");
+    w.txtScore->SetText("83");
+    Save(w);
+    w.txtK->SetText("Alpha");
+    w.ReloadChapter();
+    w.txtCorrect->SetText("0");
+    w.txtIncorrect->SetText("0");
+    w.txtScore->SetText("0");
+
+    w.cmdRecall->Push();
+    Choose(w, "1");
+    Modal().AnswerNo();
+    w.cmdLoad->Push();
+    EXPECT_TRUE(w.CanRecall->Visible()) << "No leaves the panel open";
+    EXPECT_EQ(w.rs.RecordCount(), 5);
+
+    Modal().AnswerYes();
+    w.cmdLoad->Push();
+    EXPECT_EQ(Modal().MessageTexts().back(), "Are you sure you would like to resume Saved Session 1? ");
+    EXPECT_EQ(w.rs.RecordCount(), 8);
+    EXPECT_EQ(w.txtQuestion->Text(), "Beta question 2");
+    ExpectStandingOn(w, 7, 8);
+    EXPECT_EQ(w.txtCorrect->Text(), "10");
+    EXPECT_EQ(w.txtIncorrect->Text(), "2");
+    EXPECT_EQ(w.txtScore->Text(), "83");
+    EXPECT_EQ(w.txtLastClone->Text(), "7");
+    EXPECT_EQ(w.txtK->Text(), "Beta") << "the chapter of the question on the card";
+    EXPECT_FALSE(w.CanRecall->Visible());
+    EXPECT_TRUE(w.Canvas1->Visible());
+    EXPECT_TRUE(w.cmdRecall->Enabled());
+    EXPECT_TRUE(w.cmdClone->Enabled());
+
+    // Answers now change the session's rows, not the bank's.
+    Pick(w, 'A');
+    EXPECT_NE(Db().SQLSelect("SELECT X FROM Clone WHERE Call = '7'").IdxField(1).StringValue(), "");
+    EXPECT_EQ(Column("Beta question 2", "X"), "");
+}
+
+TEST_F(SavedSessions, ASessionWhoseQuestionIsGoneStartsOnItsFirstRow)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.ShowPosition(4);
+    Save(w);
+    ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone WHERE Call = '4'"));
+    w.cmdRecall->Push();
+    Choose(w, "1");
+    Modal().AnswerYes();
+    w.cmdLoad->Push();
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1");
+    ExpectStandingOn(w, 1, 4);
+}
+
+TEST_F(SavedSessions, LoadWithNothingChosenDoesNothing)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.cmdRecall->Push();
+    w.cmdLoad->Push();
+    w.List2->Raise("DoubleClick");
+    EXPECT_TRUE(Modal().Shown().empty());
+    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_TRUE(w.CanRecall->Visible());
+
+    // A number typed that names no session: no question, nothing loaded.
+    w.txtID->SetText("1' OR '1'='1");
+    w.cmdLoad->Push();
+    EXPECT_TRUE(Modal().Shown().empty());
+}
+
+TEST_F(SavedSessions, DeleteRemovesOneSessionAndDeleteAllEveryOne)
+{
+    frmMain& w = OpenTest("Beta");
+    for (int save = 0; save < 3; ++save)
+        Save(w);
+    w.cmdRecall->Push();
+    Choose(w, "2");
+    Modal().AnswerNo();
+    w.cmdDelete2->Push();
+    EXPECT_EQ(CloneRows(), 9);
+
+    Modal().AnswerYes();
+    w.cmdDelete2->Push();
+    EXPECT_EQ(Modal().MessageTexts().back(), "Do you really want to delete Session ID 2? ");
+    EXPECT_EQ(CloneRows("2"), 0);
+    EXPECT_EQ(CloneRows(), 6);
+    EXPECT_EQ(ListColumn(w, 0), QStringList({"1", "3"}));
+    EXPECT_EQ(w.txtQuestion->Text(), "Beta question 1") << "the test goes on";
+
+    Modal().AnswerNo();
+    w.cmdDeleteAll->Push();
+    EXPECT_EQ(CloneRows(), 6);
+    Choose(w, "3");
+    Modal().AnswerYes();
+    w.cmdDeleteAll->Push();
+    EXPECT_EQ(Modal().MessageTexts().back(), "Do you really want to delete all save Sessions? ");
+    EXPECT_EQ(CloneRows(), 0);
+    EXPECT_EQ(w.List2->ListCount(), 0);
+    EXPECT_EQ(w.txtID->Text(), "");
+    EXPECT_EQ(w.txtChapter2->Text(), "");
+}
+
+TEST_F(SavedSessions, ASessionSavedMidTestLoadsInTheNextTest)
+{
+    {
+        frmMain& w = OpenTest("Alpha");
+        w.cmdNext->Push();
+        w.cmdNext->Push();
+        w.txtCorrect->SetText("1");
+        w.txtScore->SetText("100");
+        Save(w);
+        w.cmdExit->Push();
+        ASSERT_FALSE(fw::IsOpen<frmMain>());
+    }
+    frmMain& w = OpenTest("Beta");
+    w.cmdRecall->Push();
+    ASSERT_EQ(w.List2->ListCount(), 1);
+    Choose(w, "1");
+    Modal().AnswerYes();
+    w.List2->Raise("DoubleClick");
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 3");
+    ExpectStandingOn(w, 3, 5);
+    EXPECT_EQ(w.txtCorrect->Text(), "1");
+    EXPECT_EQ(w.txtScore->Text(), "100");
+}
+
+TEST_F(SavedSessions, TheTimersNothingStartsWouldLeaveTheTest)
+{
+    OpenTest("Alpha");
+    Test().Timer6->Raise("Action");
+    EXPECT_FALSE(fw::IsOpen<frmMain>());
+}
+
+} // namespace
+} // namespace session_test
