@@ -17,34 +17,23 @@ struct SessionStamp {
     QString date, time, right, wrong, score, bookmark, markLast;
 };
 
-// The question's own columns come from its row, the rest from the stamp; the
-// card is not walked, so it stays on the question the user is on.
+// The question's own columns come from its row, trimmed; the card is not
+// walked, so it stays on the question the user is on.
 bool InsertQuestion(db::Database& database, const db::RecordSet& row, const SessionStamp& stamp)
 {
-    auto column = [&row](const char* name) { return fw::Trim(row.Field(QLatin1String(name)).StringValue()); };
-    return database.InsertRecord(QStringLiteral("Clone"),
-                                 {
-                                     {QStringLiteral("Question"), column("Question")},
-                                     {QStringLiteral("Answer"), column("Answer")},
-                                     {QStringLiteral("QNUM"), column("QNUM")},
-                                     {QStringLiteral("Call"), column("Call")},
-                                     {QStringLiteral("A"), column("A")},
-                                     {QStringLiteral("B"), column("B")},
-                                     {QStringLiteral("C"), column("C")},
-                                     {QStringLiteral("D"), column("D")},
-                                     {QStringLiteral("Chapter"), column("Chapter")},
-                                     {QStringLiteral("Memo"), column("Memo")},
-                                     {QStringLiteral("Right"), stamp.right},
-                                     {QStringLiteral("Wrong"), stamp.wrong},
-                                     {QStringLiteral("Date"), stamp.date},
-                                     {QStringLiteral("Time"), stamp.time},
-                                     {QStringLiteral("Picture"), column("Picture")},
-                                     {QStringLiteral("Video"), column("Video")},
-                                     {QStringLiteral("Score"), stamp.score},
-                                     {QStringLiteral("Bookmark"), stamp.bookmark},
-                                     {QStringLiteral("MarkLast"), stamp.markLast},
-                                     {QStringLiteral("Teach"), column("Teach")},
-                                 });
+    static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
+                                                   "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
+    db::ColumnValues values;
+    for (const char* column : kQuestionColumns)
+        values.emplace_back(QLatin1String(column), fw::Trim(row.Field(QLatin1String(column)).StringValue()));
+    values.emplace_back(QStringLiteral("Right"), stamp.right);
+    values.emplace_back(QStringLiteral("Wrong"), stamp.wrong);
+    values.emplace_back(QStringLiteral("Score"), stamp.score);
+    values.emplace_back(QStringLiteral("Date"), stamp.date);
+    values.emplace_back(QStringLiteral("Time"), stamp.time);
+    values.emplace_back(QStringLiteral("Bookmark"), stamp.bookmark);
+    values.emplace_back(QStringLiteral("MarkLast"), stamp.markLast);
+    return database.InsertRecord(QStringLiteral("Clone"), values);
 }
 
 void SaveSession(frmMain& w)
@@ -53,24 +42,22 @@ void SaveSession(frmMain& w)
     w.txtLastClone->SetText(w.txtCall->Text());
     w.lblB->SetText(fw::Format(fw::ToInt32(fw::Val(w.txtSet->Text())), QStringLiteral("0")));
 
-    const SessionStamp stamp{fw::Trim(w.lblDate->Text()),     fw::Trim(w.lblTime->Text()),
-                             fw::Trim(w.txtCorrect->Text()),  fw::Trim(w.txtIncorrect->Text()),
-                             fw::Trim(w.txtScore->Text()),    QString(),
-                             fw::Trim(w.txtLastClone->Text())};
-    SessionStamp numbered = stamp;
+    SessionStamp stamp{fw::Trim(w.lblDate->Text()),      fw::Trim(w.lblTime->Text()),  fw::Trim(w.txtCorrect->Text()),
+                       fw::Trim(w.txtIncorrect->Text()), fw::Trim(w.txtScore->Text()), QString(),
+                       fw::Trim(w.txtLastClone->Text())};
     // Numbering and every row of the session: all of them, or none.
     const bool saved = db::AllOrNothing(w.ZelD, [&] {
-        numbered.bookmark = NextBookmark(w.ZelD);
-        if (numbered.bookmark.isEmpty())
+        stamp.bookmark = NextBookmark(w.ZelD);
+        if (stamp.bookmark.isEmpty())
             return false;
         for (db::RecordSet row = w.rs.Duplicate(); !row.AtEOF(); row.MoveNext())
-            if (!InsertQuestion(w.ZelD, row, numbered))
+            if (!InsertQuestion(w.ZelD, row, stamp))
                 return false;
         return true;
     });
     const QString told = saved ? QStringLiteral("Cloning Operation Completed") : db::NotSavedMessage(w.ZelD);
     if (saved)
-        w.txtCloneNum->SetText(numbered.bookmark);
+        w.txtCloneNum->SetText(stamp.bookmark);
     fw::MsgBox(told);
     fw::SetCursor(fw::MouseCursor::kStandard);
 }
