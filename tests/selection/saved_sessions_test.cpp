@@ -329,6 +329,31 @@ TEST_F(SavedSessions, ASessionSavedMidTestLoadsInTheNextTest)
     EXPECT_EQ(w.txtScore->Text(), "100");
 }
 
+TEST_F(SavedSessions, TheOldFormLoaderReadsARecallRow)
+{
+    ASSERT_TRUE(Db().InsertRecord("Recall",
+                                  {{"ID", 7},
+                                   {"Chapter", "Alpha"},
+                                   {"QNUM", "3"},
+                                   {"Correct", "4"},
+                                   {"Incorrect", "1"},
+                                   {"Score", "80"},
+                                   {"Count", "5"}}));
+    frmMain& w = OpenTest("Beta");
+    w.txtID->SetText("7");
+    Modal().AnswerYes();
+    w.cmdOldLoad->Push();
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 3");
+    ExpectStandingOn(w, 3, 5);
+    EXPECT_EQ(w.txtK->Text(), "Alpha");
+    EXPECT_EQ(ScoreBox(w), "4/1/5/80");
+
+    Modal().AnswerNo();
+    w.cmdOldLoad->Push();
+    EXPECT_FALSE(fw::IsOpen<frmMain>());
+    EXPECT_TRUE(Hub().Visible());
+}
+
 TEST_F(SavedSessions, TheTimersNothingStartsWouldLeaveTheTest)
 {
     OpenTest("Alpha");
