@@ -40,14 +40,15 @@ void CollectEntries(const fw::MenuItem* parent, QStringList& entries)
 TEST_F(MenuWiring, ThirtyEightItemsEachHaveTheirHandler)
 {
     frmMain& w = OpenTest("Alpha");
-    // The window's own items and those the feature folders handle for it.
+    // The window's own items and those whose handlers feature folders register.
     QStringList entries;
     for (const auto& menu : MenuBar2().Menus())
         CollectEntries(menu.get(), entries);
-    int handled = 0;
+    QStringList handled;
     for (const QString& entry : entries)
-        handled += w.HasHandlerNamed("_" + entry + "_Action") ? 1 : 0;
-    EXPECT_EQ(handled, 38);
+        if (w.HasHandlerNamed("_" + entry + "_Action"))
+            handled << entry;
+    EXPECT_EQ(handled.size(), 38);
     QStringList distinct = HandledItems();
     EXPECT_EQ(distinct.removeDuplicates(), 0);
     for (const QString& item : HandledItems()) {
