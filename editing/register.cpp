@@ -1,7 +1,14 @@
 #include "editing/register.h"
 
+#include "editing/edit_lock.h"
+#include "framework/window_extensions.h"
+#include "testwindow/frm_main.h"
+
 namespace editing {
 
-void Register() {}
+void Register()
+{
+    fw::Extend<frmMain>(&AddEditLock);
+}
 
 } // namespace editing

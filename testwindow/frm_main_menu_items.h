@@ -21,8 +21,6 @@
     M(OptionsStartStopwatch) \
     M(OptionsStopStopwatch) \
     M(OptionsResetStopwatch) \
-    M(QuestionsLockQuestions) \
-    M(QuestionsUnlockQuestions) \
     M(QuestionsDisplayLevel1QuestionsOnly) \
     M(QuestionsDisplayLevel2QuestionsOnly) \
     M(QuestionsResetToDisplayBothLevels) \
