@@ -8,9 +8,6 @@
 #define FRMMAIN_MENU_ITEMS(M) \
     M(FileExit) \
     M(EditSelectAll) \
-    M(SpellCheck) \
-    M(RenumberDatabase) \
-    M(RenumberQuestions) \
     M(mnuUserAnswerButton) \
     M(mnuBipassAnswerButton) \
     M(OptionsTurboAnswer) \

@@ -5,18 +5,6 @@
 
 // ---- menu items
 
-bool frmMain::_SpellCheck_Action()
-{
-    return false;
-}
-bool frmMain::_RenumberDatabase_Action()
-{
-    return false;
-}
-bool frmMain::_RenumberQuestions_Action()
-{
-    return false;
-}
 bool frmMain::_OptionsReviewMode_Action()
 {
     return false;
@@ -151,15 +139,6 @@ void frmMain::cmdTransfer_Action() {}
 void frmMain::List1_Change() {}
 void frmMain::cmdAdd_Action() {}
 void frmMain::cmdCancel_Action() {}
-void frmMain::cmdUpdateDatabase_Action() {}
-void frmMain::txtA_GotFocus() {}
-void frmMain::txtB_GotFocus() {}
-void frmMain::txtD_GotFocus() {}
-void frmMain::txtQuestion_GotFocus() {}
-void frmMain::cmdNew_Action() {}
-void frmMain::cmdSave_Action() {}
-void frmMain::cmdSave2_Action() {}
-void frmMain::cmdDelete_Action() {}
 void frmMain::cmdRead_Action() {}
 void frmMain::cmdStop_Action() {}
 bool frmMain::lblSpeak_MouseDown(fw::EventArgs&)
@@ -170,7 +149,6 @@ void frmMain::cmdPicture_Action() {}
 void frmMain::cmdVideo_Action() {}
 void frmMain::cmdTeach2_Action() {}
 void frmMain::cmdImage_Action() {}
-void frmMain::cmdSpell_Action() {}
 void frmMain::cmdTeach_Action() {}
 void frmMain::Timer2_Action() {}
 void frmMain::cmdUpdate_Action() {}

@@ -14,7 +14,7 @@ frmMain& EditingTest::OpenUnlocked(const QString& chapter)
     return w;
 }
 
-void EditingTest::Type(fw::TextEdit* field, const QString& key)
+void Type(fw::TextEdit* field, const QString& key)
 {
     fw::EventArgs e;
     e.key = key;
@@ -25,7 +25,7 @@ void EditingTest::Type(fw::TextEdit* field, const QString& key)
         field->Raise(QStringLiteral("KeyUp"), e);
 }
 
-void EditingTest::TypeText(fw::TextEdit* field, const QString& text)
+void TypeText(fw::TextEdit* field, const QString& text)
 {
     field->SetText(text);
     Type(field, text.right(1));

@@ -14,12 +14,6 @@ protected:
     // A chapter opened and unlocked with a click on the state label.
     frmMain& OpenUnlocked(const QString& chapter);
 
-    // A key typed into a field of the card: the spell-checking areas raise
-    // their own key event, the one-line fields the plain one.
-    static void Type(fw::TextEdit* field, const QString& key = QStringLiteral("x"));
-    // Text put into a field, then one key typed there.
-    static void TypeText(fw::TextEdit* field, const QString& text);
-
     // One column of a chapter's rows, in stored order.
     QStringList ChapterColumn(const QString& chapter, const QString& column);
     // One column of every row of the bank, in stored order.
@@ -27,6 +21,12 @@ protected:
     // Whether a menu item of the test window's bar is shown.
     static bool ItemShown(const frmMain& w, const char* item);
 };
+
+// A key typed into a field of the card: the spell-checking areas raise
+// their own key event, the one-line fields the plain one.
+void Type(fw::TextEdit* field, const QString& key = QStringLiteral("x"));
+// Text put into a field, then one key typed there.
+void TypeText(fw::TextEdit* field, const QString& text);
 
 // "1", "2", ... "n".
 QStringList Numbers(int n);
