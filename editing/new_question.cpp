@@ -9,7 +9,6 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
-#include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -50,10 +49,10 @@ void NewQuestion(frmMain& w)
     // Numbered after every question of its chapter and of the bank as stored,
     // not after the loaded set: a drill or a filter holds only some of them.
     w.txtCount->SetText(Number(w.rs.RecordCount()));
-    w.txtQNUM->SetText(Number(NextChapterNumber(w.ZelD, w.txtChapter->Text())));
-    w.cs = test_queries::SelectWholeBank(w.ZelD);
-    w.txtSqlCall->SetText(Number(w.cs.RecordCount()));
-    w.txtCall->SetText(Number(NextBankNumber(w.ZelD)));
+    const NewNumbers numbers = NumbersForNewQuestion(w.ZelD, w.txtChapter->Text());
+    w.txtQNUM->SetText(Number(numbers.inChapter));
+    w.txtSqlCall->SetText(Number(numbers.bankCount));
+    w.txtCall->SetText(Number(numbers.inBank));
 
     w.txtQuestion->SetFocus();
     if (w.cmdCopy->Visible())
@@ -83,8 +82,7 @@ bool SaveNewQuestion(frmMain& w)
 
     w.rs = SelectChosen(w.ZelD, w.txtK->Text());
     w.testedChapter = w.txtK->Text();
-    w.cs = test_queries::SelectWholeBank(w.ZelD);
-    w.txtSqlCall->SetText(Number(w.cs.RecordCount()));
+    w.txtSqlCall->SetText(Number(BankCount(w.ZelD)));
 
     w.cmdNew->SetEnabled(true);
     w.cmdSave->SetVisible(false);

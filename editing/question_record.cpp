@@ -18,11 +18,6 @@ QString Trimmed(const fw::TextEdit* field)
     return fw::Trim(field->Text());
 }
 
-int CountOf(db::Database& database, const QString& sql, const db::Values& values = {})
-{
-    return fw::ToInt32(fw::Val(database.SQLSelect(sql, values).IdxField(1).StringValue()));
-}
-
 } // namespace
 
 db::ColumnValues NewQuestionColumns(const frmMain& w)
@@ -93,21 +88,26 @@ db::RecordSet SelectChosen(db::Database& database, const QString& chosen)
                                              : test_queries::SelectChapter(database, chosen);
 }
 
-int NextChapterNumber(db::Database& database, const QString& chapter)
-{
-    return CountOf(database, QStringLiteral("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = UPPER(?)"),
-                   {chapter}) +
-        1;
-}
-
-int NextBankNumber(db::Database& database)
+NewNumbers NumbersForNewQuestion(db::Database& database, const QString& chapter)
 {
     // Only plain numbers count: a Call of other text is no number to follow.
-    const int highest = CountOf(database,
-                                QStringLiteral("SELECT MAX(CAST(Call AS INTEGER)) FROM Questions "
-                                               "WHERE Call <> '' AND Call NOT GLOB '*[^0-9]*'"));
-    const int count = CountOf(database, QStringLiteral("SELECT COUNT(*) FROM Questions"));
-    return std::max(highest, count) + 1;
+    db::RecordSet counts = database.SQLSelect(
+        QStringLiteral("SELECT COUNT(*), TOTAL(UPPER(Chapter) = UPPER(?)), "
+                       "MAX(CASE WHEN Call <> '' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END) "
+                       "FROM Questions"),
+        {chapter});
+    auto number = [&counts](int column) { return fw::ToInt32(fw::Val(counts.IdxField(column).StringValue())); };
+    NewNumbers numbers;
+    numbers.bankCount = number(1);
+    numbers.inChapter = number(2) + 1;
+    numbers.inBank = std::max(number(3), numbers.bankCount) + 1;
+    return numbers;
+}
+
+int BankCount(db::Database& database)
+{
+    return fw::ToInt32(
+        fw::Val(database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions")).IdxField(1).StringValue()));
 }
 
 QString LastInsertedKey(db::Database& database)

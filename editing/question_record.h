@@ -31,11 +31,18 @@ int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number)
 // The questions of the chosen chapter in stored order; "All" reads the whole bank.
 db::RecordSet SelectChosen(db::Database& database, const QString& chosen);
 
-// Numbers for a new question: the chapter's stored count + 1, and one past
-// every Call of the bank (at least the bank's count + 1), so neither repeats
-// a number a drill or a gap in the bank hides.
-int NextChapterNumber(db::Database& database, const QString& chapter);
-int NextBankNumber(db::Database& database);
+// Numbers for a new question of a chapter, from one pass over the bank: the
+// chapter's stored count + 1, and one past every Call of the bank (at least
+// the bank's count + 1), so neither repeats a number that a drill or a gap in
+// the bank hides.
+struct NewNumbers {
+    int inChapter = 1;
+    int inBank = 1;
+    int bankCount = 0;
+};
+NewNumbers NumbersForNewQuestion(db::Database& database, const QString& chapter);
+// The number of questions in the bank, counted without reading them.
+int BankCount(db::Database& database);
 
 // The key of the row this connection inserted last.
 QString LastInsertedKey(db::Database& database);
