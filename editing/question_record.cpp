@@ -86,7 +86,7 @@ int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number)
     for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position) {
         if (!key.isEmpty() && set.Field(QStringLiteral("ID")).StringValue() == key)
             return position;
-        if (byNumber == 0 && set.Field(QStringLiteral("QNUM")).StringValue() == number)
+        if (byNumber == 0 && !number.isEmpty() && set.Field(QStringLiteral("QNUM")).StringValue() == number)
             byNumber = position;
     }
     return byNumber;
