@@ -5,27 +5,7 @@
 
 // ---- menu items
 
-bool frmMain::_SpellCheck_Action()
-{
-    return false;
-}
-bool frmMain::_RenumberDatabase_Action()
-{
-    return false;
-}
-bool frmMain::_RenumberQuestions_Action()
-{
-    return false;
-}
 bool frmMain::_OptionsReviewMode_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsLockQuestions_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsUnlockQuestions_Action()
 {
     return false;
 }
@@ -105,64 +85,14 @@ void frmMain::cmdReport2_Action() {}
 
 // ---- question editing and media
 
-bool frmMain::lblState_MouseDown(fw::EventArgs&)
-{
-    return false;
-}
 void frmMain::cmdNotes_Action() {}
 void frmMain::cmdTransfer_Action() {}
-bool frmMain::txtLevel_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtLevel_KeyUp(fw::EventArgs&) {}
-bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(fw::EventArgs&)
-{
-    return false;
-}
-bool frmMain::txtNotes_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
 void frmMain::List1_Change() {}
 void frmMain::cmdAdd_Action() {}
 void frmMain::cmdCancel_Action() {}
-void frmMain::cmdUpdateDatabase_Action() {}
-void frmMain::txtA_GotFocus() {}
-bool frmMain::txtA_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtB_GotFocus() {}
-bool frmMain::txtB_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-bool frmMain::txtC_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtD_GotFocus() {}
-bool frmMain::txtD_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtQuestion_GotFocus() {}
-bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::cmdNew_Action() {}
-void frmMain::cmdSave_Action() {}
-void frmMain::cmdSave2_Action() {}
-void frmMain::cmdDelete_Action() {}
 void frmMain::cmdRead_Action() {}
 void frmMain::cmdStop_Action() {}
 bool frmMain::lblSpeak_MouseDown(fw::EventArgs&)
-{
-    return false;
-}
-bool frmMain::txtAnswer_KeyDown(fw::EventArgs&)
 {
     return false;
 }
@@ -170,7 +100,6 @@ void frmMain::cmdPicture_Action() {}
 void frmMain::cmdVideo_Action() {}
 void frmMain::cmdTeach2_Action() {}
 void frmMain::cmdImage_Action() {}
-void frmMain::cmdSpell_Action() {}
 void frmMain::cmdTeach_Action() {}
 void frmMain::Timer2_Action() {}
 void frmMain::cmdUpdate_Action() {}
