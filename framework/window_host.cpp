@@ -236,6 +236,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         auto* ke = static_cast<QKeyEvent*>(event);
         EventArgs args;
         args.key = KeyText(ke->key(), ke->text());
+        args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);
         if (args.key.isEmpty())
             return false;
         return control_->Raise(QStringLiteral("KeyDown"), args);
@@ -246,6 +247,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         auto* ke = static_cast<QKeyEvent*>(event);
         EventArgs args;
         args.key = KeyText(ke->key(), ke->text());
+        args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);
         if (!args.key.isEmpty())
             control_->Raise(QStringLiteral("KeyUp"), args);
         return false;
@@ -259,7 +261,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
             control_->Raise(QStringLiteral("LostFocus"));
         return false;
     case QEvent::ContextMenu: {
-        if (!control_->HasHandler(QStringLiteral("ConstructContextualMenu")))
+        if (!control_->Handles(QStringLiteral("ConstructContextualMenu")))
             return false;
         auto* ce = static_cast<QContextMenuEvent*>(event);
         QStringList items;
@@ -271,15 +273,16 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         const bool show = control_->Raise(QStringLiteral("ConstructContextualMenu"), args);
         if (show && !items.isEmpty()) {
             QMenu menu;
-            for (const QString& text : items) {
-                if (text == QLatin1String("-"))
+            for (int i = 0; i < items.size(); ++i) {
+                if (items[i] == QLatin1String("-"))
                     menu.addSeparator();
                 else
-                    menu.addAction(text);
+                    menu.addAction(items[i])->setData(i);
             }
             if (QAction* chosen = menu.exec(ce->globalPos())) {
                 EventArgs pick;
                 pick.item = chosen->text();
+                pick.itemIndex = chosen->data().toInt();
                 control_->Raise(QStringLiteral("ContextualMenuAction"), pick);
             }
         }
