@@ -4,9 +4,14 @@
 
 #include "spelling/magic_speller.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTextEdit>
+#include <QTimer>
+#include <functional>
 
 using namespace MagicSpeller;
 
@@ -203,4 +208,54 @@ TEST_F(ContextualMenu, WithoutADictionaryOnlyTheOwnersItemsAreOffered)
     frmChecking& w = window();
     w.txtNotes->SetText("hello teh");
     EXPECT_EQ(openMenuAt(w.txtNotes, 7).items, QStringList{"Copy"});
+}
+
+// The platform's own contextual click, through the window's event filter.
+class RealContextualClick : public ContextualMenu {
+protected:
+    // Right-clicks the character at `position`; `pick`, when given, runs while the menu is up.
+    void rightClick(fw::TextArea* area, int position, const std::function<void(QMenu*)>& pick = {})
+    {
+        auto* edit = qobject_cast<QTextEdit*>(area->Widget());
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(position);
+        const QPoint at = edit->cursorRect(cursor).center() + QPoint(1, 0);
+        if (pick)
+            QTimer::singleShot(0, [pick] { pick(qobject_cast<QMenu*>(QApplication::activePopupWidget())); });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(edit->viewport(), &event);
+    }
+};
+
+TEST_F(RealContextualClick, ChoosingASuggestionFromTheShownMenuReplacesTheWord)
+{
+    frmChecking& w = window();
+    w.Show();
+    w.txtNotes->SetText("hello teh");
+    QStringList offered;
+    rightClick(w.txtNotes, 7, [&](QMenu* menu) {
+        ASSERT_TRUE(menu);
+        for (QAction* action : menu->actions())
+            offered << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        menu->setActiveAction(menu->actions().front());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(offered.front(), "the");
+    EXPECT_EQ(offered.mid(offered.size() - 3), (QStringList{"-", "Learn", "Copy"}));
+    EXPECT_EQ(w.txtNotes->Text(), "hello the");
+}
+
+TEST_F(RealContextualClick, AnAreaWhoseOwnerShowsNoMenuStillSelectsTheWord)
+{
+    frmChecking& w = window();
+    w.txtA->SetText("hello teh");
+    QTimer::singleShot(2000, qApp, [] { // a menu shown by mistake is closed, not waited on
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    rightClick(w.txtA, 7);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w.txtA->SelText(), "teh");
 }
