@@ -1,6 +1,7 @@
 #include "framework/window_host.h"
 
 #include "framework/control.h"
+#include "framework/controls_text.h"
 #include "framework/dispatch.h"
 #include "framework/events.h"
 #include "framework/graphics.h"
@@ -23,6 +24,20 @@ QString ShortcutText(const QString& shortcut)
     QString s = shortcut;
     s.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"), Qt::CaseInsensitive);
     return s;
+}
+// An item the window left to the platform: the standard editing commands
+// of a text field or area do their work.
+void RunStandardEditItem(RectControl* control, const QString& item)
+{
+    auto* text = dynamic_cast<TextEdit*>(control);
+    if (!text)
+        return;
+    if (item == QLatin1String("Cut"))
+        text->Cut();
+    else if (item == QLatin1String("Copy"))
+        text->Copy();
+    else if (item == QLatin1String("Paste"))
+        text->Paste();
 }
 } // namespace
 
@@ -283,7 +298,8 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
                 EventArgs pick;
                 pick.item = chosen->text();
                 pick.itemIndex = chosen->data().toInt();
-                control_->Raise(QStringLiteral("ContextualMenuAction"), pick);
+                if (!control_->Raise(QStringLiteral("ContextualMenuAction"), pick))
+                    RunStandardEditItem(control_, pick.item);
             }
         }
         return true;

@@ -19,7 +19,7 @@ bool frmChecking::txtNotes_MagicSpeller_ConstructContextualMenu(fw::EventArgs& e
 bool frmChecking::txtNotes_MagicSpeller_ContextualMenuAction(fw::EventArgs& e)
 {
     ownerMenuActions << e.item;
-    return true;
+    return ownerTakesItems;
 }
 
 bool frmChecking::txtNotes_MagicSpellerTA_KeyDown(fw::EventArgs& e)

@@ -26,6 +26,7 @@ public:
 
     // What the owner does with the notes area's events.
     bool showNotesMenu = true;
+    bool ownerTakesItems = true;
     QStringList ownerMenuActions;
     QStringList keysSeen;
 

@@ -5,6 +5,7 @@
 #include "spelling/magic_speller.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -245,6 +246,23 @@ TEST_F(RealContextualClick, ChoosingASuggestionFromTheShownMenuReplacesTheWord)
     EXPECT_EQ(offered.front(), "the");
     EXPECT_EQ(offered.mid(offered.size() - 3), (QStringList{"-", "Learn", "Copy"}));
     EXPECT_EQ(w.txtNotes->Text(), "hello the");
+}
+
+TEST_F(RealContextualClick, AnOwnersEditItemLeftToThePlatformDoesItsWork)
+{
+    frmChecking& w = window();
+    w.Show();
+    w.ownerTakesItems = false;
+    w.txtNotes->SetText("hello teh");
+    QApplication::clipboard()->clear();
+    rightClick(w.txtNotes, 2, [&](QMenu* menu) {
+        ASSERT_TRUE(menu);
+        menu->setActiveAction(menu->actions().back());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+    EXPECT_EQ(w.ownerMenuActions, QStringList{"Copy"});
+    EXPECT_EQ(QApplication::clipboard()->text(), "hello") << "Copy copied the word the click selected";
 }
 
 TEST_F(RealContextualClick, AnAreaWhoseOwnerShowsNoMenuStillSelectsTheWord)
