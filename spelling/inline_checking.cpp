@@ -2,7 +2,6 @@
 // contextual menu with the suggestions for the word under the mouse.
 #include "spelling/magic_speller_ta.h"
 
-
 namespace {
 
 int codeOf(const QString& key)
