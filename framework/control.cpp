@@ -24,13 +24,20 @@ bool Control::HasHandler(const QString& event) const
 
 bool Control::Raise(const QString& event, EventArgs& args)
 {
+    if (!Handles(event))
+        return false;
+    bool result = false;
+    Dispatch([&] { result = Handle(event, args); });
+    return result;
+}
+
+bool Control::RaiseToOwner(const QString& event, EventArgs& args)
+{
     auto it = handlers_.constFind(event);
     if (it == handlers_.constEnd())
         return false;
     Handler handler = it.value(); // the handler may close the window
-    bool result = false;
-    Dispatch([&] { result = handler(args); });
-    return result;
+    return handler(args);
 }
 
 bool Control::Raise(const QString& event)

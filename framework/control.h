@@ -42,12 +42,29 @@ public:
     // Events are bound by name once the design properties are set.
     void Bind(const QString& event, Handler handler);
     bool HasHandler(const QString& event) const;
-    // Runs the bound handler (as an event); false when none is bound.
+    // Whether raising the event does anything: a bound handler, or the
+    // kind's own handling of it (HandlesItself).
+    bool Handles(const QString& event) const { return HasHandler(event) || HandlesItself(event); }
+    // Runs the event (as an event handler): the kind's own handling when it
+    // has one, otherwise the bound handler; false when neither exists.
     bool Raise(const QString& event, EventArgs& args);
     bool Raise(const QString& event);
 
 protected:
     Control() = default;
+    // A kind of an upper layer that handles some framework events itself
+    // (and raises events of its own to the window instead) names them here
+    // and handles them in Handle. The bound handler is then not run unless
+    // Handle passes the event on with RaiseToOwner.
+    virtual bool HandlesItself(const QString& event) const
+    {
+        (void)event;
+        return false;
+    }
+    virtual bool Handle(const QString& event, EventArgs& args) { return RaiseToOwner(event, args); }
+    // Runs the window's handler bound to the event, inside the running
+    // event; false when none is bound.
+    bool RaiseToOwner(const QString& event, EventArgs& args);
     // Called once when the window adds the control (before design properties).
     virtual void Attach(QWidget* content) { (void)content; }
 

@@ -196,6 +196,29 @@ void TextField::Paste()
 
 // ---- TextArea
 
+namespace {
+// A colour given to text joins the last edit, so that one Undo takes back
+// the typing and the colour it brought together.
+void MergeIntoLastEdit(QTextCursor& cursor, const QTextCharFormat& format)
+{
+    cursor.joinPreviousEditBlock();
+    cursor.mergeCharFormat(format);
+    cursor.endEditBlock();
+}
+} // namespace
+
+// Marks a stretch of code that changes the text, the selection or colours.
+class TextArea::Quiet {
+public:
+    explicit Quiet(int& counter) : counter_(counter) { ++counter_; }
+    ~Quiet() { --counter_; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+private:
+    int& counter_;
+};
+
 QWidget* TextArea::CreateWidget(QWidget* content)
 {
     auto* edit = new QTextEdit(content);
@@ -205,9 +228,31 @@ QWidget* TextArea::CreateWidget(QWidget* content)
     edit->setTabChangesFocus(true);
     edit->setPlainText(ToWidgetLines(pending_));
     pending_.clear();
-    QObject::connect(edit, &QTextEdit::textChanged, [this] { Raise(QStringLiteral("TextChange")); });
-    QObject::connect(edit, &QTextEdit::selectionChanged, [this] { Raise(QStringLiteral("SelChange")); });
+    QObject::connect(edit, &QTextEdit::textChanged, [this] {
+        if (recolouring_ == 0)
+            Raise(QStringLiteral("TextChange"));
+        UserMovedOrTyped();
+    });
+    QObject::connect(edit, &QTextEdit::selectionChanged, [this] { UserMovedOrTyped(); });
+    QObject::connect(edit, &QTextEdit::cursorPositionChanged, [this] { UserMovedOrTyped(); });
     return edit;
+}
+
+// One SelChange per change, however many of the widget's signals tell of it.
+void TextArea::UserMovedOrTyped()
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e)
+        return;
+    const QTextCursor c = e->textCursor();
+    const int revision = e->document()->revision();
+    if (c.anchor() == lastAnchor_ && c.position() == lastPosition_ && revision == lastRevision_)
+        return;
+    lastAnchor_ = c.anchor();
+    lastPosition_ = c.position();
+    lastRevision_ = revision;
+    if (codeChanging_ == 0 && recolouring_ == 0)
+        Raise(QStringLiteral("SelChange"));
 }
 
 QString TextArea::Text() const
@@ -226,6 +271,7 @@ void TextArea::SetText(const QString& text)
     }
     if (Text() == ToProgramLines(text))
         return;
+    Quiet quiet(codeChanging_);
     const QColor color = TextColor();
     e->setPlainText(ToWidgetLines(text)); // raises TextChange
     e->setTextColor(color);
@@ -240,6 +286,7 @@ int TextArea::SelStart() const
 void TextArea::SetSelStart(int start)
 {
     if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        Quiet quiet(codeChanging_);
         QTextCursor c = e->textCursor();
         c.setPosition(std::clamp(start, 0, static_cast<int>(e->document()->characterCount()) - 1));
         e->setTextCursor(c);
@@ -258,6 +305,7 @@ int TextArea::SelLength() const
 void TextArea::SetSelLength(int length)
 {
     if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        Quiet quiet(codeChanging_);
         QTextCursor c = e->textCursor();
         const int start = c.selectionStart();
         const int last = static_cast<int>(e->document()->characterCount()) - 1;
@@ -270,6 +318,7 @@ void TextArea::SetSelLength(int length)
 void TextArea::SetSelText(const QString& text)
 {
     if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        Quiet quiet(codeChanging_);
         QTextCursor c = e->textCursor();
         c.insertText(ToWidgetLines(text));
         e->setTextCursor(c);
@@ -287,13 +336,46 @@ void TextArea::SetSelTextColor(const QColor& color)
     auto* e = qobject_cast<QTextEdit*>(Widget());
     if (!e)
         return;
+    Quiet quiet(recolouring_);
     QTextCursor c = e->textCursor();
     QTextCharFormat format;
     format.setForeground(color);
     if (c.hasSelection())
-        c.mergeCharFormat(format);
+        MergeIntoLastEdit(c, format);
     else
         e->mergeCurrentCharFormat(format);
+}
+
+void TextArea::SetRangeTextColor(int start, int length, const QColor& color)
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e || length <= 0)
+        return;
+    Quiet quiet(recolouring_);
+    const int last = static_cast<int>(e->document()->characterCount()) - 1;
+    QTextCursor c(e->document());
+    c.setPosition(std::clamp(start, 0, last));
+    c.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(color);
+    MergeIntoLastEdit(c, format);
+}
+
+QColor TextArea::TextColorAt(int offset) const
+{
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e || offset < 0 || offset >= static_cast<int>(e->document()->characterCount()) - 1)
+        return TextColor();
+    auto colourOf = [this](const QTextCharFormat& format) {
+        return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : TextColor();
+    };
+    const QTextBlock block = e->document()->findBlock(offset);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (offset >= fragment.position() && offset < fragment.position() + fragment.length())
+            return colourOf(fragment.charFormat());
+    }
+    return colourOf(block.charFormat()); // the line break ending the block
 }
 
 int TextArea::CharPosAtXY(int x, int y) const
@@ -307,8 +389,10 @@ int TextArea::CharPosAtXY(int x, int y) const
 
 void TextArea::ScrollToTop()
 {
-    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+    if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        Quiet quiet(codeChanging_);
         e->moveCursor(QTextCursor::Start);
+    }
 }
 
 void TextArea::ApplyReadOnly()
@@ -322,6 +406,7 @@ void TextArea::ApplyAlignment()
     auto* e = qobject_cast<QTextEdit*>(Widget());
     if (!e)
         return;
+    Quiet quiet(recolouring_);
     QTextCursor c(e->document());
     c.select(QTextCursor::Document);
     QTextBlockFormat format;
@@ -333,6 +418,7 @@ void TextArea::ApplyTextColor(const QColor& color)
 {
     RectControl::ApplyTextColor(color);
     if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
+        Quiet quiet(recolouring_);
         QTextCursor c(e->document());
         c.select(QTextCursor::Document);
         QTextCharFormat format;

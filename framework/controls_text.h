@@ -76,7 +76,10 @@ private:
     bool password_ = false;
 };
 
-// Several lines; the program's line break is CR (character 13).
+// Several lines; the program's line break is CR (character 13). SelChange
+// follows the user: typing, keys and clicks that move the caret or change
+// the selection or the text raise it; what code sets (text, selection,
+// colours) raises none, so a handler of SelChange may move the selection.
 class TextArea : public TextEdit {
 public:
     static constexpr ControlKind kKind = ControlKind::TextArea;
@@ -90,6 +93,10 @@ public:
     // Colours the selected text or, with an empty selection, what is typed next.
     QColor SelTextColor() const;
     void SetSelTextColor(const QColor& color);
+    // Colours a stretch of the text without touching the selection.
+    void SetRangeTextColor(int start, int length, const QColor& color);
+    // The colour of the character at a 0-based offset.
+    QColor TextColorAt(int offset) const;
     // Character offset under a point in the control's coordinates.
     int CharPosAtXY(int x, int y) const;
     void ScrollToTop();
@@ -105,9 +112,13 @@ protected:
     void ApplyTextColor(const QColor& color) override;
 
 private:
-    int selStart_ = 0;
-    int selLength_ = 0;
-    QString pending_; // text before the widget exists
+    class Quiet;
+    void UserMovedOrTyped();
+
+    QString pending_;      // text before the widget exists
+    int codeChanging_ = 0; // code sets the text or selection: no SelChange
+    int recolouring_ = 0;  // code colours text: neither SelChange nor TextChange
+    int lastAnchor_ = -1, lastPosition_ = -1, lastRevision_ = -1;
 };
 
 } // namespace fw

@@ -12,12 +12,14 @@ class Graphics;
 struct EventArgs {
     int x = 0;
     int y = 0;
-    QString key;  // KeyDown/KeyUp: the character typed (Return is Chr(13))
-    int row = -1; // list box events
+    QString key;             // KeyDown/KeyUp: the character typed (Return is Chr(13))
+    bool commandKey = false; // KeyDown/KeyUp: the Command key (Control here) was held down
+    int row = -1;            // list box events
     int column = -1;
     Graphics* g = nullptr;       // Paint and cell paint events
     QString item;                // contextual menu: the chosen item
-    QStringList* menu = nullptr; // contextual menu under construction
+    int itemIndex = -1;          // contextual menu: the chosen item's place in *menu, separators counted
+    QStringList* menu = nullptr; // contextual menu under construction ("-" is a separator)
 };
 
 // Every handler answers a Boolean: True means the handler took the event.

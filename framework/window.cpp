@@ -216,13 +216,15 @@ void Window::SetTitle(const QString& title)
         host_->setWindowTitle(title);
 }
 
+// The frame's place, as SetPosition sets it: a window put back where it
+// stood does not creep by the width of its frame.
 int Window::Left() const
 {
-    return host_ ? host_->geometry().left() : 0;
+    return host_ ? host_->pos().x() : 0;
 }
 int Window::Top() const
 {
-    return host_ ? host_->geometry().top() : 0;
+    return host_ ? host_->pos().y() : 0;
 }
 
 void Window::SetPosition(int left, int top)
@@ -240,6 +242,11 @@ void Window::SetSize(int width, int height)
     width_ = width;
     height_ = height;
     if (host_) {
+        // A window the user cannot resize is still resized from code.
+        if (!resizable_) {
+            host_->Content()->setMinimumSize(width, height);
+            host_->Content()->setMaximumSize(width, height);
+        }
         const int extra = host_->menuBar() && host_->menuBar()->isVisible() ? host_->menuBar()->height() : 0;
         host_->resize(width, height + extra);
         host_->Content()->resize(width, height);

@@ -1,6 +1,7 @@
 #include "framework/window_host.h"
 
 #include "framework/control.h"
+#include "framework/controls_text.h"
 #include "framework/dispatch.h"
 #include "framework/events.h"
 #include "framework/graphics.h"
@@ -23,6 +24,20 @@ QString ShortcutText(const QString& shortcut)
     QString s = shortcut;
     s.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"), Qt::CaseInsensitive);
     return s;
+}
+// An item the window left to the platform: the standard editing commands
+// of a text field or area do their work.
+void RunStandardEditItem(RectControl* control, const QString& item)
+{
+    auto* text = dynamic_cast<TextEdit*>(control);
+    if (!text)
+        return;
+    if (item == QLatin1String("Cut"))
+        text->Cut();
+    else if (item == QLatin1String("Copy"))
+        text->Copy();
+    else if (item == QLatin1String("Paste"))
+        text->Paste();
 }
 } // namespace
 
@@ -236,6 +251,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         auto* ke = static_cast<QKeyEvent*>(event);
         EventArgs args;
         args.key = KeyText(ke->key(), ke->text());
+        args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);
         if (args.key.isEmpty())
             return false;
         return control_->Raise(QStringLiteral("KeyDown"), args);
@@ -246,6 +262,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         auto* ke = static_cast<QKeyEvent*>(event);
         EventArgs args;
         args.key = KeyText(ke->key(), ke->text());
+        args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);
         if (!args.key.isEmpty())
             control_->Raise(QStringLiteral("KeyUp"), args);
         return false;
@@ -259,7 +276,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
             control_->Raise(QStringLiteral("LostFocus"));
         return false;
     case QEvent::ContextMenu: {
-        if (!control_->HasHandler(QStringLiteral("ConstructContextualMenu")))
+        if (!control_->Handles(QStringLiteral("ConstructContextualMenu")))
             return false;
         auto* ce = static_cast<QContextMenuEvent*>(event);
         QStringList items;
@@ -271,16 +288,18 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         const bool show = control_->Raise(QStringLiteral("ConstructContextualMenu"), args);
         if (show && !items.isEmpty()) {
             QMenu menu;
-            for (const QString& text : items) {
-                if (text == QLatin1String("-"))
+            for (int i = 0; i < items.size(); ++i) {
+                if (items[i] == QLatin1String("-"))
                     menu.addSeparator();
                 else
-                    menu.addAction(text);
+                    menu.addAction(items[i])->setData(i);
             }
             if (QAction* chosen = menu.exec(ce->globalPos())) {
                 EventArgs pick;
                 pick.item = chosen->text();
-                control_->Raise(QStringLiteral("ContextualMenuAction"), pick);
+                pick.itemIndex = chosen->data().toInt();
+                if (!control_->Raise(QStringLiteral("ContextualMenuAction"), pick))
+                    RunStandardEditItem(control_, pick.item);
             }
         }
         return true;

@@ -87,8 +87,19 @@ bool MagicSpeller_isUppercase(const QString& s);
 
 // ---- User dictionary --------------------------------------------------------
 
-// Appends a learned word to the user dictionary; the next look-up sees it.
-// False when there is no user dictionary or it cannot be opened for appending.
+// What became of a word to be learned.
+enum class Learning {
+    Learned,
+    Refused,          // empty, or holding a line break, tab or other control character
+    NoUserDictionary, // no user dictionary was ever found
+    NotOpened,        // the file could not be opened or written
+};
+// Appends a learned word to the user dictionary as exactly one line; the
+// next look-up sees it. Shows no message.
+Learning learnWord(const QString& word);
+// What to tell the user about it; empty once the word is learned.
+QString learningMessage(Learning outcome);
+// learnWord, true when the word was learned.
 bool appendToUserDictionary(const QString& word);
 
 // ---- Checking text areas ------------------------------------------------------
@@ -100,5 +111,37 @@ void MagicSpeller_checkSpelling();
 // Colours the misspelt words of the waiting areas, then empties the list
 // (only with a dictionary loaded; otherwise it does nothing).
 void MagicSpeller_hiliteErrors();
+
+// ---- The dialog check (the Spell Check window drives it) ----------------------
+
+// One search step: finds the next misspelled word, walking back from the
+// current one, and shows it in the open Spell Check window, or tells the
+// window that the check is complete.
+void checkSpellingWithDialog();
+// The user's decisions on the word shown; each searches on before it returns.
+void skipWord();
+void ignoreWord();
+// Does nothing with an empty replacement: the word stays shown.
+void replaceWord(const QString& replacement);
+void addWord(const QString& word);
+// True when the word is ignored for the rest of the run (letter case aside).
+bool ignoringWord(const QString& word);
+// Drops the check's state when the window closes; corrections made stay.
+void endSpellCheck();
+
+// ---- Checking as the user types (MagicSpellerTA) --------------------------------
+
+// The text area the inline check or the contextual menu works in.
+extern fw::TextArea* theField;
+// Selects, in theField, the whole word at originPos (the word holding the
+// character there or, when that is a blank, the word ending just before it)
+// and keeps it in thisWord; an empty selection and word where there is none.
+void getThisWord();
+// What a spelling item of the contextual menu does.
+enum class MenuChoice { Nothing, Replace, Learn };
+// Carries out a chosen spelling item on the word selected in theField: puts
+// the replacement in its place, or learns it; then puts the caret back where
+// the menu found it, shifted by the change of length before it.
+void MagicSpeller_CMreplace(MenuChoice choice, const QString& replacement = QString());
 
 } // namespace MagicSpeller

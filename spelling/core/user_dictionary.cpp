@@ -43,10 +43,16 @@ bool UserDictionary::append(const QString& path, const TextEncoding& encoding, c
 {
     words_.reset();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         return false;
-    file.write(encoding.encode(word) + '\n');
-    return true;
+    // A last line another writer left unended would swallow the word.
+    QByteArray line = encoding.encode(word) + '\n';
+    if (file.size() > 0 && file.seek(file.size() - 1)) {
+        const QByteArray last = file.read(1);
+        if (last != "\n" && last != "\r")
+            line.prepend('\n');
+    }
+    return file.write(line) == line.size() && file.flush();
 }
 
 } // namespace spelling

@@ -16,8 +16,9 @@ class UserDictionary {
 public:
     const WordList& words(const QString& path, const TextEncoding& encoding);
 
-    // Appends the word, in the encoding, as one line ended by a line feed.
-    // False when the file cannot be opened for appending.
+    // Appends the word, in the encoding, as one line ended by a line feed
+    // (after ending a last line left unended). False when the file cannot be
+    // opened for appending or the line cannot be written.
     bool append(const QString& path, const TextEncoding& encoding, const QString& word);
 
 private:
