@@ -1,7 +1,12 @@
 #include "selection/register.h"
 
+#include "selection/test_window_loaders.h"
+
 namespace selection {
 
-void Register() {}
+void Register()
+{
+    RegisterChapterPopup();
+}
 
 } // namespace selection

@@ -101,7 +101,7 @@
     X(fw::Label, lblTCount, GroupBox13, "Total Count", 873, 6, 80, 20, ()) \
     X(fw::Label, lblFont, GroupBox13, "Type", 700, 7, 57, 20, (.align = fw::Align::Right), MouseDown) \
     X(fw::TextField, txtIDKey, GroupBox13, "txtIDKey", 145, 38, 172, 22, (.hidden = true)) \
-    X(fw::PopupMenu, cmb1, GroupBox13, "", 488, 28, 269, 20, (.rows = "List Of Chapters", .index = 0), Change) \
+    X(fw::PopupMenu, cmb1, GroupBox13, "", 488, 28, 269, 20, (.rows = "List Of Chapters", .index = 0), ByExtension(Change)) \
     /* ---- hidden controls */ \
     X(fw::PushButton, cmdElephant, window, "Elephant", 1280, 442, 118, 32, (.hidden = true), Action) \
     X(fw::PushButton, cmdPrint, cmdElephant, "Print", 1309, 449, 86, 18, (.hidden = true), Action) \

@@ -109,7 +109,6 @@ void frmMain::cmdUnanswered_Action() {}
 void frmMain::cmdRecall_Action() {}
 void frmMain::cmdSearch_Action() {}
 void frmMain::cmdClone_Action() {}
-void frmMain::cmb1_Change() {}
 void frmMain::cmdElephant_Action() {}
 void frmMain::cmdInput_Action() {}
 bool frmMain::txtInput_KeyDown(fw::EventArgs&)
