@@ -7,6 +7,10 @@ namespace selection {
 void Register()
 {
     RegisterChapterPopup();
+    RegisterMemoryDrills();
+    RegisterLevelFilters();
+    RegisterResume();
+    RegisterMemoryClears();
 }
 
 } // namespace selection

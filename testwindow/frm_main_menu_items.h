@@ -23,23 +23,9 @@
     M(OptionsResetStopwatch) \
     M(QuestionsLockQuestions) \
     M(QuestionsUnlockQuestions) \
-    M(QuestionsDisplayLevel1QuestionsOnly) \
-    M(QuestionsDisplayLevel2QuestionsOnly) \
-    M(QuestionsResetToDisplayBothLevels) \
-    M(QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter) \
-    M(QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase) \
-    M(QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter) \
-    M(QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase) \
-    M(QuestionsDrillQuestionsSavedInElephantModeCurrentChapter) \
-    M(QuestionsAllElephant) \
-    M(ClearElephantChapter) \
-    M(ClearAllElephantMemory) \
     M(RandomFromCurrent) \
     M(RandomMultiple) \
     M(RandomAll) \
-    M(QuestionsOrderQuestions) \
-    M(QuestionsRamdomizeQuestions) \
-    M(ClearMarkers) \
     M(HelpBrindlewayWebsite) \
     M(HelpDownloadBrindlewayUserGuide) \
     M(Help_Videos) \

@@ -29,50 +29,6 @@ bool frmMain::_QuestionsUnlockQuestions_Action()
 {
     return false;
 }
-bool frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsResetToDisplayBothLevels_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsAllElephant_Action()
-{
-    return false;
-}
-bool frmMain::_ClearElephantChapter_Action()
-{
-    return false;
-}
-bool frmMain::_ClearAllElephantMemory_Action()
-{
-    return false;
-}
 bool frmMain::_RandomFromCurrent_Action()
 {
     return false;
@@ -85,31 +41,12 @@ bool frmMain::_RandomAll_Action()
 {
     return false;
 }
-bool frmMain::_QuestionsOrderQuestions_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsRamdomizeQuestions_Action()
-{
-    return false;
-}
-bool frmMain::_ClearMarkers_Action()
-{
-    return false;
-}
 
 // ---- question selection, memories and saved sessions
 
-void frmMain::cmdClearSnoop_Action() {}
-void frmMain::cmdClearMemory_Action() {}
-void frmMain::cmdClearElephant_Action() {}
-void frmMain::cmdResume_Action() {}
-void frmMain::cmdResume2_Action() {}
-void frmMain::cmdUnanswered_Action() {}
 void frmMain::cmdRecall_Action() {}
 void frmMain::cmdSearch_Action() {}
 void frmMain::cmdClone_Action() {}
-void frmMain::cmdElephant_Action() {}
 void frmMain::cmdInput_Action() {}
 bool frmMain::txtInput_KeyDown(fw::EventArgs&)
 {
@@ -144,7 +81,6 @@ void frmMain::List2_MouseEnter() {}
 void frmMain::List2_DoubleClick() {}
 void frmMain::Timer6_Action() {}
 void frmMain::Timer7_Action() {}
-void frmMain::cmdResume3_Action() {}
 
 // ---- results and printed reports
 

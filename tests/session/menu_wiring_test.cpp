@@ -40,7 +40,15 @@ void CollectEntries(const fw::MenuItem* parent, QStringList& entries)
 TEST_F(MenuWiring, ThirtyEightItemsEachHaveTheirHandler)
 {
     frmMain& w = OpenTest("Alpha");
-    EXPECT_EQ(HandledItems().size(), 38);
+    // The window's own items and those whose handlers feature folders register.
+    QStringList entries;
+    for (const auto& menu : MenuBar2().Menus())
+        CollectEntries(menu.get(), entries);
+    QStringList handled;
+    for (const QString& entry : entries)
+        if (w.HasHandlerNamed("_" + entry + "_Action"))
+            handled << entry;
+    EXPECT_EQ(handled.size(), 38);
     QStringList distinct = HandledItems();
     EXPECT_EQ(distinct.removeDuplicates(), 0);
     for (const QString& item : HandledItems()) {
