@@ -2,6 +2,8 @@
 
 #include "framework/windows.h"
 
+#include <algorithm>
+
 namespace selection_test {
 
 const QString kPats = QStringLiteral("Pat's Öl");
@@ -69,7 +71,8 @@ void MemoryBankTest::ExpectOnPosition(const frmMain& w, int position, const QStr
     EXPECT_EQ(w.rs.Field("Question").StringValue(), question) << "the question cursor is on the card's row";
     EXPECT_EQ(w.txtSet->Text(), p);
     EXPECT_EQ(w.txtKey->Text(), p) << "the marks cursor is on the same position";
-    EXPECT_EQ(w.ProgressBar1->Value(), position);
+    // A bar over no questions stands at 0.
+    EXPECT_EQ(w.ProgressBar1->Value(), std::min(position, w.rs.RecordCount()));
     EXPECT_EQ(w.ProgressBar1->Maximum(), w.rs.RecordCount());
     EXPECT_EQ(w.txtCount->Text(), QString::number(w.rs.RecordCount()));
 }

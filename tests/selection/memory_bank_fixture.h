@@ -18,6 +18,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <ostream>
+
+// Readable texts in the failures.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
 
 namespace selection_test {
 
