@@ -4,6 +4,7 @@
 // position. A question that is gone leaves the test on its first question.
 #include "contents/frm_contents.h"
 #include "framework/dialogs.h"
+#include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "selection/test_window_loaders.h"
@@ -19,10 +20,17 @@ namespace {
 // ("7" and "07" differ); 1 when no row does.
 int PositionOf(db::RecordSet& set, const QString& column, const QString& value)
 {
+    // The column is looked up once, not at every row of a long walk.
+    int index = 0;
+    for (int i = 1; i <= set.FieldCount() && index == 0; ++i)
+        if (fw::Same(set.IdxField(i).Name(), column))
+            index = i;
+    if (index == 0)
+        return 1;
     // The rows are in memory: the search takes no time worth yielding for.
     int position = 1;
     for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position)
-        if (set.Field(column).StringValue() == value)
+        if (set.IdxField(index).StringValue() == value)
             return position;
     return 1;
 }
