@@ -155,6 +155,7 @@ void ClearChapter(frmMain& w, const QString& question, const Clear& clear)
     const QString chapter = w.txtK->Text();
     const bool stored = WriteAll(w, {&clear}, &chapter);
     w.ReloadChapter();
+    w.testedChapter = chapter;
     fw::SetCursor(fw::MouseCursor::kStandard);
     Tell(w, stored);
 }

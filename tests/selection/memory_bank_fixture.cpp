@@ -56,7 +56,7 @@ void MemoryBankTest::ChooseOnHub(const QString& chapter)
     hub.GetLastScore();
 }
 
-QStringList MemoryBankTest::Loaded(const frmMain& w)
+QStringList Loaded(const frmMain& w)
 {
     QStringList questions;
     for (db::RecordSet rows = w.rs.Duplicate(); !rows.AtEOF(); rows.MoveNext())
@@ -64,7 +64,7 @@ QStringList MemoryBankTest::Loaded(const frmMain& w)
     return questions;
 }
 
-void MemoryBankTest::ExpectOnPosition(const frmMain& w, int position, const QString& question)
+void ExpectOnPosition(const frmMain& w, int position, const QString& question)
 {
     const QString p = QString::number(position);
     EXPECT_EQ(w.txtQuestion->Text(), question);

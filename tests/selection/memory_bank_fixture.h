@@ -40,17 +40,17 @@ protected:
     // The hub's choice as a click in its chapter list makes it, statistics included.
     void ChooseOnHub(const QString& chapter);
 
-    // The questions the test window holds, in their order (the window's own
-    // cursor stays where it is).
-    static QStringList Loaded(const frmMain& w);
-    // Position p of the test is on the card with every cursor: the question
-    // of row p, the marks cursor, txtSet and the progress bar.
-    static void ExpectOnPosition(const frmMain& w, int position, const QString& question);
-
     // A column of every question, "question=value", in bank order.
     QStringList ColumnOfAll(const QString& column);
     QStringList HighScores();
 };
+
+// The questions the test window holds, in their order (the window's own
+// cursor stays where it is).
+QStringList Loaded(const frmMain& w);
+// Position p of the test is on the card with every cursor: the question of
+// row p, the marks cursor, txtSet and the progress bar.
+void ExpectOnPosition(const frmMain& w, int position, const QString& question);
 
 // The chapter with a quote and a letter beyond ASCII, and the questions of the bank.
 extern const QString kPats; // "Pat's Öl"
