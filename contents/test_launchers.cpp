@@ -20,13 +20,15 @@ bool ShowTestWindow()
     return fw::IsOpen<frmMain>();
 }
 
-// Shows the test window, then presses one of its hidden buttons.
+// Shows the test window, then presses one of its hidden buttons. True when
+// the test window is still open afterwards: a drill that finds nothing closes
+// it and shows the hub, which must then stay.
 bool ShowTestWindowAndPress(fw::PushButton* frmMain::*button)
 {
     if (!ShowTestWindow())
         return false;
     (fw::Win<frmMain>().*button)->Push();
-    return true;
+    return fw::IsOpen<frmMain>() && fw::Win<frmMain>().Visible();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "selection/search.h"
 #include "selection/session_saving.h"
 #include "selection/tagged_sets.h"
+#include "selection/test_window_loaders.h"
 #include "testwindow/frm_main.h"
 
 namespace selection {
@@ -28,6 +29,11 @@ void AddSearchesRandomTestsAndSessions(frmMain& test)
 
 void Register()
 {
+    RegisterChapterPopup();
+    RegisterMemoryDrills();
+    RegisterLevelFilters();
+    RegisterResume();
+    RegisterMemoryClears();
     fw::Extend<frmMain>(&AddSearchesRandomTestsAndSessions);
     fw::Extend<frmContents>(&AddTaggedSetLaunchers);
 }

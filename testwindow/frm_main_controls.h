@@ -62,15 +62,15 @@
     X(fw::Label, lblSnoop, grp2, "Snoop", 866, 305, 84, 15, (.multiline = true)) \
     X(fw::TextField, txtRemember, grp2, "", 995, 299, 26, 21, (.hidden = true, .readOnly = true)) \
     X(fw::Label, StaticText14, grp2, "Remember", 866, 332, 87, 23, (.hidden = true, .multiline = true)) \
-    X(fw::PushButton, cmdClearSnoop, grp2, "Clear", 1119, 307, 52, 18, (), Action) \
-    X(fw::PushButton, cmdClearMemory, grp2, "Clear", 1119, 253, 52, 18, (), Action) \
-    X(fw::PushButton, cmdClearElephant, grp2, "Clear", 1119, 280, 52, 18, (), Action) \
+    X(fw::PushButton, cmdClearSnoop, grp2, "Clear", 1119, 307, 52, 18, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdClearMemory, grp2, "Clear", 1119, 253, 52, 18, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdClearElephant, grp2, "Clear", 1119, 280, 52, 18, (), ByExtension(Action)) \
     /* ---- hidden controls */ \
-    X(fw::PushButton, cmdResume, window, "Resume", 1309, 489, 87, 20, (.hidden = true), Action) \
-    X(fw::PushButton, cmdResume2, window, "Resume2", 1313, 369, 119, 19, (.hidden = true), Action) \
+    X(fw::PushButton, cmdResume, window, "Resume", 1309, 489, 87, 20, (.hidden = true), ByExtension(Action)) \
+    X(fw::PushButton, cmdResume2, window, "Resume2", 1313, 369, 119, 19, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdReport, window, "Report", 1280, 402, 120, 18, (.hidden = true), Action) \
     X(fw::TextField, txtSnoop2, window, "", 1302, 324, 147, 20, (.hidden = true)) \
-    X(fw::PushButton, cmdUnanswered, window, "Unanswered", 1280, 256, 109, 16, (.hidden = true), Action) \
+    X(fw::PushButton, cmdUnanswered, window, "Unanswered", 1280, 256, 109, 16, (.hidden = true), ByExtension(Action)) \
     /* ---- header and score box */ \
     X(fw::PushButton, cmdCheat, window, "Cheat", 1131, 58, 134, 19, (), Action) \
     /* ---- button bars and media row */ \
@@ -101,9 +101,9 @@
     X(fw::Label, lblTCount, GroupBox13, "Total Count", 873, 6, 80, 20, ()) \
     X(fw::Label, lblFont, GroupBox13, "Type", 700, 7, 57, 20, (.align = fw::Align::Right), MouseDown) \
     X(fw::TextField, txtIDKey, GroupBox13, "txtIDKey", 145, 38, 172, 22, (.hidden = true)) \
-    X(fw::PopupMenu, cmb1, GroupBox13, "", 488, 28, 269, 20, (.rows = "List Of Chapters", .index = 0), Change) \
+    X(fw::PopupMenu, cmb1, GroupBox13, "", 488, 28, 269, 20, (.rows = "List Of Chapters", .index = 0), ByExtension(Change)) \
     /* ---- hidden controls */ \
-    X(fw::PushButton, cmdElephant, window, "Elephant", 1280, 442, 118, 32, (.hidden = true), Action) \
+    X(fw::PushButton, cmdElephant, window, "Elephant", 1280, 442, 118, 32, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdPrint, cmdElephant, "Print", 1309, 449, 86, 18, (.hidden = true), Action) \
     X(fw::PushButton, cmdInput, cmdElephant, "Input", 1306, 450, 89, 18, (.hidden = true), ByExtension(Action)) \
     /* ---- memory and notes panels */ \
@@ -244,7 +244,7 @@
     X(fw::TextField, txtTemp, window, "", 888, 662, 161, 19, (.hidden = true)) \
     X(fw::Timer, Timer8, window, "", 0, 0, 0, 0, (.period = 10), Action) \
     X(fw::PushButton, cmdReport2, window, "Report2", 1292, 280, 105, 19, (.hidden = true), Action) \
-    X(fw::PushButton, cmdResume3, window, "Resume3", 1287, 130, 109, 15, (.hidden = true), Action) \
+    X(fw::PushButton, cmdResume3, window, "Resume3", 1287, 130, 109, 15, (.hidden = true), ByExtension(Action)) \
     X(fw::TextField, txtSkin, window, "", 1297, 187, 103, 19, (.hidden = true)) \
     X(fw::PushButton, cmdFindFast, window, "Find Fast", 1277, 28, 111, 15, (.hidden = true), Action) \
     X(fw::TextField, txtTeach, window, "", 323, -38, 192, 14, (.hidden = true)) \

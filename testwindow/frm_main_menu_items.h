@@ -18,20 +18,6 @@
     M(OptionsStartStopwatch) \
     M(OptionsStopStopwatch) \
     M(OptionsResetStopwatch) \
-    M(QuestionsDisplayLevel1QuestionsOnly) \
-    M(QuestionsDisplayLevel2QuestionsOnly) \
-    M(QuestionsResetToDisplayBothLevels) \
-    M(QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter) \
-    M(QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase) \
-    M(QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter) \
-    M(QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase) \
-    M(QuestionsDrillQuestionsSavedInElephantModeCurrentChapter) \
-    M(QuestionsAllElephant) \
-    M(ClearElephantChapter) \
-    M(ClearAllElephantMemory) \
-    M(QuestionsOrderQuestions) \
-    M(QuestionsRamdomizeQuestions) \
-    M(ClearMarkers) \
     M(HelpBrindlewayWebsite) \
     M(HelpDownloadBrindlewayUserGuide) \
     M(Help_Videos) \

@@ -1,0 +1,80 @@
+// The chapter pop-up of the test window: choosing a chapter (or "All") turns
+// the window into a new test of it. The new-test reset clears the answered
+// marks, puts the counters and every cursor back on the first question and
+// offers the renumber item that fits the choice.
+#include "db/not_saved.h"
+#include "framework/dialogs.h"
+#include "framework/menu.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "selection/set_loading.h"
+#include "selection/test_window_loaders.h"
+#include "session/marks_cursor.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+namespace selection {
+
+namespace {
+
+void ShowItem(frmMain& w, const char* item, bool shown)
+{
+    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item)))
+        found->SetVisible(shown);
+}
+
+void OfferItem(frmMain& w, const char* item, bool offered)
+{
+    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item))) {
+        found->SetVisible(offered);
+        found->SetEnabled(offered);
+    }
+}
+
+void ChooseChapter(frmMain& w)
+{
+    const QString chosen = w.cmb1->Text();
+    if (chosen == QStringLiteral("List Of Chapters"))
+        return;
+
+    w.txtAnswer->SetVisible(false);
+    w.txtSA->SetVisible(false);
+    w.ClearAnsweredMarks();
+    // A mark left in the file would keep the new test from counting its
+    // position: say so, and show the marks as they are stored.
+    const QString marksNotCleared = w.ZelD.Error() ? db::NotSavedMessage(w.ZelD) : QString();
+    w.lblX->SetText(QString());
+    w.wq = w.ZelD.SQLSelect(marks_cursor::kSelectMarks);
+    w.txtK->SetText(chosen);
+
+    w.cs = test_queries::SelectWholeBank(w.ZelD);
+    w.txtSqlCall->SetText(fw::Format(w.cs.RecordCount(), QStringLiteral("0")));
+    const bool wholeBank = test_queries::IsWholeBank(chosen);
+    set_loading::Show(w, wholeBank ? w.cs.Duplicate() : test_queries::SelectChapter(w.ZelD, chosen));
+    w.testedChapter = chosen;
+
+    ShowItem(w, "QuestionsLockQuestions", false);
+    w.cmdSave2->SetVisible(false);
+    for (fw::TextEdit* count : {w.txtCount1, w.txtCorrect, w.txtIncorrect, w.txtScore})
+        count->SetText(QStringLiteral("0"));
+    OfferItem(w, "RenumberDatabase", wholeBank);
+    OfferItem(w, "RenumberQuestions", !wholeBank);
+    w.ApplyType();
+
+    if (!marksNotCleared.isEmpty())
+        fw::MsgBox(marksNotCleared);
+}
+
+void AddChapterPopup(frmMain& w)
+{
+    w.On(QStringLiteral("cmb1_Change"), fw::Runs(w, &ChooseChapter));
+}
+
+} // namespace
+
+void RegisterChapterPopup()
+{
+    fw::Extend<frmMain>(&AddChapterPopup);
+}
+
+} // namespace selection

@@ -1,0 +1,77 @@
+// The Questions menu's level filters and orders: each reads the chapter of
+// txtK (the whole bank for "All") again, narrowed to one level, both levels,
+// in stored order or shuffled. They do not combine: each starts from txtK
+// alone. None is a new test: the counters and the answered marks go on.
+#include "framework/window_extensions.h"
+#include "selection/set_loading.h"
+#include "selection/test_window_loaders.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+namespace selection {
+
+namespace {
+
+// Only this level of the loaded chapter or bank; none of it: back to the hub.
+void ShowLevel(frmMain& w, const QString& level)
+{
+    const QString chapter = w.txtK->Text();
+    set_loading::Show(w,
+                      test_queries::IsWholeBank(chapter)
+                          ? set_loading::SelectMarked(w.ZelD, QStringLiteral("FF"), level)
+                          : set_loading::SelectMarkedInChapter(w.ZelD, QStringLiteral("FF"), level, chapter));
+    w.testedChapter = chapter;
+    if (set_loading::CardIsEmpty(w))
+        set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
+}
+
+void ShowLevel1(frmMain& w)
+{
+    ShowLevel(w, QStringLiteral("1"));
+}
+
+void ShowLevel2(frmMain& w)
+{
+    ShowLevel(w, QStringLiteral("2"));
+}
+
+// Both levels and the stored order are one and the same load: the chapter,
+// or the bank, in the table's own order. An empty set is an empty card.
+void ShowInStoredOrder(frmMain& w)
+{
+    w.ReloadDatabase();
+    w.testedChapter = w.txtK->Text();
+}
+
+void Shuffle(frmMain& w)
+{
+    const QString chapter = w.txtK->Text();
+    set_loading::Show(
+        w,
+        test_queries::IsWholeBank(chapter)
+            ? w.ZelD.SQLSelect(QStringLiteral(
+                  "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
+                  "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions order by random()"))
+            : w.ZelD.SQLSelect(
+                  QStringLiteral("select * from Questions WHERE UPPER(Chapter) = UPPER(?) order by random()"),
+                  {chapter}));
+    w.testedChapter = chapter;
+}
+
+void AddLevelFilters(frmMain& w)
+{
+    w.On(QStringLiteral("_QuestionsDisplayLevel1QuestionsOnly_Action"), fw::Runs(w, &ShowLevel1));
+    w.On(QStringLiteral("_QuestionsDisplayLevel2QuestionsOnly_Action"), fw::Runs(w, &ShowLevel2));
+    w.On(QStringLiteral("_QuestionsResetToDisplayBothLevels_Action"), fw::Runs(w, &ShowInStoredOrder));
+    w.On(QStringLiteral("_QuestionsOrderQuestions_Action"), fw::Runs(w, &ShowInStoredOrder));
+    w.On(QStringLiteral("_QuestionsRamdomizeQuestions_Action"), fw::Runs(w, &Shuffle));
+}
+
+} // namespace
+
+void RegisterLevelFilters()
+{
+    fw::Extend<frmMain>(&AddLevelFilters);
+}
+
+} // namespace selection

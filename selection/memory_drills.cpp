@@ -1,0 +1,154 @@
+// The memory drills: the test window's set becomes the questions one memory
+// selects (never answered, answered wrongly last time, ever answered wrongly
+// in Elephant mode), from the hub's launchers or the Questions menu. A drill
+// is no new test: the counters and the answered marks go on. An empty drill
+// goes back to the hub, except the hub's Elephant drill, which reloads the
+// whole chapter (or bank) and stays.
+#include "contents/frm_contents.h"
+#include "framework/dialogs.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "framework/windows.h"
+#include "selection/set_loading.h"
+#include "selection/test_window_loaders.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+namespace selection {
+
+namespace {
+
+enum class Scope {
+    kHubChoice, // the whole bank when the hub's choice is "All", else the test window's chapter
+    kChapter,   // the test window's chapter, also when it reads "All"
+    kWholeBank,
+};
+
+enum class WhenEmpty {
+    kBackToHub,
+    kWholeSetAndHub, // the full chapter or bank loaded, the hub shown beside it
+};
+
+struct Drill {
+    const char* column; // the memory's column of Questions
+    const char* marked; // its value for the questions drilled
+    Scope scope;
+    QString emptyMessage;
+    WhenEmpty whenEmpty = WhenEmpty::kBackToHub;
+};
+
+QString NoWrongAnswers()
+{
+    return QStringLiteral("You have no incorrectly answered questions currently stored.");
+}
+
+bool HubChoosesWholeBank()
+{
+    return test_queries::IsWholeBank(fw::Win<frmContents>().txtK->Text());
+}
+
+bool DrillsWholeBank(Scope scope)
+{
+    switch (scope) {
+    case Scope::kHubChoice: return HubChoosesWholeBank();
+    case Scope::kChapter: return false;
+    case Scope::kWholeBank: return true;
+    }
+    return false;
+}
+
+// The hub's Elephant drill found nothing: the test goes on with every
+// question of the chapter, or of the bank when the hub chose it.
+void LoadWholeSetAndShowHub(frmMain& w)
+{
+    const bool wholeBank = HubChoosesWholeBank();
+    set_loading::Show(
+        w, wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text()));
+    w.testedChapter = wholeBank ? QStringLiteral("All") : w.txtK->Text();
+    fw::Win<frmContents>().Show();
+}
+
+void RunDrill(frmMain& w, const Drill& drill)
+{
+    const QString column = QString::fromLatin1(drill.column);
+    const QString marked = QString::fromLatin1(drill.marked);
+    const bool wholeBank = DrillsWholeBank(drill.scope);
+    set_loading::Show(w,
+                      wholeBank ? set_loading::SelectMarked(w.ZelD, column, marked)
+                                : set_loading::SelectMarkedInChapter(w.ZelD, column, marked, w.txtK->Text()));
+    if (!set_loading::CardIsEmpty(w)) {
+        w.testedChapter = wholeBank ? QStringLiteral("All") : w.txtK->Text();
+        return;
+    }
+    if (drill.whenEmpty == WhenEmpty::kBackToHub) {
+        set_loading::BackToHub(w, drill.emptyMessage);
+        return;
+    }
+    fw::MsgBox(drill.emptyMessage);
+    LoadWholeSetAndShowHub(w);
+}
+
+// ---- the hub's hidden buttons
+
+void DrillUnanswered(frmMain& w)
+{
+    RunDrill(
+        w, {"Remember", "R", Scope::kHubChoice, QStringLiteral("You have no unanswered questions currently stored.")});
+}
+
+void DrillElephantFromHub(frmMain& w)
+{
+    const QString message = QStringLiteral("You have no Elephant Memory questions currently stored.") + fw::CR() +
+        fw::CR() + QStringLiteral("Question Database Resetting.");
+    RunDrill(w, {"Elephant", "X", Scope::kHubChoice, message, WhenEmpty::kWholeSetAndHub});
+}
+
+void DrillWrongAnswersFromHub(frmMain& w)
+{
+    RunDrill(w, {"X", "X", Scope::kHubChoice, NoWrongAnswers()});
+}
+
+// ---- the Questions menu
+
+void DrillWrongAnswersOfChapter(frmMain& w)
+{
+    RunDrill(w, {"X", "X", Scope::kChapter, NoWrongAnswers()});
+}
+
+void DrillAllWrongAnswers(frmMain& w)
+{
+    RunDrill(w, {"X", "X", Scope::kWholeBank, NoWrongAnswers()});
+}
+
+void DrillElephantOfChapter(frmMain& w)
+{
+    RunDrill(w, {"Elephant", "X", Scope::kChapter, NoWrongAnswers()});
+}
+
+void DrillAllElephant(frmMain& w)
+{
+    RunDrill(w, {"Elephant", "X", Scope::kWholeBank, NoWrongAnswers()});
+}
+
+void AddMemoryDrills(frmMain& w)
+{
+    w.On(QStringLiteral("cmdUnanswered_Action"), fw::Runs(w, &DrillUnanswered));
+    w.On(QStringLiteral("cmdElephant_Action"), fw::Runs(w, &DrillElephantFromHub));
+    w.On(QStringLiteral("cmdResume3_Action"), fw::Runs(w, &DrillWrongAnswersFromHub));
+    w.On(QStringLiteral("_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action"),
+         fw::Runs(w, &DrillWrongAnswersOfChapter));
+    w.On(QStringLiteral("_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action"),
+         fw::Runs(w, &DrillAllWrongAnswers));
+    w.On(QStringLiteral("_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action"),
+         fw::Runs(w, &DrillElephantOfChapter));
+    w.On(QStringLiteral("_QuestionsAllElephant_Action"), fw::Runs(w, &DrillAllElephant));
+}
+
+} // namespace
+
+void RegisterMemoryDrills()
+{
+    fw::Extend<frmMain>(&AddMemoryDrills);
+}
+
+} // namespace selection

@@ -1,0 +1,97 @@
+// Resuming the last session stored in the settings row: its counters, its
+// chapter (or the whole bank) read again, and the question it was left at on
+// the card, with the marks cursor, txtSet and the progress bar on the same
+// position. A question that is gone leaves the test on its first question.
+#include "contents/frm_contents.h"
+#include "framework/dialogs.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "framework/windows.h"
+#include "selection/test_window_loaders.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+#include "testwindow/settings_row.h"
+
+namespace selection {
+
+namespace {
+
+// The 1-based position of the first row whose column reads exactly `value`
+// ("7" and "07" differ); 1 when no row does.
+int PositionOf(db::RecordSet& set, const QString& column, const QString& value)
+{
+    // The column is looked up once, not at every row of a long walk.
+    int index = 0;
+    for (int i = 1; i <= set.FieldCount() && index == 0; ++i)
+        if (fw::Same(set.IdxField(i).Name(), column))
+            index = i;
+    if (index == 0)
+        return 1;
+    // The rows are in memory: the search takes no time worth yielding for.
+    int position = 1;
+    for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position)
+        if (set.IdxField(index).StringValue() == value)
+            return position;
+    return 1;
+}
+
+void ResumeStoredSession(frmMain& w)
+{
+    w.rs2 = settings_row::Select(w.ZelD);
+    auto stored = [&w](const char* column) { return settings_row::ReadText(w.rs2, QString::fromLatin1(column)); };
+    w.txtCorrect->SetText(stored("Correct"));
+    w.txtIncorrect->SetText(stored("Incorrect"));
+    w.txtScore->SetText(stored("Score"));
+    w.txtCount1->SetText(stored("Count"));
+    w.txtQNUMLook->SetText(stored("Total"));
+    w.txtChapterLook->SetText(stored("Chapter"));
+
+    const QString chapter = w.txtChapterLook->Text();
+    const bool wholeBank = test_queries::IsWholeBank(chapter);
+    w.txtK->SetText(wholeBank ? QStringLiteral("All") : chapter);
+    w.rs = wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, chapter);
+    w.testedChapter = w.txtK->Text();
+    // A session of the whole bank stored the question's number in the bank,
+    // one of a chapter its number in the chapter.
+    const QString numberColumn = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
+    w.ShowPosition(PositionOf(w.rs, numberColumn, w.txtQNUMLook->Text()));
+}
+
+bool WantsToResume(const char* question)
+{
+    return fw::MsgBox(QString::fromLatin1(question), fw::kYesNo | fw::kQuestionIcon) == fw::kYes;
+}
+
+// "Resume Test" of the hub: No goes back to the hub, the window closed
+// without storing anything.
+void ResumeFromHub(frmMain& w)
+{
+    if (!WantsToResume("Are you sure you would like to resume the last saved test? ")) {
+        fw::Win<frmContents>().Show();
+        w.Close();
+        return;
+    }
+    ResumeStoredSession(w);
+}
+
+// The hidden "Resume", which nothing presses: No leaves everything as it was.
+void Resume(frmMain& w)
+{
+    if (WantsToResume("Are you sure you would like to resume the last samed test? "))
+        ResumeStoredSession(w);
+}
+
+void AddResume(frmMain& w)
+{
+    w.On(QStringLiteral("cmdResume2_Action"), fw::Runs(w, &ResumeFromHub));
+    w.On(QStringLiteral("cmdResume_Action"), fw::Runs(w, &Resume));
+}
+
+} // namespace
+
+void RegisterResume()
+{
+    fw::Extend<frmMain>(&AddResume);
+}
+
+} // namespace selection

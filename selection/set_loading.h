@@ -1,0 +1,34 @@
+#pragma once
+#include "db/database.h"
+#include "db/record_set.h"
+
+#include <QString>
+
+class frmMain;
+
+// Steps the loaders of the test window share: a new set on the card with every
+// cursor on its first question, the way back to the hub when a set is empty,
+// and the question-memory queries, whose values always go in bound.
+namespace set_loading {
+
+// The set becomes the test window's questions: its first row on the card, the
+// marks cursor, txtSet and the progress bar on the same position. Counters and
+// answered marks stay as they were.
+void Show(frmMain& w, db::RecordSet set);
+
+// Whether the card shows no question: the loaders' test for an empty set
+// (a failed select is an empty set too).
+bool CardIsEmpty(const frmMain& w);
+
+// Tells the user, shows the hub and closes the test window without the exit
+// steps: no session stored, answered marks kept.
+void BackToHub(frmMain& w, const QString& message);
+
+// Questions of the whole bank whose column, upper-cased, equals `value`.
+// `column` is one of the program's own column names, never a user's text.
+db::RecordSet SelectMarked(db::Database& database, const QString& column, const QString& value);
+// The same within one chapter, its name matched in any case.
+db::RecordSet SelectMarkedInChapter(db::Database& database, const QString& column, const QString& value,
+                                    const QString& chapter);
+
+} // namespace set_loading

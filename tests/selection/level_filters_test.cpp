@@ -1,0 +1,154 @@
+// The level filters and orders of the Questions menu: each reads the chapter
+// of txtK (the bank for "All") again, the running test going on around it.
+#include "memory_bank_fixture.h"
+#include "test_steps.h"
+
+#include "framework/windows.h"
+
+#include <algorithm>
+
+namespace selection_test {
+namespace {
+
+using session_test::Pick;
+using session_test::ScoreBox;
+
+QString C(int n)
+{
+    return QStringLiteral("Cardio question %1").arg(n);
+}
+
+QStringList Bank()
+{
+    return {A(1), A(2), A(3), A(4), P(1), P(2), C(1), C(2)};
+}
+
+struct FilterCase {
+    const char* name;
+    const char* chapter;
+    const char* item;
+    QStringList questions;
+};
+
+void PrintTo(const FilterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Filters : public MemoryBankTest, public ::testing::WithParamInterface<FilterCase> {};
+
+TEST_P(Filters, LoadTheirQuestionsInStoredOrderFromTheFirst)
+{
+    const FilterCase& c = GetParam();
+    frmMain& w = OpenTest(QString::fromUtf8(c.chapter));
+    w.cmdNext->Push();
+    w.ChooseMenu(c.item);
+    EXPECT_EQ(Loaded(w), c.questions);
+    ExpectOnPosition(w, 1, c.questions.front());
+    EXPECT_EQ(w.txtK->Text(), QString::fromUtf8(c.chapter));
+    EXPECT_TRUE(Modal().Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, Filters,
+    ::testing::Values(
+        FilterCase{"Level1OfAChapter", "Anatomy", "QuestionsDisplayLevel1QuestionsOnly", {A(1), A(3)}},
+        FilterCase{"Level2OfAChapter", "Anatomy", "QuestionsDisplayLevel2QuestionsOnly", {A(2), A(4)}},
+        FilterCase{"Level1OfTheBank", "All", "QuestionsDisplayLevel1QuestionsOnly", {A(1), A(3), P(1), C(1), C(2)}},
+        FilterCase{"Level2OfTheQuotedChapter", "Pat's Öl", "QuestionsDisplayLevel2QuestionsOnly", {P(2)}},
+        FilterCase{"BothLevels", "Anatomy", "QuestionsResetToDisplayBothLevels", {A(1), A(2), A(3), A(4)}},
+        FilterCase{"OrderOfTheBank", "All", "QuestionsOrderQuestions", Bank()},
+        FilterCase{"OrderOfTheQuotedChapter", "Pat's Öl", "QuestionsOrderQuestions", {P(1), P(2)}}),
+    [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MemoryBankTest, AnswersCountedBeforeAFilterStayCounted)
+{
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = OpenTest("Anatomy");
+    for (int i = 0; i < 3; ++i) {
+        Pick(w, 'B');
+        w.cmdNext->Push();
+        Wait(1);
+    }
+    ASSERT_EQ(ScoreBox(w), "3/0/3/100");
+    w.ChooseMenu("QuestionsDisplayLevel2QuestionsOnly");
+    EXPECT_EQ(ScoreBox(w), "3/0/3/100");
+    ExpectOnPosition(w, 1, A(2));
+    EXPECT_EQ(w.lblX->Text(), "X") << "position 1 was answered in this test";
+    w.cmdNext->Push();
+    Wait(1);
+    ExpectOnPosition(w, 2, A(4));
+    w.cmdNext->Push();
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{"This is the last question."});
+    ExpectOnPosition(w, 2, A(4));
+}
+
+TEST_F(MemoryBankTest, AChapterWithoutTheLevelGoesBackToTheHubWithoutStoringTheTest)
+{
+    SetSetting("Chapter", "Stored before");
+    frmMain& w = OpenTest("Cardio");
+    Hub().Hide();
+    w.ChooseMenu("QuestionsDisplayLevel2QuestionsOnly");
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{"THERE ARE NO LEVEL 2 QUESTIONS."});
+    EXPECT_FALSE(fw::IsOpen<frmMain>());
+    EXPECT_TRUE(Hub().Visible());
+    EXPECT_EQ(Setting("Chapter"), "Stored before");
+}
+
+TEST_F(MemoryBankTest, ALevelOneFilterOfAnEmptySetGoesBackToTheHubToo)
+{
+    frmMain& w = OpenTest("Anatomy");
+    w.txtK->SetText("No such chapter");
+    w.ChooseMenu("QuestionsDisplayLevel1QuestionsOnly");
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{"THERE ARE NO LEVEL 1 QUESTIONS."});
+    EXPECT_FALSE(fw::IsOpen<frmMain>());
+}
+
+TEST_F(MemoryBankTest, OrdersOfAnEmptyChapterShowAnEmptyCardWithoutAMessage)
+{
+    frmMain& w = OpenTest("Anatomy");
+    w.txtK->SetText("No such chapter");
+    for (const char* item :
+         {"QuestionsResetToDisplayBothLevels", "QuestionsOrderQuestions", "QuestionsRamdomizeQuestions"}) {
+        SCOPED_TRACE(item);
+        w.ChooseMenu(item);
+        EXPECT_EQ(w.txtQuestion->Text(), "");
+        EXPECT_EQ(w.txtCount->Text(), "0");
+        EXPECT_EQ(w.txtSet->Text(), "1");
+    }
+    EXPECT_TRUE(Modal().Shown().empty());
+    EXPECT_TRUE(fw::IsOpen<frmMain>());
+}
+
+TEST_F(MemoryBankTest, ShufflingGivesEveryQuestionOnceInANewOrderEachTime)
+{
+    frmMain& w = OpenTest("All");
+    w.ChooseMenu("QuestionsDisplayLevel1QuestionsOnly");
+    QStringList orders;
+    for (int i = 0; i < 12; ++i) {
+        w.ChooseMenu("QuestionsRamdomizeQuestions");
+        QStringList shuffled = Loaded(w);
+        ExpectOnPosition(w, 1, shuffled.front());
+        orders << shuffled.join("|");
+        std::sort(shuffled.begin(), shuffled.end());
+        QStringList sorted = Bank();
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(shuffled, sorted) << "both levels, every question once";
+    }
+    orders.removeDuplicates();
+    EXPECT_GT(orders.size(), 1) << "twelve shuffles of eight questions all in one order";
+    w.ChooseMenu("QuestionsOrderQuestions");
+    EXPECT_EQ(Loaded(w), Bank());
+}
+
+TEST_F(MemoryBankTest, ShufflingAChapterKeepsToItsQuestions)
+{
+    frmMain& w = OpenTest("pat's öl");
+    w.ChooseMenu("QuestionsRamdomizeQuestions");
+    QStringList shuffled = Loaded(w);
+    std::sort(shuffled.begin(), shuffled.end());
+    EXPECT_EQ(shuffled, (QStringList{P(1), P(2)}));
+}
+
+} // namespace
+} // namespace selection_test
