@@ -9,4 +9,3 @@ void frmBuild::cmdPrintPictures_Action() {}
 void frmBuild::cmdFlash1_Action() {}
 void frmBuild::cmdFlash2_Action() {}
 void frmBuild::cmdRead_Action() {}
-void frmBuild::PushButton1_Action() {}
