@@ -214,3 +214,26 @@ TEST_F(PrintedReportTest, APrintedPdfHoldsTheScoreBoxQuestionsAndSummary)
 
 } // namespace
 } // namespace hub_test
+
+namespace hub_test {
+namespace {
+
+class QuotedChapterReportTest : public PrintedReportTest {
+protected:
+    QList<std::pair<QString, int>> Chapters() const override { return {{"O'Brien's \"Rules\"", 2}}; }
+};
+
+TEST_F(QuotedChapterReportTest, AChapterNameWithQuotesSelectsItsQuestions)
+{
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X'", {}));
+    frmContents& hub = Hub();
+    hub.txtK->SetText("O'Brien's \"Rules\"");
+    hub.txtChapter->SetText("O'Brien's \"Rules\"");
+    hub.cmdReport2->Push();
+    const fw::RecordedJob& job = Printer().LastJob();
+    EXPECT_EQ(job.TextsOnPage(1).first(), "O'Brien's \"Rules\"");
+    EXPECT_TRUE(job.Find("2) O'Brien's \"Rules\" question 2"));
+}
+
+} // namespace
+} // namespace hub_test
