@@ -10,11 +10,6 @@ bool frmMain::_OptionsReviewMode_Action()
     return false;
 }
 
-// ---- results and printed reports
-
-void frmMain::cmdReport_Action() {}
-void frmMain::cmdReport2_Action() {}
-
 // ---- question editing and media
 
 void frmMain::cmdNotes_Action() {}
