@@ -1,7 +1,12 @@
 #include "editing/register.h"
 
+#include "editing/question_extras.h"
+
 namespace editing {
 
-void Register() {}
+void Register()
+{
+    RegisterQuestionExtras();
+}
 
 } // namespace editing

@@ -158,8 +158,6 @@ bool frmMain::lblState_MouseDown(fw::EventArgs&)
 {
     return false;
 }
-void frmMain::cmdNotes_Action() {}
-void frmMain::cmdTransfer_Action() {}
 bool frmMain::txtLevel_KeyDown(fw::EventArgs&)
 {
     return false;
@@ -173,9 +171,6 @@ bool frmMain::txtNotes_MagicSpellerTA_KeyDown(fw::EventArgs&)
 {
     return false;
 }
-void frmMain::List1_Change() {}
-void frmMain::cmdAdd_Action() {}
-void frmMain::cmdCancel_Action() {}
 void frmMain::cmdUpdateDatabase_Action() {}
 void frmMain::txtA_GotFocus() {}
 bool frmMain::txtA_MagicSpellerTA_KeyDown(fw::EventArgs&)
@@ -205,29 +200,12 @@ void frmMain::cmdNew_Action() {}
 void frmMain::cmdSave_Action() {}
 void frmMain::cmdSave2_Action() {}
 void frmMain::cmdDelete_Action() {}
-void frmMain::cmdRead_Action() {}
-void frmMain::cmdStop_Action() {}
-bool frmMain::lblSpeak_MouseDown(fw::EventArgs&)
-{
-    return false;
-}
 bool frmMain::txtAnswer_KeyDown(fw::EventArgs&)
 {
     return false;
 }
-void frmMain::cmdPicture_Action() {}
-void frmMain::cmdVideo_Action() {}
-void frmMain::cmdTeach2_Action() {}
-void frmMain::cmdImage_Action() {}
 void frmMain::cmdSpell_Action() {}
-void frmMain::cmdTeach_Action() {}
-void frmMain::Timer2_Action() {}
 void frmMain::cmdUpdate_Action() {}
-bool frmMain::Canvas4_MouseDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::cmdCopy_Action() {}
 
 // ---- colour swatch of the type panel, never shown
 

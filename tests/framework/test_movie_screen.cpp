@@ -1,0 +1,86 @@
+// The movie player's picture: a real movie decoded on this machine (no audio
+// device needed), shown paused on its first frame.
+#include "mjpeg_movie.h"
+
+#include "framework/movie.h"
+#include "framework/movie_screen.h"
+#include "framework/recording_services.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the event loop until `done` or ten seconds have gone.
+template <class Done> bool WaitFor(Done done)
+{
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+        std::abs(a.blue() - b.blue()) < 40;
+}
+
+TEST(MovieScreen, ShowsTheFirstFrameOfAMovieWithoutStartingIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("clip.avi");
+    ASSERT_TRUE(framework_test::WriteMjpegMovie(path, QSize(160, 120), {Qt::red, Qt::green, Qt::blue}));
+    QWidget parent;
+    fw::MovieScreen screen(&parent);
+    QSize told;
+    screen.onMovieSize = [&told](QSize size) { told = size; };
+
+    screen.Load(path);
+    EXPECT_TRUE(screen.HasMovie());
+    ASSERT_TRUE(WaitFor([&] { return !screen.Frame().isNull(); }));
+    EXPECT_EQ(screen.MovieSize(), QSize(160, 120));
+    EXPECT_EQ(told, QSize(160, 120));
+    const QImage first = screen.Frame();
+    EXPECT_TRUE(Near(first.pixelColor(80, 60), Qt::red)) << first.pixelColor(80, 60).name().toStdString();
+    // Not started: the picture stays on the first frame.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 700);
+    EXPECT_TRUE(Near(screen.Frame().pixelColor(80, 60), Qt::red));
+
+    screen.Play();
+    EXPECT_TRUE(WaitFor([&] { return Near(screen.Frame().pixelColor(80, 60), Qt::blue); }));
+
+    screen.Load(QString());
+    EXPECT_FALSE(screen.HasMovie());
+    EXPECT_TRUE(screen.Frame().isNull());
+}
+
+TEST(MovieScreen, AMissingFileIsAnEmptyScreen)
+{
+    QWidget parent;
+    fw::MovieScreen screen(&parent);
+    screen.Load(QDir::temp().filePath("no-such-movie-here.avi"));
+    EXPECT_FALSE(screen.HasMovie());
+    screen.Play();
+    screen.Stop();
+    EXPECT_TRUE(screen.Frame().isNull());
+}
+
+TEST(MovieScreen, TheRecordingServiceTakesTheLoadInstead)
+{
+    fw::RecordingMovie movie;
+    fw::MovieService* previous = fw::SetMovieService(&movie);
+    QWidget parent;
+    fw::MovieScreen screen(&parent);
+    fw::LoadMovie(screen, "/nowhere/clip.avi");
+    fw::SetMovieService(previous);
+    EXPECT_EQ(movie.Loads(), QStringList({"/nowhere/clip.avi"}));
+    EXPECT_TRUE(movie.Calls().empty());
+    EXPECT_FALSE(screen.HasMovie());
+}
+
+} // namespace
