@@ -24,6 +24,7 @@ constexpr qint64 kFallbackFrameMs = 40;
 MovieScreen::MovieScreen(QWidget* parent) : QWidget(parent)
 {
     bar_ = new QWidget(this);
+    bar_->setAutoFillBackground(true); // the controls stay readable over whatever lies below
     auto* layout = new QHBoxLayout(bar_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);

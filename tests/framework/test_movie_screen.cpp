@@ -2,9 +2,12 @@
 // device needed), shown paused on its first frame.
 #include "mjpeg_movie.h"
 
+#include "framework/controls.h"
 #include "framework/movie.h"
 #include "framework/movie_screen.h"
 #include "framework/recording_services.h"
+#include "framework/window_declaration.h"
+#include "framework/windows.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,6 +15,19 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+// clang-format off
+#define FRMPLAYER_CONTROLS(X) \
+    X(fw::MoviePlayer, mov1, window, "", 5, 6, 50, 40, (.autoResize = true))
+// clang-format on
+
+// A window with one movie player that takes its movie's size.
+class frmPlayer : public fw::Window {
+public:
+    static constexpr const char* kClassName = "frmPlayer";
+    FW_CONTROL_MEMBERS(FRMPLAYER_CONTROLS)
+};
+FW_DEFINE_CONTROLS_INLINE(frmPlayer, FRMPLAYER_CONTROLS)
 
 namespace {
 
@@ -57,6 +73,25 @@ TEST(MovieScreen, ShowsTheFirstFrameOfAMovieWithoutStartingIt)
     screen.Load(QString());
     EXPECT_FALSE(screen.HasMovie());
     EXPECT_TRUE(screen.Frame().isNull());
+}
+
+TEST(MoviePlayer, TakesItsMoviesSizeWithItsControllerBarAndPlaysItInside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("clip.avi");
+    ASSERT_TRUE(framework_test::WriteMjpegMovie(path, QSize(96, 64), {Qt::red, Qt::green}));
+    frmPlayer& w = fw::Win<frmPlayer>();
+    w.mov1->SetMovie(path);
+    EXPECT_FALSE(w.mov1->Playing());
+    EXPECT_TRUE(WaitFor([&] { return w.mov1->Width() == 96; }));
+    EXPECT_EQ(w.mov1->Height(), 64 + fw::MovieScreen::kBarHeight);
+    EXPECT_EQ(w.mov1->Left(), 5);
+    w.mov1->Play();
+    EXPECT_TRUE(w.mov1->Playing());
+    w.mov1->Stop();
+    EXPECT_FALSE(w.mov1->Playing());
+    w.Close();
+    fw::registry::FlushClosed();
 }
 
 TEST(MovieScreen, AMissingFileIsAnEmptyScreen)
