@@ -1,14 +1,14 @@
 // The teach-text and picture windows as the user first sees them.
-#include "editing_fixture.h"
+#include "extras_fixture.h"
 
 #include "editing/frm_image.h"
 #include "editing/frm_teach.h"
 #include "framework/windows.h"
 
-namespace editing_test {
+namespace extras_test {
 namespace {
 
-using EditorWindows = EditingTest;
+using EditorWindows = ExtrasTest;
 
 struct Placed {
     const char* name;
@@ -92,4 +92,4 @@ TEST_F(EditorWindows, ThePictureWindow)
 }
 
 } // namespace
-} // namespace editing_test
+} // namespace extras_test

@@ -1,6 +1,6 @@
 // The picture and video window: files chosen anywhere are copied beside the
 // program and only their bare names stored on the test window's question.
-#include "editing_fixture.h"
+#include "extras_fixture.h"
 
 #include "editing/frm_image.h"
 #include "framework/windows.h"
@@ -9,10 +9,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace editing_test {
+namespace extras_test {
 namespace {
 
-class ImageWindow : public EditingTest {
+class ImageWindow : public ExtrasTest {
 protected:
     frmImage& OpenImageWindow(frmMain& w)
     {
@@ -247,4 +247,4 @@ TEST_F(ImageWindow, HelpSpeaksThreeParagraphsAndTheSameButtonStopsThem)
 }
 
 } // namespace
-} // namespace editing_test
+} // namespace extras_test

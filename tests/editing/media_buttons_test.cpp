@@ -1,14 +1,14 @@
 // "P" and "V": the question's picture over the window's top left corner and
 // its video in the movie player, looked up by bare name beside the program.
-#include "editing_fixture.h"
+#include "extras_fixture.h"
 
 #include "editing/frm_image.h"
 #include "framework/windows.h"
 
-namespace editing_test {
+namespace extras_test {
 namespace {
 
-using MediaButtons = EditingTest;
+using MediaButtons = ExtrasTest;
 
 TEST_F(MediaButtons, PShowsThePictureAtItsOwnSizeAndASecondPressOrAClickHidesIt)
 {
@@ -98,4 +98,4 @@ TEST_F(MediaButtons, ImagesOpensThePictureWindowOnce)
 }
 
 } // namespace
-} // namespace editing_test
+} // namespace extras_test

@@ -1,5 +1,5 @@
 // The notes panel, Copy into the teach text, the teach window and T.
-#include "editing_fixture.h"
+#include "extras_fixture.h"
 
 #include "editing/frm_teach.h"
 #include "framework/windows.h"
@@ -7,10 +7,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace editing_test {
+namespace extras_test {
 namespace {
 
-using NotesAndTeach = EditingTest;
+using NotesAndTeach = ExtrasTest;
 
 TEST_F(NotesAndTeach, NotesOpenBothPanelsAndCopyOnlyWhileUnlocked)
 {
@@ -134,4 +134,4 @@ TEST_F(NotesAndTeach, TStopsSpeechThenSpeaksTheTeachText)
 }
 
 } // namespace
-} // namespace editing_test
+} // namespace extras_test

@@ -1,10 +1,10 @@
 // Read, Stop and the voice-assist label: what goes to the speech synthesiser.
-#include "editing_fixture.h"
+#include "extras_fixture.h"
 
-namespace editing_test {
+namespace extras_test {
 namespace {
 
-using ReadAloud = EditingTest;
+using ReadAloud = ExtrasTest;
 
 using Queue = std::vector<fw::Utterance>;
 
@@ -100,4 +100,4 @@ TEST_F(ReadAloud, TheLabelTogglesVoiceAssistAndAMoveThenReads)
 }
 
 } // namespace
-} // namespace editing_test
+} // namespace extras_test

@@ -1,14 +1,14 @@
 // The upgrade-module panel: a copy of the card's question added to another
 // chapter as its next question and the bank's next question.
-#include "editing_fixture.h"
+#include "extras_fixture.h"
 
 #include "framework/controls.h"
 #include "tests/support/db_failure_guard.h"
 
-namespace editing_test {
+namespace extras_test {
 namespace {
 
-using UpgradePanel = EditingTest;
+using UpgradePanel = ExtrasTest;
 
 const QColor kRed(255, 0, 0);
 const QColor kReady(64, 128, 0);
@@ -169,4 +169,4 @@ TEST_F(UpgradePanel, AFailedInsertIsToldAndNothingIsUpdated)
 }
 
 } // namespace
-} // namespace editing_test
+} // namespace extras_test

@@ -1,13 +1,13 @@
-#include "editing_fixture.h"
+#include "extras_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
-namespace editing_test {
+namespace extras_test {
 
-frmMain& EditingTest::OpenRecorded(const QString& chapter)
+frmMain& ExtrasTest::OpenRecorded(const QString& chapter)
 {
     frmMain& w = OpenTest(chapter);
     w.cmdSave2->Bind(QStringLiteral("Action"), [this, &w](fw::EventArgs&) {
@@ -17,7 +17,7 @@ frmMain& EditingTest::OpenRecorded(const QString& chapter)
     return w;
 }
 
-QString EditingTest::PutFile(const QString& path, const QByteArray& content)
+QString ExtrasTest::PutFile(const QString& path, const QByteArray& content)
 {
     const QString full = QFileInfo(path).isAbsolute() ? path : AppPath(path);
     EXPECT_TRUE(QDir().mkpath(QFileInfo(full).absolutePath()));
@@ -27,7 +27,7 @@ QString EditingTest::PutFile(const QString& path, const QByteArray& content)
     return full;
 }
 
-QString EditingTest::PutPictureFile(const QString& path, QSize size, const QColor& colour)
+QString ExtrasTest::PutPictureFile(const QString& path, QSize size, const QColor& colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
@@ -36,10 +36,10 @@ QString EditingTest::PutPictureFile(const QString& path, QSize size, const QColo
     return full;
 }
 
-QByteArray EditingTest::FileContent(const QString& path) const
+QByteArray ExtrasTest::FileContent(const QString& path) const
 {
     QFile file(QFileInfo(path).isAbsolute() ? path : AppPath(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace editing_test
+} // namespace extras_test

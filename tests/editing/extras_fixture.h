@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-namespace editing_test {
+namespace extras_test {
 
 // What the card held when "Update" was pressed.
 struct UpdatePress {
@@ -18,7 +18,7 @@ struct UpdatePress {
     bool operator==(const UpdatePress&) const = default;
 };
 
-class EditingTest : public session_test::SessionTest {
+class ExtrasTest : public session_test::SessionTest {
 protected:
     // The test window on the chapter, its "Update" recorded instead of run.
     frmMain& OpenRecorded(const QString& chapter);
@@ -34,4 +34,4 @@ private:
     std::vector<UpdatePress> updates_;
 };
 
-} // namespace editing_test
+} // namespace extras_test
