@@ -35,7 +35,7 @@
     X(fw::GroupBox, GroupBox8, GroupBox1, "", 1065, 727, 41, 25, ()) \
     X(fw::Label, lblX, GroupBox8, "", 1074, 732, 24, 16, (.bold = true, .align = fw::Align::Centre)) \
     X(fw::GroupBox, GroupBox7, GroupBox1, "", 1110, 727, 75, 24, ()) \
-    X(fw::Label, lblState, GroupBox7, "Locked", 1114, 732, 65, 16, (.bold = true, .align = fw::Align::Centre, .multiline = true), MouseDown) \
+    X(fw::Label, lblState, GroupBox7, "Locked", 1114, 732, 65, 16, (.bold = true, .align = fw::Align::Centre, .multiline = true), ByExtension(MouseDown)) \
     X(fw::Label, txtSet, GroupBox1, "txtSet", 1233, 730, 33, 16, (.align = fw::Align::Centre)) \
     X(fw::Label, lblB, GroupBox1, "B", 1191, 732, 33, 16, (.bold = true, .align = fw::Align::Centre)) \
     /* ---- hidden controls */ \
@@ -93,7 +93,7 @@
     X(fw::Label, lblChapter2, GroupBox13, "Database #", 403, 6, 100, 20, (.align = fw::Align::Centre)) \
     X(fw::TextField, txtCall, GroupBox13, "", 414, 27, 69, 22, (.align = fw::Align::Centre, .readOnly = true)) \
     X(fw::Label, lblChapter3, GroupBox13, "Select Another Chapter", 519, 6, 174, 20, (.align = fw::Align::Centre)) \
-    X(fw::TextField, txtLevel, GroupBox13, "", 769, 27, 36, 22, (.align = fw::Align::Centre, .readOnly = true), KeyDown, KeyUp) \
+    X(fw::TextField, txtLevel, GroupBox13, "", 769, 27, 36, 22, (.align = fw::Align::Centre, .readOnly = true), ByExtension(KeyDown), ByExtension(KeyUp)) \
     X(fw::Label, lblLevel, GroupBox13, "Level", 770, 7, 34, 20, ()) \
     X(fw::TextField, txtCount, GroupBox13, "", 817, 27, 53, 22, (.align = fw::Align::Right, .readOnly = true)) \
     X(fw::Label, lblCount, GroupBox13, "Count", 820, 7, 49, 20, ()) \
@@ -109,7 +109,7 @@
     /* ---- memory and notes panels */ \
     X(fw::GroupBox, grpNotes, window, "", 851, 67, 411, 172, (.hidden = true)) \
     X(fw::TextArea, txtPrintBox, grpNotes, "", 1107, 218, 194, 8, (.hidden = true)) \
-    X(MagicSpellerTA, txtNotes, grpNotes, "", 861, 79, 389, 147, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), MagicSpeller_ConstructContextualMenu, MagicSpellerTA_KeyDown) \
+    X(MagicSpellerTA, txtNotes, grpNotes, "", 861, 79, 389, 147, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), ByExtension(MagicSpeller_ConstructContextualMenu), ByExtension(MagicSpellerTA_KeyDown)) \
     /* ---- question-copy panel */ \
     X(fw::GroupBox, grpQuillfin, window, "", 850, 349, 418, 323, (.hidden = true)) \
     X(fw::Listbox, List1, grpQuillfin, "", 867, 418, 238, 242, (), ByExtension(Change)) \
@@ -126,7 +126,7 @@
     X(fw::TextField, txtMessage, grpQuillfin, "Choose Chapter", 1114, 499, 142, 26, (.size = 15, .textColour = 16777215, .align = fw::Align::Centre, .readOnly = true, .backColour = 16711680)) \
     X(fw::Label, lblQuillfin, grpQuillfin, "Quillfin Upgrade Module", 856, 349, 184, 20, ()) \
     X(fw::PushButton, cmdAnswer, grpQuillfin, "Answer", 1179, 576, 77, 20, (), Action) \
-    X(fw::PushButton, cmdUpdateDatabase, grpQuillfin, "Update Database", 1120, 638, 130, 20, (), Action) \
+    X(fw::PushButton, cmdUpdateDatabase, grpQuillfin, "Update Database", 1120, 638, 130, 20, (), ByExtension(Action)) \
     /* ---- hidden controls */ \
     X(fw::TextField, txtInput, window, "", 1066, 655, 165, 21, (.hidden = true, .align = fw::Align::Centre), KeyDown, LostFocus) \
     X(fw::TextField, txtImage, window, "", 132, -38, 218, 21, (.hidden = true)) \
@@ -147,11 +147,11 @@
     X(fw::Canvas, radC, Canvas1, "", 38, 370, 22, 21, (.hidden = true, .backdrop = "radOff"), MouseDown) \
     X(fw::Canvas, radD, Canvas1, "", 40, 462, 22, 21, (.hidden = true, .backdrop = "radOff"), MouseDown) \
     X(fw::Canvas, radA, Canvas1, "", 33, 169, 22, 21, (.hidden = true, .backdrop = "radOff"), MouseDown) \
-    X(MagicSpellerTA, txtA, Canvas1, "", 88, 208, 735, 95, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), GotFocus, MagicSpellerTA_KeyDown) \
-    X(MagicSpellerTA, txtB, Canvas1, "", 88, 305, 735, 95, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), GotFocus, MagicSpellerTA_KeyDown) \
-    X(MagicSpellerTA, txtC, Canvas1, "", 88, 405, 735, 95, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), MagicSpellerTA_KeyDown) \
-    X(MagicSpellerTA, txtD, Canvas1, "", 88, 507, 735, 95, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), GotFocus, MagicSpellerTA_KeyDown) \
-    X(MagicSpellerTA, txtQuestion, Canvas1, "", 47, 90, 776, 106, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), GotFocus, MagicSpellerTA_KeyDown) \
+    X(MagicSpellerTA, txtA, Canvas1, "", 88, 208, 735, 95, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), ByExtension(GotFocus), ByExtension(MagicSpellerTA_KeyDown)) \
+    X(MagicSpellerTA, txtB, Canvas1, "", 88, 305, 735, 95, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), ByExtension(GotFocus), ByExtension(MagicSpellerTA_KeyDown)) \
+    X(MagicSpellerTA, txtC, Canvas1, "", 88, 405, 735, 95, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), ByExtension(MagicSpellerTA_KeyDown)) \
+    X(MagicSpellerTA, txtD, Canvas1, "", 88, 507, 735, 95, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), ByExtension(GotFocus), ByExtension(MagicSpellerTA_KeyDown)) \
+    X(MagicSpellerTA, txtQuestion, Canvas1, "", 47, 90, 776, 106, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), ByExtension(GotFocus), ByExtension(MagicSpellerTA_KeyDown)) \
     /* ---- random-test panel */ \
     X(fw::Canvas, canChapters, window, "", 2, 63, 840, 557, (.hidden = true)) \
     X(fw::PushButton, cmdLoadList, canChapters, "cmdLoadList", 159, 552, 132, 23, (.hidden = true), Action) \
@@ -175,23 +175,23 @@
     X(fw::PushButton, cmdNext, GroupBox9, ">Next>", 170, 686, 69, 20, (.helpTag = "Move forward one question", .isDefault = true), Action) \
     X(fw::PushButton, cmdLast, GroupBox9, "Last", 248, 686, 69, 20, (.helpTag = "Move to last question", .isDefault = true), Action) \
     X(fw::GroupBox, GroupBox10, window, "", 329, 676, 331, 44, ()) \
-    X(fw::PushButton, cmdNew, GroupBox10, "New", 342, 686, 69, 20, (.disabled = true, .isDefault = true), Action) \
-    X(fw::PushButton, cmdSave, GroupBox10, "Save", 420, 686, 69, 20, (.disabled = true, .isDefault = true), Action) \
-    X(fw::PushButton, cmdSave2, GroupBox10, "Update", 501, 686, 69, 20, (), Action) \
-    X(fw::PushButton, cmdDelete, GroupBox10, "Delete", 580, 686, 69, 20, (.disabled = true, .isDefault = true), Action) \
+    X(fw::PushButton, cmdNew, GroupBox10, "New", 342, 686, 69, 20, (.disabled = true, .isDefault = true), ByExtension(Action)) \
+    X(fw::PushButton, cmdSave, GroupBox10, "Save", 420, 686, 69, 20, (.disabled = true, .isDefault = true), ByExtension(Action)) \
+    X(fw::PushButton, cmdSave2, GroupBox10, "Update", 501, 686, 69, 20, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdDelete, GroupBox10, "Delete", 580, 686, 69, 20, (.disabled = true, .isDefault = true), ByExtension(Action)) \
     X(fw::PushButton, cmdAnswer2, window, "Answer", 15, 640, 66, 20, (.hidden = true), Action) \
     X(fw::GroupBox, GroupBox12, window, "", 93, 631, 128, 40, ()) \
     X(fw::PushButton, cmdRead, GroupBox12, "Read", 102, 641, 50, 20, (.helpTag = "Reads question out loud"), ByExtension(Action)) \
     X(fw::PushButton, cmdStop, GroupBox12, "Stop", 162, 641, 49, 20, (.helpTag = "Stops speech"), ByExtension(Action)) \
     X(fw::CheckBox, chkSpeak, window, "", 228, 645, 18, 15, ()) \
     X(fw::Label, lblSpeak, window, "Use Voice Assist", 248, 643, 109, 17, (.bold = true), ByExtension(MouseDown)) \
-    X(fw::TextField, txtAnswer, window, "", 369, 638, 44, 29, (.hidden = true, .bold = true, .size = 20, .align = fw::Align::Centre, .readOnly = true, .limit = 1), KeyDown) \
+    X(fw::TextField, txtAnswer, window, "", 369, 638, 44, 29, (.hidden = true, .bold = true, .size = 20, .align = fw::Align::Centre, .readOnly = true, .limit = 1), ByExtension(KeyDown)) \
     X(fw::TextField, txtSA, window, "", 422, 638, 107, 29, (.hidden = true, .bold = true, .size = 20, .align = fw::Align::Centre)) \
     X(fw::PushButton, cmdPicture, window, "P", 542, 640, 26, 20, (.helpTag = "Shows stored picture"), ByExtension(Action)) \
     X(fw::PushButton, cmdVideo, window, "V", 580, 640, 26, 20, (.helpTag = "Shows stored video"), ByExtension(Action)) \
     X(fw::PushButton, cmdTeach2, window, "T", 618, 640, 26, 20, (.hidden = true, .helpTag = "Speaks information stored in Teach Mode"), ByExtension(Action)) \
     X(fw::PushButton, cmdImage, window, "Images", 655, 640, 62, 20, (.hidden = true), ByExtension(Action)) \
-    X(fw::PushButton, cmdSpell, window, "Spell", 725, 640, 57, 20, (.hidden = true), Action) \
+    X(fw::PushButton, cmdSpell, window, "Spell", 725, 640, 57, 20, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdTeach, window, "Teach", 788, 640, 54, 20, (.hidden = true, .isDefault = true), ByExtension(Action)) \
     /* ---- type panel */ \
     X(fw::Canvas, canFont, window, "", 558, 58, 383, 231, (.hidden = true, .backdrop = "Beach3")) \

@@ -8,9 +8,6 @@
 #define FRMMAIN_MENU_ITEMS(M) \
     M(FileExit) \
     M(EditSelectAll) \
-    M(SpellCheck) \
-    M(RenumberDatabase) \
-    M(RenumberQuestions) \
     M(mnuUserAnswerButton) \
     M(mnuBipassAnswerButton) \
     M(OptionsTurboAnswer) \
@@ -21,8 +18,6 @@
     M(OptionsStartStopwatch) \
     M(OptionsStopStopwatch) \
     M(OptionsResetStopwatch) \
-    M(QuestionsLockQuestions) \
-    M(QuestionsUnlockQuestions) \
     M(QuestionsDisplayLevel1QuestionsOnly) \
     M(QuestionsDisplayLevel2QuestionsOnly) \
     M(QuestionsResetToDisplayBothLevels) \

@@ -5,27 +5,7 @@
 
 // ---- menu items
 
-bool frmMain::_SpellCheck_Action()
-{
-    return false;
-}
-bool frmMain::_RenumberDatabase_Action()
-{
-    return false;
-}
-bool frmMain::_RenumberQuestions_Action()
-{
-    return false;
-}
 bool frmMain::_OptionsReviewMode_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsLockQuestions_Action()
-{
-    return false;
-}
-bool frmMain::_QuestionsUnlockQuestions_Action()
 {
     return false;
 }
@@ -154,57 +134,6 @@ void frmMain::cmdReport2_Action() {}
 
 // ---- question editing and media
 
-bool frmMain::lblState_MouseDown(fw::EventArgs&)
-{
-    return false;
-}
-bool frmMain::txtLevel_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtLevel_KeyUp(fw::EventArgs&) {}
-bool frmMain::txtNotes_MagicSpeller_ConstructContextualMenu(fw::EventArgs&)
-{
-    return false;
-}
-bool frmMain::txtNotes_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::cmdUpdateDatabase_Action() {}
-void frmMain::txtA_GotFocus() {}
-bool frmMain::txtA_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtB_GotFocus() {}
-bool frmMain::txtB_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-bool frmMain::txtC_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtD_GotFocus() {}
-bool frmMain::txtD_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::txtQuestion_GotFocus() {}
-bool frmMain::txtQuestion_MagicSpellerTA_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::cmdNew_Action() {}
-void frmMain::cmdSave_Action() {}
-void frmMain::cmdSave2_Action() {}
-void frmMain::cmdDelete_Action() {}
-bool frmMain::txtAnswer_KeyDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::cmdSpell_Action() {}
 void frmMain::cmdUpdate_Action() {}
 
 // ---- colour swatch of the type panel, never shown

@@ -210,8 +210,11 @@ TEST_F(EmptyChapter, OpensTheCardForTheFirstQuestion)
     EXPECT_EQ(w.txtChapter->Text(), "Gamma");
     EXPECT_EQ(w.txtCount->Text(), "0");
     EXPECT_EQ(w.txtQuestion->Text(), "");
-    EXPECT_EQ(w.lblState->Text(), "Unlocked");
-    EXPECT_TRUE(w.cmdNew->Enabled());
+    // Unlocked, then New pressed: the card waits for the new question.
+    EXPECT_EQ(w.lblState->Text(), "New");
+    EXPECT_TRUE(w.AddMode);
+    EXPECT_FALSE(w.cmdNew->Enabled());
+    EXPECT_TRUE(w.cmdSave->Enabled());
     EXPECT_TRUE(w.txtAnswer->Visible());
     for (fw::TextEdit* field : {static_cast<fw::TextEdit*>(w.txtQuestion), static_cast<fw::TextEdit*>(w.txtA),
                                 static_cast<fw::TextEdit*>(w.txtNotes), static_cast<fw::TextEdit*>(w.txtAnswer),
@@ -245,7 +248,7 @@ TEST_F(EmptyChapter, YesKeepsTheBlankCardOpen)
     Wait(10);
     EXPECT_EQ(Modal().Shown().size(), 1u);
     ASSERT_TRUE(fw::IsOpen<frmMain>());
-    EXPECT_EQ(w.lblState->Text(), "Unlocked");
+    EXPECT_EQ(w.lblState->Text(), "New");
     EXPECT_FALSE(w.Timer8->Running());
     Wait(10);
     EXPECT_EQ(Modal().Shown().size(), 1u) << "the offer comes once";

@@ -1,0 +1,146 @@
+// Delete and the two Renumber items. Numbers follow the bank's stored order
+// (the order every selection without an ORDER BY returns) and cover the whole
+// chapter or the whole bank, whatever part of it a drill or a filter loaded.
+// Call is left alone by a delete: it stays unique across the bank, which
+// numbering it per chapter would break.
+#include "editing/delete_and_renumber.h"
+
+#include "contents/frm_contents.h"
+#include "db/database.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
+#include "editing/new_question.h"
+#include "editing/question_record.h"
+#include "framework/cursor.h"
+#include "framework/dialogs.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "session/card.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+namespace editing {
+
+namespace {
+
+// Rows whose number already is right are not written again.
+const QString kNumberChapter =
+    QStringLiteral("UPDATE Questions SET QNUM = numbered.n "
+                   "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS TEXT) AS n "
+                   "      FROM Questions WHERE UPPER(Chapter) = UPPER(?)) AS numbered "
+                   "WHERE Questions.ID = numbered.rowKey AND Questions.QNUM IS NOT numbered.n");
+
+const QString kNumberBank = QStringLiteral(
+    "UPDATE Questions SET Call = numbered.n "
+    "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS TEXT) AS n FROM Questions) AS numbered "
+    "WHERE Questions.ID = numbered.rowKey AND Questions.Call IS NOT numbered.n");
+
+// Back to the hub, the test window closed.
+void LeaveForTheHub(frmMain& w)
+{
+    fw::Win<frmContents>().Show();
+    w.Close();
+}
+
+// The chosen chapter or bank read afresh, standing on a position of it.
+void ShowChosenAt(frmMain& w, int position)
+{
+    w.rs = SelectChosen(w.ZelD, w.txtK->Text());
+    w.testedChapter = w.txtK->Text();
+    w.ShowPosition(position);
+}
+
+void DeleteCurrentRow(frmMain& w)
+{
+    const int position = fw::ToInt32(fw::Val(w.txtSet->Text()));
+    if (card::HasCurrentRow(w.rs)) {
+        // A saved session's row is its own copy: the question stays, and so
+        // do its chapter's numbers; the chapter is numbered again all the same.
+        const QString chapter = w.rs.Field(QStringLiteral("Chapter")).StringValue();
+        fw::SetCursor(fw::MouseCursor::kWait);
+        const bool deleted =
+            db::AllOrNothing(w.ZelD, [&] { return w.rs.DeleteRecord() && NumberChapter(w.ZelD, chapter); });
+        fw::SetCursor(fw::MouseCursor::kStandard);
+        if (!deleted)
+            fw::MsgBox(db::NotSavedMessage(w.ZelD));
+    }
+    // Whatever happened, the card shows what is stored: the question that
+    // followed the deleted one, at its position, or the new last one.
+    ShowChosenAt(w, position);
+}
+
+// A chapter left without questions is offered new ones; the whole bank never
+// is (a chapter named "All" would be created).
+void OfferNewQuestions(frmMain& w)
+{
+    if (!w.txtChapter->Text().isEmpty())
+        return;
+    if (test_queries::IsWholeBank(w.txtK->Text())) {
+        LeaveForTheHub(w);
+        return;
+    }
+    const QString offer = QStringLiteral("There are no questions in Chapter ") + w.txtK->Text() +
+        QStringLiteral(", would you like to add some?");
+    if (fw::AskYesNo(offer)) {
+        w.txtChapter->SetText(w.txtK->Text());
+        w.cmdNew->Push();
+        w.txtQuestion->SetFocus();
+    } else {
+        LeaveForTheHub(w);
+    }
+}
+
+void RenumberQuestions(frmMain& w)
+{
+    if (!db::AllOrNothing(w.ZelD, [&] { return NumberChapter(w.ZelD, w.txtK->Text()); }))
+        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+    w.ReloadChapter();
+    w.testedChapter = w.txtK->Text();
+}
+
+void RenumberDatabase(frmMain& w)
+{
+    fw::SetCursor(fw::MouseCursor::kWait);
+    const bool numbered = db::AllOrNothing(w.ZelD, [&] { return NumberBank(w.ZelD); });
+    fw::SetCursor(fw::MouseCursor::kStandard);
+    if (!numbered)
+        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+    w.ReloadDatabase();
+    w.testedChapter = w.txtK->Text();
+}
+
+} // namespace
+
+bool NumberChapter(db::Database& database, const QString& chapter)
+{
+    return database.SQLExecute(kNumberChapter, {chapter});
+}
+
+bool NumberBank(db::Database& database)
+{
+    return database.SQLExecute(kNumberBank);
+}
+
+void DeleteQuestion(frmMain& w)
+{
+    if (fw::AskYesNo(QStringLiteral("Do you really want to delete this question? ")))
+        DeleteCurrentRow(w);
+    else if (!card::HasCurrentRow(w.rs) && w.rs.RecordCount() > 0)
+        w.ShowPosition(w.rs.RecordCount());
+    OfferNewQuestions(w);
+}
+
+void AddDeleteAndRenumber(frmMain& w)
+{
+    w.On(QStringLiteral("cmdDelete_Action"), fw::Runs(w, &DeleteQuestion));
+    w.On(QStringLiteral("_RenumberQuestions_Action"), [&w](fw::EventArgs&) {
+        RenumberQuestions(w);
+        return true;
+    });
+    w.On(QStringLiteral("_RenumberDatabase_Action"), [&w](fw::EventArgs&) {
+        RenumberDatabase(w);
+        return true;
+    });
+}
+
+} // namespace editing

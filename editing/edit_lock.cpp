@@ -1,0 +1,198 @@
+// The edit lock: the state label and the lock items switch the card between
+// showing and editing; the first key typed starts an edit, which withholds
+// everything but the button that stores it.
+#include "editing/edit_lock.h"
+
+#include "desktop/menu_bars.h"
+#include "framework/dialogs.h"
+#include "framework/menu.h"
+#include "framework/text.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+#include <array>
+
+namespace editing {
+
+namespace {
+
+std::array<fw::TextEdit*, 8> CardFields(frmMain& w)
+{
+    return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtAnswer, w.txtNotes, w.txtLevel};
+}
+
+void ShowItem(const char* item, bool shown)
+{
+    if (fw::MenuItem* found = MenuBar2().Find(QString::fromLatin1(item)))
+        found->SetVisible(shown);
+}
+
+void SetLock(frmMain& w, bool locked)
+{
+    for (fw::TextEdit* field : CardFields(w))
+        field->SetReadOnly(locked);
+    ShowItem("QuestionsUnlockQuestions", locked);
+    ShowItem("QuestionsLockQuestions", !locked);
+    if (!locked)
+        w.txtAnswer->SetVisible(true);
+    w.cmdSave->SetEnabled(false);
+    w.cmdSave2->SetVisible(false);
+    w.cmdDelete->SetEnabled(!locked);
+    w.cmdNew->SetEnabled(!locked);
+    w.lblState->SetText(locked ? kLocked : kUnlocked);
+    for (fw::RectControl* button : {w.cmdTeach, w.cmdSpell, w.cmdImage})
+        button->SetVisible(!locked);
+    ApplyCopyRule(w);
+}
+
+void Toggle(frmMain& w)
+{
+    if (RefusedForWholeBank(w))
+        return;
+    if (InState(w, kLocked))
+        UnlockStep(w);
+    else if (InState(w, kUnlocked))
+        LockStep(w);
+}
+
+// Every test window starts locked: the lock items of the shared menu bar are
+// set for it before it opens, whatever the last test left them at.
+void StartLocked()
+{
+    ShowItem("QuestionsUnlockQuestions", true);
+    ShowItem("QuestionsLockQuestions", false);
+}
+
+// The notes' contextual menu ends with the Edit menu's Copy, Paste and Cut.
+bool AddEditItems(fw::EventArgs& e)
+{
+    if (!e.menu)
+        return true;
+    for (const char* item : {"EditCopy", "EditPaste", "EditCut"})
+        if (const fw::MenuItem* found = MenuBar2().Find(QString::fromLatin1(item)))
+            e.menu->append(found->Caption());
+    return true;
+}
+
+} // namespace
+
+bool InState(const frmMain& w, const QString& state)
+{
+    return w.lblState->Text() == state;
+}
+
+bool RefusedForWholeBank(frmMain& w)
+{
+    if (!test_queries::IsWholeBank(w.txtK->Text()))
+        return false;
+    fw::MsgBox(QStringLiteral("You can not unlock the questions when displaying all the questions in the database.  "
+                              "Please select a single chapter to edit add or delete questions."));
+    return true;
+}
+
+void UnlockStep(frmMain& w)
+{
+    SetLock(w, false);
+}
+
+void LockStep(frmMain& w)
+{
+    SetLock(w, true);
+}
+
+void ApplyCopyRule(frmMain& w)
+{
+    // The notes field shows and hides with its panel.
+    if (w.grpNotes->Visible() && w.txtNotes->Visible())
+        w.cmdCopy->SetVisible(InState(w, kUnlocked));
+}
+
+void LockStuff(frmMain& w)
+{
+    w.cmdNew->SetEnabled(false);
+    w.cmdSave->SetVisible(false);
+    w.cmdDelete->SetEnabled(false);
+    w.cmdSave2->SetVisible(true);
+    w.cmdSave2->SetEnabled(true);
+    w.cmdExit->SetEnabled(false);
+    for (fw::RectControl* move : {w.cmdFirst, w.cmdPrevious, w.cmdLast})
+        move->SetEnabled(false);
+    // Hidden rather than disabled: Return in a field must not move on.
+    w.cmdNext->SetVisible(false);
+}
+
+void UnlockStuff(frmMain& w)
+{
+    w.cmdNew->SetEnabled(true);
+    w.cmdSave->SetVisible(false);
+    w.cmdSave->SetEnabled(false);
+    w.cmdDelete->SetEnabled(true);
+    w.cmdSave2->SetVisible(true);
+    w.cmdSave2->SetEnabled(true);
+    w.cmdExit->SetEnabled(true);
+    for (fw::RectControl* move : {w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast})
+        move->SetEnabled(true);
+}
+
+void KeyTyped(frmMain& w)
+{
+    if (InState(w, kUnlocked))
+        LockStuff(w);
+    if (InState(w, kNew)) {
+        for (fw::RectControl* button : {w.cmdFirst, w.cmdNext, w.cmdPrevious, w.cmdLast, w.cmdExit})
+            button->SetEnabled(false);
+        w.cmdSave->SetVisible(true);
+        w.cmdSave->SetEnabled(true);
+        w.cmdSave2->SetVisible(false);
+    }
+}
+
+void CheckLevel(frmMain& w)
+{
+    const QString level = w.txtLevel->Text();
+    if (!fw::IsNumeric(level)) {
+        fw::MsgBox(QStringLiteral("You must enter either 1 or 2"));
+        w.txtLevel->SetText(QStringLiteral("1"));
+        return;
+    }
+    if (fw::Val(level) < 1 || fw::Val(level) > 2) {
+        fw::MsgBox(QStringLiteral("You must enter a level of either 1 or 2."));
+        w.txtLevel->SetText(QStringLiteral("1"));
+    }
+}
+
+void AddEditLock(frmMain& w)
+{
+    StartLocked();
+    w.On(QStringLiteral("lblState_MouseDown"), [&w](fw::EventArgs&) {
+        Toggle(w);
+        return false;
+    });
+    w.On(QStringLiteral("_QuestionsUnlockQuestions_Action"), [&w](fw::EventArgs&) {
+        if (!RefusedForWholeBank(w))
+            UnlockStep(w);
+        return true;
+    });
+    w.On(QStringLiteral("_QuestionsLockQuestions_Action"), [&w](fw::EventArgs&) {
+        LockStep(w);
+        return true;
+    });
+
+    // The key handlers never look at the key and never swallow it.
+    const auto typed = [&w](fw::EventArgs&) {
+        KeyTyped(w);
+        return false;
+    };
+    for (const char* handler :
+         {"txtQuestion_MagicSpellerTA_KeyDown", "txtA_MagicSpellerTA_KeyDown", "txtB_MagicSpellerTA_KeyDown",
+          "txtC_MagicSpellerTA_KeyDown", "txtD_MagicSpellerTA_KeyDown", "txtNotes_MagicSpellerTA_KeyDown",
+          "txtAnswer_KeyDown", "txtLevel_KeyDown"})
+        w.On(QString::fromLatin1(handler), typed);
+    w.On(QStringLiteral("txtLevel_KeyUp"), [&w](fw::EventArgs&) {
+        CheckLevel(w);
+        return false;
+    });
+    w.On(QStringLiteral("txtNotes_MagicSpeller_ConstructContextualMenu"), &AddEditItems);
+}
+
+} // namespace editing

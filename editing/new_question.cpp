@@ -1,0 +1,113 @@
+// Entering a new question: New empties the card and numbers it after the
+// chapter's and the bank's questions; Save checks the answer letter, inserts
+// the card and shows the chosen chapter again with the new question on it.
+#include "editing/new_question.h"
+
+#include "db/not_saved.h"
+#include "editing/edit_lock.h"
+#include "editing/question_record.h"
+#include "framework/dialogs.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "testwindow/frm_main.h"
+
+namespace editing {
+
+namespace {
+
+QString Number(int n)
+{
+    return fw::Format(n, QStringLiteral("0"));
+}
+
+} // namespace
+
+void NewQuestion(frmMain& w)
+{
+    w.lblState->SetText(kNew);
+    w.cmdTeach->SetVisible(false);
+    w.cmdTeach2->SetVisible(false);
+    w.AddMode = true;
+
+    w.cmdNew->SetEnabled(false);
+    w.cmdSave->SetVisible(true);
+    w.cmdSave->SetEnabled(true);
+    w.cmdDelete->SetEnabled(false);
+    w.cmdSave2->SetVisible(false);
+
+    for (fw::TextEdit* field : {static_cast<fw::TextEdit*>(w.txtQuestion), static_cast<fw::TextEdit*>(w.txtA),
+                                static_cast<fw::TextEdit*>(w.txtB), static_cast<fw::TextEdit*>(w.txtC),
+                                static_cast<fw::TextEdit*>(w.txtD), static_cast<fw::TextEdit*>(w.txtAnswer)})
+        field->SetText(QString());
+    w.txtRemember->SetText(QStringLiteral("R"));
+    w.txtLevel->SetText(QStringLiteral("2"));
+    w.CallFonts();
+    // A new question starts with the notes of the last one stored here.
+    w.txtNotes->SetText(w.txtTemp->Text());
+    w.txtAnswer->SetVisible(true);
+
+    // Numbered after every question of its chapter and of the bank as stored,
+    // not after the loaded set: a drill or a filter holds only some of them.
+    w.txtCount->SetText(Number(w.rs.RecordCount()));
+    const NewNumbers numbers = NumbersForNewQuestion(w.ZelD, w.txtChapter->Text());
+    w.txtQNUM->SetText(Number(numbers.inChapter));
+    w.txtSqlCall->SetText(Number(numbers.bankCount));
+    w.txtCall->SetText(Number(numbers.inBank));
+
+    w.txtQuestion->SetFocus();
+    if (w.cmdCopy->Visible())
+        w.cmdCopy->SetEnabled(false);
+}
+
+bool SaveNewQuestion(frmMain& w)
+{
+    // A blank is no letter: stored trimmed, it would leave the answer empty.
+    if (fw::Trim(w.txtAnswer->Text()).isEmpty()) {
+        fw::MsgBox(QStringLiteral("Please enter a letter answer in the answer box."));
+        w.txtAnswer->SetFocus();
+        return false;
+    }
+    if (!w.ZelD.InsertRecord(QStringLiteral("Questions"), NewQuestionColumns(w))) {
+        // Still the New state: the card keeps what was typed.
+        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        return false;
+    }
+    const QString key = LastInsertedKey(w.ZelD);
+    w.ZelD.Commit();
+
+    w.txtTemp->SetText(w.txtNotes->Text());
+    w.lblState->SetText(kUnlocked);
+    w.cmdTeach->SetVisible(true);
+    w.cmdSpell->SetVisible(true);
+
+    w.rs = SelectChosen(w.ZelD, w.txtK->Text());
+    w.testedChapter = w.txtK->Text();
+    w.txtSqlCall->SetText(Number(BankCount(w.ZelD)));
+
+    w.cmdNew->SetEnabled(true);
+    w.cmdSave->SetVisible(false);
+    w.cmdSave->SetEnabled(false);
+    w.cmdDelete->SetEnabled(true);
+    w.cmdSave2->SetVisible(true);
+    UnlockStuff(w);
+
+    w.AddMode = false;
+    // The new question is found by its key; a question saved into another
+    // chapter than the one loaded leaves the card on the set's last one.
+    const int position = PositionOfRow(w.rs, key, QString());
+    w.ShowPosition(position > 0 ? position : w.rs.RecordCount());
+    if (w.cmdCopy->Visible())
+        w.cmdCopy->SetEnabled(true);
+    return true;
+}
+
+void AddNewQuestion(frmMain& w)
+{
+    w.On(QStringLiteral("cmdNew_Action"), fw::Runs(w, &NewQuestion));
+    w.On(QStringLiteral("cmdSave_Action"), [&w](fw::EventArgs&) {
+        SaveNewQuestion(w);
+        return false;
+    });
+}
+
+} // namespace editing

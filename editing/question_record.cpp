@@ -1,0 +1,118 @@
+#include "editing/question_record.h"
+
+#include "framework/text.h"
+#include "session/card.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace editing {
+
+namespace {
+
+QString Trimmed(const fw::TextEdit* field)
+{
+    return fw::Trim(field->Text());
+}
+
+} // namespace
+
+db::ColumnValues NewQuestionColumns(const frmMain& w)
+{
+    return {
+        {QStringLiteral("Question"), Trimmed(w.txtQuestion)},
+        {QStringLiteral("Answer"), Trimmed(w.txtAnswer)},
+        {QStringLiteral("QNUM"), Trimmed(w.txtQNUM)},
+        {QStringLiteral("Call"), Trimmed(w.txtCall)},
+        {QStringLiteral("A"), Trimmed(w.txtA)},
+        {QStringLiteral("B"), Trimmed(w.txtB)},
+        {QStringLiteral("C"), Trimmed(w.txtC)},
+        {QStringLiteral("D"), Trimmed(w.txtD)},
+        {QStringLiteral("Chapter"), Trimmed(w.txtChapter)},
+        {QStringLiteral("Memo"), Trimmed(w.txtNotes)},
+        {QStringLiteral("FF"), Trimmed(w.txtLevel)},
+        {QStringLiteral("Remember"), Trimmed(w.txtRemember)},
+    };
+}
+
+bool WriteCard(const frmMain& w, db::RecordSet& set)
+{
+    if (!card::HasCurrentRow(set))
+        return false;
+    const std::pair<const char*, QString> columns[] = {
+        {"Question", Trimmed(w.txtQuestion)},
+        {"Answer", Trimmed(w.txtAnswer)},
+        {"QNUM", Trimmed(w.txtQNUM)},
+        {"Call", Trimmed(w.txtCall)},
+        {"A", Trimmed(w.txtA)},
+        {"B", Trimmed(w.txtB)},
+        {"C", Trimmed(w.txtC)},
+        {"D", Trimmed(w.txtD)},
+        {"Chapter", Trimmed(w.txtChapter)},
+        {"Memo", Trimmed(w.txtNotes)},
+        {"Teach", Trimmed(w.txtTeach)},
+        {"XX", fw::Trim(w.lblX->Text())},
+        {"Picture", Trimmed(w.txtImage)},
+        {"FF", Trimmed(w.txtLevel)},
+    };
+    set.Edit();
+    for (const auto& [column, value] : columns)
+        set.Field(QString::fromLatin1(column)).SetStringValue(value);
+    return set.Update();
+}
+
+QString RowKey(const db::RecordSet& set)
+{
+    return card::HasCurrentRow(set) ? set.Field(QStringLiteral("ID")).StringValue() : QString();
+}
+
+int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number)
+{
+    int byNumber = 0;
+    int position = 1;
+    for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position) {
+        if (!key.isEmpty() && set.Field(QStringLiteral("ID")).StringValue() == key)
+            return position;
+        if (byNumber == 0 && set.Field(QStringLiteral("QNUM")).StringValue() == number)
+            byNumber = position;
+    }
+    return byNumber;
+}
+
+db::RecordSet SelectChosen(db::Database& database, const QString& chosen)
+{
+    return test_queries::IsWholeBank(chosen) ? test_queries::SelectWholeBank(database)
+                                             : test_queries::SelectChapter(database, chosen);
+}
+
+NewNumbers NumbersForNewQuestion(db::Database& database, const QString& chapter)
+{
+    // Only plain numbers count: a Call of other text is no number to follow.
+    db::RecordSet counts = database.SQLSelect(
+        QStringLiteral("SELECT COUNT(*), TOTAL(UPPER(Chapter) = UPPER(?)), "
+                       "MAX(CASE WHEN Call <> '' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END) "
+                       "FROM Questions"),
+        {chapter});
+    auto number = [&counts](int column) { return fw::ToInt32(fw::Val(counts.IdxField(column).StringValue())); };
+    NewNumbers numbers;
+    numbers.bankCount = number(1);
+    numbers.inChapter = number(2) + 1;
+    numbers.inBank = std::max(number(3), numbers.bankCount) + 1;
+    return numbers;
+}
+
+int BankCount(db::Database& database)
+{
+    return fw::ToInt32(
+        fw::Val(database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions")).IdxField(1).StringValue()));
+}
+
+QString LastInsertedKey(db::Database& database)
+{
+    return database.SQLSelect(QStringLiteral("SELECT last_insert_rowid()")).IdxField(1).StringValue();
+}
+
+} // namespace editing

@@ -1,0 +1,50 @@
+#pragma once
+#include "db/database.h"
+#include "db/record_set.h"
+
+#include <QString>
+
+class frmMain;
+
+// The question row as the test window's card reads and writes it: which card
+// field feeds which column of Questions, the selections of a chapter or the
+// whole bank, and finding a row again after they are read afresh.
+namespace editing {
+
+// A new question's columns from the card, each trimmed: Question, Answer,
+// QNUM, Call, A-D, Chapter, Memo, FF and Remember. Teach, Picture, Video and
+// the memories are left out, so they read as empty.
+db::ColumnValues NewQuestionColumns(const frmMain& w);
+
+// Writes the card over the set's current row: the 14 columns a write-back
+// sets (Question, Answer, QNUM, Call, A-D, Chapter, Memo, Teach, XX, Picture,
+// FF), each trimmed; Video, Remember and the memories stay as stored. False
+// without a current row, or when the write failed.
+bool WriteCard(const frmMain& w, db::RecordSet& set);
+
+// The row key (ID) of the set's current row; "" without one.
+QString RowKey(const db::RecordSet& set);
+// The 1-based position of the row with that key, or of the first row whose
+// QNUM is `number` when no row has the key; 0 when neither is there.
+int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number);
+
+// The questions of the chosen chapter in stored order; "All" reads the whole bank.
+db::RecordSet SelectChosen(db::Database& database, const QString& chosen);
+
+// Numbers for a new question of a chapter, from one pass over the bank: the
+// chapter's stored count + 1, and one past every Call of the bank (at least
+// the bank's count + 1), so neither repeats a number that a drill or a gap in
+// the bank hides.
+struct NewNumbers {
+    int inChapter = 1;
+    int inBank = 1;
+    int bankCount = 0;
+};
+NewNumbers NumbersForNewQuestion(db::Database& database, const QString& chapter);
+// The number of questions in the bank, counted without reading them.
+int BankCount(db::Database& database);
+
+// The key of the row this connection inserted last.
+QString LastInsertedKey(db::Database& database);
+
+} // namespace editing

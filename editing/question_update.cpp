@@ -1,0 +1,64 @@
+// Writing the card back over the current question, then reading the chosen
+// chapter (or the whole bank) afresh and standing on the same row again.
+#include "editing/question_update.h"
+
+#include "db/not_saved.h"
+#include "editing/edit_lock.h"
+#include "editing/question_record.h"
+#include "framework/cursor.h"
+#include "framework/dialogs.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "session/card.h"
+#include "testwindow/frm_main.h"
+
+namespace editing {
+
+bool UpdateQuestion(frmMain& w)
+{
+    if (w.AddMode) {
+        // The card holds a question that is not stored yet: written here it
+        // would replace the one shown before New.
+        fw::MsgBox(QStringLiteral("Please save the new question with Save first."));
+        return false;
+    }
+    w.txtTemp->SetText(w.txtNotes->Text());
+    const QString number = fw::Format(fw::ToInt32(fw::Val(w.txtQNUM->Text())), QStringLiteral("0"));
+    w.lblB->SetText(number);
+
+    const QString key = RowKey(w.rs);
+    const bool written = card::HasCurrentRow(w.rs) && WriteCard(w, w.rs);
+    if (card::HasCurrentRow(w.rs) && !written) {
+        // Not stored: the edit stays on the card with Update offered again.
+        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        return false;
+    }
+    w.ZelD.Commit();
+
+    fw::SetCursor(fw::MouseCursor::kWait);
+    w.rs = SelectChosen(w.ZelD, w.txtK->Text());
+    w.testedChapter = w.txtK->Text();
+    const int position = PositionOfRow(w.rs, key, number);
+    w.ShowPosition(position > 0 ? position : 1);
+    fw::SetCursor(fw::MouseCursor::kStandard);
+
+    UnlockStuff(w);
+    w.cmdSave2->SetEnabled(false);
+    w.cmdNext->SetVisible(true);
+    return written;
+}
+
+void AddQuestionUpdate(frmMain& w)
+{
+    w.On(QStringLiteral("cmdSave2_Action"), [&w](fw::EventArgs&) {
+        UpdateQuestion(w);
+        return false;
+    });
+    w.On(QStringLiteral("cmdUpdateDatabase_Action"), [&w](fw::EventArgs&) {
+        if (UpdateQuestion(w))
+            w.cmdLast->Push();
+        return false;
+    });
+}
+
+} // namespace editing

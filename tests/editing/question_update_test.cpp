@@ -1,0 +1,151 @@
+// Update and Update Database: the card written over its row, the chosen
+// chapter (or the whole bank) read afresh with the same question on the card.
+#include "editing_fixture.h"
+
+#include "editing/question_update.h"
+#include "tests/support/db_failure_guard.h"
+
+namespace editing_test {
+namespace {
+
+using QuestionUpdate = EditingTest;
+
+TEST_F(QuestionUpdate, TheEditIsStoredTrimmedAndTheSameQuestionShownAgain)
+{
+    SetColumn("Alpha question 3", "Video", "kept.mov");
+    SetColumn("Alpha question 3", "X", "X");
+    frmMain& w = OpenUnlocked("Alpha");
+    w.cmdNext->Push();
+    w.cmdNext->Push();
+    TypeText(w.txtB, "  A better option B\t");
+    TypeText(w.txtNotes, "New notes ");
+    TypeText(w.txtLevel, "2");
+    w.txtVideo->SetText("other.mov");
+    w.lblX->SetText("X");
+    ASSERT_TRUE(w.cmdSave2->Enabled());
+    w.cmdSave2->Push();
+
+    const QString q = "Alpha question 3";
+    EXPECT_EQ(Column(q, "B"), "A better option B");
+    EXPECT_EQ(Column(q, "Memo"), "New notes");
+    EXPECT_EQ(Column(q, "FF"), "2");
+    EXPECT_EQ(Column(q, "XX"), "X");
+    EXPECT_EQ(Column(q, "Video"), "kept.mov") << "Update never writes the video";
+    EXPECT_EQ(Column(q, "X"), "X") << "nor the memories";
+    EXPECT_EQ(w.txtTemp->Text(), "New notes ");
+    EXPECT_EQ(w.lblB->Text(), "3");
+
+    EXPECT_EQ(w.txtQuestion->Text(), q);
+    EXPECT_EQ(w.txtB->Text(), "A better option B");
+    EXPECT_EQ(w.txtSet->Text(), "3");
+    EXPECT_EQ(w.txtKey->Text(), "3") << "the marks cursor on the same position";
+    EXPECT_EQ(w.lblState->Text(), "Unlocked");
+    EXPECT_TRUE(w.cmdSave2->Visible());
+    EXPECT_FALSE(w.cmdSave2->Enabled());
+    EXPECT_TRUE(w.cmdNext->Visible());
+    for (const fw::RectControl* b : {w.cmdNew, w.cmdDelete, w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast, w.cmdExit})
+        EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
+}
+
+TEST_F(QuestionUpdate, TheRowIsFoundByItsKeyAmongRepeatedNumbers)
+{
+    SetColumn("Alpha question 4", "QNUM", "2");
+    frmMain& w = OpenUnlocked("Alpha");
+    w.cmdLast->Push();
+    TypeText(w.txtA, "Fourth, edited");
+    w.cmdSave2->Push();
+    EXPECT_EQ(Column("Alpha question 4", "A"), "Fourth, edited");
+    EXPECT_EQ(Column("Alpha question 2", "A"), "Alpha question 2 A");
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 4") << "not the first row numbered 2";
+    EXPECT_EQ(w.txtSet->Text(), "4");
+}
+
+TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
+{
+    frmMain& w = OpenUnlocked("Alpha");
+    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('3', '4')");
+    w.ShowPosition(2);
+    TypeText(w.txtC, "Drilled and edited");
+    w.cmdSave2->Push();
+    EXPECT_EQ(Column("Alpha question 4", "C"), "Drilled and edited");
+    EXPECT_EQ(w.rs.RecordCount(), 4);
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 4");
+    EXPECT_EQ(w.txtSet->Text(), "4");
+}
+
+TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
+{
+    frmMain& w = OpenUnlocked("Beta");
+    w.txtK->SetText("All");
+    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'");
+    w.ShowPosition(1);
+    TypeText(w.txtQuestion, "Beta question 2, edited");
+    w.cmdSave2->Push();
+    EXPECT_EQ(ChapterColumn("Beta", "Question"), QStringList({"Beta question 1", "Beta question 2, edited"}));
+    EXPECT_EQ(w.rs.RecordCount(), 6) << "the whole bank, not a chapter named All";
+    EXPECT_EQ(w.txtQuestion->Text(), "Beta question 2, edited");
+    EXPECT_EQ(w.txtSet->Text(), "6");
+}
+
+TEST_F(QuestionUpdate, UpdateDatabaseEndsOnTheLastQuestion)
+{
+    frmMain& w = OpenUnlocked("Alpha");
+    TypeText(w.txtD, "First, D edited");
+    w.cmdUpdateDatabase->Push();
+    EXPECT_EQ(Column("Alpha question 1", "D"), "First, D edited");
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 4");
+    EXPECT_EQ(w.txtSet->Text(), "4");
+    EXPECT_EQ(w.txtKey->Text(), "4");
+}
+
+TEST_F(QuestionUpdate, WhileANewQuestionIsEnteredTheQuestionUnderneathIsNeverWritten)
+{
+    frmMain& w = OpenUnlocked("Alpha");
+    w.cmdNext->Push();
+    w.cmdNew->Push();
+    TypeText(w.txtQuestion, "Not saved yet");
+    TypeText(w.txtAnswer, "A");
+    for (fw::PushButton* pressed : {w.cmdSave2, w.cmdUpdateDatabase}) {
+        SCOPED_TRACE(pressed->Name().toStdString());
+        Modal().ClearRecord();
+        pressed->Push(); // as the picture window or the upgrade panel press it
+        EXPECT_EQ(Modal().MessageTexts(), QStringList{"Please save the new question with Save first."});
+        EXPECT_EQ(Column("Alpha question 2", "Question"), "Alpha question 2");
+        EXPECT_EQ(Db().SQLSelect("SELECT ID FROM Questions WHERE Question = 'Not saved yet'").RecordCount(), 0);
+        EXPECT_EQ(w.txtQuestion->Text(), "Not saved yet");
+        EXPECT_EQ(w.lblState->Text(), "New");
+    }
+    w.cmdSave->Push();
+    EXPECT_EQ(ChapterColumn("Alpha", "Question").last(), "Not saved yet");
+}
+
+TEST_F(QuestionUpdate, WithoutACurrentQuestionNothingIsWritten)
+{
+    frmMain& w = OpenUnlocked("Alpha");
+    const QStringList before = BankColumn("Question");
+    while (!w.rs.AtEOF())
+        w.rs.MoveNext();
+    w.txtQuestion->SetText("Over nothing");
+    EXPECT_FALSE(editing::UpdateQuestion(w));
+    EXPECT_EQ(BankColumn("Question"), before);
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "the card shows what is stored";
+}
+
+TEST_F(QuestionUpdate, AFailedWriteIsToldAndTheEditStaysOffered)
+{
+    frmMain& w = OpenUnlocked("Alpha");
+    TypeText(w.txtA, "Never stored");
+    // Another program refuses every change of the table meanwhile.
+    Db().SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    {
+        test_support::ExpectedDbFailures expected;
+        w.cmdSave2->Push();
+    }
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_EQ(Column("Alpha question 1", "A"), "Alpha question 1 A");
+    EXPECT_TRUE(w.cmdSave2->Enabled());
+    EXPECT_FALSE(w.cmdNext->Visible());
+}
+
+} // namespace
+} // namespace editing_test
