@@ -66,7 +66,17 @@ bool WriteCard(const frmMain& w, db::RecordSet& set)
 
 QString RowKey(const db::RecordSet& set)
 {
-    return card::HasCurrentRow(set) ? set.Field(QStringLiteral("ID")).StringValue() : QString();
+    return card::HasCurrentRow(set) && HoldsQuestionRows(set) ? set.Field(QStringLiteral("ID")).StringValue()
+                                                              : QString();
+}
+
+bool HoldsQuestionRows(const db::RecordSet& set)
+{
+    // A saved session's rows carry their Bookmark; their ID is no key of Questions.
+    for (int column = 1; column <= set.FieldCount(); ++column)
+        if (set.IdxField(column).Name().compare(QLatin1String("Bookmark"), Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
 }
 
 int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number)
@@ -76,7 +86,7 @@ int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number)
     for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position) {
         if (!key.isEmpty() && set.Field(QStringLiteral("ID")).StringValue() == key)
             return position;
-        if (byNumber == 0 && set.Field(QStringLiteral("QNUM")).StringValue() == number)
+        if (byNumber == 0 && !number.isEmpty() && set.Field(QStringLiteral("QNUM")).StringValue() == number)
             byNumber = position;
     }
     return byNumber;

@@ -22,10 +22,14 @@ db::ColumnValues NewQuestionColumns(const frmMain& w);
 // without a current row, or when the write failed.
 bool WriteCard(const frmMain& w, db::RecordSet& set);
 
-// The row key (ID) of the set's current row; "" without one.
+// The row key (ID) of the set's current row; "" without one, and for the
+// rows of a saved session, which are copies.
 QString RowKey(const db::RecordSet& set);
+// Whether the set holds rows of Questions (not a saved session's copies).
+bool HoldsQuestionRows(const db::RecordSet& set);
 // The 1-based position of the row with that key, or of the first row whose
-// QNUM is `number` when no row has the key; 0 when neither is there.
+// QNUM is `number` when no row has the key (an empty key or number is not
+// looked for); 0 when neither is there.
 int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number);
 
 // The questions of the chosen chapter in stored order; "All" reads the whole bank.

@@ -87,6 +87,22 @@ TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
     EXPECT_EQ(w.txtSet->Text(), "6");
 }
 
+TEST_F(QuestionUpdate, ASavedSessionsCopyIsWrittenAndTheChapterShownByNumber)
+{
+    // The copy's ID is the session's own: the key of another question.
+    ASSERT_TRUE(Db().SQLExecute("INSERT INTO Clone (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, Bookmark) "
+                                "VALUES ('3', 'Alpha question 2', 'B', '2', 'a', 'b', 'c', 'd', 'Alpha', '2', '1')"));
+    frmMain& w = OpenUnlocked("Alpha");
+    w.rs = w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'");
+    w.ShowPosition(1);
+    TypeText(w.txtA, "Changed in the session");
+    w.cmdSave2->Push();
+    EXPECT_EQ(Db().SQLSelect("SELECT A FROM Clone").IdxField(1).StringValue(), "Changed in the session");
+    EXPECT_EQ(Column("Alpha question 2", "A"), "Alpha question 2 A") << "the bank's row keeps its values";
+    EXPECT_EQ(w.rs.RecordCount(), 4);
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2") << "found by its number, not by the copy's ID";
+}
+
 TEST_F(QuestionUpdate, UpdateDatabaseEndsOnTheLastQuestion)
 {
     frmMain& w = OpenUnlocked("Alpha");
