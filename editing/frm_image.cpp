@@ -57,6 +57,12 @@ frmMain* frmImage::CurrentQuestion()
 {
     if (fw::IsOpen<frmMain>()) {
         frmMain& test = fw::Win<frmMain>();
+        // While a new question is entered the record is still the one shown
+        // before New, which is no longer on the card.
+        if (test.AddMode) {
+            fw::MsgBox(QStringLiteral("Please save the new question with Save first."));
+            return nullptr;
+        }
         if (card::HasCurrentRow(test.rs))
             return &test;
     }

@@ -37,7 +37,8 @@ protected:
     void Event_Open() override;
 
 private:
-    // The test window when it shows a question; otherwise says so and answers nullptr.
+    // The test window when its card shows a stored question (not one being
+    // entered); otherwise says so and answers nullptr.
     frmMain* CurrentQuestion();
     // Writes the name into the current row's column and its mirror field;
     // false (told to the user) when it could not be stored.

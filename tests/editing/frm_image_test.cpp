@@ -226,6 +226,24 @@ TEST_F(ImageWindow, LoadAndDeleteRefuseWithoutACurrentQuestion)
     EXPECT_TRUE(UpdatePresses().empty());
 }
 
+TEST_F(ImageWindow, LoadAndDeleteRefuseWhileANewQuestionIsEntered)
+{
+    SetColumn("Alpha question 1", "Picture", "p.png");
+    const QString chosen = OutsidePicture("photo.jpg", Qt::red);
+    frmMain& w = OpenRecorded("Alpha");
+    frmImage& image = OpenImageWindow(w);
+    w.AddMode = true; // between New and Save
+    Modal().AnswerFile(chosen);
+    image.cmdLoad->Push();
+    image.cmdDelete->Push();
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList(
+                  {"Please save the new question with Save first.", "Please save the new question with Save first."}));
+    EXPECT_EQ(Modal().PendingAnswers(), 1); // no dialog was shown
+    EXPECT_EQ(Column("Alpha question 1", "Picture"), "p.png");
+    EXPECT_TRUE(UpdatePresses().empty());
+}
+
 TEST_F(ImageWindow, HelpSpeaksThreeParagraphsAndTheSameButtonStopsThem)
 {
     frmMain& w = OpenRecorded("Alpha");
