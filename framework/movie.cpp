@@ -1,5 +1,7 @@
 #include "framework/movie.h"
 
+#include "framework/movie_screen.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -11,6 +13,15 @@
 
 namespace fw {
 namespace {
+
+// Qt 6.4's default media backend on Linux (GStreamer) plays nothing without
+// its plugin packages; FFmpeg's decodes what the program is given. Chosen
+// before the first use of Qt Multimedia (start-up), unless the user chose one.
+const bool g_backendChosen = [] {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    return true;
+}();
 
 // One Qt Multimedia player, made on first use and owned by the application
 // object so that it goes before Qt does. Playback errors (no audio device,
@@ -31,6 +42,8 @@ public:
         if (player_)
             player_->stop();
     }
+
+    void Load(MovieScreen& screen, const QString& path) override { screen.Load(path); }
 
 private:
     bool EnsurePlayer()
@@ -71,6 +84,12 @@ void PlayMovie(const QString& path)
 void StopMovie()
 {
     Current().Stop();
+}
+
+void LoadMovie(MovieScreen& screen, const QString& path)
+{
+    (void)g_backendChosen;
+    Current().Load(screen, path);
 }
 
 MovieService* SetMovieService(MovieService* service)

@@ -1,20 +1,30 @@
 #include "framework/movie_player.h"
 
 #include "framework/movie.h"
+#include "framework/movie_screen.h"
 
 #include <QFileInfo>
-#include <QWidget>
 
 namespace fw {
 
 QWidget* MoviePlayer::CreateWidget(QWidget* content)
 {
-    auto* w = new QWidget(content);
-    w->setAutoFillBackground(true);
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 0));
-    w->setPalette(palette);
-    return w;
+    screen_ = new MovieScreen(content);
+    screen_->onMovieSize = [this](QSize size) {
+        if (AutoResize)
+            SetBounds(Left(), Top(), size.width(), size.height() + MovieScreen::kBarHeight);
+    };
+    if (!movie_.isEmpty())
+        LoadMovie(*screen_, movie_);
+    return screen_;
+}
+
+void MoviePlayer::SetMovie(const QString& path)
+{
+    movie_ = path;
+    playing_ = false;
+    if (screen_)
+        LoadMovie(*screen_, path);
 }
 
 void MoviePlayer::Play()
@@ -24,11 +34,16 @@ void MoviePlayer::Play()
         return;
     }
     playing_ = true;
-    PlayMovie(movie_);
+    if (screen_ && screen_->HasMovie())
+        screen_->Play();
+    else
+        PlayMovie(movie_);
 }
 
 void MoviePlayer::Stop()
 {
+    if (screen_)
+        screen_->Stop();
     if (!playing_)
         return;
     playing_ = false;

@@ -3,13 +3,19 @@
 
 namespace fw {
 
-// A movie player on a window. Playback goes through the movie service, so a
-// missing file is silently nothing.
+class MovieScreen;
+
+// A movie player on a window: the movie's frames inside the control, with a
+// controller bar, paused on the first frame until played. Loading and
+// playback go through the movie service, so a missing file is silently
+// nothing (an empty player).
 class MoviePlayer : public RectControl {
 public:
     static constexpr ControlKind kKind = ControlKind::MoviePlayer;
     QString Movie() const { return movie_; }
-    void SetMovie(const QString& path) { movie_ = path; }
+    // Opens the file into the player (not started); with AutoResize the
+    // player takes the movie's size once its first frame is in.
+    void SetMovie(const QString& path);
     void Play();
     void Stop();
     bool Playing() const { return playing_; }
@@ -31,6 +37,7 @@ protected:
 
 private:
     QString movie_;
+    MovieScreen* screen_ = nullptr;
     bool playing_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -72,6 +73,10 @@ public:
         On(handlerName, [this, method](EventArgs& e) { return (static_cast<W*>(this)->*method)(e); });
     }
     bool HasHandlerNamed(const QString& handlerName) const { return handlers_.contains(handlerName.toLower()); }
+    // Runs `action` when the window closes, after its own Close event, in the
+    // order added: what other windows must do when this one goes (a window
+    // that edits this one's rows closes with it).
+    void AddCloseAction(std::function<void()> action) { closeActions_.push_back(std::move(action)); }
     // Events a control table lists that found no handler of that name.
     const QStringList& UnboundEvents() const { return unbound_; }
 
@@ -225,6 +230,7 @@ private:
     bool visibleOnOpen_ = true;
     bool closed_ = false;
     bool opened_ = false;
+    std::vector<std::function<void()>> closeActions_;
 };
 
 } // namespace fw

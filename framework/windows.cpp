@@ -105,6 +105,8 @@ void Window::Close()
     if (cancel)
         return;
     Dispatch([this] { Event_Close(); });
+    for (const std::function<void()>& action : std::vector<std::function<void()>>(closeActions_))
+        Dispatch(action);
     closed_ = true;
     // Timers die with their window: none fires from now on.
     for (const auto& c : controls_)

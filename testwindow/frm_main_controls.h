@@ -78,8 +78,8 @@
     X(fw::PushButton, cmdTerms, GroupBox11, "Terminology", 669, 686, 103, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdBuild, GroupBox11, "Print", 903, 686, 69, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdExit, GroupBox11, "Exit", 1205, 686, 55, 20, (), Action) \
-    X(fw::PushButton, cmdNotes, GroupBox11, "Notes", 776, 686, 56, 20, (), Action) \
-    X(fw::PushButton, cmdTransfer, GroupBox11, "Transport", 976, 686, 78, 20, (.hidden = true), Action) \
+    X(fw::PushButton, cmdNotes, GroupBox11, "Notes", 776, 686, 56, 20, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdTransfer, GroupBox11, "Transport", 976, 686, 78, 20, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdRecall, GroupBox11, "R", 1062, 686, 29, 20, (.helpTag = "Reloads Saved Session"), ByExtension(Action)) \
     X(fw::PushButton, cmdSearch, GroupBox11, "Search", 1140, 686, 59, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdClone, GroupBox11, "CL", 1099, 686, 35, 20, (.helpTag = "Clone This Session"), ByExtension(Action)) \
@@ -112,15 +112,15 @@
     X(MagicSpellerTA, txtNotes, grpNotes, "", 861, 79, 389, 147, (.noFocusRing = true, .readOnly = true, .noBorder = true, .styled = true), ByExtension(MagicSpeller_ConstructContextualMenu), ByExtension(MagicSpellerTA_KeyDown)) \
     /* ---- question-copy panel */ \
     X(fw::GroupBox, grpQuillfin, window, "", 850, 349, 418, 323, (.hidden = true)) \
-    X(fw::Listbox, List1, grpQuillfin, "", 867, 418, 238, 242, (), Change) \
-    X(fw::PushButton, cmdAdd, grpQuillfin, "Add", 1111, 610, 69, 20, (.disabled = true), Action) \
+    X(fw::Listbox, List1, grpQuillfin, "", 867, 418, 238, 242, (), ByExtension(Change)) \
+    X(fw::PushButton, cmdAdd, grpQuillfin, "Add", 1111, 610, 69, 20, (.disabled = true), ByExtension(Action)) \
     X(fw::TextField, txtSelectChapter, grpQuillfin, "", 867, 389, 238, 23, ()) \
     X(fw::Label, lblChapterName, grpQuillfin, "Chapter Name", 867, 370, 188, 18, ()) \
     X(fw::Label, lblQuestionCount, grpQuillfin, "Question Count", 1138, 380, 103, 23, (.align = fw::Align::Right)) \
     X(fw::TextField, txtQuestionCount, grpQuillfin, "", 1159, 410, 61, 20, (.align = fw::Align::Centre, .readOnly = true)) \
     X(fw::Label, lblDatabaseCount, grpQuillfin, "Database Count", 1130, 442, 117, 18, (.align = fw::Align::Right)) \
     X(fw::TextField, txtDatabaseCount, grpQuillfin, "", 1160, 464, 61, 20, (.align = fw::Align::Centre, .readOnly = true, .tabTyped = true)) \
-    X(fw::PushButton, cmdCancel, grpQuillfin, "Cancel", 1190, 610, 59, 20, (.cancel = true), Action) \
+    X(fw::PushButton, cmdCancel, grpQuillfin, "Cancel", 1190, 610, 59, 20, (.cancel = true), ByExtension(Action)) \
     X(fw::TextField, txtAddData, grpQuillfin, "", 1075, 360, 96, 17, (.hidden = true)) \
     X(fw::TextField, txtAddChapter, grpQuillfin, "", 985, 368, 93, 17, (.hidden = true)) \
     X(fw::TextField, txtMessage, grpQuillfin, "Choose Chapter", 1114, 499, 142, 26, (.size = 15, .textColour = 16777215, .align = fw::Align::Centre, .readOnly = true, .backColour = 16711680)) \
@@ -181,23 +181,23 @@
     X(fw::PushButton, cmdDelete, GroupBox10, "Delete", 580, 686, 69, 20, (.disabled = true, .isDefault = true), ByExtension(Action)) \
     X(fw::PushButton, cmdAnswer2, window, "Answer", 15, 640, 66, 20, (.hidden = true), Action) \
     X(fw::GroupBox, GroupBox12, window, "", 93, 631, 128, 40, ()) \
-    X(fw::PushButton, cmdRead, GroupBox12, "Read", 102, 641, 50, 20, (.helpTag = "Reads question out loud"), Action) \
-    X(fw::PushButton, cmdStop, GroupBox12, "Stop", 162, 641, 49, 20, (.helpTag = "Stops speech"), Action) \
+    X(fw::PushButton, cmdRead, GroupBox12, "Read", 102, 641, 50, 20, (.helpTag = "Reads question out loud"), ByExtension(Action)) \
+    X(fw::PushButton, cmdStop, GroupBox12, "Stop", 162, 641, 49, 20, (.helpTag = "Stops speech"), ByExtension(Action)) \
     X(fw::CheckBox, chkSpeak, window, "", 228, 645, 18, 15, ()) \
-    X(fw::Label, lblSpeak, window, "Use Voice Assist", 248, 643, 109, 17, (.bold = true), MouseDown) \
+    X(fw::Label, lblSpeak, window, "Use Voice Assist", 248, 643, 109, 17, (.bold = true), ByExtension(MouseDown)) \
     X(fw::TextField, txtAnswer, window, "", 369, 638, 44, 29, (.hidden = true, .bold = true, .size = 20, .align = fw::Align::Centre, .readOnly = true, .limit = 1), ByExtension(KeyDown)) \
     X(fw::TextField, txtSA, window, "", 422, 638, 107, 29, (.hidden = true, .bold = true, .size = 20, .align = fw::Align::Centre)) \
-    X(fw::PushButton, cmdPicture, window, "P", 542, 640, 26, 20, (.helpTag = "Shows stored picture"), Action) \
-    X(fw::PushButton, cmdVideo, window, "V", 580, 640, 26, 20, (.helpTag = "Shows stored video"), Action) \
-    X(fw::PushButton, cmdTeach2, window, "T", 618, 640, 26, 20, (.hidden = true, .helpTag = "Speaks information stored in Teach Mode"), Action) \
-    X(fw::PushButton, cmdImage, window, "Images", 655, 640, 62, 20, (.hidden = true), Action) \
+    X(fw::PushButton, cmdPicture, window, "P", 542, 640, 26, 20, (.helpTag = "Shows stored picture"), ByExtension(Action)) \
+    X(fw::PushButton, cmdVideo, window, "V", 580, 640, 26, 20, (.helpTag = "Shows stored video"), ByExtension(Action)) \
+    X(fw::PushButton, cmdTeach2, window, "T", 618, 640, 26, 20, (.hidden = true, .helpTag = "Speaks information stored in Teach Mode"), ByExtension(Action)) \
+    X(fw::PushButton, cmdImage, window, "Images", 655, 640, 62, 20, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdSpell, window, "Spell", 725, 640, 57, 20, (.hidden = true), ByExtension(Action)) \
-    X(fw::PushButton, cmdTeach, window, "Teach", 788, 640, 54, 20, (.hidden = true, .isDefault = true), Action) \
+    X(fw::PushButton, cmdTeach, window, "Teach", 788, 640, 54, 20, (.hidden = true, .isDefault = true), ByExtension(Action)) \
     /* ---- type panel */ \
     X(fw::Canvas, canFont, window, "", 558, 58, 383, 231, (.hidden = true, .backdrop = "Beach3")) \
     /* ---- hidden controls */ \
     X(fw::Timer, Timer1, window, "", 0, 0, 0, 0, (.timer = fw::TimerMode::Repeating, .period = 1), Action) \
-    X(fw::Timer, Timer2, window, "", 0, 0, 0, 0, (.period = 500), Action) \
+    X(fw::Timer, Timer2, window, "", 0, 0, 0, 0, (.period = 500), ByExtension(Action)) \
     /* ---- type panel */ \
     X(fw::PushButton, cmdUpdate, canFont, "Update", 806, 269, 69, 20, (.hidden = true), Action) \
     X(fw::GroupBox, GroupBox16, canFont, "", 572, 64, 359, 210, ()) \
@@ -235,8 +235,8 @@
     X(fw::Listbox, List2, GroupBox15, "", 61, 165, 700, 335, (.columns = 5, .widths = "30, 75, 200, 340, 600", .heading = true), ByExtension(Change), ByExtension(MouseEnter), ByExtension(DoubleClick)) \
     /* ---- hidden controls */ \
     X(fw::Timer, Timer6, window, "", 0, 0, 0, 0, (.period = 0), ByExtension(Action)) \
-    X(fw::Canvas, Canvas4, window, "", 11, 1, 109, 90, (.hidden = true), MouseDown) \
-    X(fw::PushButton, cmdCopy, window, "Copy", 1208, 228, 57, 20, (.hidden = true), Action) \
+    X(fw::Canvas, Canvas4, window, "", 11, 1, 109, 90, (.hidden = true), ByExtension(MouseDown)) \
+    X(fw::PushButton, cmdCopy, window, "Copy", 1208, 228, 57, 20, (.hidden = true), ByExtension(Action)) \
     X(fw::TextField, txtLastClone, window, "txtLastClone", 970, 56, 89, 22, (.hidden = true)) \
     X(fw::MoviePlayer, mov1, window, "", 2, 3, 53, 44, (.hidden = true, .autoResize = true, .border = false, .speaker = true, .hasStep = true, .autoplay = false, .looping = false, .palindrome = false, .playerType = 0, .controller = 2)) \
     X(fw::PushButton, cmdReview, window, "Review", 227, 672, 64, 20, (.hidden = true, .isDefault = true), ByExtension(Action)) \

@@ -12,29 +12,7 @@ bool frmMain::_OptionsReviewMode_Action()
 
 // ---- question editing and media
 
-void frmMain::cmdNotes_Action() {}
-void frmMain::cmdTransfer_Action() {}
-void frmMain::List1_Change() {}
-void frmMain::cmdAdd_Action() {}
-void frmMain::cmdCancel_Action() {}
-void frmMain::cmdRead_Action() {}
-void frmMain::cmdStop_Action() {}
-bool frmMain::lblSpeak_MouseDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::cmdPicture_Action() {}
-void frmMain::cmdVideo_Action() {}
-void frmMain::cmdTeach2_Action() {}
-void frmMain::cmdImage_Action() {}
-void frmMain::cmdTeach_Action() {}
-void frmMain::Timer2_Action() {}
 void frmMain::cmdUpdate_Action() {}
-bool frmMain::Canvas4_MouseDown(fw::EventArgs&)
-{
-    return false;
-}
-void frmMain::cmdCopy_Action() {}
 
 // ---- colour swatch of the type panel, never shown
 

@@ -238,6 +238,23 @@ TEST_F(WindowTest, HandlerClosingItsOwnWindowGoesOnAndTheNextTouchBuildsAFreshOn
     EXPECT_EQ(fresh.txtVar->Text(), "start");
 }
 
+TEST_F(WindowTest, CloseActionsRunOnceInOrderAndMayCloseAnotherWindow)
+{
+    frmTest& w = Win<frmTest>();
+    frmOther& other = Win<frmOther>();
+    QStringList ran;
+    w.AddCloseAction([&] { ran << "first"; });
+    w.AddCloseAction([&] {
+        ran << "second";
+        Win<frmOther>().Close();
+    });
+    w.Close();
+    w.Close();
+    EXPECT_EQ(ran, (QStringList{"first", "second"}));
+    EXPECT_TRUE(other.Closed());
+    EXPECT_FALSE(IsOpen<frmOther>());
+}
+
 TEST_F(WindowTest, AClosedWindowOutlivesAHandlerThatYieldsOrShowsAMessage)
 {
     frmTest& w = Win<frmTest>();

@@ -84,8 +84,17 @@ TEST_F(SpokenFeedback, InTurboAnswerTheFeedbackConcernsTheQuestionJustAnswered)
     Speech().Clear();
     Pick(w, 'D');
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
-    EXPECT_EQ(SpokenAfterTheStop(Speech()),
-              QStringList({"Incorrect!", "The Correct Answer was A! ", "Alpha question 1 A"}));
+    // The verdict comes first; the move on then reads the next question
+    // aloud, starting with its own stop.
+    const std::vector<fw::Utterance> calls = Speech().Calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(std::vector<fw::Utterance>(calls.begin(), calls.begin() + 6),
+              (std::vector<fw::Utterance>{{" ", true},
+                                          {"Incorrect!", false},
+                                          {"The Correct Answer was A! ", false},
+                                          {"Alpha question 1 A", false},
+                                          {" ", true},
+                                          {"Alpha question 2", false}}));
 }
 
 TEST_F(SpokenFeedback, NothingIsSpokenWithoutVoiceAssistOrWithoutAPick)

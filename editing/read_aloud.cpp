@@ -1,0 +1,81 @@
+// "Read" speaks the question on the card, "Stop" cuts speech off, and a
+// click on "Use Voice Assist" ticks or clears its box.
+#include "editing/question_extras.h"
+#include "framework/events.h"
+#include "framework/speech.h"
+#include "framework/window_extensions.h"
+#include "testwindow/frm_main.h"
+
+namespace editing {
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+void Queue(const QString& text)
+{
+    fw::Speak(text, false);
+}
+
+QString Sentence(const fw::TextEdit* option)
+{
+    return option->Text() + QLatin1Char('.');
+}
+
+// Only the correct option, after the question, without cutting off what is
+// being said; "All the above." under D reads all four.
+void ReadCorrectOnly(frmMain& w)
+{
+    Queue(w.txtQuestion->Text());
+    const QString answer = w.txtAnswer->Text();
+    if (answer == QLatin1String("A")) {
+        Queue(Sentence(w.txtA));
+    } else if (answer == QLatin1String("B")) {
+        Queue(Sentence(w.txtB));
+    } else if (answer == QLatin1String("C")) {
+        Queue(Sentence(w.txtC));
+    } else if (answer == QLatin1String("D")) {
+        if (w.txtD->Text() == QLatin1String("All the above.")) {
+            Queue(Sentence(w.txtA));
+            Queue(Sentence(w.txtB));
+            Queue(Sentence(w.txtC));
+        }
+        Queue(Sentence(w.txtD));
+    }
+}
+
+// The card's texts as they stand, unsaved edits included.
+void ReadQuestion(frmMain& w)
+{
+    if (w.txtOption->Text() == QLatin1String("Show Only Correct Answer")) {
+        ReadCorrectOnly(w);
+        return;
+    }
+    fw::Speak(kBlank, true);
+    Queue(w.txtQuestion->Text());
+    const std::pair<const char*, const fw::TextEdit*> options[] = {
+        {"A!", w.txtA}, {"B!", w.txtB}, {"C!", w.txtC}, {"D!", w.txtD}};
+    for (const auto& [letter, option] : options) {
+        Queue(QString::fromLatin1(letter));
+        Queue(Sentence(option));
+    }
+}
+
+void StopSpeech(frmMain&)
+{
+    fw::Speak(kBlank, true);
+}
+
+} // namespace
+
+void AddReadAloud(frmMain& test)
+{
+    test.On(QStringLiteral("cmdRead_Action"), fw::Runs(test, &ReadQuestion));
+    test.On(QStringLiteral("cmdStop_Action"), fw::Runs(test, &StopSpeech));
+    test.On(QStringLiteral("lblSpeak_MouseDown"), [&test](fw::EventArgs&) {
+        test.chkSpeak->SetValue(!test.chkSpeak->Value());
+        return false;
+    });
+}
+
+} // namespace editing

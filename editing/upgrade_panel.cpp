@@ -1,0 +1,127 @@
+// The upgrade-module panel: a copy of the question on the card added to
+// another chapter as its next question and as the bank's next question.
+#include "db/not_saved.h"
+#include "editing/question_extras.h"
+#include "framework/dialogs.h"
+#include "framework/text.h"
+#include "framework/timer.h"
+#include "framework/window_extensions.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+namespace editing {
+
+namespace {
+
+const QColor kReady(64, 128, 0);
+const QColor kWorking(0, 128, 255);
+
+void ShowStatus(frmMain& w, const QString& text, const QColor& colour)
+{
+    w.txtMessage->SetText(text);
+    w.txtMessage->SetBackColor(colour);
+}
+
+QString Count(int rows)
+{
+    return QString::number(rows);
+}
+
+// "Transport": the panel opens or closes; either way its chapter list is
+// filled afresh. Destination, counts and status keep what they showed.
+void Transport(frmMain& w)
+{
+    w.List1->DeleteAllRows();
+    w.grpQuillfin->SetVisible(!w.grpQuillfin->Visible());
+    for (db::RecordSet chapters = w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+         !chapters.AtEOF(); chapters.MoveNext())
+        w.List1->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
+}
+
+void ChooseChapter(frmMain& w)
+{
+    ShowStatus(w, QStringLiteral("Ready"), kReady);
+    w.txtSelectChapter->SetText(w.List1->Text());
+    w.xc = test_queries::SelectChapter(w.ZelD, w.txtSelectChapter->Text());
+    w.txtQuestionCount->SetText(Count(w.xc.RecordCount()));
+    w.txtDatabaseCount->SetText(w.txtSqlCall->Text());
+    w.cmdAdd->SetEnabled(true);
+}
+
+// The bank's and the destination chapter's counts read afresh.
+void GetDataBaseNumber(frmMain& w, const QString& destination)
+{
+    w.cs = test_queries::SelectWholeBank(w.ZelD);
+    w.txtSqlCall->SetText(Count(w.cs.RecordCount()));
+    w.txtDatabaseCount->SetText(w.txtSqlCall->Text());
+    w.xc = test_queries::SelectChapter(w.ZelD, destination);
+    w.txtQuestionCount->SetText(Count(w.xc.RecordCount()));
+}
+
+QString Trimmed(const fw::TextEdit* field)
+{
+    return fw::Trim(field->Text());
+}
+
+// "Add": the card's fields (not the stored row) go into a new question of
+// the destination chapter, numbered after the counts shown, unanswered and
+// without picture, video or memories; then "Update" stores the card itself.
+void AddCopy(frmMain& w)
+{
+    const QString destination = Trimmed(w.txtSelectChapter);
+    if (destination.isEmpty()) {
+        fw::MsgBox(QStringLiteral("Choose a chapter or type its name to copy the question into."));
+        return;
+    }
+    w.Timer2->SetMode(fw::Timer::kSingle);
+    ShowStatus(w, QStringLiteral("Working"), kWorking);
+    if (w.txtQuestionCount->Text().isEmpty())
+        w.txtQuestionCount->SetText(QStringLiteral("0"));
+    w.txtAddChapter->SetText(fw::Format(fw::Val(w.txtQuestionCount->Text()) + 1, QStringLiteral("0")));
+    w.txtAddData->SetText(fw::Format(fw::Val(w.txtSqlCall->Text()) + 1, QStringLiteral("0")));
+
+    const db::ColumnValues copy{
+        {QStringLiteral("Question"), Trimmed(w.txtQuestion)},
+        {QStringLiteral("Answer"), Trimmed(w.txtAnswer)},
+        {QStringLiteral("QNUM"), Trimmed(w.txtAddChapter)},
+        {QStringLiteral("Call"), Trimmed(w.txtAddData)},
+        {QStringLiteral("A"), Trimmed(w.txtA)},
+        {QStringLiteral("B"), Trimmed(w.txtB)},
+        {QStringLiteral("C"), Trimmed(w.txtC)},
+        {QStringLiteral("D"), Trimmed(w.txtD)},
+        {QStringLiteral("Chapter"), destination},
+        {QStringLiteral("Memo"), Trimmed(w.txtNotes)},
+        {QStringLiteral("FF"), Trimmed(w.txtLevel)},
+        {QStringLiteral("Teach"), Trimmed(w.txtTeach)},
+        {QStringLiteral("Remember"), QStringLiteral("R")},
+    };
+    if (!w.ZelD.InsertRecord(QStringLiteral("Questions"), copy) || !w.ZelD.Commit()) {
+        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        return;
+    }
+    GetDataBaseNumber(w, destination);
+    w.cmdSave2->Push();
+}
+
+void HidePanel(frmMain& w)
+{
+    w.grpQuillfin->SetVisible(false);
+}
+
+void ShowReady(frmMain& w)
+{
+    ShowStatus(w, QStringLiteral("Ready"), kReady);
+}
+
+} // namespace
+
+void AddUpgradePanel(frmMain& test)
+{
+    test.On(QStringLiteral("cmdTransfer_Action"), fw::Runs(test, &Transport));
+    test.On(QStringLiteral("List1_Change"), fw::Runs(test, &ChooseChapter));
+    test.On(QStringLiteral("cmdAdd_Action"), fw::Runs(test, &AddCopy));
+    test.On(QStringLiteral("cmdCancel_Action"), fw::Runs(test, &HidePanel));
+    test.On(QStringLiteral("Timer2_Action"), fw::Runs(test, &ShowReady));
+}
+
+} // namespace editing
