@@ -42,6 +42,16 @@ int TermCountNamed(db::Database& connection, const QString& term)
         connection.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Terms WHERE UPPER(terms) = UPPER(?)"), {term}));
 }
 
+db::RecordSet TermsInOrder(db::Database& connection)
+{
+    return connection.SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms order by terms"));
+}
+
+db::RecordSet RandomTerms(db::Database& connection, qint64 count)
+{
+    return connection.SQLSelect(QStringLiteral("select * from Terms order by random() limit ?"), {count});
+}
+
 bool InsertTerm(db::Database& connection, const QString& term, const QString& definition)
 {
     return connection.InsertRecord(QStringLiteral("Terms"),

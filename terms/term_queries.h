@@ -21,6 +21,10 @@ db::RecordSet LastInsertedTerm(db::Database& connection);
 // How many rows the glossary holds, and how many hold `term`.
 int TermCount(db::Database& connection);
 int TermCountNamed(db::Database& connection, const QString& term);
+// Every term, ordered by the term, for the glossary printout.
+db::RecordSet TermsInOrder(db::Database& connection);
+// `count` terms drawn at random; a negative count draws every term.
+db::RecordSet RandomTerms(db::Database& connection, qint64 count);
 bool InsertTerm(db::Database& connection, const QString& term, const QString& definition);
 bool DeleteTerm(db::Database& connection, qint64 id);
 
