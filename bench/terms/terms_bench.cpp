@@ -1,16 +1,21 @@
 // The terminology library on a glossary of 20,000 terms: opening it (list
-// filled and sorted), a keystroke in its search field, and opening the
-// vocabulary test builder beside it.
+// filled and sorted), a keystroke in its search field, opening the
+// vocabulary test builder beside it, and the glossary printed to a PDF file.
 #include "bench/support/program_bench.h"
 #include "framework/event_loop_yield.h"
 #include "framework/events.h"
+#include "framework/printer.h"
 #include "framework/windows.h"
+#include "printing/frm_build.h"
 #include "terms/frm_terms.h"
 #include "terms/frm_vocab.h"
+#include "terms/register.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/sandbox.h"
 
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,6 +72,21 @@ void BuilderOpening(benchmark::State& state)
     }
 }
 
+// Every term, in order, with the printing centre's settings, to a real PDF file.
+void GlossaryToPdf(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("glossary.pdf"));
+    fw::PdfFilePrinter pdf(path);
+    fw::PrinterService* previous = fw::SetPrinterService(&pdf);
+    frmBuild& centre = fw::Win<frmBuild>();
+    for (auto _ : state)
+        centre.cmdGlossary->Push();
+    fw::SetPrinterService(previous);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+    test_support::Sandbox::CloseAllWindows();
+}
+
 // The windows hand control to the event loop once per listed row; so does
 // the measurement, unless NO_YIELD is set to see the fills' own cost.
 void ChooseYielding(const QString&)
@@ -77,10 +97,13 @@ void ChooseYielding(const QString&)
 BENCHMARK(LibraryOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuilderOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(GlossaryToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The printing centre's term buttons, as start-up adds them.
+    terms::Register();
     return bench_support::RunOnBank(argc, argv, Glossary(), ChooseYielding);
 }
