@@ -75,10 +75,11 @@ public:
     void Block(const QString& text, int x, int y, int wrapWidth);
     // The lowest a drawn text's descent may reach on this page.
     int Bottom();
+    // The body's face, size and colour on the pen (to measure in them).
+    void UseBodyType();
 
 private:
     void Head(int number);
-    void UseBodyType();
 
     fw::PrintJob& job_;
     PageLook look_;

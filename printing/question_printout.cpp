@@ -21,7 +21,7 @@ PageLook CentreLook(frmBuild& centre, int titleY)
     return look;
 }
 
-bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block)
+bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block, ItemBreak itemBreak)
 {
     // One printout at a time: a second one waits for the first to end.
     if (centre.Printing())
@@ -47,7 +47,8 @@ bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block)
         else
             pages.Page().SetTextFont(pages.Look().face);
         const QString itemLine = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
-        pages.BreakBeforeItem(itemLine);
+        if (itemBreak == ItemBreak::kItemLine)
+            pages.BreakBeforeItem(itemLine);
         block(pages, itemLine);
 
         test.rs.MoveNext();

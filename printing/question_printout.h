@@ -12,6 +12,10 @@ namespace printing {
 // ("N) " and the question), read from the test window's question card.
 using ItemBlock = std::function<void(PrintedPages& pages, const QString& itemLine)>;
 
+// Where an item's page break is tested: on its first line and a reserve of
+// text lines before the block is called, or by the block itself.
+enum class ItemBreak { kItemLine, kByBlock };
+
 // The printing centre's page look: its title, colours, type face and printer
 // size as its controls hold them now; the title is read at every page head.
 PageLook CentreLook(frmBuild& centre, int titleY);
@@ -21,9 +25,10 @@ PageLook CentreLook(frmBuild& centre, int titleY);
 // first, each shown on the card (UpdateDisplay) and drawn by `block` below a
 // page break test of its item line, with the item and page counters in the
 // test window's txtN and txtP and its progress bar following the question
-// numbers. Afterwards the test window stands where it stood before: the same
+// numbers (with kByBlock the block tests the break itself). Afterwards the test window stands where it stood before: the same
 // position, question, marks cursor and progress bar. False when the dialog
 // was cancelled (nothing moved, nothing drawn).
-bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block);
+bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block,
+                          ItemBreak itemBreak = ItemBreak::kItemLine);
 
 } // namespace printing

@@ -1,0 +1,43 @@
+// "Print Question And Correct Answer": each question with only its correct
+// option (all four when the answer is D and D reads "All the above.") and
+// its notes.
+#include "framework/windows.h"
+#include "printing/frm_build.h"
+#include "printing/question_printout.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+void PrintCorrectOption(printing::PrintedPages& pages, const frmMain& test)
+{
+    const QString answer = test.txtAnswer->Text();
+    if (answer == QLatin1String("A")) {
+        pages.BodyLine(QStringLiteral("A) ") + test.txtA->Text(), 2);
+    } else if (answer == QLatin1String("B")) {
+        pages.BodyLine(QStringLiteral("B) ") + test.txtB->Text(), 2);
+    } else if (answer == QLatin1String("C")) {
+        pages.BodyLine(QStringLiteral("C) ") + test.txtC->Text(), 2);
+    } else if (answer == QLatin1String("D")) {
+        if (test.txtD->Text() == QLatin1String("All the above.")) {
+            pages.BodyLine(QStringLiteral("A) ") + test.txtA->Text());
+            pages.BodyLine(QStringLiteral("B) ") + test.txtB->Text());
+            pages.BodyLine(QStringLiteral("C) ") + test.txtC->Text());
+            pages.BodyLine(QStringLiteral("D) ") + test.txtD->Text(), 2);
+        } else {
+            pages.BodyLine(QStringLiteral("D) ") + test.txtD->Text(), 1);
+        }
+    }
+    // Any other answer letter has no option to print.
+}
+
+} // namespace
+
+void frmBuild::PushButton1_Action()
+{
+    printing::PrintLoadedQuestions(*this, 20, [](printing::PrintedPages& pages, const QString& itemLine) {
+        const frmMain& test = fw::Win<frmMain>();
+        pages.BodyLine(itemLine, 1);
+        PrintCorrectOption(pages, test);
+        pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
+    });
+}

@@ -1,0 +1,83 @@
+// "Print Questions With Images": each question with its four options and,
+// under it, the question's picture from the folder "Pictures" beside the
+// program. An item is measured whole and never split; a picture too wide
+// for the page or too tall for a page's room is scaled down, keeping its
+// shape, so that every item fits a page.
+#include "framework/pictures.h"
+#include "framework/windows.h"
+#include "printing/frm_build.h"
+#include "printing/question_printout.h"
+#include "testwindow/frm_main.h"
+#include "testwindow/media_paths.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace {
+
+using printing::PrintedPages;
+
+// The question's picture; a null one when it names none, names no bare file
+// or the file cannot be read as a picture.
+QImage QuestionPicture(const QString& name)
+{
+    if (name.isEmpty())
+        return QImage();
+    const QString path = media_paths::PicturePath(name);
+    if (path.isEmpty())
+        return QImage();
+    const fw::PicturePtr picture = fw::PictureFromFile(path);
+    return picture ? picture->Image() : QImage();
+}
+
+// The picture's printed size: its own, unless that does not fit `room`.
+QSize PrintedSize(const QImage& picture, const QSize& room)
+{
+    const QSize own = picture.size();
+    if (own.width() <= room.width() && own.height() <= room.height())
+        return own;
+    return own.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine)
+{
+    const frmMain& test = fw::Win<frmMain>();
+    // Every page after the first is headed by the chapter of the question opening it.
+    pages.Look().title = [&test] { return test.txtChapter->Text(); };
+
+    const QStringList options = {QStringLiteral("A) ") + test.txtA->Text(), QStringLiteral("B) ") + test.txtB->Text(),
+                                 QStringLiteral("C) ") + test.txtC->Text(), QStringLiteral("D) ") + test.txtD->Text()};
+    pages.UseBodyType();
+    fw::Graphics& g = pages.Page();
+    int textHeight = g.StringHeight(itemLine, PrintedPages::kWrap) + g.TextHeight();
+    for (const QString& option : options)
+        textHeight += g.StringHeight(option, PrintedPages::kWrap);
+    textHeight += g.TextHeight();
+
+    const QImage picture = QuestionPicture(test.txtImage->Text());
+    QSize size;
+    int block = textHeight;
+    if (!picture.isNull()) {
+        const QSize room(g.Width() - PrintedPages::kLeft, pages.Bottom() - PrintedPages::kTop - textHeight);
+        size = PrintedSize(picture, room);
+        block += size.height() + 3 * g.TextHeight();
+    }
+    // A fresh page has no more room than the next one would.
+    if (pages.Y() > PrintedPages::kTop && pages.Bottom() < pages.Y() + block)
+        pages.NewPage();
+
+    pages.BodyLine(itemLine, 1);
+    for (int i = 0; i < options.size(); ++i)
+        pages.BodyLine(options[i], i == options.size() - 1 ? 1 : 0);
+    if (!picture.isNull()) {
+        g.DrawPicture(picture, PrintedPages::kLeft, pages.Y(), size.width(), size.height());
+        pages.SetY(pages.Y() + size.height() + 3 * g.TextHeight());
+    }
+}
+
+} // namespace
+
+void frmBuild::cmdPrintPictures_Action()
+{
+    printing::PrintLoadedQuestions(*this, 20, &PrintItemWithPicture, printing::ItemBreak::kByBlock);
+}

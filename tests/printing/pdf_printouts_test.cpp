@@ -1,0 +1,81 @@
+// Each printout of the printing centre once into a real PDF, read back with
+// pdftotext.
+#include "printing_centre_fixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace printing_test {
+namespace {
+
+class PdfPrintouts : public PrintingCentreTest {
+protected:
+    // The pages of the PDF a printout writes, as pdftotext reads them, each
+    // with its runs of blanks made one.
+    QStringList PrintToPdf(const std::function<void(frmBuild&)>& print)
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("printout.pdf");
+        fw::PdfFilePrinter pdf(path);
+        fw::PrinterService* recording = fw::SetPrinterService(&pdf);
+        print(fw::Win<frmBuild>());
+        fw::SetPrinterService(recording);
+        QProcess process;
+        process.start("pdftotext", {"-layout", path, "-"});
+        if (!process.waitForFinished(30000))
+            return {};
+        QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+        for (QString& page : pages)
+            page = page.simplified();
+        return pages;
+    }
+};
+
+TEST_F(PdfPrintouts, ThePagesHoldWhatEachPrintoutLaysOut)
+{
+    QDir().mkpath(AppPath("Pictures"));
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QDir(AppPath("Pictures")).filePath("alpha.png")));
+    SetColumn("Alpha question 2", "Picture", "alpha.png");
+    OpenCentre("Alpha");
+
+    struct Case {
+        const char* printout;
+        std::function<void(frmBuild&)> print;
+        QStringList expected;
+        QStringList absent;
+    };
+    const std::vector<Case> cases = {
+        {"questions with answers and notes",
+         [](frmBuild& c) { c.PrintAnswersAndNotes(); },
+         {"Alpha", "1) Alpha question 1", "A) Alpha question 1 A", "D) All the above.", "Answer --> C",
+          "Notes) Alpha question 3 memo", "Brindleway Software"},
+         {}},
+        {"questions only",
+         [](frmBuild& c) { c.PrintQuestions(); },
+         {"4) Alpha question 4", "B) Alpha question 2 B"},
+         {"Answer -->", "Notes)"}},
+        {"correct answers",
+         [](frmBuild& c) { c.PushButton1->Push(); },
+         {"2) Alpha question 2 B) Alpha question 2 B Notes) Alpha question 2 memo", "A) Alpha question 4 A"},
+         {"A) Alpha question 2 A"}},
+        {"questions with pictures",
+         [](frmBuild& c) { c.cmdPrintPictures->Push(); },
+         {"3) Alpha question 3", "C) Alpha question 3 C"},
+         {"Notes)"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList pages = PrintToPdf(c.print);
+        ASSERT_EQ(pages.size(), 1) << c.printout;
+        for (const QString& text : c.expected)
+            EXPECT_TRUE(pages[0].contains(text)) << c.printout << ": " << text.toStdString();
+        for (const QString& text : c.absent)
+            EXPECT_FALSE(pages[0].contains(text)) << c.printout << ": " << text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace printing_test
