@@ -73,9 +73,8 @@ void BreakBeforeRow(printing::PrintedPages& pages, const QString& line, int rese
         pages.BeginFirstPage();
         return;
     }
+    pages.UseBodyType();
     fw::Graphics& g = pages.Page();
-    g.SetTextFont(pages.Look().face);
-    g.SetTextSize(pages.Look().bodySize);
     const int need = LineHeight(g, line, printing::PrintedPages::kWrap) + reserve * g.TextHeight();
     if (pages.Y() > printing::PrintedPages::kTop && pages.Bottom() < pages.Y() + need)
         pages.NewPage();
