@@ -1,0 +1,237 @@
+// What the terminology library does over the glossary: the sorted list, the
+// shown term, the search, reading aloud, and New/Update/Delete behind the lock.
+#include "db/not_saved.h"
+#include "framework/dialogs.h"
+#include "framework/event_loop_yield.h"
+#include "framework/speech.h"
+#include "framework/text.h"
+#include "terms/frm_terms.h"
+#include "terms/term_queries.h"
+#include "terms/window_connection.h"
+
+namespace {
+
+const QString kInsertMode = QStringLiteral("New");
+// Any other text is edit mode; this is the field's design text.
+const QString kEditMode = QStringLiteral("txtLook");
+
+} // namespace
+
+void frmTerms::Event_Open()
+{
+    ResizeMode(0);
+    if (!terms::Reconnect(ZelD)) {
+        Close();
+        return;
+    }
+    txtDef->SetReadOnly(false);
+    txtTerm->SetReadOnly(false);
+
+    rs = term_queries::AllTerms(ZelD);
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+        List1->AddRow(rs.Field(QStringLiteral("terms")).StringValue());
+        fw::YieldToEventLoop();
+    }
+    // The table's first row is shown while no list row is chosen.
+    rs.MoveFirst();
+    UpDateDisplay();
+    List1->SortBy(0, true);
+    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
+}
+
+bool frmTerms::HasShownRow() const
+{
+    return !rs.AtEOF() && !rs.AtBOF();
+}
+
+bool frmTerms::InsertMode() const
+{
+    return txtLook->Text() == kInsertMode;
+}
+
+void frmTerms::LeaveInsertMode()
+{
+    txtLook->SetText(kEditMode);
+}
+
+// With no current row (nothing found, nothing chosen) the display keeps what
+// it showed.
+void frmTerms::UpDateDisplay()
+{
+    if (!HasShownRow())
+        return;
+    const QString term = rs.Field(QStringLiteral("terms")).StringValue();
+    const QString definition = rs.Field(QStringLiteral("def")).StringValue();
+    txtTerm->SetText(term);
+    txtDef->SetText(definition);
+    lblTerm->SetText(term);
+    lblDef->SetText(definition);
+}
+
+// Each choice is looked up afresh, on a fresh connection.
+void frmTerms::List1_Change()
+{
+    if (!terms::Reconnect(ZelD))
+        return;
+    cmdDelete->SetEnabled(true);
+    txtK->SetText(List1->Text());
+    LeaveInsertMode();
+    rs = term_queries::TermsNamed(ZelD, txtK->Text());
+    UpDateDisplay();
+}
+
+void frmTerms::txtTerm_KeyUp(fw::EventArgs&)
+{
+    lblTerm->SetText(txtTerm->Text());
+}
+
+// Every key, also one that changes nothing, offers Update.
+void frmTerms::txtDef_KeyUp(fw::EventArgs&)
+{
+    lblDef->SetText(txtDef->Text());
+    cmdNew->SetEnabled(false);
+    cmdSave->SetEnabled(true);
+    cmdDelete->SetEnabled(false);
+}
+
+void frmTerms::cmdUnlock_Action()
+{
+    const bool unlocking = cmdUnlock->Caption() == QStringLiteral("Unlock");
+    txtTerm->SetReadOnly(!unlocking);
+    txtDef->SetReadOnly(!unlocking);
+    cmdUnlock->SetCaption(unlocking ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
+    cmdNew->SetEnabled(unlocking);
+    cmdDelete->SetEnabled(unlocking);
+    cmdSave->SetEnabled(unlocking);
+}
+
+// The count goes up now, before anything is stored. While the new term is
+// typed no stored row is shown, so Delete has nothing to remove.
+void frmTerms::cmdNew_Action()
+{
+    txtCount->SetText(fw::Format(fw::ToInt32(fw::Val(txtCount->Text())) + 1, QStringLiteral("0")));
+    cmdNew->SetEnabled(false);
+    cmdSave->SetEnabled(true);
+    cmdDelete->SetEnabled(false);
+    txtTerm->SetFocus();
+    txtTerm->SetText(QString());
+    txtDef->SetText(QString());
+    lblTerm->SetText(QString());
+    lblDef->SetText(QString());
+    txtLook->SetText(kInsertMode);
+    rs = db::RecordSet();
+}
+
+void frmTerms::cmdSave_Action()
+{
+    if (InsertMode())
+        InsertShownTexts();
+    else
+        UpdateShownRow();
+}
+
+// The new row becomes the shown one and the window goes back to edit mode,
+// so a second Update changes it instead of storing it again.
+void frmTerms::InsertShownTexts()
+{
+    if (!term_queries::InsertTerm(ZelD, fw::Trim(txtTerm->Text()), fw::Trim(txtDef->Text()))) {
+        ShowNotSaved();
+        return;
+    }
+    rs = term_queries::LastInsertedTerm(ZelD);
+    List1->AddRow(rs.Field(QStringLiteral("terms")).StringValue());
+    cmdSave->SetEnabled(false);
+    cmdNew->SetEnabled(true);
+    cmdDelete->SetEnabled(true);
+    LeaveInsertMode();
+    UpDateDisplay();
+}
+
+// The shown row takes the trimmed texts; its list row follows the stored term.
+void frmTerms::UpdateShownRow()
+{
+    if (!HasShownRow())
+        return;
+    const QString before = rs.Field(QStringLiteral("terms")).StringValue();
+    rs.Edit();
+    rs.Field(QStringLiteral("Terms")).SetStringValue(fw::Trim(txtTerm->Text()));
+    rs.Field(QStringLiteral("Def")).SetStringValue(fw::Trim(txtDef->Text()));
+    if (!rs.Update()) {
+        fw::MsgBox(db::NotSavedMessage(rs.ErrorCode(), rs.ErrorMessage()));
+        UpDateDisplay();
+        return;
+    }
+    const int row = ListRowOf(before);
+    if (row >= 0)
+        List1->SetCell(row, 0, rs.Field(QStringLiteral("terms")).StringValue());
+    cmdSave->SetEnabled(false);
+    cmdNew->SetEnabled(true);
+    cmdDelete->SetEnabled(true);
+    UpDateDisplay();
+}
+
+// Removes the shown term's row, by its ID, and the list row that shows it,
+// whichever row happens to be chosen.
+void frmTerms::cmdDelete_Action()
+{
+    if (!HasShownRow())
+        return;
+    const QString term = rs.Field(QStringLiteral("terms")).StringValue();
+    if (!fw::AskYesNo(QStringLiteral("Do you really want to delete definition ") + term + QStringLiteral("? ")))
+        return;
+    if (!term_queries::DeleteTerm(ZelD, rs.Field(QStringLiteral("ID")).StringValue().toLongLong())) {
+        ShowNotSaved();
+        return;
+    }
+    rs = db::RecordSet();
+    const int row = ListRowOf(term);
+    if (row >= 0)
+        List1->RemoveRow(row);
+    txtCount->SetText(fw::Format(term_queries::TermCount(ZelD), QStringLiteral("0")));
+    cmdDelete->SetEnabled(false);
+}
+
+int frmTerms::ListRowOf(const QString& text) const
+{
+    if (List1->ListIndex() >= 0 && List1->Text() == text)
+        return List1->ListIndex();
+    for (int row = 0; row < List1->ListCount(); ++row)
+        if (List1->List(row) == text)
+            return row;
+    return -1;
+}
+
+void frmTerms::ShowNotSaved()
+{
+    fw::MsgBox(db::NotSavedMessage(ZelD));
+}
+
+// The whole text is the pattern: % and _ are the user's own wildcards.
+void frmTerms::txtSearch_KeyUp(fw::EventArgs&)
+{
+    LeaveInsertMode();
+    rs = term_queries::TermsLike(ZelD, txtSearch->Text());
+    UpDateDisplay();
+    lblSearch->SetText(QStringLiteral("Click To Clear"));
+}
+
+// The shown term stays; no search runs.
+bool frmTerms::lblSearch_MouseDown(fw::EventArgs&)
+{
+    txtSearch->SetText(QString());
+    lblSearch->SetText(QStringLiteral("Search"));
+    return false;
+}
+
+void frmTerms::cmdRead_Action()
+{
+    fw::Speak(QStringLiteral(" "), true);
+    fw::Speak(txtTerm->Text() + QStringLiteral(" !"), false);
+    fw::Speak(txtDef->Text() + QStringLiteral(" ."), false);
+}
+
+// Speech goes on after the window has gone.
+void frmTerms::cmdExit_Action()
+{
+    Close();
+}

@@ -1,0 +1,22 @@
+#include "terms/window_connection.h"
+
+#include "desktop/database_connection.h"
+#include "framework/dispatch.h"
+
+#include <utility>
+
+namespace terms {
+
+bool Reconnect(db::Database& connection)
+{
+    db::Database fresh;
+    switch (desktop::ConnectToQuestionDatabase(fresh)) {
+    case desktop::Connected::kYes: connection = std::move(fresh); return true;
+    case desktop::Connected::kCancelled: return connection.IsConnected();
+    case desktop::Connected::kFailed: break;
+    }
+    fw::Quit();
+    return false;
+}
+
+} // namespace terms

@@ -1,0 +1,14 @@
+#pragma once
+#include "db/database.h"
+
+// The terminology windows' own connections to the question database.
+namespace terms {
+
+// Gives `connection` a fresh connection and answers whether the window can
+// go on with it. A file that cannot be used is told ("Cannot open the
+// database.  Aborting.") and ends the program. When another program holds
+// the file and the user gives up waiting, the old connection stays, and the
+// answer is whether there is one.
+bool Reconnect(db::Database& connection);
+
+} // namespace terms
