@@ -17,10 +17,6 @@ bool frmMain::_RenumberQuestions_Action()
 {
     return false;
 }
-bool frmMain::_OptionsReviewMode_Action()
-{
-    return false;
-}
 bool frmMain::_QuestionsLockQuestions_Action()
 {
     return false;
@@ -242,7 +238,3 @@ void frmMain::cmdColor_Action() {}
 void frmMain::cmdPrint2_Action() {}
 void frmMain::PushButton2_Action() {}
 void frmMain::cmdPrint_Action() {}
-
-// ---- study aids
-
-void frmMain::cmdReview1_Action() {}
