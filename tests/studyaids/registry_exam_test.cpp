@@ -12,8 +12,11 @@
 namespace hub_test {
 namespace {
 
-const QStringList kCategories = {"NR - Airway, Respiration, And Ventilation", "NR - Cardiology And Resuscitation",
-                                 "NR - Trauma", "NR - Medical And OB-Gyn", "NR - EMS Operations",
+const QStringList kCategories = {"NR - Airway, Respiration, And Ventilation",
+                                 "NR - Cardiology And Resuscitation",
+                                 "NR - Trauma",
+                                 "NR - Medical And OB-Gyn",
+                                 "NR - EMS Operations",
                                  "NR - All Categories"};
 
 struct ScoreCase {
