@@ -1,5 +1,5 @@
 // The reading window: building the review text from the test window's
-// loaded questions, the three forms, reading it aloud, Stop and Exit.
+// loaded questions (read from its rows, its card left as it is), the three forms, reading it aloud, Stop and Exit.
 #include "studyaids/frm_read.h"
 
 #include "contents/frm_contents.h"
@@ -14,10 +14,10 @@ FW_DEFINE_CONTROLS(frmRead, FRMREAD_CONTROLS)
 
 namespace {
 
-review_text::Card CardOf(const frmMain& test)
+review_text::Card CardOf(const QString& number, const db::RecordSet& row)
 {
-    return {test.txtN->Text(), test.txtQuestion->Text(), test.txtA->Text(),      test.txtB->Text(),
-            test.txtC->Text(), test.txtD->Text(),        test.txtAnswer->Text(), test.txtTeach->Text()};
+    auto text = [&row](const char* column) { return test_window_walk::CardText(row, QString::fromLatin1(column)); };
+    return {number, text("Question"), text("A"), text("B"), text("C"), text("D"), text("Answer"), text("Teach")};
 }
 
 } // namespace
@@ -65,10 +65,10 @@ void frmRead::Build(review_text::Form form, bool speak)
     frmMain& test = fw::Win<frmMain>();
     int counter = 0;
     QString text;
-    test_window_walk::FromCard(test, [&] {
+    test_window_walk::FromCard(test, [&](const db::RecordSet& row) {
         ++counter;
         test.txtN->SetText(fw::Format(counter, QStringLiteral("0")));
-        const QString item = review_text::Item(form, CardOf(test));
+        const QString item = review_text::Item(form, CardOf(test.txtN->Text(), row));
         text += item;
         if (speak)
             fw::Speak(item, false);

@@ -77,6 +77,15 @@ TEST_F(ReadingWindowTest, OpensOnTheNumberedTextFromTheQuestionShownAndLeavesThe
     EXPECT_TRUE(r.txtRead->ReadOnly());
 }
 
+// The program's line break is CR, whatever the row holds.
+TEST_F(ReadingWindowTest, LineBreaksOfTheRowsBecomeCR)
+{
+    SetColumn("Gamma question 6", "Teach", "First line\nsecond line\r\nthird line");
+    TestAt(6).cmdReview1->Push();
+    EXPECT_TRUE(fw::Win<frmRead>().txtRead->Text().endsWith("First line" + CR + "second line" + CR + "third line" + CR +
+                                                            CR + CR));
+}
+
 TEST_F(ReadingWindowTest, EachBuildReadsItsItemsAloudOneAfterAnother)
 {
     frmMain& w = TestAt(5);
