@@ -37,10 +37,18 @@ void CollectEntries(const fw::MenuItem* parent, QStringList& entries)
     }
 }
 
+// Items the window's own list names and items a feature folder registers
+// (studyaids: "Review Chapter") count alike.
 TEST_F(MenuWiring, ThirtyEightItemsEachHaveTheirHandler)
 {
     frmMain& w = OpenTest("Alpha");
-    EXPECT_EQ(HandledItems().size(), 38);
+    QStringList entries;
+    for (const auto& menu : MenuBar2().Menus())
+        CollectEntries(menu.get(), entries);
+    int handled = 0;
+    for (const QString& entry : entries)
+        handled += w.HasHandlerNamed("_" + entry + "_Action") ? 1 : 0;
+    EXPECT_EQ(handled, 38);
     QStringList distinct = HandledItems();
     EXPECT_EQ(distinct.removeDuplicates(), 0);
     for (const QString& item : HandledItems()) {
