@@ -4,19 +4,40 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <cmath>
 
 namespace fw {
 
 Graphics::Graphics(QPainter& painter, int width, int height) : painter_(painter), width_(width), height_(height) {}
 
+QFont Graphics::CurrentFont() const
+{
+    QFont font = MakeFont(textFont_, textSize_, bold_, italic_, underline_);
+    // Pixel sizes are whole numbers; a size with a fraction is set in points
+    // that come to that many of the device's units.
+    const QPaintDevice* device = painter_.device();
+    if (textSize_ > 0 && textSize_ != std::floor(textSize_) && device && device->logicalDpiY() > 0)
+        font.setPointSizeF(textSize_ * 72.0 / device->logicalDpiY());
+    return font;
+}
+
 void Graphics::UseFont() const
 {
-    painter_.setFont(MakeFont(textFont_, textSize_, bold_, italic_, underline_));
+    painter_.setFont(CurrentFont());
 }
 
 namespace {
-QStringList WrapLines(const QFontMetrics& metrics, const QString& text, int wrapWidth)
+QFontMetrics MetricsOf(const QPainter& painter)
+{
+    // Measured for the device drawn on (a printer's page is not the screen).
+    return painter.device() ? QFontMetrics(painter.font(), painter.device()) : QFontMetrics(painter.font());
+}
+} // namespace
+
+QStringList WrapText(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width)
 {
     QStringList lines;
     const QString normalized =
@@ -29,7 +50,7 @@ QStringList WrapLines(const QFontMetrics& metrics, const QString& text, int wrap
         QString line;
         for (const QString& word : paragraph.split(QChar(' '))) {
             const QString candidate = line.isEmpty() ? word : line + QChar(' ') + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > wrapWidth) {
+            if (!line.isEmpty() && width(candidate) > wrapWidth) {
                 lines << line;
                 line = word;
             } else {
@@ -40,15 +61,22 @@ QStringList WrapLines(const QFontMetrics& metrics, const QString& text, int wrap
     }
     return lines;
 }
-} // namespace
+
+QStringList Graphics::WrappedLines(const QString& text, int wrapWidth) const
+{
+    UseFont();
+    const QFontMetrics metrics = MetricsOf(painter_);
+    return WrapText(text, wrapWidth, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+}
 
 void Graphics::DrawString(const QString& text, int x, int y, int wrapWidth)
 {
     UseFont();
     painter_.setPen(foreColor_);
-    const QFontMetrics metrics(painter_.font());
+    const QFontMetrics metrics = MetricsOf(painter_);
     int baseline = y;
-    for (const QString& line : WrapLines(metrics, text, wrapWidth)) {
+    for (const QString& line :
+         WrapText(text, wrapWidth, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); })) {
         painter_.drawText(x, baseline, line);
         baseline += metrics.height();
     }
@@ -57,26 +85,30 @@ void Graphics::DrawString(const QString& text, int x, int y, int wrapWidth)
 int Graphics::StringWidth(const QString& text) const
 {
     UseFont();
-    return QFontMetrics(painter_.font()).horizontalAdvance(text);
+    return MetricsOf(painter_).horizontalAdvance(text);
 }
 
 int Graphics::StringHeight(const QString& text, int wrapWidth) const
 {
-    UseFont();
-    const QFontMetrics metrics(painter_.font());
-    return static_cast<int>(WrapLines(metrics, text, wrapWidth).size()) * metrics.height();
+    return static_cast<int>(WrappedLines(text, wrapWidth).size()) * TextHeight();
 }
 
 int Graphics::TextHeight() const
 {
     UseFont();
-    return QFontMetrics(painter_.font()).height();
+    return MetricsOf(painter_).height();
 }
 
 int Graphics::TextAscent() const
 {
     UseFont();
-    return QFontMetrics(painter_.font()).ascent();
+    return MetricsOf(painter_).ascent();
+}
+
+int Graphics::TextDescent() const
+{
+    UseFont();
+    return MetricsOf(painter_).descent();
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)

@@ -1,17 +1,31 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QPainter;
 class QImage;
+class QFont;
 
 namespace fw {
 
+// The lines a text takes: CR (and LF) begin a new line; with a wrap width > 0
+// each line breaks at blanks so that it fits that width as `width` measures it.
+QStringList WrapText(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width);
+
 // Drawing on a window, a canvas, a picture or a printed page: the pen state
 // (colour, type face, size, style) is kept between calls like a plotter's.
+// Text is measured with the font and device it is drawn with; a size with a
+// fraction (12.5) is kept. The text calls and DrawPicture are virtual so that
+// a recording page (framework/printer.h) can stand in for a real one.
 class Graphics {
 public:
     Graphics(QPainter& painter, int width, int height);
+    virtual ~Graphics() = default;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -33,11 +47,15 @@ public:
 
     // Text is drawn with its base line at y. With a wrap width > 0 the text
     // breaks into lines at blanks to fit that width.
-    void DrawString(const QString& text, int x, int y, int wrapWidth = 0);
-    int StringWidth(const QString& text) const;
+    virtual void DrawString(const QString& text, int x, int y, int wrapWidth = 0);
+    virtual int StringWidth(const QString& text) const;
+    // Height of the text as DrawString lays it out: its lines x TextHeight.
     int StringHeight(const QString& text, int wrapWidth) const;
-    int TextHeight() const;
-    int TextAscent() const;
+    // The lines DrawString draws the text in.
+    virtual QStringList WrappedLines(const QString& text, int wrapWidth) const;
+    virtual int TextHeight() const;
+    virtual int TextAscent() const;
+    virtual int TextDescent() const;
 
     void DrawLine(int x1, int y1, int x2, int y2);
     void DrawRect(int x, int y, int w, int h);
@@ -45,9 +63,13 @@ public:
     void DrawOval(int x, int y, int w, int h);
     void FillOval(int x, int y, int w, int h);
     // Draws the picture at x, y, scaled to w x h when both are given.
-    void DrawPicture(const QImage& picture, int x, int y, int w = -1, int h = -1);
+    virtual void DrawPicture(const QImage& picture, int x, int y, int w = -1, int h = -1);
 
     QPainter& Painter() { return painter_; }
+
+protected:
+    // The pen's font, made for the painter's device.
+    QFont CurrentFont() const;
 
 private:
     void UseFont() const;

@@ -10,12 +10,14 @@ RecordingServices::RecordingServices()
       previousWeb_(SetWebService(&web)),
       previousSpeech_(SetSpeechService(&speech)),
       previousMovie_(SetMovieService(&movie)),
+      previousPrinter_(SetPrinterService(&printer)),
       previousYield_(SetYieldEnabled(false))
 {}
 
 RecordingServices::~RecordingServices()
 {
     SetYieldEnabled(previousYield_);
+    SetPrinterService(previousPrinter_);
     SetMovieService(previousMovie_);
     SetSpeechService(previousSpeech_);
     SetWebService(previousWeb_);

@@ -2,6 +2,7 @@
 #include "framework/clock.h"
 #include "framework/cursor.h"
 #include "framework/movie.h"
+#include "framework/printer.h"
 #include "framework/scripted_modal.h"
 #include "framework/speech.h"
 #include "framework/web.h"
@@ -11,8 +12,9 @@
 namespace fw {
 
 // Everything a test needs so that nothing real happens: a settable clock,
-// recording cursor, web, speech and movie services, scripted modal dialogs,
-// and no yielding to the event loop. Installs all of them for its lifetime
+// recording cursor, web, speech and movie services, a recording printer
+// (framework/printer.h), scripted modal dialogs, and no yielding to the event
+// loop. Installs all of them for its lifetime
 // and puts back what it replaced.
 class RecordingServices {
 public:
@@ -26,6 +28,7 @@ public:
     RecordingWeb web;
     RecordingSpeech speech;
     RecordingMovie movie;
+    RecordingPrinter printer;
     ScriptedModal modal;
 
 private:
@@ -34,6 +37,7 @@ private:
     WebService* previousWeb_;
     SpeechService* previousSpeech_;
     MovieService* previousMovie_;
+    PrinterService* previousPrinter_;
     bool previousYield_;
 };
 

@@ -1,18 +1,55 @@
 #pragma once
+#include "db/database.h"
+#include "db/record_set.h"
 #include "framework/window_declaration.h"
+#include "printing/frm_build_controls.h"
+#include "resizing/elastic_window.h"
 
-// Its controls, none yet (framework/WINDOWS.md).
-// clang-format off
-#define FRMBUILD_CONTROLS(X)
-// clang-format on
-
-// The printing centre. Not built yet: an empty window of its name, which the
-// test window opens.
-class frmBuild : public fw::Window {
+// The printing centre: prints the test window's loaded questions as lists,
+// keys, sheets and flashcards, and the terminology library, with the title,
+// type and colours its "Titles And Typefaces" area holds. One instance,
+// fw::Win<frmBuild>(); other windows read its settings controls (txtTestTitle,
+// txtFont, txtPrintFont, recTitleColor, recTextColor) when they print.
+class frmBuild : public ElasticWindow {
 public:
     static constexpr const char* kClassName = "frmBuild";
 
-    FW_CONTROL_MEMBERS(FRMBUILD_CONTROLS)
-};
+    db::Database ZelD; // the window's own connection to the question bank
+    db::RecordSet rs;  // the settings row; the term printouts put their rows here
 
-FW_DEFINE_CONTROLS_INLINE(frmBuild, FRMBUILD_CONTROLS)
+    FW_CONTROL_MEMBERS(FRMBUILD_CONTROLS)
+
+    // The four question lists, each one whole printout (printer dialog to
+    // last page) of the test window's loaded questions.
+    void PrintQuestions();
+    void PrintAnswers();
+    void PrintNotesNoAnswers();
+    void PrintAnswersAndNotes();
+
+    // True while a printout of this window runs: its buttons, Exit and close
+    // box wait for it to end.
+    bool Printing() const { return printing_ > 0; }
+
+    // Marks a printout as running for its lifetime (nested ones count).
+    class PrintingNow {
+    public:
+        explicit PrintingNow(frmBuild& centre) : centre_(centre) { ++centre_.printing_; }
+        ~PrintingNow() { --centre_.printing_; }
+        PrintingNow(const PrintingNow&) = delete;
+        PrintingNow& operator=(const PrintingNow&) = delete;
+
+    private:
+        frmBuild& centre_;
+    };
+
+protected:
+    void Layout() override;
+    void Event_Open() override;
+    bool Event_CancelClose() override;
+    void Event_Paint(fw::Graphics& g) override;
+    void Event_Resized() override;
+    void Event_Resizing() override;
+
+private:
+    int printing_ = 0;
+};

@@ -5,6 +5,7 @@
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "results/register.h"
+#include "results/test_reports.h"
 #include "testwindow/frm_main.h"
 
 namespace results {
@@ -49,6 +50,7 @@ void AddReportLaunchers(frmContents& hub)
 void Register()
 {
     fw::Extend<frmContents>(&AddReportLaunchers);
+    RegisterTestReports();
 }
 
 } // namespace results

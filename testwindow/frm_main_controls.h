@@ -68,7 +68,7 @@
     /* ---- hidden controls */ \
     X(fw::PushButton, cmdResume, window, "Resume", 1309, 489, 87, 20, (.hidden = true), Action) \
     X(fw::PushButton, cmdResume2, window, "Resume2", 1313, 369, 119, 19, (.hidden = true), Action) \
-    X(fw::PushButton, cmdReport, window, "Report", 1280, 402, 120, 18, (.hidden = true), Action) \
+    X(fw::PushButton, cmdReport, window, "Report", 1280, 402, 120, 18, (.hidden = true), ByExtension(Action)) \
     X(fw::TextField, txtSnoop2, window, "", 1302, 324, 147, 20, (.hidden = true)) \
     X(fw::PushButton, cmdUnanswered, window, "Unanswered", 1280, 256, 109, 16, (.hidden = true), Action) \
     /* ---- header and score box */ \
@@ -243,7 +243,7 @@
     X(fw::Timer, Timer7, window, "", 0, 0, 0, 0, (.period = 0), Action) \
     X(fw::TextField, txtTemp, window, "", 888, 662, 161, 19, (.hidden = true)) \
     X(fw::Timer, Timer8, window, "", 0, 0, 0, 0, (.period = 10), Action) \
-    X(fw::PushButton, cmdReport2, window, "Report2", 1292, 280, 105, 19, (.hidden = true), Action) \
+    X(fw::PushButton, cmdReport2, window, "Report2", 1292, 280, 105, 19, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdResume3, window, "Resume3", 1287, 130, 109, 15, (.hidden = true), Action) \
     X(fw::TextField, txtSkin, window, "", 1297, 187, 103, 19, (.hidden = true)) \
     X(fw::PushButton, cmdFindFast, window, "Find Fast", 1277, 28, 111, 15, (.hidden = true), Action) \

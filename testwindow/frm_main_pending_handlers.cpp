@@ -143,11 +143,6 @@ void frmMain::Timer6_Action() {}
 void frmMain::Timer7_Action() {}
 void frmMain::cmdResume3_Action() {}
 
-// ---- results and printed reports
-
-void frmMain::cmdReport_Action() {}
-void frmMain::cmdReport2_Action() {}
-
 // ---- question editing and media
 
 bool frmMain::lblState_MouseDown(fw::EventArgs&)

@@ -1,0 +1,89 @@
+// The four question lists of "Choose Print Options", printed with "Build Test ".
+#include "framework/windows.h"
+#include "printing/frm_build.h"
+#include "printing/question_printout.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+// What an item holds beyond the question and its four options.
+struct ListLines {
+    bool answer = false;
+    bool notes = false;
+};
+
+// The item line and the options; then the answer and the notes as asked.
+// Blank lines follow the question, option D, the answer and the notes.
+void PrintList(frmBuild& centre, int titleY, ListLines lines)
+{
+    printing::PrintLoadedQuestions(centre, titleY, [lines](printing::PrintedPages& pages, const QString& itemLine) {
+        const frmMain& test = fw::Win<frmMain>();
+        pages.BodyLine(itemLine, 1);
+        pages.BodyLine(QStringLiteral("A) ") + test.txtA->Text());
+        pages.BodyLine(QStringLiteral("B) ") + test.txtB->Text());
+        pages.BodyLine(QStringLiteral("C) ") + test.txtC->Text());
+        pages.BodyLine(QStringLiteral("D) ") + test.txtD->Text(), 1);
+        if (lines.answer)
+            pages.BodyLine(QStringLiteral("Answer -->  ") + test.txtAnswer->Text(), 1);
+        if (lines.notes)
+            pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
+    });
+}
+
+} // namespace
+
+void frmBuild::PrintQuestions()
+{
+    // Its title stands 20 points lower than the other lists'.
+    PrintList(*this, 40, {});
+}
+
+void frmBuild::PrintAnswers()
+{
+    PrintList(*this, 20, {.answer = true});
+}
+
+void frmBuild::PrintNotesNoAnswers()
+{
+    PrintList(*this, 20, {.notes = true});
+}
+
+void frmBuild::PrintAnswersAndNotes()
+{
+    PrintList(*this, 20, {.answer = true, .notes = true});
+}
+
+// Any choice of list makes "Build Test " ready.
+void frmBuild::optNoAnswers_Action()
+{
+    cmdBuild->SetEnabled(true);
+}
+
+void frmBuild::optAnswers_Action()
+{
+    cmdBuild->SetEnabled(true);
+}
+
+void frmBuild::optNotes_Action()
+{
+    cmdBuild->SetEnabled(true);
+}
+
+void frmBuild::optNotesAnswers_Action()
+{
+    cmdBuild->SetEnabled(true);
+}
+
+void frmBuild::cmdBuild_Action()
+{
+    if (Printing())
+        return;
+    if (optNotes->Value())
+        PrintNotesNoAnswers();
+    if (optNotesAnswers->Value())
+        PrintAnswersAndNotes();
+    if (optAnswers->Value())
+        PrintAnswers();
+    if (optNoAnswers->Value())
+        PrintQuestions();
+}

@@ -1,0 +1,61 @@
+#include "printing/question_printout.h"
+
+#include "framework/event_loop_yield.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "printing/frm_build.h"
+#include "printing/test_window_place.h"
+#include "testwindow/frm_main.h"
+
+namespace printing {
+
+PageLook CentreLook(frmBuild& centre, int titleY)
+{
+    PageLook look;
+    look.title = [&centre] { return centre.txtTestTitle->Text(); };
+    look.titleY = titleY;
+    look.titleColor = centre.recTitleColor->FillColor();
+    look.textColor = centre.recTextColor->FillColor();
+    look.face = centre.txtFont->Text();
+    look.bodySize = BodySize(centre.txtPrintFont->Text());
+    return look;
+}
+
+bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block)
+{
+    // One printout at a time: a second one waits for the first to end.
+    if (centre.Printing())
+        return false;
+    const frmBuild::PrintingNow running(centre);
+    frmMain& test = fw::Win<frmMain>();
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return false;
+    const TestWindowPlace place(test);
+    PrintedPages pages(*job, CentreLook(centre, titleY), *test.txtP);
+
+    int item = 0;
+    test.rs.MoveFirst();
+    test.UpdateDisplay();
+    while (!test.rs.AtEOF()) {
+        ++item;
+        test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
+        test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
+        // The first item is measured in the page head's type, later ones in the body's.
+        if (pages.PageNumber() == 0)
+            pages.BeginFirstPage();
+        else
+            pages.Page().SetTextFont(pages.Look().face);
+        const QString itemLine = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
+        pages.BreakBeforeItem(itemLine);
+        block(pages, itemLine);
+
+        test.rs.MoveNext();
+        test.UpdateDisplay();
+        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+        fw::YieldToEventLoop();
+    }
+    return true;
+}
+
+} // namespace printing

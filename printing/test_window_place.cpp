@@ -1,0 +1,15 @@
+#include "printing/test_window_place.h"
+
+#include "framework/text.h"
+#include "testwindow/frm_main.h"
+
+namespace printing {
+
+TestWindowPlace::TestWindowPlace(frmMain& test) : test_(test), position_(fw::ToInt32(fw::Val(test.txtSet->Text()))) {}
+
+TestWindowPlace::~TestWindowPlace()
+{
+    test_.ShowPosition(position_);
+}
+
+} // namespace printing

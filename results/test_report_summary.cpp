@@ -1,0 +1,25 @@
+#include "results/test_report_summary.h"
+
+#include "framework/text.h"
+
+namespace results {
+
+QString TestReportSummary(const LastSession& s, int questionsInChapter)
+{
+    const auto number = [](int n) { return fw::Format(n, QStringLiteral("0")); };
+    const int answered = fw::ToInt32(fw::Val(s.correct)) + fw::ToInt32(fw::Val(s.incorrect));
+    const QString cr = fw::CR();
+    const QString gap = cr + cr;
+    return QStringLiteral("Chapter Name: ") + s.chapter + gap + QStringLiteral("Date Of Access:  ") + s.date + cr +
+        QStringLiteral("Time Of Access: ") + s.timeOfDay + cr + QStringLiteral("Time Duration:  ") + s.duration + gap +
+        QStringLiteral("Number Of Questions Answered Correctly: ") + s.correct + cr +
+        QStringLiteral("Number Of Questions Answered Incorrectly:  ") + s.incorrect + gap +
+        QStringLiteral("Total Number Of Questions Answered:  ") + number(answered) + cr +
+        QStringLiteral("Total Number Of Questions Not Answered:  ") + number(questionsInChapter - answered) + gap +
+        QStringLiteral("Score:  ") + s.score + cr + QStringLiteral("Last Question Answered:  ") + s.lastQuestion + gap +
+        s.chapter + QStringLiteral(" Has A Total Of ") + number(questionsInChapter) + QStringLiteral(" Questions.") +
+        cr + QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") + s.wrongSinceReset +
+        gap + QStringLiteral("Total Number Of Questions In Application:") + s.questionsInBank + cr;
+}
+
+} // namespace results

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+namespace results {
+
+// The last test session as the hub shows it, each value as its field's text.
+struct LastSession {
+    QString chapter; // or "All"
+    QString date;
+    QString timeOfDay;
+    QString duration;
+    QString correct;
+    QString incorrect;
+    QString score;
+    QString lastQuestion;
+    QString wrongSinceReset; // wrongly answered questions of the hub's choice
+    QString questionsInBank;
+};
+
+// The summary page of the test report: thirteen lines, each ended by CR and
+// some by two, with the answered and unanswered counts worked out from the
+// session's answers and `questionsInChapter`.
+QString TestReportSummary(const LastSession& session, int questionsInChapter);
+
+} // namespace results

@@ -1,0 +1,84 @@
+// The test window's two report buttons, which the hub presses: the last
+// session's test report and the statistics' report of the wrongly answered
+// questions.
+#include "results/test_reports.h"
+#include "contents/frm_contents.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "framework/windows.h"
+#include "results/core/chapter_queries.h"
+#include "results/core/question_counts.h"
+#include "results/test_report_summary.h"
+#include "results/wrong_question_report.h"
+#include "testwindow/frm_main.h"
+#include "testwindow/settings_row.h"
+
+namespace results {
+
+namespace {
+
+// The last session as the settings row keeps it, into the score box.
+void ShowLastSession(frmMain& test)
+{
+    test.rs2 = settings_row::Select(test.ZelD);
+    const auto column = [&test](const char* name) {
+        return settings_row::ReadText(test.rs2, QString::fromLatin1(name));
+    };
+    test.txtCorrect->SetText(column("Correct"));
+    test.txtIncorrect->SetText(column("Incorrect"));
+    test.txtScore->SetText(column("Score"));
+    test.txtCount1->SetText(column("Count"));
+    test.txtQNUMLook->SetText(column("Total"));
+    test.txtChapterLook->SetText(column("Chapter"));
+}
+
+// Questions of the chapter the hub's last session names, or of the bank.
+int QuestionsOf(frmMain& test, const QString& chapter)
+{
+    const QuestionScope scope = ScopeOf(chapter);
+    return scope.wholeBank ? CountAllQuestions(test.ZelD)
+                           : chapters::SelectQuestions(test.ZelD, scope.chapter).RecordCount();
+}
+
+void PrintTestReport(frmMain& test)
+{
+    ShowLastSession(test);
+    LoadWrongQuestions(test);
+    frmContents& hub = fw::Win<frmContents>();
+    PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
+        LastSession session;
+        session.chapter = hub.txtChapterLook->Text();
+        session.date = hub.txtDate->Text();
+        session.timeOfDay = hub.txtTime2->Text();
+        session.duration = hub.txtTime->Text();
+        session.correct = hub.txtCorrect->Text();
+        session.incorrect = hub.txtIncorrect->Text();
+        session.score = hub.txtScore->Text();
+        session.lastQuestion = hub.txtCount->Text();
+        session.wrongSinceReset = hub.txtN->Text();
+        session.questionsInBank = test.txtSqlCall->Text();
+        return TestReportSummary(session, QuestionsOf(test, session.chapter));
+    });
+}
+
+void PrintStatisticsReport(frmMain& test)
+{
+    LoadWrongQuestions(test);
+    PrintReport(test, {.questions = true, .chapterOfTheQuestion = false},
+                [] { return fw::Win<frmContents>().staCount->Text(); });
+}
+
+void AddReportButtons(frmMain& test)
+{
+    test.On(QStringLiteral("cmdReport_Action"), fw::Runs(test, &PrintTestReport));
+    test.On(QStringLiteral("cmdReport2_Action"), fw::Runs(test, &PrintStatisticsReport));
+}
+
+} // namespace
+
+void RegisterTestReports()
+{
+    fw::Extend<frmMain>(&AddReportButtons);
+}
+
+} // namespace results

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class frmMain;
+
+// The printed reports of the wrongly answered questions, which the test
+// window prints for the hub through its hidden report buttons.
+namespace results {
+
+// The test window's questions remembered as answered wrongly in its chapter
+// (txtK, or the whole bank for "All"), in the database's order, loaded into
+// rs with the card, marks cursor and progress bar on the first of them.
+void LoadWrongQuestions(frmMain& test);
+
+// What differs between the two reports.
+struct ReportKind {
+    bool questions = true; // the wrongly answered questions are listed
+    // Question pages are headed by the chapter of the question that opens
+    // them; else by the test window's chosen chapter (txtK).
+    bool chapterOfTheQuestion = true;
+};
+
+// Prints the loaded set after the printer dialog: each question with its
+// options, the last pick, the correct answer and the notes, then the summary
+// page "Report For User: " under the hub's user name with the text `summary`
+// gives (asked for once the dialog has closed). Afterwards the set stands on
+// its first row with the card showing it. False when the dialog was cancelled.
+bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>& summary);
+
+} // namespace results
