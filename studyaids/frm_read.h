@@ -7,7 +7,7 @@
 // clang-format off
 #define FRMREAD_CONTROLS(X) \
     X(fw::PushButton, cmdRead, window, "Read", 48, 627, 80, 23, (.cancel = true), Action) \
-    X(fw::PushButton, cmdPrint, window, "Print", 800, 627, 80, 23, ()) \
+    X(fw::PushButton, cmdPrint, window, "Print", 800, 627, 80, 23, (), Action) \
     X(fw::PushButton, cmdStop, window, "Stop", 140, 627, 80, 23, (), Action) \
     X(fw::PushButton, cmdExit, window, "Exit", 906, 627, 80, 23, (), Action) \
     X(fw::PushButton, cmdNo, window, "Don't Number", 232, 627, 124, 23, (), Action) \

@@ -15,7 +15,7 @@
     X(fw::TextField, txtTitle, window, "", 20, 85, 365, 24, ()) \
     X(fw::Listbox, List1, window, "", 20, 121, 365, 274, (), Change) \
     X(fw::PushButton, PushButton1, window, "Exit", 1102, 558, 72, 20, (), Action) \
-    X(fw::PushButton, cmdPrint, window, "Print", 164, 413, 76, 21, (.disabled = true))
+    X(fw::PushButton, cmdPrint, window, "Print", 164, 413, 76, 21, (.disabled = true), Action)
 // clang-format on
 
 // The skill sheets: sixteen fixed titles, each a picture in "Pictures" shown

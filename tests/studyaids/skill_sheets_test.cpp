@@ -4,6 +4,8 @@
 
 #include "framework/controls.h"
 #include "framework/folders.h"
+#include "framework/printer.h"
+#include "framework/recording_services.h"
 #include "framework/windows.h"
 #include "studyaids/frm_skill.h"
 #include "studyaids/skill_sheet_table.h"
@@ -157,6 +159,63 @@ TEST_F(SkillSheetsTest, TheBuildDrawsEverySheet)
         const QImage picture = frmSkill::SheetPicture(sheet.file);
         EXPECT_EQ(picture.size(), QSize(800, 1000)) << sheet.file;
     }
+}
+
+} // namespace
+} // namespace hub_test
+
+namespace hub_test {
+namespace {
+
+class SkillSheetPrintTest : public SkillSheetsTest {
+protected:
+    fw::RecordingPrinter& Printer() { return services_->printer; }
+};
+
+// The printable area of the recording printer is 576 x 756 points.
+TEST_F(SkillSheetPrintTest, TheSheetFillsThePageWithItsShapeKept)
+{
+    struct Case {
+        QSize picture;
+        QSize printed;
+    };
+    for (const Case& c : {Case{{800, 1000}, {576, 720}}, Case{{1000, 500}, {576, 288}}, Case{{300, 900}, {252, 756}}}) {
+        PutSheet("O2.jpg", c.picture, Qt::red, Qt::blue);
+        frmSkill& w = Open();
+        Choose(w, "Oxygen Administration");
+        Printer().Clear();
+        w.cmdPrint->Push();
+        const fw::RecordedJob& job = Printer().LastJob();
+        EXPECT_EQ(job.pages, 1);
+        ASSERT_EQ(job.pictures.size(), 1u);
+        const fw::PrintedPicture& printed = job.pictures[0];
+        EXPECT_EQ(QSize(printed.width, printed.height), c.printed) << c.picture.width();
+        EXPECT_EQ(printed.x, 0);
+        EXPECT_EQ(printed.y, 0);
+        EXPECT_EQ(printed.pictureSize, c.picture);
+    }
+}
+
+TEST_F(SkillSheetPrintTest, AMissingSheetPrintsNothing)
+{
+    frmSkill& w = Open();
+    Choose(w, "Oxygen Administration");
+    w.cmdPrint->Push();
+    ASSERT_EQ(Printer().Jobs().size(), 1u);
+    EXPECT_EQ(Printer().LastJob().pages, 0);
+    EXPECT_TRUE(Printer().LastJob().pictures.empty());
+}
+
+TEST_F(SkillSheetPrintTest, CancellingPrintsNothing)
+{
+    PutSheet("O2.jpg", QSize(400, 500), Qt::red, Qt::red);
+    frmSkill& w = Open();
+    Choose(w, "Oxygen Administration");
+    Printer().AnswerCancel();
+    w.cmdPrint->Push();
+    EXPECT_EQ(Printer().DialogsShown(), 1);
+    EXPECT_TRUE(Printer().Jobs().empty());
+    EXPECT_EQ(w.txtTitle->Text(), "Oxygen Administration");
 }
 
 } // namespace
