@@ -74,6 +74,7 @@ void frmRead::Build(review_text::Form form, bool speak)
             fw::Speak(item, false);
     });
     txtRead->SetText(text);
+    txtRead->ScrollToTop();
 }
 
 void frmRead::cmdYes_Action()
