@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace hub_test {
 namespace {
@@ -216,6 +219,39 @@ TEST_F(SkillSheetPrintTest, CancellingPrintsNothing)
     EXPECT_EQ(Printer().DialogsShown(), 1);
     EXPECT_TRUE(Printer().Jobs().empty());
     EXPECT_EQ(w.txtTitle->Text(), "Oxygen Administration");
+}
+
+} // namespace
+} // namespace hub_test
+
+namespace hub_test {
+namespace {
+
+// pdfinfo's "Pages:" of a file; -1 when it cannot be read.
+int PdfPages(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// A sheet the build draws, printed into a real PDF file.
+TEST_F(SkillSheetsTest, ABuiltSheetPrintsToAPdfOfOnePage)
+{
+    fw::SetAppFolder(QStringLiteral(ZELTMARK_BUILT_APP_FOLDER));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    fw::PdfFilePrinter printer(pdf);
+    fw::PrinterService* previous = fw::SetPrinterService(&printer);
+    frmSkill& w = Open();
+    Choose(w, "Oxygen Administration");
+    w.cmdPrint->Push();
+    fw::SetPrinterService(previous);
+    EXPECT_EQ(PdfPages(pdf), 1);
 }
 
 } // namespace
