@@ -33,7 +33,7 @@ void ShowRegistryExam(frmContents&)
     fw::Win<frmNR>().Show();
 }
 
-// The test window's "Review" reads one chapter; the whole bank is refused.
+// The test window's "Review" buttons read one chapter; the whole bank is refused.
 void ReadChapter(frmMain& test)
 {
     if (test_queries::IsWholeBank(test.txtK->Text())) {
@@ -41,6 +41,13 @@ void ReadChapter(frmMain& test)
             "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature"));
         return;
     }
+    fw::Win<frmRead>().Show();
+}
+
+// Options > "Review Chapter" is offered only when the test did not open on
+// the whole bank; it reads whatever is loaded.
+void ReadLoadedQuestions(frmMain&)
+{
     fw::Win<frmRead>().Show();
 }
 
@@ -54,6 +61,8 @@ void AddHubButtons(frmContents& hub)
 void AddTestWindowButtons(frmMain& test)
 {
     test.On(QStringLiteral("cmdReview_Action"), fw::Runs(test, &ReadChapter));
+    test.On(QStringLiteral("cmdReview1_Action"), fw::Runs(test, &ReadChapter));
+    test.On(QStringLiteral("_OptionsReviewMode_Action"), fw::Runs(test, &ReadLoadedQuestions));
 }
 
 } // namespace

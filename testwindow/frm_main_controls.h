@@ -83,7 +83,7 @@
     X(fw::PushButton, cmdRecall, GroupBox11, "R", 1062, 686, 29, 20, (.helpTag = "Reloads Saved Session"), ByExtension(Action)) \
     X(fw::PushButton, cmdSearch, GroupBox11, "Search", 1140, 686, 59, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdClone, GroupBox11, "CL", 1099, 686, 35, 20, (.helpTag = "Clone This Session"), ByExtension(Action)) \
-    X(fw::PushButton, cmdReview1, GroupBox11, "Review", 835, 686, 64, 20, (), Action) \
+    X(fw::PushButton, cmdReview1, GroupBox11, "Review", 835, 686, 64, 20, (), ByExtension(Action)) \
     /* ---- header and score box */ \
     X(fw::GroupBox, GroupBox13, window, "", 15, 1, 945, 59, ()) \
     X(fw::Label, lblChapter, GroupBox13, "Chapter", 20, 5, 100, 20, ()) \

@@ -13,7 +13,6 @@
     M(OptionsTurboAnswer) \
     M(OptionsDontTell) \
     M(OptionShowCorrect) \
-    M(OptionsReviewMode) \
     M(ChangeType) \
     M(OptionsStartStopwatch) \
     M(OptionsStopStopwatch) \

@@ -3,13 +3,6 @@
 // Handlers that answer whether they took the event answer false.
 #include "testwindow/frm_main.h"
 
-// ---- menu items
-
-bool frmMain::_OptionsReviewMode_Action()
-{
-    return false;
-}
-
 // ---- question editing and media
 
 void frmMain::cmdUpdate_Action() {}
@@ -27,7 +20,3 @@ void frmMain::cmdColor_Action() {}
 void frmMain::cmdPrint2_Action() {}
 void frmMain::PushButton2_Action() {}
 void frmMain::cmdPrint_Action() {}
-
-// ---- study aids
-
-void frmMain::cmdReview1_Action() {}

@@ -37,6 +37,8 @@ void CollectEntries(const fw::MenuItem* parent, QStringList& entries)
     }
 }
 
+// Items the window's own list names and items a feature folder registers
+// (studyaids: "Review Chapter") count alike.
 TEST_F(MenuWiring, ThirtyEightItemsEachHaveTheirHandler)
 {
     frmMain& w = OpenTest("Alpha");

@@ -1,0 +1,101 @@
+// The registry exam window: the six chapters' high scores, their average and
+// total, launching one as a test, and its about text read aloud.
+#include "studyaids/frm_nr.h"
+
+#include "appearance/picture_resources.h"
+#include "contents/frm_contents.h"
+#include "desktop/window_placement.h"
+#include "framework/dialogs.h"
+#include "framework/speech.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "results/core/chapter_queries.h"
+#include "studyaids/registry_scores.h"
+#include "studyaids/study_connection.h"
+#include "testwindow/frm_main.h"
+
+FW_DEFINE_CONTROLS(frmNR, FRMNR_CONTROLS)
+
+void frmNR::Layout()
+{
+    SetTitle(QStringLiteral("National Registry Simulated Exam"));
+    SetSize(996, 365);
+    SetResizable(false);
+    SetTitleButtons(true, true, false);
+    if (fw::PicturePtr backdrop = back1())
+        SetBackdrop(backdrop->Image());
+    desktop::CentreOnMainScreen(*this);
+}
+
+void frmNR::Event_Open()
+{
+    txtK->SetText(fw::Win<frmContents>().txtK->Text());
+    for (const fw::Label* category : {txtAir, txtHeart, txtTra, txtMed, txtEMS, txtAll})
+        List1->AddRow(category->Text());
+    GetScore();
+}
+
+// Each score row's label is the chapter's name. A chapter without a
+// Chapters row shows no score, and counts as 0 in the average.
+void frmNR::GetScore()
+{
+    if (!study_connection::Reconnect(ZelD))
+        return;
+    const std::pair<fw::Label*, fw::TextField*> rows[] = {{txtAir, txt1}, {txtHeart, txt2}, {txtTra, txt3},
+                                                          {txtMed, txt4}, {txtEMS, txt5},   {txtAll, txtScore1}};
+    for (const auto& [label, score] : rows) {
+        rs = chapters::FindRow(ZelD, label->Text());
+        score->SetText(rs.Field(QStringLiteral("Line")).StringValue());
+    }
+    const int average =
+        registry_scores::Average({txt1->Text(), txt2->Text(), txt3->Text(), txt4->Text(), txt5->Text()});
+    txtScore->SetText(fw::Format(average, QStringLiteral("0")));
+    txtTotal->SetText(fw::Format(registry_scores::Total(average, txtScore1->Text()), QStringLiteral("0")));
+}
+
+void frmNR::List1_Change()
+{
+    txtChapter->SetText(List1->Text());
+    txtK->SetText(List1->Text());
+    GetScore();
+}
+
+void frmNR::List1_DoubleClick()
+{
+    // A double-click beside the rows, with nothing chosen, launches nothing.
+    if (txtChapter->Text().isEmpty())
+        return;
+    LaunchChapter();
+}
+
+void frmNR::cmdLaunch_Action()
+{
+    if (txtChapter->Text().isEmpty()) {
+        fw::MsgBox(QStringLiteral("Please Select A Chapter"));
+        return;
+    }
+    LaunchChapter();
+}
+
+// The hub is told the chapter as a choice in its own list tells it, with its
+// high score, so that the test's score is measured against this chapter's.
+void frmNR::LaunchChapter()
+{
+    frmContents& hub = fw::Win<frmContents>();
+    hub.txtK->SetText(txtChapter->Text());
+    hub.txtChapter->SetText(txtChapter->Text());
+    hub.GetLastScore();
+    fw::Win<frmMain>().Show();
+    Close();
+}
+
+void frmNR::cmdExit_Action()
+{
+    fw::Win<frmContents>().Show();
+    Close();
+}
+
+void frmNR::cmdRead_Action()
+{
+    fw::Speak(txtRead->Text(), false);
+}

@@ -1,0 +1,132 @@
+// The reading window: building the review text from the test window's
+// loaded questions (read from its rows, its card left as it is), the three forms, reading it aloud, Stop and Exit.
+#include "studyaids/frm_read.h"
+
+#include "contents/frm_contents.h"
+#include "framework/speech.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "studyaids/escape_key.h"
+#include "studyaids/test_window_walk.h"
+#include "testwindow/frm_main.h"
+
+FW_DEFINE_CONTROLS(frmRead, FRMREAD_CONTROLS)
+
+namespace {
+
+review_text::Card CardOf(const QString& number, const db::RecordSet& row)
+{
+    auto text = [&row](const char* column) { return test_window_walk::CardText(row, QString::fromLatin1(column)); };
+    return {number, text("Question"), text("A"), text("B"), text("C"), text("D"), text("Answer"), text("Teach")};
+}
+
+} // namespace
+
+void frmRead::Layout()
+{
+    SetTitle(QStringLiteral("Review Chapter"));
+    SetSize(1019, 667);
+    SetMinimumSize(64, 64);
+    SetMaximumSize(32000, 32000);
+    SetResizable(true);
+    SetTitleButtons(true, true, true);
+    SetBackColor(QColor(255, 255, 255), true);
+}
+
+void frmRead::CreateControls()
+{
+    escape_key::Presses(*this, *cmdRead);
+}
+
+void frmRead::Event_Open()
+{
+    ResizeMode(0);
+    txtV->SetFocus();
+    ShowChapterTitle();
+    Build(review_text::Form::kNumbered, /*speak=*/false);
+}
+
+void frmRead::StopSpeech()
+{
+    fw::Speak(QStringLiteral(" "), true);
+}
+
+void frmRead::ShowChapterTitle()
+{
+    SetTitle(QStringLiteral("Review of Chapter  - ") + fw::Win<frmContents>().txtK->Text());
+}
+
+void frmRead::Build(review_text::Form form, bool speak)
+{
+    txtRead->SetText(QString());
+    // Only the test window opens this window; without it there is nothing to read.
+    if (!fw::IsOpen<frmMain>())
+        return;
+    frmMain& test = fw::Win<frmMain>();
+    int counter = 0;
+    QString text;
+    test_window_walk::FromCard(test, [&](const db::RecordSet& row) {
+        ++counter;
+        test.txtN->SetText(fw::Format(counter, QStringLiteral("0")));
+        const QString item = review_text::Item(form, CardOf(test.txtN->Text(), row));
+        text += item;
+        if (speak)
+            fw::Speak(item, false);
+    });
+    txtRead->SetText(text);
+    txtRead->ScrollToTop();
+}
+
+void frmRead::cmdYes_Action()
+{
+    txtGuide->SetText(QString());
+    StopSpeech();
+    cmdNo->SetVisible(true);
+    cmdYes->SetVisible(false);
+    txtV->SetFocus();
+    ShowChapterTitle();
+    Build(review_text::Form::kNumbered, /*speak=*/true);
+}
+
+void frmRead::cmdNo_Action()
+{
+    txtGuide->SetText(QString());
+    StopSpeech();
+    cmdNo->SetVisible(false);
+    cmdYes->SetVisible(true);
+    Build(review_text::Form::kPlain, /*speak=*/true);
+}
+
+void frmRead::PushButton1_Action()
+{
+    txtGuide->SetText(QStringLiteral("Show All"));
+    StopSpeech();
+    cmdNo->SetVisible(false);
+    cmdYes->SetVisible(true);
+    Build(review_text::Form::kAllAnswers, /*speak=*/true);
+}
+
+// Reads the list aloud again in the numbering the visible button implies;
+// the four-option list is read as the plain one.
+void frmRead::cmdRead_Action()
+{
+    txtGuide->SetText(QString());
+    StopSpeech();
+    txtRead->SetText(QString());
+    if (cmdYes->Visible())
+        cmdNo->Push();
+    else if (cmdNo->Visible())
+        cmdYes->Push();
+}
+
+void frmRead::cmdStop_Action()
+{
+    StopSpeech();
+}
+
+void frmRead::cmdExit_Action()
+{
+    StopSpeech();
+    fw::Win<frmMain>().Show();
+    Close();
+}

@@ -1,0 +1,246 @@
+// The chapter review editor: listing and showing the reviews of Recall, the
+// edit lock, New, Update and Delete, Paste, reading aloud and Exit.
+//
+// The list rows carry their review's ID, so the review shown is the one the
+// user chose, and Update and Delete reach that row and no other. Whenever
+// nothing is shown that the table holds (no row chosen, the review just
+// deleted) rs has no current row, and Update and Delete write nothing.
+#include "studyaids/frm_review.h"
+
+#include "contents/frm_contents.h"
+#include "db/not_saved.h"
+#include "desktop/window_placement.h"
+#include "framework/dialogs.h"
+#include "framework/event_loop_yield.h"
+#include "framework/speech.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "studyaids/recall_reviews.h"
+#include "studyaids/study_connection.h"
+
+FW_DEFINE_CONTROLS(frmReview, FRMREVIEW_CONTROLS)
+
+namespace {
+
+const QString kInsertMode = QStringLiteral("New");
+// txtLook's design text: Update changes the review shown.
+const QString kChangeMode = QStringLiteral("txtLook");
+
+QString IdOf(const db::RecordSet& review)
+{
+    return review.Field(QStringLiteral("ID")).StringValue();
+}
+
+QString TitleOf(const db::RecordSet& review)
+{
+    return review.Field(QStringLiteral("Chapter")).StringValue();
+}
+
+} // namespace
+
+void frmReview::Layout()
+{
+    SetTitle(QStringLiteral("Brindleway Chapter Review"));
+    SetSize(1115, 566);
+    SetResizable(false);
+    SetTitleButtons(true, true, false);
+    SetBackColor(QColor(255, 255, 255), true);
+    desktop::CentreOnMainScreen(*this);
+}
+
+void frmReview::Event_Open()
+{
+    if (!study_connection::Reconnect(ZelD))
+        return;
+    txtDef->SetReadOnly(false);
+    txtTerm->SetReadOnly(false);
+    rs = recall_reviews::SelectAll(ZelD);
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+        List1->AddRow(TitleOf(rs));
+        List1->SetRowTag(List1->ListCount() - 1, IdOf(rs));
+        fw::YieldToEventLoop();
+    }
+    rs.MoveFirst();
+    UpDateDisplay();
+    CountReviews();
+}
+
+// Closing by the close box ends like Exit.
+void frmReview::Event_Close()
+{
+    fw::Speak(QStringLiteral(" "), true);
+    if (fw::IsOpen<frmContents>())
+        fw::Win<frmContents>().Show();
+}
+
+void frmReview::UpDateDisplay()
+{
+    if (rs.AtEOF())
+        return;
+    txtTerm->SetText(TitleOf(rs));
+    txtDef->SetText(rs.Field(QStringLiteral("Time")).StringValue());
+    lblTerm->SetText(txtTerm->Text());
+    lblDef->SetText(txtDef->Text());
+}
+
+int frmReview::ListRowOf(const QString& id) const
+{
+    for (int row = 0; row < List1->ListCount(); ++row)
+        if (List1->RowTag(row).toString() == id)
+            return row;
+    return -1;
+}
+
+void frmReview::CountReviews()
+{
+    txtCount->SetText(fw::Format(recall_reviews::SelectAll(ZelD).RecordCount(), QStringLiteral("0")));
+}
+
+// Choosing a review ends the entering of a new one: Update changes the
+// review chosen.
+void frmReview::List1_Change()
+{
+    cmdDelete->SetEnabled(true);
+    txtLook->SetText(kChangeMode);
+    if (!study_connection::Reconnect(ZelD))
+        return;
+    txtK->SetText(List1->Text());
+    const int row = List1->ListIndex();
+    rs = row < 0 ? db::RecordSet() : recall_reviews::SelectById(ZelD, List1->RowTag(row).toString());
+    if (rs.AtEOF())
+        cmdDelete->SetEnabled(false);
+    UpDateDisplay();
+}
+
+void frmReview::txtTerm_KeyUp(fw::EventArgs&)
+{
+    lblTerm->SetText(txtTerm->Text());
+}
+
+void frmReview::txtDef_KeyUp(fw::EventArgs&)
+{
+    lblDef->SetText(txtDef->Text());
+    cmdNew->SetEnabled(false);
+    cmdSave->SetEnabled(true);
+    cmdDelete->SetEnabled(false);
+}
+
+void frmReview::cmdUnlock_Action()
+{
+    const bool unlocking = fw::Same(cmdUnlock->Caption(), QStringLiteral("Unlock"));
+    txtTerm->SetReadOnly(!unlocking);
+    txtDef->SetReadOnly(!unlocking);
+    cmdUnlock->SetCaption(unlocking ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
+    cmdNew->SetEnabled(unlocking);
+    cmdDelete->SetEnabled(unlocking);
+    cmdSave->SetEnabled(unlocking);
+}
+
+void frmReview::cmdNew_Action()
+{
+    txtCount->SetText(fw::Format(fw::ToInt32(fw::Val(txtCount->Text())) + 1, QStringLiteral("0")));
+    cmdNew->SetEnabled(false);
+    cmdSave->SetEnabled(true);
+    cmdDelete->SetEnabled(false);
+    txtTerm->SetFocus();
+    txtTerm->SetText(QString());
+    txtDef->SetText(QString());
+    lblTerm->SetText(QString());
+    lblDef->SetText(QString());
+    txtLook->SetText(kInsertMode);
+}
+
+void frmReview::cmdSave_Action()
+{
+    if (fw::Same(txtLook->Text(), kInsertMode))
+        InsertReview();
+    else
+        ChangeReview();
+}
+
+// The new review becomes the one shown, with its stored (trimmed) texts; a
+// later Update changes it rather than adding another.
+void frmReview::InsertReview()
+{
+    db::RecordSet inserted = recall_reviews::Insert(ZelD, fw::Trim(txtTerm->Text()), fw::Trim(txtDef->Text()));
+    if (inserted.AtEOF()) {
+        fw::MsgBox(db::NotSavedMessage(ZelD));
+        CountReviews();
+        return;
+    }
+    rs = inserted;
+    List1->AddRow(TitleOf(rs));
+    List1->SetRowTag(List1->ListCount() - 1, IdOf(rs));
+    cmdSave->SetEnabled(false);
+    cmdNew->SetEnabled(true);
+    cmdDelete->SetEnabled(true);
+    txtLook->SetText(kChangeMode);
+    UpDateDisplay();
+    CountReviews();
+}
+
+void frmReview::ChangeReview()
+{
+    if (rs.AtEOF())
+        return;
+    cmdSave->SetEnabled(false);
+    cmdNew->SetEnabled(true);
+    cmdDelete->SetEnabled(true);
+    if (!recall_reviews::Change(ZelD, rs, fw::Trim(txtTerm->Text()), fw::Trim(txtDef->Text()))) {
+        fw::MsgBox(db::NotSavedMessage(ZelD));
+        // The screen goes back to what the table holds.
+        rs = recall_reviews::SelectById(ZelD, IdOf(rs));
+        UpDateDisplay();
+        return;
+    }
+    const int row = ListRowOf(IdOf(rs));
+    if (row >= 0)
+        List1->SetCell(row, 0, TitleOf(rs));
+    UpDateDisplay();
+}
+
+// Deletes the review shown (the first row of Recall is emptied instead, as
+// it keeps the hub's window mode), and its list row, whichever row is chosen.
+void frmReview::cmdDelete_Action()
+{
+    if (rs.AtEOF())
+        return;
+    if (!fw::AskYesNo(QStringLiteral("Do you really want to delete definition ") + txtTerm->Text() +
+                      QStringLiteral("? ")))
+        return;
+    const QString id = IdOf(rs);
+    if (!recall_reviews::Delete(ZelD, rs)) {
+        fw::MsgBox(db::NotSavedMessage(ZelD));
+        return;
+    }
+    db::RecordSet emptied = recall_reviews::SelectById(ZelD, id);
+    if (!emptied.AtEOF()) {
+        // The first row stays, emptied: its list row shows it so.
+        rs = emptied;
+        List1->SetCell(ListRowOf(id), 0, TitleOf(rs));
+        UpDateDisplay();
+    } else {
+        // Nothing left to change: the deleted review stays in sight only.
+        rs = db::RecordSet();
+        List1->RemoveRow(ListRowOf(id));
+    }
+    CountReviews();
+    cmdDelete->SetEnabled(false);
+}
+
+void frmReview::PushButton1_Action()
+{
+    txtDef->Paste();
+}
+
+void frmReview::cmdRead_Action()
+{
+    fw::Speak(QStringLiteral(" "), true);
+    fw::Speak(txtTerm->Text() + QStringLiteral(" !"), false);
+    fw::Speak(txtDef->Text() + QStringLiteral(" ."), false);
+}
+
+void frmReview::cmdExit_Action()
+{
+    Close();
+}

@@ -1,0 +1,57 @@
+#include "studyaids/recall_reviews.h"
+
+#include "db/database.h"
+
+namespace recall_reviews {
+namespace {
+
+const QString kTitle = QStringLiteral("Chapter");
+const QString kText = QStringLiteral("Time");
+
+} // namespace
+
+db::RecordSet SelectAll(db::Database& connection)
+{
+    return connection.SQLSelect(QStringLiteral("select * from Recall"));
+}
+
+db::RecordSet SelectById(db::Database& connection, const QString& id)
+{
+    return connection.SQLSelect(QStringLiteral("select * from Recall where ID = ?"), {id});
+}
+
+QString FirstRowId(db::Database& connection)
+{
+    return connection.SQLSelect(QStringLiteral("select ID from Recall")).Field(QStringLiteral("ID")).StringValue();
+}
+
+db::RecordSet Insert(db::Database& connection, const QString& title, const QString& text)
+{
+    if (!connection.InsertRecord(QStringLiteral("Recall"), {{kTitle, title}, {kText, text}}))
+        return db::RecordSet();
+    connection.Commit();
+    return connection.SQLSelect(QStringLiteral("select * from Recall where ID = last_insert_rowid()"));
+}
+
+bool Change(db::Database& connection, db::RecordSet& review, const QString& title, const QString& text)
+{
+    review.Edit();
+    review.Field(kTitle).SetStringValue(title);
+    review.Field(kText).SetStringValue(text);
+    if (!review.Update())
+        return false;
+    connection.Commit();
+    return true;
+}
+
+bool Delete(db::Database& connection, db::RecordSet& review)
+{
+    if (review.Field(QStringLiteral("ID")).StringValue() == FirstRowId(connection))
+        return Change(connection, review, QString(), QString());
+    if (!review.DeleteRecord())
+        return false;
+    connection.Commit();
+    return true;
+}
+
+} // namespace recall_reviews

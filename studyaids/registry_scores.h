@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <array>
+
+// The registry exam's two computed scores, from the high scores as the score
+// fields show them (whole percentages as text, empty where none is recorded).
+namespace registry_scores {
+
+// The five categories' scores added, an empty one as 0, and divided by 5.
+int Average(const std::array<QString, 5>& categories);
+// The average itself while the all-categories test has no score; otherwise
+// the mean of the two.
+int Total(int average, const QString& allCategories);
+
+} // namespace registry_scores

@@ -1,0 +1,53 @@
+#include "studyaids/review_text.h"
+
+#include "framework/text.h"
+
+namespace review_text {
+namespace {
+
+// A correct option D that reads so stands for all four options.
+bool StandsForAll(const QString& d)
+{
+    return fw::Same(d, QStringLiteral("All the above.")) || fw::Same(d, QStringLiteral("All of the above."));
+}
+
+QString AnswerPart(Form form, const Card& card)
+{
+    const QString cr = fw::CR();
+    const QString& letter = card.answer;
+    if (fw::Same(letter, QStringLiteral("A")))
+        return card.a + u' ' + cr + cr;
+    if (fw::Same(letter, QStringLiteral("B")))
+        return card.b + u' ' + cr + cr;
+    if (fw::Same(letter, QStringLiteral("C")))
+        return card.c + u' ' + cr + cr;
+    if (!fw::Same(letter, QStringLiteral("D")))
+        return QString();
+    // The all-answers form has listed the options already.
+    if (form != Form::kAllAnswers && StandsForAll(card.d))
+        return card.a + u' ' + cr + card.b + u' ' + cr + card.c + u' ' + cr + card.d + cr + cr;
+    return card.d + u' ' + cr + cr;
+}
+
+} // namespace
+
+QString Item(Form form, const Card& card)
+{
+    const QString cr = fw::CR();
+    QString item;
+    if (form != Form::kPlain)
+        item += card.number + QStringLiteral(") ");
+    item += card.question + u' ' + cr + cr;
+    if (form == Form::kAllAnswers) {
+        item += QStringLiteral("A) ") + card.a + u' ' + cr;
+        item += QStringLiteral("B) ") + card.b + u' ' + cr;
+        item += QStringLiteral("C) ") + card.c + u' ' + cr;
+        item += QStringLiteral("D) ") + card.d + u' ' + cr + cr;
+    }
+    item += AnswerPart(form, card);
+    if (!card.teach.isEmpty())
+        item += card.teach + cr + cr + cr;
+    return item;
+}
+
+} // namespace review_text

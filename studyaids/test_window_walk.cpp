@@ -1,0 +1,58 @@
+#include "studyaids/test_window_walk.h"
+
+#include "db/record_set.h"
+#include "framework/event_loop_yield.h"
+#include "framework/text.h"
+#include "session/marks_cursor.h"
+#include "testwindow/frm_main.h"
+
+namespace test_window_walk {
+namespace {
+
+// The 1-based position of the question cursor (one past the last row when it
+// stands past the end); the cursor is left where it was.
+int PositionOf(db::RecordSet& rs)
+{
+    int following = 0;
+    for (; !rs.AtEOF(); rs.MoveNext())
+        ++following;
+    for (int i = 0; i < following; ++i)
+        rs.MovePrevious();
+    return rs.RecordCount() - following + 1;
+}
+
+int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)>& visit)
+{
+    db::RecordSet rows = test.rs.Duplicate();
+    for (int position = 1; position < from && !rows.AtEOF(); ++position)
+        rows.MoveNext();
+    int walked = 0;
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        visit(rows);
+        if (++walked % marks_cursor::kRowsPerYield == 0)
+            fw::YieldToEventLoop();
+    }
+    return walked;
+}
+
+} // namespace
+
+int FromCard(frmMain& test, const std::function<void(const db::RecordSet&)>& visit)
+{
+    return Walk(test, PositionOf(test.rs), visit);
+}
+
+int FromFirst(frmMain& test, const std::function<void(const db::RecordSet&)>& visit)
+{
+    return Walk(test, 1, visit);
+}
+
+QString CardText(const db::RecordSet& row, const QString& column)
+{
+    QString text = row.Field(column).StringValue();
+    text.replace(QStringLiteral("\r\n"), fw::CR());
+    text.replace(QLatin1Char('\n'), fw::kCR);
+    return text;
+}
+
+} // namespace test_window_walk

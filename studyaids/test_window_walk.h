@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class frmMain;
+
+namespace db {
+class RecordSet;
+}
+
+// The study aids read the test window's loaded questions row by row. A walk
+// reads a copy of the test's rows, so the test window stays as it is: the
+// same question on its card, with its question cursor, marks cursor,
+// position label and progress bar on it.
+namespace test_window_walk {
+
+// From the question on the card to the last; `visit` reads each question from
+// the row it is handed. Returns the number of questions walked.
+int FromCard(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit);
+// The same from the first question.
+int FromFirst(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit);
+
+// A column of the row as the card would show it: its line breaks are CR.
+QString CardText(const db::RecordSet& row, const QString& column);
+
+} // namespace test_window_walk
