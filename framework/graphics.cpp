@@ -47,14 +47,41 @@ QStringList WrapText(const QString& text, int wrapWidth, const std::function<int
             lines << paragraph;
             continue;
         }
+        if (width(paragraph) <= wrapWidth) {
+            lines << paragraph;
+            continue;
+        }
+        // Measuring every growing line is quadratic in its length: the line's
+        // width is kept as a sum of its words' widths, each off by at most one
+        // point of rounding, and measured whole only when the sum is too close
+        // to the wrap width to tell.
         QString line;
+        int lineWidth = 0;
+        int pieces = 0;
         for (const QString& word : paragraph.split(QChar(' '))) {
-            const QString candidate = line.isEmpty() ? word : line + QChar(' ') + word;
-            if (!line.isEmpty() && width(candidate) > wrapWidth) {
+            if (line.isEmpty()) {
+                line = word;
+                lineWidth = width(word);
+                pieces = 0;
+                continue;
+            }
+            const QString candidate = line + QChar(' ') + word;
+            int estimate = lineWidth + width(QChar(' ') + word);
+            ++pieces;
+            bool fits = estimate + pieces <= wrapWidth;
+            if (!fits && estimate - pieces <= wrapWidth) {
+                estimate = width(candidate);
+                pieces = 0;
+                fits = estimate <= wrapWidth;
+            }
+            if (fits) {
+                line = candidate;
+                lineWidth = estimate;
+            } else {
                 lines << line;
                 line = word;
-            } else {
-                line = candidate;
+                lineWidth = width(word);
+                pieces = 0;
             }
         }
         lines << line;
