@@ -32,11 +32,13 @@ void RunStandardEditItem(RectControl* control, const QString& item)
     auto* text = dynamic_cast<TextEdit*>(control);
     if (!text)
         return;
-    if (item == QLatin1String("Cut"))
+    // Captions taken from a menu bar carry their mnemonic ("&Copy", "Cu&t").
+    const QString plain = QString(item).remove(QChar('&'));
+    if (plain == QLatin1String("Cut"))
         text->Cut();
-    else if (item == QLatin1String("Copy"))
+    else if (plain == QLatin1String("Copy"))
         text->Copy();
-    else if (item == QLatin1String("Paste"))
+    else if (plain == QLatin1String("Paste"))
         text->Paste();
 }
 } // namespace
