@@ -2,9 +2,6 @@
 // are there and do nothing.
 #include "printing/frm_build.h"
 
-void frmBuild::cmdAnswers_Action() {}
-void frmBuild::cmdAnswerSheet_Action() {}
-void frmBuild::cmdCorrection_Action() {}
 void frmBuild::cmdFlash1_Action() {}
 void frmBuild::cmdFlash2_Action() {}
 void frmBuild::cmdRead_Action() {}
