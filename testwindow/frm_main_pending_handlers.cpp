@@ -232,12 +232,6 @@ bool frmMain::recTextColor_MouseDown(fw::EventArgs&)
 }
 void frmMain::cmdColor_Action() {}
 
-// ---- printing centre
-
-void frmMain::cmdPrint2_Action() {}
-void frmMain::PushButton2_Action() {}
-void frmMain::cmdPrint_Action() {}
-
 // ---- study aids
 
 void frmMain::cmdReview1_Action() {}
