@@ -25,6 +25,8 @@ public:
     void PrintAnswers();
     void PrintNotesNoAnswers();
     void PrintAnswersAndNotes();
+    // A one-column answer sheet of the loaded questions, "N)  A B C D" a line.
+    void AnswerSheet();
 
     // True while a printout of this window runs: its buttons, Exit and close
     // box wait for it to end.

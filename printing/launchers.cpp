@@ -2,6 +2,7 @@
 // running test.
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
+#include "printing/chapter_print_procedures.h"
 #include "printing/frm_build.h"
 #include "printing/register.h"
 #include "testwindow/frm_main.h"
@@ -25,6 +26,7 @@ void AddPrintButton(frmMain& test)
 void Register()
 {
     fw::Extend<frmMain>(&AddPrintButton);
+    fw::Extend<frmMain>(&AddChapterPrintProcedures);
 }
 
 } // namespace printing

@@ -14,7 +14,7 @@
 // clang-format off
 #define FRMMAIN_CONTROLS(X) \
     /* ---- hidden controls */ \
-    X(fw::PushButton, cmdPrint2, window, "Print", 1297, 205, 111, 21, (.hidden = true), Action) \
+    X(fw::PushButton, cmdPrint2, window, "Print", 1297, 205, 111, 21, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdReset, cmdPrint2, "T", 1302, 207, 29, 12, (.hidden = true, .isDefault = true), Action) \
     /* ---- status bar */ \
     X(fw::GroupBox, GroupBox1, window, "", 2, 718, 1278, 39, (), KeyDown) \
@@ -40,7 +40,7 @@
     X(fw::Label, lblB, GroupBox1, "B", 1191, 732, 33, 16, (.bold = true, .align = fw::Align::Centre)) \
     /* ---- hidden controls */ \
     X(fw::TextField, txtN, window, "", 1320, 547, 76, 22, (.hidden = true)) \
-    X(fw::PushButton, PushButton2, window, "Print Nootes", 1297, 157, 125, 22, (.hidden = true), Action) \
+    X(fw::PushButton, PushButton2, window, "Print Nootes", 1297, 157, 125, 22, (.hidden = true), ByExtension(Action)) \
     X(fw::TextField, txtTimer, window, "", 1277, 78, 119, 22, (.hidden = true)) \
     /* ---- header and score box */ \
     X(fw::GroupBox, grp1, window, "", 979, 1, 289, 59, ()) \
@@ -104,7 +104,7 @@
     X(fw::PopupMenu, cmb1, GroupBox13, "", 488, 28, 269, 20, (.rows = "List Of Chapters", .index = 0), ByExtension(Change)) \
     /* ---- hidden controls */ \
     X(fw::PushButton, cmdElephant, window, "Elephant", 1280, 442, 118, 32, (.hidden = true), ByExtension(Action)) \
-    X(fw::PushButton, cmdPrint, cmdElephant, "Print", 1309, 449, 86, 18, (.hidden = true), Action) \
+    X(fw::PushButton, cmdPrint, cmdElephant, "Print", 1309, 449, 86, 18, (.hidden = true), ByExtension(Action)) \
     X(fw::PushButton, cmdInput, cmdElephant, "Input", 1306, 450, 89, 18, (.hidden = true), ByExtension(Action)) \
     /* ---- memory and notes panels */ \
     X(fw::GroupBox, grpNotes, window, "", 851, 67, 411, 172, (.hidden = true)) \

@@ -14,9 +14,3 @@ bool frmMain::recTextColor_MouseDown(fw::EventArgs&)
     return false;
 }
 void frmMain::cmdColor_Action() {}
-
-// ---- printing centre
-
-void frmMain::cmdPrint2_Action() {}
-void frmMain::PushButton2_Action() {}
-void frmMain::cmdPrint_Action() {}

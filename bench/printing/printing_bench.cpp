@@ -1,6 +1,7 @@
 // Printing to a PDF file: the hub's test report with 1,000 wrongly answered
 // questions (the list and the summary page), and the printing centre's
-// questions-with-answers-and-notes list of a 1,000-question chapter.
+// questions-with-answers-and-notes list, flashcards and answer key of a
+// 1,000-question chapter.
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
@@ -55,6 +56,28 @@ void QuestionList(benchmark::State& state)
     state.counters["pdf_kB"] = double(QFileInfo(Output().path).size()) / 1024;
 }
 
+// One press of a printing centre's button over the 1,000 questions.
+void PressInTheCentre(benchmark::State& state, fw::PushButton* frmBuild::*button)
+{
+    fw::SetPrinterService(&Output().printer);
+    fw::Win<frmMain>().cmdBuild->Push();
+    frmBuild& centre = fw::Win<frmBuild>();
+    for (auto _ : state)
+        (centre.*button)->Push();
+    state.counters["questions"] = fw::Win<frmMain>().rs.RecordCount();
+    state.counters["pdf_kB"] = double(QFileInfo(Output().path).size()) / 1024;
+}
+
+void Flashcards(benchmark::State& state)
+{
+    PressInTheCentre(state, &frmBuild::cmdFlash1);
+}
+
+void AnswerKey(benchmark::State& state)
+{
+    PressInTheCentre(state, &frmBuild::cmdAnswers);
+}
+
 // Every question of the one chapter remembered as answered wrongly, the last
 // session on that chapter.
 void Arrange(const QString& databasePath)
@@ -70,6 +93,8 @@ void Arrange(const QString& databasePath)
 
 BENCHMARK(TestReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(QuestionList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Flashcards)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AnswerKey)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,0 +1,131 @@
+// "Print Answers", "Print Answer Sheets" and "Print Answer Sheet Correction
+// Key": one short line a question, 25 double-spaced lines a column, four
+// columns a page, read straight from the loaded set without showing each row.
+#include "framework/event_loop_yield.h"
+#include "framework/printer.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "printing/frm_build.h"
+#include "printing/test_window_place.h"
+#include "testwindow/frm_main.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kTop = 50;
+constexpr int kLinesInColumn = 25;
+
+struct KeyLook {
+    int left;                                           // x of the title, footer line and first column
+    bool setsFace;                                      // the correction key keeps the page's own face
+    bool readsAnswer;                                   // the answer sheet reads no column
+    std::function<QString(const QString& answer)> tail; // what follows the row number
+};
+
+// The letter of the correct option; an answer outside A to D is printed as
+// it is stored, so that it shows on the key to be mended.
+QString AnswerKeyTail(const QString& answer)
+{
+    return QStringLiteral(")  ") + answer;
+}
+
+QString CorrectionTail(const QString& answer)
+{
+    QStringList letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    for (QString& letter : letters)
+        if (answer == letter) {
+            letter = QStringLiteral("X");
+            break;
+        }
+    // No letter matched: the unmarked line of the answer sheet.
+    return QStringLiteral(")  ") + letters.join(QStringLiteral("   "));
+}
+
+QString SheetTail(const QString&)
+{
+    return QStringLiteral(")  A   B   C   D");
+}
+
+// The head of a page: title, footer line and page number, all in the title
+// colour, at the key's left edge; the page number goes through frmBuild.txtP.
+void KeyPageHead(fw::Graphics& g, frmBuild& centre, int left, int number)
+{
+    g.SetForeColor(centre.recTitleColor->FillColor());
+    g.SetTextSize(15);
+    g.DrawString(centre.txtTestTitle->Text(), left, 20, 0);
+    g.SetTextSize(10);
+    g.DrawString(QStringLiteral("Brindleway Software"), left, 730, 0);
+    centre.txtP->SetText(fw::Format(number, QStringLiteral("0")));
+    g.DrawString(centre.txtP->Text(), 300, 730, 0);
+}
+
+void PrintKeyColumns(frmBuild& centre, const KeyLook& look)
+{
+    if (centre.Printing())
+        return;
+    const frmBuild::PrintingNow running(centre);
+    frmMain& test = fw::Win<frmMain>();
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return;
+    const printing::TestWindowPlace place(test);
+    fw::Graphics& g = job->Page();
+    if (look.setsFace)
+        g.SetTextFont(centre.txtFont->Text());
+    int page = 1;
+    KeyPageHead(g, centre, look.left, page);
+    const int step = g.Width() / 4;
+    int x = look.left;
+    int y = kTop;
+    int lines = 0;
+    bool pageFull = false;
+    g.SetForeColor(centre.recTextColor->FillColor());
+
+    int row = 1;
+    test.rs.MoveFirst();
+    while (!test.rs.AtEOF()) {
+        // A full page is followed by a new one only when a row is left for it.
+        if (pageFull) {
+            job->NextPage();
+            fw::Graphics& next = job->Page();
+            KeyPageHead(next, centre, look.left, ++page);
+            pageFull = false;
+        }
+        const QString answer = look.readsAnswer ? test.rs.Field(QStringLiteral("Answer")).StringValue() : QString();
+        fw::Graphics& pen = job->Page();
+        pen.SetTextSize(10);
+        pen.SetForeColor(centre.recTextColor->FillColor());
+        pen.DrawString(QString::number(row) + look.tail(answer), x, y, 0);
+        y += 2 * pen.TextHeight();
+        if (++lines >= kLinesInColumn) {
+            y = kTop;
+            x += step;
+            lines = 0;
+            if (x > pen.Width() - 4) {
+                x = look.left;
+                pageFull = true;
+            }
+        }
+        ++row;
+        test.rs.MoveNext();
+        fw::YieldToEventLoop();
+    }
+}
+
+} // namespace
+
+void frmBuild::cmdAnswers_Action()
+{
+    PrintKeyColumns(*this, {40, true, true, AnswerKeyTail});
+}
+
+void frmBuild::cmdAnswerSheet_Action()
+{
+    PrintKeyColumns(*this, {30, true, false, SheetTail});
+}
+
+void frmBuild::cmdCorrection_Action()
+{
+    PrintKeyColumns(*this, {30, false, true, CorrectionTail});
+}

@@ -1,0 +1,207 @@
+// The test window's own print procedures: fixed sizes, colours and places,
+// none of the printing centre's settings. Each refuses the whole bank, and
+// each leaves the test window on the position it showed before.
+#include "printing/chapter_print_procedures.h"
+
+#include "desktop/database_connection.h"
+#include "framework/dialogs.h"
+#include "framework/event_loop_yield.h"
+#include "framework/printer.h"
+#include "framework/text.h"
+#include "framework/window_extensions.h"
+#include "printing/printed_pages.h"
+#include "printing/test_window_place.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+namespace printing {
+
+namespace {
+
+constexpr int kLeft = 50;
+constexpr int kTop = 50;
+constexpr int kWrap = 468;
+constexpr double kSize = 10;
+constexpr int kBlockHeight = 540;
+
+bool RefusesWholeBank(const frmMain& test)
+{
+    if (!test_queries::IsWholeBank(test.txtK->Text()))
+        return false;
+    fw::MsgBox(QStringLiteral("Brindleway Recommends That You Print One Chapter At A Time"));
+    return true;
+}
+
+// The chapter named in txtK read afresh (the name bound, not pasted into
+// the statement), on the position the window showed.
+void SelectChapterAnew(frmMain& test, db::Database& connection)
+{
+    const int position = fw::ToInt32(fw::Val(test.txtSet->Text()));
+    test.rs = test_queries::SelectChapter(connection, test.txtK->Text());
+    test.ShowPosition(position);
+}
+
+// The next item's number into txtN, and its item line.
+QString NextItemLine(frmMain& test, int& item)
+{
+    ++item;
+    test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
+    return test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
+}
+
+void Advance(frmMain& test)
+{
+    test.rs.MoveNext();
+    test.UpdateDisplay();
+    test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+    fw::YieldToEventLoop();
+}
+
+QStringList OptionLines(const frmMain& test)
+{
+    return {QStringLiteral("A) ") + test.txtA->Text(), QStringLiteral("B) ") + test.txtB->Text(),
+            QStringLiteral("C) ") + test.txtC->Text(), QStringLiteral("D) ") + test.txtD->Text()};
+}
+
+// "Print": the chapter's questions with their options at size 10, without
+// a page head, through a fresh connection that the test window keeps.
+void PrintChapterOptions(frmMain& test)
+{
+    db::Database fresh;
+    if (desktop::ConnectToQuestionDatabase(fresh) != desktop::Connected::kYes)
+        return; // the user has been told; the window keeps its connection
+    test.ZelD = std::move(fresh);
+    if (RefusesWholeBank(test))
+        return;
+    const TestWindowPlace place(test);
+    SelectChapterAnew(test, test.ZelD);
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return;
+
+    int item = 0;
+    int y = kTop;
+    test.rs.MoveFirst();
+    test.UpdateDisplay();
+    while (!test.rs.AtEOF()) {
+        const QString itemLine = NextItemLine(test, item);
+        fw::Graphics& g = job->Page();
+        g.SetTextSize(kSize);
+        // A page is begun when the item line and five text lines do not fit.
+        if (y > kTop && g.Height() < y + g.StringHeight(itemLine, kWrap) + 5 * g.TextHeight()) {
+            job->NextPage();
+            y = kTop;
+        }
+        fw::Graphics& page = job->Page();
+        const auto line = [&](const QString& text, bool spaced) {
+            page.DrawString(text, kLeft, y, kWrap);
+            y += page.StringHeight(text, kWrap) + (spaced ? page.TextHeight() : 0);
+        };
+        line(itemLine, true);
+        const QStringList options = OptionLines(test);
+        for (int i = 0; i < options.size(); ++i)
+            line(options[i], i == options.size() - 1);
+        Advance(test);
+    }
+}
+
+// "Print Nootes": from the question on the card to the set's end, each with
+// its options and notes, under a head with the chapter as title, the footer
+// line in red and the rest in dark grey.
+void PrintNotesFromHere(frmMain& test)
+{
+    if (RefusesWholeBank(test))
+        return;
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return;
+    const TestWindowPlace place(test);
+    PageLook look;
+    look.title = [&test] { return test.txtChapter->Text(); };
+    look.titleColor = QColor(255, 0, 0);
+    look.textColor = QColor(51, 51, 51);
+    look.bodySize = kSize;
+    PrintedPages pages(*job, look, *test.txtP);
+
+    int item = 0;
+    while (!test.rs.AtEOF()) {
+        const QString itemLine = NextItemLine(test, item);
+        test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
+        if (pages.PageNumber() == 0)
+            pages.BeginFirstPage();
+        pages.BreakBeforeItem(itemLine);
+        pages.BodyLine(itemLine, 1);
+        const QStringList options = OptionLines(test);
+        for (int i = 0; i < options.size(); ++i)
+            pages.BodyLine(options[i], i == options.size() - 1 ? 1 : 0);
+        pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
+        Advance(test);
+    }
+}
+
+// The lines of `text` at the pen's size and width, in blocks of at most
+// `height` points each.
+QStringList Blocks(const fw::Graphics& g, const QString& text, int height)
+{
+    QStringList blocks;
+    QStringList block;
+    const int perBlock = std::max(1, height / std::max(1, g.TextHeight()));
+    for (const QString& line : g.WrappedLines(text, kWrap)) {
+        block << line;
+        if (block.size() == perBlock) {
+            blocks << block.join(QLatin1Char('\r'));
+            block.clear();
+        }
+    }
+    if (!block.isEmpty())
+        blocks << block.join(QLatin1Char('\r'));
+    return blocks;
+}
+
+// "Print" (the text one): the chapter's questions and options gathered in
+// the hidden text area, then printed from it in blocks of a page each.
+void PrintChapterText(frmMain& test)
+{
+    if (RefusesWholeBank(test))
+        return;
+    const TestWindowPlace place(test);
+    SelectChapterAnew(test, test.ZelD);
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return;
+
+    const QString cr(QLatin1Char('\r'));
+    int item = 0;
+    test.rs.MoveFirst();
+    test.UpdateDisplay();
+    while (!test.rs.AtEOF()) {
+        const QString itemLine = NextItemLine(test, item);
+        const QString block = itemLine + cr + cr + OptionLines(test).join(cr) + cr + cr;
+        test.txtPrintBox->SetText(test.txtPrintBox->Text() + block);
+        Advance(test);
+    }
+    test.txtPrintBox->SetTextSize(kSize);
+    if (!test.txtPrintBox->Text().isEmpty()) {
+        fw::Graphics& g = job->Page();
+        g.SetTextSize(kSize);
+        const QStringList blocks = Blocks(g, test.txtPrintBox->Text(), kBlockHeight);
+        for (int i = 0; i < blocks.size(); ++i) {
+            if (i > 0)
+                job->NextPage();
+            job->Page().DrawString(blocks[i], kLeft, kTop, kWrap);
+            fw::YieldToEventLoop();
+        }
+    }
+    test.txtPrintBox->SetText(QString());
+}
+
+} // namespace
+
+void AddChapterPrintProcedures(frmMain& test)
+{
+    test.On(QStringLiteral("cmdPrint2_Action"), fw::Runs(test, &PrintChapterOptions));
+    test.On(QStringLiteral("PushButton2_Action"), fw::Runs(test, &PrintNotesFromHere));
+    test.On(QStringLiteral("cmdPrint_Action"), fw::Runs(test, &PrintChapterText));
+}
+
+} // namespace printing

@@ -1,0 +1,138 @@
+// Flashcards: four cards a page in one column, side 1 the questions, side 2
+// their correct options at the same places, for printing on the two sides of
+// the same sheets; and the spoken directions for doing so.
+#include "framework/event_loop_yield.h"
+#include "framework/printer.h"
+#include "framework/speech.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "printing/frm_build.h"
+#include "printing/printed_pages.h"
+#include "printing/test_window_place.h"
+#include "testwindow/frm_main.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCardX = 150;
+constexpr int kFirstCardY = 75;
+constexpr int kCardStep = 175; // also the height of a card's box
+constexpr int kCardWrap = 288;
+constexpr int kCardsOnPage = 4;
+constexpr double kSmallestSize = 6;
+constexpr double kDefaultSize = 12; // what "the page's default size" is shrunk from
+
+enum class Side { kQuestion, kAnswer };
+
+// The correct option's text; empty when the answer is none of A to D.
+QString CorrectOptionText(const frmMain& test)
+{
+    const QString answer = test.txtAnswer->Text();
+    if (answer == QLatin1String("A"))
+        return test.txtA->Text();
+    if (answer == QLatin1String("B"))
+        return test.txtB->Text();
+    if (answer == QLatin1String("C"))
+        return test.txtC->Text();
+    if (answer == QLatin1String("D"))
+        return test.txtD->Text();
+    return {};
+}
+
+// The size a card is drawn in: the chosen size, or smaller (not below 6) until
+// both its sides fit their box, so that the two sides of a card match.
+double CardSize(fw::Graphics& g, double chosen, const QStringList& sides)
+{
+    const auto fits = [&](double size) {
+        g.SetTextSize(size);
+        return std::all_of(sides.begin(), sides.end(),
+                           [&](const QString& text) { return g.StringHeight(text, kCardWrap) <= kCardStep; });
+    };
+    if (fits(chosen))
+        return chosen;
+    double size = chosen > 0 ? chosen : kDefaultSize;
+    while (size - 1 >= kSmallestSize && !fits(size))
+        size -= 1;
+    return std::max(size, kSmallestSize);
+}
+
+void PrintFlashcards(frmBuild& centre, Side side)
+{
+    if (centre.Printing())
+        return;
+    const frmBuild::PrintingNow running(centre);
+    frmMain& test = fw::Win<frmMain>();
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return;
+    const printing::TestWindowPlace place(test);
+    const double chosenSize = printing::BodySize(centre.txtPrintFont->Text());
+
+    int cardPlace = 1;
+    int pageCounter = 0;
+    test.rs.MoveFirst();
+    test.UpdateDisplay();
+    while (!test.rs.AtEOF()) {
+        // A page is begun only for a card that goes on it.
+        if (cardPlace > kCardsOnPage) {
+            job->NextPage();
+            ++pageCounter;
+            cardPlace = 1;
+        }
+        fw::Graphics& g = job->Page();
+        test.txtP->SetText(fw::Format(pageCounter, QStringLiteral("0")));
+        g.SetTextFont(centre.txtFont->Text());
+        if (pageCounter == 0) {
+            test.txtP->SetText(QStringLiteral("1"));
+            pageCounter = 2;
+        }
+        const QString question = test.txtQuestion->Text();
+        const QString option = CorrectOptionText(test);
+        g.SetTextSize(CardSize(g, chosenSize, {question, option}));
+        g.SetForeColor(centre.recTextColor->FillColor());
+        g.DrawString(side == Side::kQuestion ? question : option, kCardX, kFirstCardY + (cardPlace - 1) * kCardStep,
+                     kCardWrap);
+        ++cardPlace;
+
+        test.rs.MoveNext();
+        test.UpdateDisplay();
+        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+        fw::YieldToEventLoop();
+    }
+}
+
+} // namespace
+
+void frmBuild::cmdFlash1_Action()
+{
+    PrintFlashcards(*this, Side::kQuestion);
+}
+
+void frmBuild::cmdFlash2_Action()
+{
+    PrintFlashcards(*this, Side::kAnswer);
+}
+
+// The caption says what a press does: "Help" speaks the directions, "Stop"
+// cuts them off. It does not follow the speech ending by itself.
+void frmBuild::cmdRead_Action()
+{
+    if (cmdRead->Caption() == QLatin1String("Help")) {
+        for (const char* sentence :
+             {"When making flashcards it is important that you know that the software does not automatically format "
+              "the paper for you.  Its simply reads your questions and converts them to flashcards in the same order "
+              "they are displayed.",
+              "So. it is important that you follow these directions. First, print side one of the flash cards. Remove "
+              "the paper from the printer and take the first sheet on top and lay it on a table.",
+              " Place the next sheet in the stack on top of the sheet on the table.  Repeat this until all the sheets "
+              "are on the table.",
+              "The paper should now placed back into the print in the correct orientation.",
+              "Print side two.  You paper should be in the correct order."})
+            fw::Speak(QString::fromLatin1(sentence), false);
+        cmdRead->SetCaption(QStringLiteral("Stop"));
+    } else if (cmdRead->Caption() == QLatin1String("Stop")) {
+        fw::Speak(QStringLiteral(" "), true);
+        cmdRead->SetCaption(QStringLiteral("Help"));
+    }
+}

@@ -1,0 +1,81 @@
+// The one-column answer sheet: a numbered line "N)  A B C D" for each loaded
+// question, on pages whose later titles are the chapter of their first line.
+#include "framework/event_loop_yield.h"
+#include "framework/printer.h"
+#include "framework/text.h"
+#include "framework/windows.h"
+#include "printing/frm_build.h"
+#include "printing/test_window_place.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+constexpr int kLeft = 50;
+constexpr int kTop = 50;
+constexpr int kWrap = 468;
+constexpr int kReserveLines = 8;
+
+// Title and footer line in the title colour, the page number (from txtP) in
+// the text colour, which the lines then keep.
+void SheetPageHead(fw::Graphics& g, const frmBuild& centre, const QString& title, const frmMain& test)
+{
+    g.SetTextSize(15);
+    g.SetForeColor(centre.recTitleColor->FillColor());
+    g.DrawString(title, kLeft, 20, 0);
+    g.SetTextSize(10);
+    g.DrawString(QStringLiteral("Brindleway Software"), kLeft, 730, 0);
+    g.SetForeColor(centre.recTextColor->FillColor());
+    g.DrawString(test.txtP->Text(), 300, 730, 0);
+}
+
+} // namespace
+
+void frmBuild::AnswerSheet()
+{
+    if (Printing())
+        return;
+    const PrintingNow running(*this);
+    frmMain& test = fw::Win<frmMain>();
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return;
+    const printing::TestWindowPlace place(test);
+
+    int item = 0;
+    int pageCounter = 0; // after page 1's head: the number of the next page
+    int y = kTop;
+    test.rs.MoveFirst();
+    while (!test.rs.AtEOF()) {
+        fw::Graphics& g = job->Page();
+        if (item == 0)
+            g.SetTextSize(10);
+        ++item;
+        test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
+        test.txtP->SetText(fw::Format(pageCounter, QStringLiteral("0")));
+        g.SetTextFont(txtFont->Text());
+        if (pageCounter == 0) {
+            test.txtP->SetText(QStringLiteral("1"));
+            SheetPageHead(g, *this, txtTestTitle->Text(), test);
+            pageCounter = 2;
+        }
+        const QString line = test.txtN->Text() + QStringLiteral(")  A B C D");
+        // A new page when the line and eight text lines do not fit; a page
+        // that has no line yet takes the line whatever its size.
+        if (y > kTop && g.Height() < y + g.StringHeight(line, kWrap) + kReserveLines * g.TextHeight()) {
+            job->NextPage();
+            y = kTop;
+            test.txtP->SetText(fw::Format(pageCounter, QStringLiteral("0")));
+            ++pageCounter;
+            // The card shows the row about to be printed: its chapter titles the page.
+            SheetPageHead(job->Page(), *this, test.txtChapter->Text(), test);
+        }
+        fw::Graphics& page = job->Page();
+        page.DrawString(line, kLeft, y, kWrap);
+        y += page.StringHeight(line, kWrap) + page.TextHeight();
+
+        test.rs.MoveNext();
+        test.UpdateDisplay();
+        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+        fw::YieldToEventLoop();
+    }
+}

@@ -1,0 +1,122 @@
+// The test window's own chapter printouts on its hidden buttons, on the
+// recording printer: at size 10 a line is 12 points high.
+#include "printing_centre_fixture.h"
+
+namespace printing_test {
+namespace {
+
+using ChapterPrintProcedures = PrintingCentreTest;
+
+TEST_F(ChapterPrintProcedures, EachRefusesTheWholeBank)
+{
+    frmMain& test = OpenTest("All");
+    for (fw::PushButton* frmMain::*button : {&frmMain::cmdPrint2, &frmMain::PushButton2, &frmMain::cmdPrint}) {
+        Modal().ClearRecord();
+        (test.*button)->Push();
+        EXPECT_EQ(Modal().MessageTexts(), QStringList{"Brindleway Recommends That You Print One Chapter At A Time"});
+    }
+    EXPECT_EQ(Printer().DialogsShown(), 0);
+    EXPECT_TRUE(test.ZelD.IsConnected()) << "the fresh connection stays";
+}
+
+TEST_F(ChapterPrintProcedures, PrintListsTheChapterWithItsOptionsWithoutAHead)
+{
+    frmMain& test = OpenTest("Alpha");
+    test.ShowPosition(3);
+    test.cmdPrint2->Push();
+    const fw::RecordedJob& job = Printer().LastJob();
+    EXPECT_EQ(job.TextsOnPage(1).mid(0, 6),
+              (QStringList{"1) Alpha question 1", "A) Alpha question 1 A", "B) Alpha question 1 B",
+                           "C) Alpha question 1 C", "D) Alpha question 1 D", "2) Alpha question 2"}));
+    std::vector<int> ys;
+    for (int i = 0; i < 6; ++i)
+        ys.push_back(job.texts[i].y);
+    EXPECT_EQ(ys, (std::vector<int>{50, 74, 86, 98, 110, 134})) << "spaced after the item line and option D";
+    EXPECT_EQ(job.texts[0].x, 50);
+    EXPECT_EQ(job.texts[0].wrapWidth, 468);
+    EXPECT_EQ(job.texts[0].size, 10);
+    EXPECT_EQ(test.txtN->Text(), "4");
+    EXPECT_EQ(test.txtSet->Text(), "3");
+    EXPECT_EQ(test.txtQuestion->Text(), "Alpha question 3");
+}
+
+TEST_F(ChapterPrintProcedures, PrintBeginsAPageWhenTheItemAndFiveLinesDoNotFit)
+{
+    // 200 high: after item 1 y is 134, and 134 + 12 + 5 x 12 passes 200.
+    Printer().SetPageSize(576, 200);
+    frmMain& test = OpenTest("Alpha");
+    test.cmdPrint2->Push();
+    const fw::RecordedJob& job = Printer().LastJob();
+    EXPECT_EQ(job.pages, 4);
+    EXPECT_EQ(job.TextsOnPage(2).front(), "2) Alpha question 2") << "no head on a new page";
+    EXPECT_EQ(job.Find("2) Alpha question 2")->y, 50);
+}
+
+TEST_F(ChapterPrintProcedures, TheChapterIsSelectedByItsNameAsAValue)
+{
+    test_support::BankBuilder bank;
+    bank.Question("Bob's chapter", "Quoted one", "A").Question("Bob's chapter", "Quoted two", "B");
+    WriteBank(bank);
+    frmMain& test = OpenTest("Bob's chapter");
+    for (fw::PushButton* frmMain::*button : {&frmMain::cmdPrint2, &frmMain::cmdPrint}) {
+        Printer().Clear();
+        (test.*button)->Push();
+        ASSERT_EQ(Printer().Jobs().size(), 1u);
+        EXPECT_TRUE(Printer().LastJob().TextsOnPage(1).join('\r').contains("2) Quoted two"));
+        EXPECT_EQ(test.rs.RecordCount(), 2);
+    }
+}
+
+TEST_F(ChapterPrintProcedures, PrintNotesRunsFromTheCardToTheEndUnderTheChapter)
+{
+    frmMain& test = OpenTest("Alpha");
+    test.ShowPosition(2);
+    test.PushButton2->Push();
+    const fw::RecordedJob& job = Printer().LastJob();
+    EXPECT_EQ(job.TextsOnPage(1).mid(0, 9),
+              (QStringList{"Alpha", "Brindleway Software", "1", "1) Alpha question 2", "A) Alpha question 2 A",
+                           "B) Alpha question 2 B", "C) Alpha question 2 C", "D) Alpha question 2 D",
+                           "Notes) Alpha question 2 memo"}));
+    EXPECT_TRUE(job.Find("3) Alpha question 4"));
+    EXPECT_FALSE(job.Find("4) Alpha question 1"));
+    EXPECT_EQ(job.Find("Alpha")->y, 20);
+    EXPECT_EQ(job.Find("Brindleway Software")->color, QColor(255, 0, 0));
+    EXPECT_EQ(job.Find("1")->color, QColor(51, 51, 51));
+    EXPECT_EQ(job.Find("1) Alpha question 2")->color, QColor(51, 51, 51));
+    EXPECT_EQ(job.Find("1) Alpha question 2")->size, 10);
+    EXPECT_EQ(test.txtSet->Text(), "2");
+    EXPECT_EQ(test.txtQuestion->Text(), "Alpha question 2");
+
+    // Past the set's end nothing is drawn, not even a head.
+    Printer().Clear();
+    test.rs.MoveLast();
+    test.rs.MoveNext();
+    test.PushButton2->Push();
+    EXPECT_EQ(Printer().LastJob().pages, 0);
+}
+
+TEST_F(ChapterPrintProcedures, PrintTextGathersTheChapterAndPrintsItInBlocks)
+{
+    test_support::BankBuilder bank;
+    for (int i = 1; i <= 10; ++i)
+        bank.Question("Long", QStringLiteral("Q%1").arg(i), "A");
+    WriteBank(bank);
+    frmMain& test = OpenTest("Long");
+    test.ShowPosition(4);
+    test.cmdPrint->Push();
+    const fw::RecordedJob& job = Printer().LastJob();
+    // Seven lines a question; a block of 540 points holds 45 lines of 12.
+    ASSERT_EQ(job.pages, 2);
+    ASSERT_EQ(job.texts.size(), 2u);
+    const QStringList first = job.texts[0].text.split('\r');
+    EXPECT_EQ(first.mid(0, 8), (QStringList{"1) Q1", "", "A) Q1 A", "B) Q1 B", "C) Q1 C", "D) Q1 D", "", "2) Q2"}));
+    EXPECT_EQ(first.size(), 45);
+    EXPECT_EQ(job.texts[1].text.split('\r').front(), "B) Q7 B");
+    EXPECT_EQ(QPoint(job.texts[1].x, job.texts[1].y), QPoint(50, 50));
+    EXPECT_EQ(test.txtPrintBox->Text(), "");
+    EXPECT_EQ(test.txtSet->Text(), "4");
+    EXPECT_EQ(test.txtQuestion->Text(), "Q4");
+}
+
+} // namespace
+} // namespace printing_test

@@ -1,0 +1,127 @@
+// Flashcards on the recording printer, whose characters at size s are s/2
+// wide and whose lines are s + 2 high.
+#include "printing_centre_fixture.h"
+
+namespace printing_test {
+namespace {
+
+class Flashcards : public PrintingCentreTest {
+protected:
+    // Where each card of the last job stands: page, x, y.
+    std::vector<std::tuple<int, int, int>> Places()
+    {
+        std::vector<std::tuple<int, int, int>> places;
+        for (const fw::PrintedText& t : Printer().LastJob().texts)
+            places.emplace_back(t.page, t.x, t.y);
+        return places;
+    }
+};
+
+TEST_F(Flashcards, BothSidesPutEachCardAtTheSamePlace)
+{
+    test_support::BankBuilder bank;
+    bank.Question("Cards", "One", "A")
+        .Question("Cards", "Two", "E")
+        .Question("Cards", "Three", "C")
+        .Question("Cards", "Four", "D")
+        .Option('D', "All the above.")
+        .Question("Cards", "Five", "B");
+    WriteBank(bank);
+    frmBuild& centre = OpenCentre("Cards");
+    centre.txtFont->SetText("Courier");
+    centre.txtPrintFont->SetText("14");
+    centre.recTextColor->SetFillColor(QColor(0, 80, 0));
+    const std::vector<std::tuple<int, int, int>> places = {
+        {1, 150, 75}, {1, 150, 250}, {1, 150, 425}, {1, 150, 600}, {2, 150, 75}};
+
+    centre.cmdFlash1->Push();
+    const fw::RecordedJob& side1 = Printer().LastJob();
+    EXPECT_EQ(side1.pages, 2);
+    EXPECT_EQ(side1.TextsOnPage(1), (QStringList{"One", "Two", "Three", "Four"}))
+        << "no title, footer, number or letter";
+    EXPECT_EQ(side1.TextsOnPage(2), QStringList{"Five"});
+    EXPECT_EQ(Places(), places);
+    for (const fw::PrintedText& t : side1.texts) {
+        EXPECT_EQ(t.wrapWidth, 288);
+        EXPECT_EQ(t.face, "Courier");
+        EXPECT_EQ(t.size, 14);
+        EXPECT_EQ(t.color, QColor(0, 80, 0));
+    }
+
+    Printer().Clear();
+    centre.cmdFlash2->Push();
+    EXPECT_EQ(Printer().LastJob().TextsOnPage(1), (QStringList{"One A", "", "Three C", "All the above."}))
+        << "an answer outside A to D leaves its back empty";
+    EXPECT_EQ(Printer().LastJob().TextsOnPage(2), QStringList{"Five B"});
+    EXPECT_EQ(Places(), places);
+}
+
+TEST_F(Flashcards, FourCardsFillOnePageWithoutBeginningAnother)
+{
+    frmBuild& centre = OpenCentre("Alpha");
+    centre.cmdFlash1->Push();
+    EXPECT_EQ(Printer().LastJob().pages, 1);
+    EXPECT_EQ(Printer().LastJob().TextsOnPage(1),
+              (QStringList{"Alpha question 1", "Alpha question 2", "Alpha question 3", "Alpha question 4"}));
+}
+
+TEST_F(Flashcards, ATextTooTallForItsCardIsSetSmallerOnBothSides)
+{
+    // 200 words of 4 letters: at size 10 (57 characters a line) 19 lines of
+    // 12 points, at 9 16 lines of 11, at 8 (72 characters) 15 lines of 10 = 150.
+    const QString long200 = QStringList(200, QStringLiteral("word")).join(QLatin1Char(' '));
+    const QString tooLong = QStringList(2000, QStringLiteral("word")).join(QLatin1Char(' '));
+    test_support::BankBuilder bank;
+    bank.Question("Cards", "Short", "B")
+        .Option('B', long200)
+        .Question("Cards", "Short again", "A")
+        .Question("Cards", tooLong, "A");
+    WriteBank(bank);
+    frmBuild& centre = OpenCentre("Cards");
+    centre.txtPrintFont->SetText("10");
+    for (fw::PushButton* frmBuild::*side : {&frmBuild::cmdFlash1, &frmBuild::cmdFlash2}) {
+        Printer().Clear();
+        (centre.*side)->Push();
+        const auto& texts = Printer().LastJob().texts;
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0].size, 8) << "the card whose back is long";
+        EXPECT_EQ(texts[1].size, 10) << "a card that fits keeps the chosen size";
+        EXPECT_EQ(texts[2].size, 6) << "never below 6";
+    }
+}
+
+TEST_F(Flashcards, APrintoutLeavesTheTestWindowWhereItStoodAndACancelPrintsNothing)
+{
+    frmBuild& centre = OpenCentre("Alpha");
+    Test().ShowPosition(3);
+    Printer().AnswerCancel();
+    centre.cmdFlash1->Push();
+    EXPECT_TRUE(Printer().Jobs().empty());
+    centre.cmdFlash2->Push();
+    EXPECT_EQ(Printer().LastJob().texts.front().text, "Alpha question 1 A") << "the set's first card comes first";
+    EXPECT_EQ(Test().txtSet->Text(), "3");
+    EXPECT_EQ(Test().txtQuestion->Text(), "Alpha question 3");
+}
+
+TEST_F(Flashcards, HelpSpeaksTheDirectionsAndStopCutsThemOff)
+{
+    frmBuild& centre = OpenCentre("Alpha");
+    fw::RecordingSpeech& speech = services_->speech;
+    speech.Clear();
+    centre.cmdRead->Push();
+    ASSERT_EQ(speech.Calls().size(), 5u);
+    EXPECT_TRUE(speech.Calls()[0].text.startsWith("When making flashcards it is important"));
+    EXPECT_EQ(speech.Calls()[2].text.left(7), " Place ");
+    EXPECT_EQ(speech.Calls()[4].text, "Print side two.  You paper should be in the correct order.");
+    for (const auto& call : speech.Calls())
+        EXPECT_FALSE(call.interrupt);
+    EXPECT_EQ(centre.cmdRead->Caption(), "Stop");
+
+    speech.Clear();
+    centre.cmdRead->Push();
+    EXPECT_EQ(speech.Calls(), (std::vector<fw::Utterance>{{" ", true}}));
+    EXPECT_EQ(centre.cmdRead->Caption(), "Help");
+}
+
+} // namespace
+} // namespace printing_test
