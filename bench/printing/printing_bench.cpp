@@ -1,7 +1,7 @@
 // Printing to a PDF file: the hub's test report with 1,000 wrongly answered
 // questions (the list and the summary page), and the printing centre's
-// questions-with-answers-and-notes list, flashcards and answer key of a
-// 1,000-question chapter.
+// questions-with-answers-and-notes list, flashcards, answer key and picture
+// printout (a picture on every tenth question) of a 1,000-question chapter.
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
@@ -10,8 +10,12 @@
 #include "framework/windows.h"
 #include "printing/frm_build.h"
 #include "testwindow/frm_main.h"
+#include "testwindow/media_paths.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -78,6 +82,27 @@ void AnswerKey(benchmark::State& state)
     PressInTheCentre(state, &frmBuild::cmdAnswers);
 }
 
+void PicturePrintout(benchmark::State& state)
+{
+    PressInTheCentre(state, &frmBuild::cmdPrintPictures);
+}
+
+const QString kPictureName = QStringLiteral("bench_printout_picture.png");
+
+// A photograph-sized picture with something on it to compress.
+void WritePicture()
+{
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int i = 0; i < 40; ++i)
+        painter.fillRect(i * 30, (i * 53) % 700, 30, 100, QColor::fromHsv((i * 9) % 360, 160, 200));
+    painter.end();
+    const QString path = media_paths::PicturePath(kPictureName);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    picture.save(path);
+}
+
 // Every question of the one chapter remembered as answered wrongly, the last
 // session on that chapter.
 void Arrange(const QString& databasePath)
@@ -86,6 +111,8 @@ void Arrange(const QString& databasePath)
     bank.Connect(databasePath);
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X', Snoop = 'A'"));
     bank.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = 'Printed', Correct = '10', Incorrect = '990'"));
+    WritePicture();
+    bank.SQLExecute(QStringLiteral("UPDATE Questions SET Picture = ? WHERE ID % 10 = 0"), {kPictureName});
     // The program hands control to the event loop during its walks; so does
     // the measurement, unless NO_YIELD is set to see the walks' own cost.
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
@@ -95,6 +122,7 @@ BENCHMARK(TestReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(QuestionList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Flashcards)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AnswerKey)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PicturePrintout)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
