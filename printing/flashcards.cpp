@@ -9,6 +9,7 @@
 #include "printing/frm_build.h"
 #include "printing/printed_pages.h"
 #include "printing/test_window_place.h"
+#include "session/card.h"
 #include "testwindow/frm_main.h"
 
 #include <algorithm>
@@ -24,21 +25,6 @@ constexpr double kSmallestSize = 6;
 constexpr double kDefaultSize = 12; // what "the page's default size" is shrunk from
 
 enum class Side { kQuestion, kAnswer };
-
-// The correct option's text; empty when the answer is none of A to D.
-QString CorrectOptionText(const frmMain& test)
-{
-    const QString answer = test.txtAnswer->Text();
-    if (answer == QLatin1String("A"))
-        return test.txtA->Text();
-    if (answer == QLatin1String("B"))
-        return test.txtB->Text();
-    if (answer == QLatin1String("C"))
-        return test.txtC->Text();
-    if (answer == QLatin1String("D"))
-        return test.txtD->Text();
-    return {};
-}
 
 // The size a card is drawn in: the chosen size, or smaller (not below 6) until
 // both its sides fit their box, so that the two sides of a card match.
@@ -88,7 +74,7 @@ void PrintFlashcards(frmBuild& centre, Side side)
             pageCounter = 2;
         }
         const QString question = test.txtQuestion->Text();
-        const QString option = CorrectOptionText(test);
+        const QString option = card::CorrectOptionText(test);
         g.SetTextSize(CardSize(g, chosenSize, {question, option}));
         g.SetForeColor(centre.recTextColor->FillColor());
         g.DrawString(side == Side::kQuestion ? question : option, kCardX, kFirstCardY + (cardPlace - 1) * kCardStep,

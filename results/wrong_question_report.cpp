@@ -7,6 +7,7 @@
 #include "framework/windows.h"
 #include "printing/printed_pages.h"
 #include "results/core/question_counts.h"
+#include "session/card.h"
 #include "testwindow/frm_main.h"
 
 namespace results {
@@ -20,25 +21,9 @@ constexpr int kBodySize = 10;
 constexpr int kSummarySize = 12;
 constexpr int kSummaryY = 150;
 
-// The correct option's text, or nothing for an answer outside A to D (never
-// an earlier question's).
-QString CorrectOptionText(const frmMain& test)
-{
-    const QString answer = test.txtAnswer->Text();
-    if (answer == QLatin1String("A"))
-        return test.txtA->Text();
-    if (answer == QLatin1String("B"))
-        return test.txtB->Text();
-    if (answer == QLatin1String("C"))
-        return test.txtC->Text();
-    if (answer == QLatin1String("D"))
-        return test.txtD->Text();
-    return QString();
-}
-
 void PrintQuestion(frmMain& test, printing::PrintedPages& pages, int item)
 {
-    test.txtSnoop2->SetText(CorrectOptionText(test));
+    test.txtSnoop2->SetText(card::CorrectOptionText(test));
     test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
     const QString first = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
     pages.BreakBeforeItem(first);

@@ -2,6 +2,8 @@
 #include "db/record_set.h"
 #include "framework/pictures.h"
 
+#include <QString>
+
 class frmMain;
 namespace fw {
 class Canvas;
@@ -28,6 +30,10 @@ void ClearAnswerState(frmMain& w, bool hideVerdict);
 
 // The drawn option images: `on` shows radOn, the others radOff (nullptr: all off).
 void SetDrawnOptions(frmMain& w, const fw::Canvas* on);
+// The text of the option the card's answer letter names; empty for an answer
+// outside A to D (never an earlier question's).
+QString CorrectOptionText(const frmMain& w);
+
 // Whether a canvas shows that very picture object.
 bool ShowsPicture(const fw::Canvas* canvas, const fw::PicturePtr& picture);
 
