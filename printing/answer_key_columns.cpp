@@ -5,8 +5,8 @@
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "printing/centre_printout.h"
 #include "printing/frm_build.h"
-#include "printing/test_window_place.h"
 #include "testwindow/frm_main.h"
 
 #include <functional>
@@ -60,17 +60,9 @@ void KeyPageHead(fw::Graphics& g, frmBuild& centre, int left, int number)
     g.DrawString(centre.txtP->Text(), 300, 730, 0);
 }
 
-void PrintKeyColumns(frmBuild& centre, const KeyLook& look)
+void DrawKeyColumns(frmBuild& centre, const KeyLook& look, fw::PrintJob& job, frmMain& test)
 {
-    if (centre.Printing())
-        return;
-    const frmBuild::PrintingNow running(centre);
-    frmMain& test = fw::Win<frmMain>();
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return;
-    const printing::TestWindowPlace place(test);
-    fw::Graphics& g = job->Page();
+    fw::Graphics& g = job.Page();
     if (look.setsFace)
         g.SetTextFont(centre.txtFont->Text());
     int page = 1;
@@ -87,13 +79,13 @@ void PrintKeyColumns(frmBuild& centre, const KeyLook& look)
     while (!test.rs.AtEOF()) {
         // A full page is followed by a new one only when a row is left for it.
         if (pageFull) {
-            job->NextPage();
-            fw::Graphics& next = job->Page();
+            job.NextPage();
+            fw::Graphics& next = job.Page();
             KeyPageHead(next, centre, look.left, ++page);
             pageFull = false;
         }
         const QString answer = look.readsAnswer ? test.rs.Field(QStringLiteral("Answer")).StringValue() : QString();
-        fw::Graphics& pen = job->Page();
+        fw::Graphics& pen = job.Page();
         pen.SetTextSize(10);
         pen.SetForeColor(centre.recTextColor->FillColor());
         pen.DrawString(QString::number(row) + look.tail(answer), x, y, 0);
@@ -111,6 +103,12 @@ void PrintKeyColumns(frmBuild& centre, const KeyLook& look)
         test.rs.MoveNext();
         fw::YieldToEventLoop();
     }
+}
+
+void PrintKeyColumns(frmBuild& centre, const KeyLook& look)
+{
+    printing::RunCentrePrintout(centre,
+                                [&](fw::PrintJob& job, frmMain& test) { DrawKeyColumns(centre, look, job, test); });
 }
 
 } // namespace

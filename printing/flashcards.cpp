@@ -6,9 +6,9 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "printing/centre_printout.h"
 #include "printing/frm_build.h"
 #include "printing/printed_pages.h"
-#include "printing/test_window_place.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 
@@ -43,16 +43,8 @@ double CardSize(fw::Graphics& g, double chosen, const QStringList& sides)
     return std::max(size, kSmallestSize);
 }
 
-void PrintFlashcards(frmBuild& centre, Side side)
+void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& test)
 {
-    if (centre.Printing())
-        return;
-    const frmBuild::PrintingNow running(centre);
-    frmMain& test = fw::Win<frmMain>();
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return;
-    const printing::TestWindowPlace place(test);
     const double chosenSize = printing::BodySize(centre.txtPrintFont->Text());
 
     int cardPlace = 1;
@@ -62,11 +54,11 @@ void PrintFlashcards(frmBuild& centre, Side side)
     while (!test.rs.AtEOF()) {
         // A page is begun only for a card that goes on it.
         if (cardPlace > kCardsOnPage) {
-            job->NextPage();
+            job.NextPage();
             ++pageCounter;
             cardPlace = 1;
         }
-        fw::Graphics& g = job->Page();
+        fw::Graphics& g = job.Page();
         test.txtP->SetText(fw::Format(pageCounter, QStringLiteral("0")));
         g.SetTextFont(centre.txtFont->Text());
         if (pageCounter == 0) {
@@ -92,12 +84,14 @@ void PrintFlashcards(frmBuild& centre, Side side)
 
 void frmBuild::cmdFlash1_Action()
 {
-    PrintFlashcards(*this, Side::kQuestion);
+    printing::RunCentrePrintout(
+        *this, [this](fw::PrintJob& job, frmMain& test) { PrintFlashcards(*this, Side::kQuestion, job, test); });
 }
 
 void frmBuild::cmdFlash2_Action()
 {
-    PrintFlashcards(*this, Side::kAnswer);
+    printing::RunCentrePrintout(
+        *this, [this](fw::PrintJob& job, frmMain& test) { PrintFlashcards(*this, Side::kAnswer, job, test); });
 }
 
 // The caption says what a press does: "Help" speaks the directions, "Stop"

@@ -3,8 +3,8 @@
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "printing/centre_printout.h"
 #include "printing/frm_build.h"
-#include "printing/test_window_place.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {
@@ -23,40 +23,32 @@ PageLook CentreLook(frmBuild& centre, int titleY)
 
 bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block, ItemBreak itemBreak)
 {
-    // One printout at a time: a second one waits for the first to end.
-    if (centre.Printing())
-        return false;
-    const frmBuild::PrintingNow running(centre);
-    frmMain& test = fw::Win<frmMain>();
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return false;
-    const TestWindowPlace place(test);
-    PrintedPages pages(*job, CentreLook(centre, titleY), *test.txtP);
+    return RunCentrePrintout(centre, [&](fw::PrintJob& job, frmMain& test) {
+        PrintedPages pages(job, CentreLook(centre, titleY), *test.txtP);
 
-    int item = 0;
-    test.rs.MoveFirst();
-    test.UpdateDisplay();
-    while (!test.rs.AtEOF()) {
-        ++item;
-        test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-        test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
-        // The first item is measured in the page head's type, later ones in the body's.
-        if (pages.PageNumber() == 0)
-            pages.BeginFirstPage();
-        else
-            pages.Page().SetTextFont(pages.Look().face);
-        const QString itemLine = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
-        if (itemBreak == ItemBreak::kItemLine)
-            pages.BreakBeforeItem(itemLine);
-        block(pages, itemLine);
-
-        test.rs.MoveNext();
+        int item = 0;
+        test.rs.MoveFirst();
         test.UpdateDisplay();
-        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
-        fw::YieldToEventLoop();
-    }
-    return true;
+        while (!test.rs.AtEOF()) {
+            ++item;
+            test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
+            test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
+            // The first item is measured in the page head's type, later ones in the body's.
+            if (pages.PageNumber() == 0)
+                pages.BeginFirstPage();
+            else
+                pages.Page().SetTextFont(pages.Look().face);
+            const QString itemLine = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
+            if (itemBreak == ItemBreak::kItemLine)
+                pages.BreakBeforeItem(itemLine);
+            block(pages, itemLine);
+
+            test.rs.MoveNext();
+            test.UpdateDisplay();
+            test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+            fw::YieldToEventLoop();
+        }
+    });
 }
 
 } // namespace printing

@@ -1,0 +1,25 @@
+#include "printing/centre_printout.h"
+
+#include "framework/printer.h"
+#include "framework/windows.h"
+#include "printing/frm_build.h"
+#include "printing/test_window_place.h"
+#include "testwindow/frm_main.h"
+
+namespace printing {
+
+bool RunCentrePrintout(frmBuild& centre, const std::function<void(fw::PrintJob& job, frmMain& test)>& print)
+{
+    if (centre.Printing())
+        return false;
+    const frmBuild::PrintingNow running(centre);
+    frmMain& test = fw::Win<frmMain>();
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return false;
+    const TestWindowPlace place(test);
+    print(*job, test);
+    return true;
+}
+
+} // namespace printing

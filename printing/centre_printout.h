@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+class frmBuild;
+class frmMain;
+namespace fw {
+class PrintJob;
+}
+
+namespace printing {
+
+// One printout of the printing centre over the test window's questions: none
+// while another one runs, the printer dialog first, and the test window put
+// back where it stood once the printout ends. False when nothing was printed
+// (another printout running, or the dialog cancelled).
+bool RunCentrePrintout(frmBuild& centre, const std::function<void(fw::PrintJob& job, frmMain& test)>& print);
+
+} // namespace printing
