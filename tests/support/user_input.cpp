@@ -1,0 +1,225 @@
+#include "tests/support/user_input.h"
+
+#include "framework/control.h"
+#include "framework/controls_lists.h"
+#include "framework/modal_window.h"
+#include "framework/timer.h"
+#include "framework/window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+#include <QWindow>
+#include <memory>
+
+namespace test_support::user {
+namespace {
+
+// A point of a control in the coordinates of its top-level window, and that window.
+struct WindowPoint {
+    QWindow* window = nullptr;
+    QPoint at;
+};
+
+WindowPoint OnWindow(const fw::RectControl* control, QPoint at)
+{
+    QWidget* widget = control ? control->Widget() : nullptr;
+    if (!widget)
+        return {};
+    QWidget* top = widget->window();
+    return {top->windowHandle(), widget->mapTo(top, at)};
+}
+
+QTreeWidget* TreeOf(const fw::Listbox* list)
+{
+    return list ? qobject_cast<QTreeWidget*>(list->Widget()) : nullptr;
+}
+
+// The window that takes keys: the one the window system gave the focus.
+QWindow* KeyWindow()
+{
+    if (QWindow* w = QGuiApplication::focusWindow())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w->windowHandle();
+    return nullptr;
+}
+
+} // namespace
+
+void Settle(int ms)
+{
+    QApplication::processEvents();
+    fw::timers::Advance(ms);
+    QApplication::processEvents();
+}
+
+bool Activate(fw::Window& window)
+{
+    window.Show();
+    QWidget* frame = window.NativeWindow();
+    if (!frame)
+        return false;
+    frame->raise();
+    frame->activateWindow();
+    const bool active = QTest::qWaitForWindowActive(frame, 5000);
+    Settle(0);
+    return active && QApplication::activeWindow() == frame;
+}
+
+QPoint Centre(const fw::RectControl* control)
+{
+    QWidget* widget = control ? control->Widget() : nullptr;
+    return widget ? widget->rect().center() : QPoint();
+}
+
+void Click(fw::RectControl* control, Qt::KeyboardModifiers modifiers)
+{
+    ClickAt(control, Centre(control), modifiers);
+}
+
+void ClickAt(fw::RectControl* control, QPoint at, Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
+{
+    const WindowPoint p = OnWindow(control, at);
+    if (!p.window)
+        return;
+    QTest::mouseClick(p.window, button, modifiers, p.at);
+    Settle();
+}
+
+void DoubleClickAt(fw::RectControl* control, QPoint at)
+{
+    const WindowPoint p = OnWindow(control, at);
+    if (!p.window)
+        return;
+    QTest::mouseDClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
+    Settle();
+}
+
+QPoint RowCentre(const fw::Listbox* list, int row)
+{
+    QTreeWidget* tree = TreeOf(list);
+    if (!tree || row < 0 || row >= tree->topLevelItemCount())
+        return {};
+    QTreeWidgetItem* item = tree->topLevelItem(row);
+    tree->scrollToItem(item);
+    const QRect r = tree->visualItemRect(item);
+    return tree->viewport()->mapTo(tree, r.center());
+}
+
+QPoint BelowRows(const fw::Listbox* list)
+{
+    QTreeWidget* tree = TreeOf(list);
+    if (!tree)
+        return {};
+    int bottom = 0;
+    if (tree->topLevelItemCount() > 0) {
+        QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+        tree->scrollToItem(last);
+        bottom = tree->visualItemRect(last).bottom();
+    }
+    const QRect area = tree->viewport()->rect();
+    const QPoint inViewport(area.left() + 10, std::min(area.bottom() - 2, bottom + 6));
+    return tree->viewport()->mapTo(tree, inViewport);
+}
+
+void ClickRow(fw::Listbox* list, int row, Qt::KeyboardModifiers modifiers)
+{
+    ClickAt(list, RowCentre(list, row), modifiers);
+}
+
+void DoubleClickRow(fw::Listbox* list, int row)
+{
+    DoubleClickAt(list, RowCentre(list, row));
+}
+
+void Drag(fw::RectControl* from, QPoint fromAt, fw::RectControl* to, QPoint toAt)
+{
+    const WindowPoint start = OnWindow(from, fromAt);
+    const WindowPoint end = OnWindow(to, toAt);
+    if (!start.window || !end.window)
+        return;
+    // A drag handed to the window system's drag and drop runs its own loop
+    // from inside the first moves; the rest of the drag is given from there.
+    const QPoint startGlobal = start.window->mapToGlobal(start.at);
+    const QPoint endGlobal = end.window->mapToGlobal(end.at);
+    auto finish = std::make_shared<bool>(false);
+    auto rest = [=] {
+        if (*finish)
+            return;
+        *finish = true;
+        const int steps = 8;
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint global = startGlobal + (endGlobal - startGlobal) * i / steps;
+            QWindow* over = end.window;
+            QTest::mouseMove(over, over->mapFromGlobal(global), 10);
+        }
+        QTest::mouseRelease(end.window, Qt::LeftButton, Qt::NoModifier, end.at, 10);
+    };
+    QTimer::singleShot(100, qApp, rest);
+    QTest::mousePress(start.window, Qt::LeftButton, Qt::NoModifier, start.at);
+    const int distance = QApplication::startDragDistance() + 4;
+    for (int i = 1; i <= 3 && !*finish; ++i)
+        QTest::mouseMove(start.window, start.at + QPoint(0, (endGlobal.y() >= startGlobal.y() ? 1 : -1) * distance * i), 10);
+    rest();
+    Settle();
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* window = KeyWindow();
+    if (!window)
+        return;
+    QTest::keyClick(window, key, modifiers);
+    Settle();
+}
+
+void Type(const QString& text)
+{
+    for (const QChar c : text) {
+        QWindow* window = KeyWindow();
+        if (!window)
+            return;
+        if (c.unicode() < 0x80)
+            QTest::keyClick(window, c.toLatin1());
+        else // not on the keyboard: what an input method gives
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    Settle();
+}
+
+QWidget* FocusWidget()
+{
+    return QApplication::focusWidget();
+}
+
+bool HasFocus(const fw::RectControl* control)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* widget = control ? control->Widget() : nullptr;
+    return focus && widget && (focus == widget || widget->isAncestorOf(focus));
+}
+
+void WhenModal(std::function<void(fw::Window& modal)> steps, int patienceMs)
+{
+    auto* poll = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, steps = std::move(steps), patienceMs] {
+        fw::Window* modal = fw::ModalWindowAtRest();
+        if (!modal && clock->elapsed() < patienceMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (modal)
+            steps(*modal);
+    });
+    poll->start();
+}
+
+} // namespace test_support::user

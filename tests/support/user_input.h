@@ -1,0 +1,65 @@
+#pragma once
+// Input as a user gives it, for the tests that run on a real X server
+// (zeltmark_x11_test): mouse and keys go to the window system's window, and Qt
+// decides which widget takes them (hit test, focus, shortcuts, default
+// buttons), as it does for the real mouse and keyboard. Each step ends with
+// the event queue run and the virtual clock moved on a little, as a user's
+// pause between two actions lets deferred steps and short timers run.
+#include <QPoint>
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class QWidget;
+
+namespace fw {
+class Window;
+class RectControl;
+class Listbox;
+} // namespace fw
+
+namespace test_support::user {
+
+// Shows the window, raises it and waits until it is the active window
+// holding the keyboard focus. False when it did not become active.
+bool Activate(fw::Window& window);
+
+// The control's centre, in the control's coordinates.
+QPoint Centre(const fw::RectControl* control);
+
+// A click (press and release) at a point of the control, centre by default.
+void Click(fw::RectControl* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void ClickAt(fw::RectControl* control, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             Qt::MouseButton button = Qt::LeftButton);
+void DoubleClickAt(fw::RectControl* control, QPoint at);
+
+// List rows as they are drawn: the centre of a row and a point of the list
+// below its last row (in the list's coordinates).
+QPoint RowCentre(const fw::Listbox* list, int row);
+QPoint BelowRows(const fw::Listbox* list);
+void ClickRow(fw::Listbox* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void DoubleClickRow(fw::Listbox* list, int row);
+
+// Presses the mouse at one point, moves it in steps and lets go at another,
+// as a drag (also one the framework hands to the window system's drag and drop).
+void Drag(fw::RectControl* from, QPoint fromAt, fw::RectControl* to, QPoint toAt);
+
+// A key pressed and let go in the window that has the keyboard focus.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Typed characters, one key each, into the window that has the focus.
+void Type(const QString& text);
+
+// The widget that holds the keyboard focus, or nullptr.
+QWidget* FocusWidget();
+// Whether the control's widget (or a widget inside it) holds the focus.
+bool HasFocus(const fw::RectControl* control);
+
+// Runs the event queue and moves the virtual clock on by `ms`.
+void Settle(int ms = 20);
+
+// Runs `steps` once a modal window is up and waiting for the user: the test's
+// input into it while the program waits inside its modal loop. The steps
+// usually end by closing it. Gives up after `patienceMs` of real time.
+void WhenModal(std::function<void(fw::Window& modal)> steps, int patienceMs = 5000);
+
+} // namespace test_support::user
