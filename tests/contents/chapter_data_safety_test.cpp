@@ -1,5 +1,6 @@
 // Chapter operations write all or nothing, and a write that fails is told to
 // the user while the hub goes on showing what is stored.
+#include "tests/support/case_printer.h"
 #include "hub_fixture.h"
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/read_only_path.h"
@@ -80,6 +81,7 @@ struct Interrupted {
     const char* trigger; // fails one statement part-way through the operation
     std::function<void(frmContents&, fw::ScriptedModal&)> operation;
 };
+using test_support::PrintTo;
 
 void Commit(frmContents& hub, fw::ScriptedModal& modal, fw::PushButton* pending, const QString& destination)
 {

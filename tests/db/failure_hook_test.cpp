@@ -1,6 +1,7 @@
 // The failure hook: every failed statement is logged and handed to the
 // observers, whatever stage it failed at; successes and the layer's own
 // fallbacks are not reported. The plain "not saved" message says why.
+#include "tests/support/case_printer.h"
 #include "db/database.h"
 #include "db/failure_hook.h"
 #include "db/not_saved.h"
@@ -40,6 +41,7 @@ struct FailingCase {
     const char* sqlPart; // a piece of the SQL text the report carries
     std::function<void(Database&)> action;
 };
+using test_support::PrintTo;
 
 class FailingStatementTest : public FailureHookTest, public ::testing::WithParamInterface<FailingCase> {};
 
@@ -222,6 +224,7 @@ struct MessageCase {
     int code;
     const char* text;
 };
+using test_support::PrintTo;
 
 class NotSavedMessageTest : public ::testing::TestWithParam<MessageCase> {};
 

@@ -1,6 +1,7 @@
 // Delete and the Renumber items: the chapter numbered 1..n in stored order,
 // Call unique across the bank, the card back on the same position, and an
 // emptied chapter's offer.
+#include "tests/support/case_printer.h"
 #include "editing_fixture.h"
 
 #include "framework/windows.h"
@@ -24,6 +25,7 @@ struct DeleteCase {
     const char* shownAfter;
     int positionAfter;
 };
+using test_support::PrintTo;
 
 class DeleteAt : public EditingTest, public ::testing::WithParamInterface<DeleteCase> {};
 

@@ -1,5 +1,6 @@
 // The edit lock: the state label and the Lock/Unlock items, the buttons of an
 // edit in progress, the level rule and the notes' contextual menu.
+#include "tests/support/case_printer.h"
 #include "editing_fixture.h"
 
 #include "editing/edit_lock.h"
@@ -154,6 +155,7 @@ struct LevelCase {
     const char* message; // "" for none
     const char* left;
 };
+using test_support::PrintTo;
 
 class LevelRule : public EditingTest, public ::testing::WithParamInterface<LevelCase> {};
 

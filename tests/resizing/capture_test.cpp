@@ -1,5 +1,6 @@
 // What the elastic window records when it opens: one record per control in
 // creation order, the kind of each, its design geometry and type size.
+#include "tests/support/case_printer.h"
 #include "resizing/control_kinds.h"
 #include "tests/resizing/elastic_test_window.h"
 
@@ -38,6 +39,7 @@ struct KindCase {
     int kind;
     int textSize;
 };
+using test_support::PrintTo;
 
 class CaptureKindTest : public ElasticWindowTest, public ::testing::WithParamInterface<KindCase> {};
 

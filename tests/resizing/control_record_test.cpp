@@ -1,4 +1,5 @@
 // The control record, the error report and the busy-pointer switch.
+#include "tests/support/case_printer.h"
 #include "resizing/auto_wait_cursor.h"
 #include "resizing/elastic_errors.h"
 #include "resizing/elastic_window_control.h"
@@ -35,6 +36,7 @@ struct ErrorCase {
     QString typeName;
     QString message;
 };
+using test_support::PrintTo;
 
 class ErrorReportTest : public ::testing::TestWithParam<ErrorCase> {};
 

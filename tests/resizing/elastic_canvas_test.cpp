@@ -1,5 +1,6 @@
 // The elastic canvas's painting rule: its Paint handler first, then the
 // source picture stretched over the whole canvas unless the handler painted.
+#include "tests/support/case_printer.h"
 #include "framework/graphics.h"
 #include "resizing/elastic_canvas.h"
 #include "tests/resizing/elastic_test_window.h"
@@ -112,6 +113,7 @@ struct HookCase {
     HandlerAnswer answer;
     QColor left, right; // what shows in the left and right half
 };
+using test_support::PrintTo;
 
 class ElasticCanvasHookTest : public ElasticCanvasTest, public ::testing::WithParamInterface<HookCase> {};
 

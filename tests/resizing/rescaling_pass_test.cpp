@@ -1,5 +1,6 @@
 // The rescaling pass on a live window: every control placed from its design
 // values by the window's size against its design size.
+#include "tests/support/case_printer.h"
 #include "resizing/control_kinds.h"
 #include "tests/resizing/elastic_test_window.h"
 
@@ -207,6 +208,7 @@ struct ModeCase {
     int mode;
     int hidesPerPass;
 };
+using test_support::PrintTo;
 
 class ResizeModeTest : public ElasticWindowTest, public ::testing::WithParamInterface<ModeCase> {};
 

@@ -1,5 +1,6 @@
 // The arithmetic of a rescaling pass: whole percent, truncation toward zero,
 // type by the smaller factor, and the mends against overflow and type size 0.
+#include "tests/support/case_printer.h"
 #include "resizing/scaling.h"
 
 #include <climits>
@@ -12,6 +13,7 @@ using namespace resizing;
 struct PercentCase {
     int current, baseline, expected;
 };
+using test_support::PrintTo;
 
 class PercentTest : public ::testing::TestWithParam<PercentCase> {};
 
@@ -31,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PercentTest,
 struct ScaleCase {
     int value, percent, expected;
 };
+using test_support::PrintTo;
 
 class ScaleByTest : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -71,6 +74,7 @@ struct FactorsCase {
     bool scaleText;
     Factors expected;
 };
+using test_support::PrintTo;
 
 class FactorsTest : public ::testing::TestWithParam<FactorsCase> {};
 
@@ -108,6 +112,7 @@ struct PlaceCase {
     Factors factors;
     Placement expected;
 };
+using test_support::PrintTo;
 
 class PlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -1,6 +1,7 @@
 // The memory drills: each member's questions, the running test going on
 // around them, and the way back to the hub (or, for the hub's Elephant
 // drill, the whole chapter) when there are none.
+#include "tests/support/case_printer.h"
 #include "memory_bank_fixture.h"
 #include "test_steps.h"
 
@@ -194,6 +195,7 @@ struct ElephantCase {
     const char* chapter;
     int rows;
 };
+using test_support::PrintTo;
 
 class EmptyElephantFromTheHub : public MemoryBankTest, public ::testing::WithParamInterface<ElephantCase> {};
 

@@ -1,5 +1,6 @@
 // The Options menu's answer-mode items: each stores its mode and arranges
 // the window for it.
+#include "tests/support/case_printer.h"
 #include "session_fixture.h"
 #include "test_steps.h"
 
@@ -14,6 +15,7 @@ struct ModeItemCase {
     const char* hiddenItem; // nullptr: all four shown
     bool answerButton, scoreBox, cheat;
 };
+using test_support::PrintTo;
 
 class ChoosingAMode : public SessionTest, public ::testing::WithParamInterface<ModeItemCase> {};
 

@@ -1,5 +1,6 @@
 // Leaving a test when its writes cannot be stored: nothing of it is stored,
 // the user is told once, and the hub shows what the file holds.
+#include "tests/support/case_printer.h"
 #include "session_fixture.h"
 #include "test_steps.h"
 #include "tests/support/db_failure_guard.h"
@@ -83,6 +84,7 @@ struct FailingWrite {
     const char* trigger;
     bool exitButton;
 };
+using test_support::PrintTo;
 
 class LeavingInterrupted : public LeavingFailure, public ::testing::WithParamInterface<FailingWrite> {};
 

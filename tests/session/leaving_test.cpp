@@ -11,6 +11,16 @@ namespace {
 
 enum class Way { ExitButton, FileExit };
 
+const char* NameOf(Way way)
+{
+    return way == Way::ExitButton ? "ExitButton" : "FileExit";
+}
+
+void PrintTo(Way way, std::ostream* os)
+{
+    *os << NameOf(way);
+}
+
 void Leave(frmMain& w, Way way)
 {
     if (way == Way::ExitButton)
@@ -105,7 +115,7 @@ TEST_P(Leaving, AfterAPauseStoresThePausedTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Leaving, ::testing::Values(Way::ExitButton, Way::FileExit),
-                         [](const auto& info) { return info.param == Way::ExitButton ? "ExitButton" : "FileExit"; });
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 class HighScore : public SessionTest {
 protected:

@@ -1,5 +1,6 @@
 // Opening the test window on a chapter, on the whole bank and on a chapter
 // without questions.
+#include "tests/support/case_printer.h"
 #include "session_fixture.h"
 #include "test_steps.h"
 
@@ -162,6 +163,7 @@ struct StoredMode {
     bool answerButton, cheat, scoreBox;
     bool allOptionAreas; // false: only the correct one
 };
+using test_support::PrintTo;
 
 class OpeningInMode : public SessionTest, public ::testing::WithParamInterface<StoredMode> {};
 

@@ -1,4 +1,5 @@
 // The score box's arithmetic.
+#include "tests/support/case_printer.h"
 #include "session/score.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ struct ScoreCase {
     int wrong;
     int percent;
 };
+using test_support::PrintTo;
 
 class ScorePercent : public ::testing::TestWithParam<ScoreCase> {};
 

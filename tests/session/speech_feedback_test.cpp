@@ -1,4 +1,5 @@
 // Voice assist: the verdict of a pick spoken through the speech service.
+#include "tests/support/case_printer.h"
 #include "session_fixture.h"
 #include "test_steps.h"
 
@@ -31,6 +32,7 @@ struct FeedbackCase {
     char pick;
     QStringList spoken;
 };
+using test_support::PrintTo;
 
 class VoiceAssist : public SessionTest, public ::testing::WithParamInterface<FeedbackCase> {};
 

@@ -1,5 +1,6 @@
 // The stopwatch: whole seconds as minutes and seconds, paused and reset by
 // the status bar's arrows and the Options menu.
+#include "tests/support/case_printer.h"
 #include "session_fixture.h"
 
 #include "session/stopwatch_text.h"
@@ -11,6 +12,7 @@ struct Reading {
     int seconds;
     const char* text;
 };
+using test_support::PrintTo;
 
 class StopwatchText_ : public ::testing::TestWithParam<Reading> {};
 

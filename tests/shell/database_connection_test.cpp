@@ -1,5 +1,6 @@
 // Connecting a window to the question database: why it could not be done,
 // in the user's words, and a lock the user may wait out.
+#include "tests/support/case_printer.h"
 #include "shell_fixture.h"
 
 #include "db/bank_writer.h"
@@ -48,6 +49,7 @@ struct FailureCase {
     std::function<void(const QString& path)> make;
     const char* reason; // what the second line of the message says
 };
+using test_support::PrintTo;
 
 class FailureTest : public DatabaseConnection, public ::testing::WithParamInterface<FailureCase> {};
 

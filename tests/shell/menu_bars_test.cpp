@@ -1,4 +1,5 @@
 // Both menu bars, item by item as the program's design gives them.
+#include "tests/support/case_printer.h"
 #include "desktop/menu_bars.h"
 
 #include <QStringList>
@@ -127,6 +128,7 @@ struct BarCase {
     const std::vector<Row>* expected;
     int menus, entries, separators;
 };
+using test_support::PrintTo;
 
 class MenuBarTest : public ::testing::TestWithParam<BarCase> {};
 

@@ -1,5 +1,6 @@
 // The checking area's contextual menu: the suggestions for the word under
 // the mouse and Learn, told apart by what they do.
+#include "tests/support/case_printer.h"
 #include "checking_window.h"
 
 #include "spelling/magic_speller.h"
@@ -161,6 +162,7 @@ struct FailedLearning {
     bool userDictUnset;
     const char* message;
 };
+using test_support::PrintTo;
 
 class LearnThatFails : public ContextualMenu, public ::testing::WithParamInterface<FailedLearning> {};
 

@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "speller_fixture.h"
 
 #include "spelling/core/volume_builder.h"
@@ -57,6 +58,7 @@ struct EncodingCase {
     QStringList itemNames; // root items before the lists, in order
     QString expected;      // internet name of the dictionary encoding
 };
+using test_support::PrintTo;
 
 class EncodingItem : public DictionaryOpening, public ::testing::WithParamInterface<EncodingCase> {};
 

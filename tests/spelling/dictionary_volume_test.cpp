@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "spelling/core/dictionary_volume.h"
 
 #include <QTemporaryDir>
@@ -74,6 +75,7 @@ struct Corruption {
     qsizetype offset; // where a length field starts
     quint32 value;
 };
+using test_support::PrintTo;
 
 class CorruptLengths : public ::testing::TestWithParam<Corruption> {};
 

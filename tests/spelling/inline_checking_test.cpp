@@ -1,5 +1,6 @@
 // Checking as the user types: a word is marked when the key after it ends
 // it, and loses its mark when it is worked on or corrected.
+#include "tests/support/case_printer.h"
 #include "checking_window.h"
 
 #include "spelling/magic_speller.h"
@@ -151,6 +152,7 @@ struct WordAt {
     const char* word;
     int start;
 };
+using test_support::PrintTo;
 
 class WordUnderTheCaret : public CheckingTest, public ::testing::WithParamInterface<WordAt> {};
 

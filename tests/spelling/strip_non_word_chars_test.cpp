@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "speller_fixture.h"
 
 #include "spelling/magic_speller.h"
@@ -10,6 +11,7 @@ struct Cleaning {
     QString in;
     QString out;
 };
+using test_support::PrintTo;
 
 class StripNonWordChars : public SpellerTest, public ::testing::WithParamInterface<Cleaning> {};
 

@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "speller_fixture.h"
 
 #include "spelling/magic_speller.h"
@@ -30,6 +31,7 @@ struct Ranked {
     int max;
     QStringList expected;
 };
+using test_support::PrintTo;
 
 class RankedSuggestions : public Suggestions, public ::testing::WithParamInterface<Ranked> {};
 
@@ -123,6 +125,7 @@ struct KeyRule {
     int length;
     int k;
 };
+using test_support::PrintTo;
 
 class KeyLength : public Suggestions, public ::testing::WithParamInterface<KeyRule> {};
 
@@ -154,6 +157,7 @@ struct SourceRule {
     int length;
     std::vector<int> searched; // candidate lengths that are offered
 };
+using test_support::PrintTo;
 
 class SourcesByLength : public Suggestions, public ::testing::WithParamInterface<SourceRule> {};
 

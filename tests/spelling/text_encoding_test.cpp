@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "spelling/core/text_encoding.h"
 
 #include <QStringList>
@@ -23,6 +24,7 @@ struct MacRomanCode {
     char16_t character;
     int code;
 };
+using test_support::PrintTo;
 
 class MacRomanCodes : public ::testing::TestWithParam<MacRomanCode> {};
 
@@ -50,6 +52,7 @@ struct Conversion {
     QString macRoman;
     QString utf8;
 };
+using test_support::PrintTo;
 
 class EncodingConversion : public ::testing::TestWithParam<Conversion> {};
 

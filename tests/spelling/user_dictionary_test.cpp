@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "speller_fixture.h"
 
 #include "spelling/magic_speller.h"
@@ -74,6 +75,7 @@ struct Written {
     std::vector<spelling::VolumeItem> items;
     QByteArray bytes;
 };
+using test_support::PrintTo;
 
 class LearnedWordEncoding : public UserDictionary, public ::testing::WithParamInterface<Written> {};
 

@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "spelling/core/volume_builder.h"
 #include "spelling/core/word_list.h"
 #include "spelling/core/word_list_names.h"
@@ -44,6 +45,7 @@ struct Placement {
     QString startList;
     QString endList;
 };
+using test_support::PrintTo;
 
 class WordPlacement : public ::testing::TestWithParam<Placement> {};
 

@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "speller_fixture.h"
 
 #include "spelling/core/word_list_names.h"
@@ -14,6 +15,7 @@ struct EarlyAnswer {
     const char* name;
     QString word;
 };
+using test_support::PrintTo;
 
 class EarlyAnswers : public WordCheck, public ::testing::WithParamInterface<EarlyAnswer> {};
 
@@ -77,6 +79,7 @@ struct ListChoice {
     QString word;
     QString list;
 };
+using test_support::PrintTo;
 
 class ListChosen : public WordCheck, public ::testing::WithParamInterface<ListChoice> {};
 

@@ -1,3 +1,4 @@
+#include "tests/support/case_printer.h"
 #include "spelling/core/word_distance.h"
 #include "spelling/magic_speller.h"
 
@@ -12,6 +13,7 @@ struct Distance {
     QString b;
     int expected;
 };
+using test_support::PrintTo;
 
 class EditDistanceOf : public ::testing::TestWithParam<Distance> {};
 
@@ -63,6 +65,7 @@ struct QuickScore {
     QString b;
     QString expected;
 };
+using test_support::PrintTo;
 
 class CompareWordsOf : public ::testing::TestWithParam<QuickScore> {};
 
@@ -84,6 +87,7 @@ struct CaseCode {
     int code;
     bool upper;
 };
+using test_support::PrintTo;
 
 class UppercaseTest : public ::testing::TestWithParam<CaseCode> {};
 

@@ -1,5 +1,6 @@
 // The registry exam window: its six chapters' high scores, the average and
 // total, launching a chapter as a test, Exit and its about text read aloud.
+#include "tests/support/case_printer.h"
 #include "hub_fixture.h"
 
 #include "framework/controls.h"
@@ -25,6 +26,7 @@ struct ScoreCase {
     int average;
     int total;
 };
+using test_support::PrintTo;
 
 class RegistryScores : public ::testing::TestWithParam<ScoreCase> {};
 

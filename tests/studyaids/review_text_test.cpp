@@ -1,4 +1,5 @@
 // The reading window's review item in its three forms.
+#include "tests/support/case_printer.h"
 #include "studyaids/review_text.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ struct ItemCase {
     review_text::Card card;
     QString item;
 };
+using test_support::PrintTo;
 
 class ReviewItem : public ::testing::TestWithParam<ItemCase> {};
 

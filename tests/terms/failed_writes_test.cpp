@@ -1,5 +1,6 @@
 // A write the database refuses is told once, and the windows keep showing
 // what is stored.
+#include "tests/support/case_printer.h"
 #include "terms_fixture.h"
 
 #include "tests/support/db_failure_guard.h"
@@ -16,6 +17,7 @@ struct RefusedWrite {
     const char* trigger;
     std::function<void(TermsTest&, frmTerms&)> operation;
 };
+using test_support::PrintTo;
 
 class LibraryRefusalTest : public TermsTest, public ::testing::WithParamInterface<RefusedWrite> {
 public:

@@ -1,5 +1,6 @@
 // The five term printouts of the printing centre on the recording printer,
 // whose type measures s/2 a character and s + 2 a line at size s.
+#include "tests/support/case_printer.h"
 #include "terms_fixture.h"
 
 #include "framework/printer.h"
@@ -139,6 +140,7 @@ struct RandomCase {
     const char* count;
     int lines; // rows printed
 };
+using test_support::PrintTo;
 
 class RandomTest : public PrintoutTest, public ::testing::WithParamInterface<RandomCase> {};
 

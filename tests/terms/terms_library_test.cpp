@@ -1,5 +1,6 @@
 // The terminology library over the glossary: opening, choosing, the search,
 // New/Update/Delete behind the lock, reading aloud.
+#include "tests/support/case_printer.h"
 #include "terms_fixture.h"
 
 #include "framework/dialogs.h"
@@ -71,6 +72,7 @@ struct SearchCase {
     const char* typed;
     const char* shown; // the term shown afterwards; the first shown term when nothing matched
 };
+using test_support::PrintTo;
 
 class SearchTest : public LibraryTest, public ::testing::WithParamInterface<SearchCase> {};
 

@@ -1,5 +1,6 @@
 // The vocabulary test builder: moving words between the glossary and the
 // custom test, the duplicate question, Clear List, the spoken help, Print.
+#include "tests/support/case_printer.h"
 #include "terms_fixture.h"
 
 #include "framework/speech.h"
@@ -50,6 +51,7 @@ struct DuplicateCase {
     bool yes;
     int rows;
 };
+using test_support::PrintTo;
 
 class DuplicateTest : public BuilderTest, public ::testing::WithParamInterface<DuplicateCase> {};
 

@@ -1,4 +1,5 @@
 // Which typed counts the random term printouts take.
+#include "tests/support/case_printer.h"
 #include "terms/whole_count.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@ struct CountCase {
     const char* typed;
     std::optional<qint64> count;
 };
+using test_support::PrintTo;
 
 class WholeCountTest : public ::testing::TestWithParam<CountCase> {};
 
