@@ -132,12 +132,12 @@ void DeleteQuestion(frmMain& w)
 
 void AddDeleteAndRenumber(frmMain& w)
 {
-    w.On(QStringLiteral("cmdDelete_Action"), fw::Runs(w, &DeleteQuestion));
-    w.On(QStringLiteral("_RenumberQuestions_Action"), [&w](fw::EventArgs&) {
+    w.On(frmMain::cmdDelete_Action, fw::Runs(w, &DeleteQuestion));
+    w.On(frmMain::_RenumberQuestions_Action, [&w](fw::EventArgs&) {
         RenumberQuestions(w);
         return true;
     });
-    w.On(QStringLiteral("_RenumberDatabase_Action"), [&w](fw::EventArgs&) {
+    w.On(frmMain::_RenumberDatabase_Action, [&w](fw::EventArgs&) {
         RenumberDatabase(w);
         return true;
     });

@@ -164,16 +164,16 @@ void CheckLevel(frmMain& w)
 void AddEditLock(frmMain& w)
 {
     StartLocked();
-    w.On(QStringLiteral("lblState_MouseDown"), [&w](fw::EventArgs&) {
+    w.On(frmMain::lblState_MouseDown, [&w](fw::EventArgs&) {
         Toggle(w);
         return false;
     });
-    w.On(QStringLiteral("_QuestionsUnlockQuestions_Action"), [&w](fw::EventArgs&) {
+    w.On(frmMain::_QuestionsUnlockQuestions_Action, [&w](fw::EventArgs&) {
         if (!RefusedForWholeBank(w))
             UnlockStep(w);
         return true;
     });
-    w.On(QStringLiteral("_QuestionsLockQuestions_Action"), [&w](fw::EventArgs&) {
+    w.On(frmMain::_QuestionsLockQuestions_Action, [&w](fw::EventArgs&) {
         LockStep(w);
         return true;
     });
@@ -188,11 +188,11 @@ void AddEditLock(frmMain& w)
           "txtC_MagicSpellerTA_KeyDown", "txtD_MagicSpellerTA_KeyDown", "txtNotes_MagicSpellerTA_KeyDown",
           "txtAnswer_KeyDown", "txtLevel_KeyDown"})
         w.On(QString::fromLatin1(handler), typed);
-    w.On(QStringLiteral("txtLevel_KeyUp"), [&w](fw::EventArgs&) {
+    w.On(frmMain::txtLevel_KeyUp, [&w](fw::EventArgs&) {
         CheckLevel(w);
         return false;
     });
-    w.On(QStringLiteral("txtNotes_MagicSpeller_ConstructContextualMenu"), &AddEditItems);
+    w.On(frmMain::txtNotes_MagicSpeller_ConstructContextualMenu, &AddEditItems);
 }
 
 } // namespace editing

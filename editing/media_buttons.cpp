@@ -64,10 +64,10 @@ void ShowImageWindow(frmMain&)
 
 void AddMediaButtons(frmMain& test)
 {
-    test.On(QStringLiteral("cmdPicture_Action"), fw::Runs(test, &TogglePicture));
-    test.On(QStringLiteral("cmdVideo_Action"), fw::Runs(test, &ToggleVideo));
-    test.On(QStringLiteral("cmdImage_Action"), fw::Runs(test, &ShowImageWindow));
-    test.On(QStringLiteral("Canvas4_MouseDown"), [&test](fw::EventArgs&) {
+    test.On(frmMain::cmdPicture_Action, fw::Runs(test, &TogglePicture));
+    test.On(frmMain::cmdVideo_Action, fw::Runs(test, &ToggleVideo));
+    test.On(frmMain::cmdImage_Action, fw::Runs(test, &ShowImageWindow));
+    test.On(frmMain::Canvas4_MouseDown, [&test](fw::EventArgs&) {
         test.Canvas4->SetVisible(false);
         return false;
     });

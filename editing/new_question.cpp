@@ -103,8 +103,8 @@ bool SaveNewQuestion(frmMain& w)
 
 void AddNewQuestion(frmMain& w)
 {
-    w.On(QStringLiteral("cmdNew_Action"), fw::Runs(w, &NewQuestion));
-    w.On(QStringLiteral("cmdSave_Action"), [&w](fw::EventArgs&) {
+    w.On(frmMain::cmdNew_Action, fw::Runs(w, &NewQuestion));
+    w.On(frmMain::cmdSave_Action, [&w](fw::EventArgs&) {
         SaveNewQuestion(w);
         return false;
     });

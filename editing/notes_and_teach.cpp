@@ -57,10 +57,10 @@ void SpeakTeach(frmMain& w)
 
 void AddNotesAndTeach(frmMain& test)
 {
-    test.On(QStringLiteral("cmdNotes_Action"), fw::Runs(test, &ToggleNotes));
-    test.On(QStringLiteral("cmdCopy_Action"), fw::Runs(test, &CopyNotesIntoTeach));
-    test.On(QStringLiteral("cmdTeach_Action"), fw::Runs(test, &OpenTeachWindow));
-    test.On(QStringLiteral("cmdTeach2_Action"), fw::Runs(test, &SpeakTeach));
+    test.On(frmMain::cmdNotes_Action, fw::Runs(test, &ToggleNotes));
+    test.On(frmMain::cmdCopy_Action, fw::Runs(test, &CopyNotesIntoTeach));
+    test.On(frmMain::cmdTeach_Action, fw::Runs(test, &OpenTeachWindow));
+    test.On(frmMain::cmdTeach2_Action, fw::Runs(test, &SpeakTeach));
 }
 
 } // namespace editing

@@ -50,11 +50,11 @@ bool UpdateQuestion(frmMain& w)
 
 void AddQuestionUpdate(frmMain& w)
 {
-    w.On(QStringLiteral("cmdSave2_Action"), [&w](fw::EventArgs&) {
+    w.On(frmMain::cmdSave2_Action, [&w](fw::EventArgs&) {
         UpdateQuestion(w);
         return false;
     });
-    w.On(QStringLiteral("cmdUpdateDatabase_Action"), [&w](fw::EventArgs&) {
+    w.On(frmMain::cmdUpdateDatabase_Action, [&w](fw::EventArgs&) {
         if (UpdateQuestion(w))
             w.cmdLast->Push();
         return false;

@@ -70,9 +70,9 @@ void StopSpeech(frmMain&)
 
 void AddReadAloud(frmMain& test)
 {
-    test.On(QStringLiteral("cmdRead_Action"), fw::Runs(test, &ReadQuestion));
-    test.On(QStringLiteral("cmdStop_Action"), fw::Runs(test, &StopSpeech));
-    test.On(QStringLiteral("lblSpeak_MouseDown"), [&test](fw::EventArgs&) {
+    test.On(frmMain::cmdRead_Action, fw::Runs(test, &ReadQuestion));
+    test.On(frmMain::cmdStop_Action, fw::Runs(test, &StopSpeech));
+    test.On(frmMain::lblSpeak_MouseDown, [&test](fw::EventArgs&) {
         test.chkSpeak->SetValue(!test.chkSpeak->Value());
         return false;
     });

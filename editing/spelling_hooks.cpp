@@ -26,25 +26,25 @@ void CheckCardSpelling(frmMain& w)
 
 void AddSpellingHooks(frmMain& w)
 {
-    w.On(QStringLiteral("cmdSpell_Action"), fw::Runs(w, &CheckCardSpelling));
-    w.On(QStringLiteral("_SpellCheck_Action"), [&w](fw::EventArgs&) {
+    w.On(frmMain::cmdSpell_Action, fw::Runs(w, &CheckCardSpelling));
+    w.On(frmMain::_SpellCheck_Action, [&w](fw::EventArgs&) {
         CheckCardSpelling(w);
         return false;
     });
     // Option C and the notes have no highlight on focus.
-    w.On(QStringLiteral("txtQuestion_GotFocus"), [&w](fw::EventArgs&) {
+    w.On(frmMain::txtQuestion_GotFocus, [&w](fw::EventArgs&) {
         HighlightField(w.txtQuestion);
         return false;
     });
-    w.On(QStringLiteral("txtA_GotFocus"), [&w](fw::EventArgs&) {
+    w.On(frmMain::txtA_GotFocus, [&w](fw::EventArgs&) {
         HighlightField(w.txtA);
         return false;
     });
-    w.On(QStringLiteral("txtB_GotFocus"), [&w](fw::EventArgs&) {
+    w.On(frmMain::txtB_GotFocus, [&w](fw::EventArgs&) {
         HighlightField(w.txtB);
         return false;
     });
-    w.On(QStringLiteral("txtD_GotFocus"), [&w](fw::EventArgs&) {
+    w.On(frmMain::txtD_GotFocus, [&w](fw::EventArgs&) {
         HighlightField(w.txtD);
         return false;
     });

@@ -117,11 +117,11 @@ void ShowReady(frmMain& w)
 
 void AddUpgradePanel(frmMain& test)
 {
-    test.On(QStringLiteral("cmdTransfer_Action"), fw::Runs(test, &Transport));
-    test.On(QStringLiteral("List1_Change"), fw::Runs(test, &ChooseChapter));
-    test.On(QStringLiteral("cmdAdd_Action"), fw::Runs(test, &AddCopy));
-    test.On(QStringLiteral("cmdCancel_Action"), fw::Runs(test, &HidePanel));
-    test.On(QStringLiteral("Timer2_Action"), fw::Runs(test, &ShowReady));
+    test.On(frmMain::cmdTransfer_Action, fw::Runs(test, &Transport));
+    test.On(frmMain::List1_Change, fw::Runs(test, &ChooseChapter));
+    test.On(frmMain::cmdAdd_Action, fw::Runs(test, &AddCopy));
+    test.On(frmMain::cmdCancel_Action, fw::Runs(test, &HidePanel));
+    test.On(frmMain::Timer2_Action, fw::Runs(test, &ShowReady));
 }
 
 } // namespace editing

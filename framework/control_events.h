@@ -32,6 +32,15 @@ template <class Signature_> struct EventFlag : Events {
 // The handler's function type of an event (EventFlag), for declaring it.
 template <class Flag> using HandlerSignature = typename std::remove_cvref_t<Flag>::Signature;
 
+// A handler a feature adds to a window it extends (a ByExtension event of the
+// window's control list, or a menu item the window leaves to its features),
+// named by a constant the window's declaration generates: a misspelt name
+// does not build.
+template <class Signature_> struct ExtensionPoint {
+    using Signature = Signature_;
+    const char* name;
+};
+
 namespace signatures {
 using Plain = void();
 using Answering = bool(EventArgs&);

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/control.h"
+#include "framework/control_events.h"
 #include "framework/control_row.h"
 #include "framework/events.h"
 
@@ -50,6 +51,12 @@ public:
 
     // ---- handlers: registered by name ("cmdNext_Action", "_FileExit_Action")
     void On(const QString& handlerName, Handler handler);
+    // A feature's handler for one of the window's extension points
+    // (frmMain::cmdPrint_Action): the name is checked when the program builds.
+    template <class Signature> void On(const ExtensionPoint<Signature>& point, Handler handler)
+    {
+        On(QString::fromLatin1(point.name), std::move(handler));
+    }
     template <class W> void On(const QString& handlerName, void (W::*method)())
     {
         On(handlerName, [this, method](EventArgs&) {

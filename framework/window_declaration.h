@@ -22,6 +22,7 @@
 //                              Window::CreateDesignControls, which the window
 //                              runs before its own AddHandlers and CreateControls
 //   FW_MENU_HANDLERS(MENU)     bool _<item>_Action() per menu item, AddMenuHandlers()
+//   FW_MENU_EXTENSIONS(MENU)   the constant _<item>_Action per menu item its features handle
 // ---- in one .cpp of the window
 //   FW_DEFINE_CONTROLS(Window, LIST)    (FW_DEFINE_CONTROLS_INLINE in a header-only window)
 //   FW_DEFINE_MENU_HANDLERS(Window, MENU)
@@ -38,6 +39,10 @@
 #define FW_DEFINE_CONTROLS(W, LIST) FW_DETAIL_DEFINE_CONTROLS(, W, LIST)
 // The same for a window declared wholly in its header.
 #define FW_DEFINE_CONTROLS_INLINE(W, LIST) FW_DETAIL_DEFINE_CONTROLS(inline, W, LIST)
+
+// Menu items of a window's bar that its features handle: M(item) per item
+// gives the constant _<item>_Action that a feature registers its handler with.
+#define FW_MENU_EXTENSIONS(MENU) MENU(FW_DETAIL_MENU_EXTENSION_POINT)
 
 // Menu items a window handles: M(item) per item; the handler is bool _<item>_Action().
 #define FW_MENU_HANDLERS(MENU)                                                                                         \
@@ -73,7 +78,8 @@
 
 #define FW_DETAIL_MEMBER(T, name, inside, text, left, top, width, height, settings, ...)                               \
     T* name = nullptr;                                                                                                 \
-    FW_DETAIL_FOR_EACH(FW_DETAIL_DECLARE_HANDLER, T, name, __VA_ARGS__)
+    FW_DETAIL_FOR_EACH(FW_DETAIL_DECLARE_HANDLER, T, name, __VA_ARGS__)                                                \
+    FW_DETAIL_FOR_EACH(FW_DETAIL_DECLARE_EXTENSION_POINT, T, name, __VA_ARGS__)
 
 #define FW_DETAIL_ROW(T, name, inside, text, left, top, width, height, settings, ...)                                  \
     fw::ControlRow{#name,                                                                                              \
@@ -95,12 +101,20 @@
 #define FW_DETAIL_REGISTER_KIND(T, ...) fw::RegisterKindOf<T>();
 
 #define FW_DETAIL_MENU_MEMBER(item) bool _##item##_Action();
+#define FW_DETAIL_MENU_EXTENSION_POINT(item)                                                                           \
+    static constexpr fw::ExtensionPoint<bool()> _##item##_Action{"_" #item "_Action"};
 #define FW_DETAIL_MENU_REGISTER(item) On(QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
 
 // ---- the expansions of one event of a row
 
 #define FW_DETAIL_DECLARE_HANDLER(T, name, e)                                                                          \
     FW_DETAIL_IF_OWN(e)(fw::HandlerSignature<decltype(T::EventSet::e)> FW_DETAIL_CAT(name##_, e);)
+// A ByExtension event's name as a constant of the window, for the feature that
+// registers its handler: frmMain::cmdPrint_Action.
+#define FW_DETAIL_DECLARE_EXTENSION_POINT(T, name, e)                                                                  \
+    FW_DETAIL_IF_EXTENSION(e)(                                                                                         \
+        static constexpr fw::ExtensionPoint<fw::HandlerSignature<decltype(T::EventSet::FW_DETAIL_EVENT_NAME(e))>>      \
+            FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){#name "_" FW_DETAIL_STRING(FW_DETAIL_EVENT_NAME(e))};)
 #define FW_DETAIL_REGISTER_HANDLER(T, name, e)                                                                         \
     FW_DETAIL_IF_OWN(e)(On(QStringLiteral(#name "_" #e), &Self::FW_DETAIL_CAT(name##_, e));)
 #define FW_DETAIL_EVENT_FLAG(T, name, e) | T::EventSet::FW_DETAIL_EVENT_NAME(e)
@@ -117,6 +131,11 @@
 #define FW_DETAIL_IF_OWN(e) FW_DETAIL_SELECT(FW_DETAIL_IF_OWN_, FW_DETAIL_IS_EXT(e))
 #define FW_DETAIL_IF_OWN_0(...) __VA_ARGS__
 #define FW_DETAIL_IF_OWN_1(...)
+#define FW_DETAIL_IF_EXTENSION(e) FW_DETAIL_SELECT(FW_DETAIL_IF_EXTENSION_, FW_DETAIL_IS_EXT(e))
+#define FW_DETAIL_IF_EXTENSION_0(...)
+#define FW_DETAIL_IF_EXTENSION_1(...) __VA_ARGS__
+#define FW_DETAIL_STRING(x) FW_DETAIL_STRING_I(x)
+#define FW_DETAIL_STRING_I(x) #x
 #define FW_DETAIL_STRIP_ByExtension(e) e
 #define FW_DETAIL_EVENT_NAME(e) FW_DETAIL_SELECT(FW_DETAIL_EVENT_NAME_, FW_DETAIL_IS_EXT(e))(e)
 #define FW_DETAIL_EVENT_NAME_0(e) e

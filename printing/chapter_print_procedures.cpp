@@ -199,9 +199,9 @@ void PrintChapterText(frmMain& test)
 
 void AddChapterPrintProcedures(frmMain& test)
 {
-    test.On(QStringLiteral("cmdPrint2_Action"), fw::Runs(test, &PrintChapterOptions));
-    test.On(QStringLiteral("PushButton2_Action"), fw::Runs(test, &PrintNotesFromHere));
-    test.On(QStringLiteral("cmdPrint_Action"), fw::Runs(test, &PrintChapterText));
+    test.On(frmMain::cmdPrint2_Action, fw::Runs(test, &PrintChapterOptions));
+    test.On(frmMain::PushButton2_Action, fw::Runs(test, &PrintNotesFromHere));
+    test.On(frmMain::cmdPrint_Action, fw::Runs(test, &PrintChapterText));
 }
 
 } // namespace printing

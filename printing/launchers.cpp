@@ -18,7 +18,7 @@ void ShowPrintingCentre(frmMain&)
 
 void AddPrintButton(frmMain& test)
 {
-    test.On(QStringLiteral("cmdBuild_Action"), fw::Runs(test, &ShowPrintingCentre));
+    test.On(frmMain::cmdBuild_Action, fw::Runs(test, &ShowPrintingCentre));
 }
 
 } // namespace

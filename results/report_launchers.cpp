@@ -41,8 +41,8 @@ void PrintStatistics(frmContents& hub)
 
 void AddReportLaunchers(frmContents& hub)
 {
-    hub.On(QStringLiteral("cmdPrint_Action"), fw::Runs(hub, &PrintTestResults));
-    hub.On(QStringLiteral("cmdReport2_Action"), fw::Runs(hub, &PrintStatistics));
+    hub.On(frmContents::cmdPrint_Action, fw::Runs(hub, &PrintTestResults));
+    hub.On(frmContents::cmdReport2_Action, fw::Runs(hub, &PrintStatistics));
 }
 
 } // namespace

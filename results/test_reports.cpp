@@ -70,8 +70,8 @@ void PrintStatisticsReport(frmMain& test)
 
 void AddReportButtons(frmMain& test)
 {
-    test.On(QStringLiteral("cmdReport_Action"), fw::Runs(test, &PrintTestReport));
-    test.On(QStringLiteral("cmdReport2_Action"), fw::Runs(test, &PrintStatisticsReport));
+    test.On(frmMain::cmdReport_Action, fw::Runs(test, &PrintTestReport));
+    test.On(frmMain::cmdReport2_Action, fw::Runs(test, &PrintStatisticsReport));
 }
 
 } // namespace

@@ -67,7 +67,7 @@ void ChooseChapter(frmMain& w)
 
 void AddChapterPopup(frmMain& w)
 {
-    w.On(QStringLiteral("cmb1_Change"), fw::Runs(w, &ChooseChapter));
+    w.On(frmMain::cmb1_Change, fw::Runs(w, &ChooseChapter));
 }
 
 } // namespace

@@ -60,11 +60,11 @@ void Shuffle(frmMain& w)
 
 void AddLevelFilters(frmMain& w)
 {
-    w.On(QStringLiteral("_QuestionsDisplayLevel1QuestionsOnly_Action"), fw::Runs(w, &ShowLevel1));
-    w.On(QStringLiteral("_QuestionsDisplayLevel2QuestionsOnly_Action"), fw::Runs(w, &ShowLevel2));
-    w.On(QStringLiteral("_QuestionsResetToDisplayBothLevels_Action"), fw::Runs(w, &ShowInStoredOrder));
-    w.On(QStringLiteral("_QuestionsOrderQuestions_Action"), fw::Runs(w, &ShowInStoredOrder));
-    w.On(QStringLiteral("_QuestionsRamdomizeQuestions_Action"), fw::Runs(w, &Shuffle));
+    w.On(frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action, fw::Runs(w, &ShowLevel1));
+    w.On(frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action, fw::Runs(w, &ShowLevel2));
+    w.On(frmMain::_QuestionsResetToDisplayBothLevels_Action, fw::Runs(w, &ShowInStoredOrder));
+    w.On(frmMain::_QuestionsOrderQuestions_Action, fw::Runs(w, &ShowInStoredOrder));
+    w.On(frmMain::_QuestionsRamdomizeQuestions_Action, fw::Runs(w, &Shuffle));
 }
 
 } // namespace

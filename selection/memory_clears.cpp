@@ -186,16 +186,16 @@ void ClearMarkers(frmMain& w)
 
 void AddMemoryClears(frmMain& w)
 {
-    w.On(QStringLiteral("cmdClearSnoop_Action"), fw::Runs(w, &ClearSnoopMemory));
-    w.On(QStringLiteral("cmdClearMemory_Action"), fw::Runs(w, &ClearQuestionMemoryAndHighScores));
-    w.On(QStringLiteral("cmdClearElephant_Action"), fw::Runs(w, &ClearElephantMemoryOfBank));
-    w.On(QStringLiteral("_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action"),
+    w.On(frmMain::cmdClearSnoop_Action, fw::Runs(w, &ClearSnoopMemory));
+    w.On(frmMain::cmdClearMemory_Action, fw::Runs(w, &ClearQuestionMemoryAndHighScores));
+    w.On(frmMain::cmdClearElephant_Action, fw::Runs(w, &ClearElephantMemoryOfBank));
+    w.On(frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action,
          fw::Runs(w, &ClearQuestionMemoryOfChapter));
-    w.On(QStringLiteral("_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action"),
+    w.On(frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action,
          fw::Runs(w, &ClearQuestionMemoryOfBank));
-    w.On(QStringLiteral("_ClearElephantChapter_Action"), fw::Runs(w, &ClearElephantMemoryOfChapter));
-    w.On(QStringLiteral("_ClearAllElephantMemory_Action"), fw::Runs(w, &ClearElephantMemoryOfBank));
-    w.On(QStringLiteral("_ClearMarkers_Action"), fw::Runs(w, &ClearMarkers));
+    w.On(frmMain::_ClearElephantChapter_Action, fw::Runs(w, &ClearElephantMemoryOfChapter));
+    w.On(frmMain::_ClearAllElephantMemory_Action, fw::Runs(w, &ClearElephantMemoryOfBank));
+    w.On(frmMain::_ClearMarkers_Action, fw::Runs(w, &ClearMarkers));
 }
 
 } // namespace

@@ -132,16 +132,16 @@ void DrillAllElephant(frmMain& w)
 
 void AddMemoryDrills(frmMain& w)
 {
-    w.On(QStringLiteral("cmdUnanswered_Action"), fw::Runs(w, &DrillUnanswered));
-    w.On(QStringLiteral("cmdElephant_Action"), fw::Runs(w, &DrillElephantFromHub));
-    w.On(QStringLiteral("cmdResume3_Action"), fw::Runs(w, &DrillWrongAnswersFromHub));
-    w.On(QStringLiteral("_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action"),
+    w.On(frmMain::cmdUnanswered_Action, fw::Runs(w, &DrillUnanswered));
+    w.On(frmMain::cmdElephant_Action, fw::Runs(w, &DrillElephantFromHub));
+    w.On(frmMain::cmdResume3_Action, fw::Runs(w, &DrillWrongAnswersFromHub));
+    w.On(frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action,
          fw::Runs(w, &DrillWrongAnswersOfChapter));
-    w.On(QStringLiteral("_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action"),
+    w.On(frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action,
          fw::Runs(w, &DrillAllWrongAnswers));
-    w.On(QStringLiteral("_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action"),
+    w.On(frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action,
          fw::Runs(w, &DrillElephantOfChapter));
-    w.On(QStringLiteral("_QuestionsAllElephant_Action"), fw::Runs(w, &DrillAllElephant));
+    w.On(frmMain::_QuestionsAllElephant_Action, fw::Runs(w, &DrillAllElephant));
 }
 
 } // namespace

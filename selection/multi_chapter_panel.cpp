@@ -165,24 +165,24 @@ db::RecordSet SelectRandomFromChapters(db::Database& database, const QStringList
 
 void AddMultiChapterPanel(frmMain& test)
 {
-    test.On(QStringLiteral("_RandomMultiple_Action"), [&test](fw::EventArgs&) {
+    test.On(frmMain::_RandomMultiple_Action, [&test](fw::EventArgs&) {
         OpenPanel(test);
         return false;
     });
-    test.On(QStringLiteral("cmdLoadList_Action"), fw::Runs(test, &LoadChapterLists));
-    test.On(QStringLiteral("cmdClear_Action"), fw::Runs(test, &ClearBox));
-    test.On(QStringLiteral("cmdCancel1_Action"), fw::Runs(test, &ClosePanel));
-    test.On(QStringLiteral("cmdCreate_Action"), fw::Runs(test, &CreateTest));
-    test.On(QStringLiteral("cmdHelp_Action"), fw::Runs(test, &SpokenHelp));
-    test.On(QStringLiteral("txtNum_KeyDown"), [&test](fw::EventArgs& e) { return CountKey(test, e); });
-    test.On(QStringLiteral("List11_Change"), fw::Runs(test, &PickAvailable));
-    test.On(QStringLiteral("List12_Change"), fw::Runs(test, &PickIncluded));
-    test.On(QStringLiteral("List11_DoubleClick"), fw::Runs(test, &Include));
-    test.On(QStringLiteral("List12_DoubleClick"), fw::Runs(test, &LeaveOut));
-    test.On(QStringLiteral("List11_MouseEnter"), fw::Runs(test, &FingerOverAvailable));
-    test.On(QStringLiteral("List12_MouseEnter"), fw::Runs(test, &FingerOverIncluded));
-    test.On(QStringLiteral("List12_Open"), fw::Runs(test, &Nothing));
-    test.On(QStringLiteral("List12_DropObject"), fw::Runs(test, &Nothing));
+    test.On(frmMain::cmdLoadList_Action, fw::Runs(test, &LoadChapterLists));
+    test.On(frmMain::cmdClear_Action, fw::Runs(test, &ClearBox));
+    test.On(frmMain::cmdCancel1_Action, fw::Runs(test, &ClosePanel));
+    test.On(frmMain::cmdCreate_Action, fw::Runs(test, &CreateTest));
+    test.On(frmMain::cmdHelp_Action, fw::Runs(test, &SpokenHelp));
+    test.On(frmMain::txtNum_KeyDown, [&test](fw::EventArgs& e) { return CountKey(test, e); });
+    test.On(frmMain::List11_Change, fw::Runs(test, &PickAvailable));
+    test.On(frmMain::List12_Change, fw::Runs(test, &PickIncluded));
+    test.On(frmMain::List11_DoubleClick, fw::Runs(test, &Include));
+    test.On(frmMain::List12_DoubleClick, fw::Runs(test, &LeaveOut));
+    test.On(frmMain::List11_MouseEnter, fw::Runs(test, &FingerOverAvailable));
+    test.On(frmMain::List12_MouseEnter, fw::Runs(test, &FingerOverIncluded));
+    test.On(frmMain::List12_Open, fw::Runs(test, &Nothing));
+    test.On(frmMain::List12_DropObject, fw::Runs(test, &Nothing));
 }
 
 } // namespace selection

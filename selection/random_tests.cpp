@@ -73,15 +73,15 @@ void CallRandomAll(frmMain& test)
 void AddRandomTests(frmMain& test)
 {
     // The menu passes the choice on: the dialog's Ok does the work.
-    test.On(QStringLiteral("_RandomFromCurrent_Action"), [](fw::EventArgs&) {
+    test.On(frmMain::_RandomFromCurrent_Action, [](fw::EventArgs&) {
         AskForCount("1");
         return false;
     });
-    test.On(QStringLiteral("_RandomAll_Action"), [](fw::EventArgs&) {
+    test.On(frmMain::_RandomAll_Action, [](fw::EventArgs&) {
         AskForCount("2");
         return false;
     });
-    test.On(QStringLiteral("cmdInput_Action"), fw::Runs(test, &InputButton));
+    test.On(frmMain::cmdInput_Action, fw::Runs(test, &InputButton));
 }
 
 } // namespace selection

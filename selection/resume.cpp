@@ -83,8 +83,8 @@ void Resume(frmMain& w)
 
 void AddResume(frmMain& w)
 {
-    w.On(QStringLiteral("cmdResume2_Action"), fw::Runs(w, &ResumeFromHub));
-    w.On(QStringLiteral("cmdResume_Action"), fw::Runs(w, &Resume));
+    w.On(frmMain::cmdResume2_Action, fw::Runs(w, &ResumeFromHub));
+    w.On(frmMain::cmdResume_Action, fw::Runs(w, &Resume));
 }
 
 } // namespace

@@ -210,18 +210,18 @@ db::RecordSet SelectSession(db::Database& database, const QString& bookmark)
 
 void AddSavedSessionsPanel(frmMain& test)
 {
-    test.On(QStringLiteral("cmdRecall_Action"), fw::Runs(test, &OpenPanel));
-    test.On(QStringLiteral("List2_Change"), fw::Runs(test, &ChooseSession));
-    test.On(QStringLiteral("List2_DoubleClick"), fw::Runs(test, &LoadOnDoubleClick));
-    test.On(QStringLiteral("List2_MouseEnter"), fw::Runs(test, &FingerOverList));
-    test.On(QStringLiteral("CanRecall_MouseEnter"), fw::Runs(test, &StandardPointer));
-    test.On(QStringLiteral("cmdLoad_Action"), fw::Runs(test, &LoadSession));
-    test.On(QStringLiteral("cmdDelete2_Action"), fw::Runs(test, &DeleteSession));
-    test.On(QStringLiteral("cmdDeleteAll_Action"), fw::Runs(test, &DeleteAllSessions));
-    test.On(QStringLiteral("cmdCancel2_Action"), fw::Runs(test, &ClosePanel));
-    test.On(QStringLiteral("cmdOldLoad_Action"), fw::Runs(test, &LoadOldSession));
-    test.On(QStringLiteral("Timer6_Action"), fw::Runs(test, &PressExit));
-    test.On(QStringLiteral("Timer7_Action"), fw::Runs(test, &PressExit));
+    test.On(frmMain::cmdRecall_Action, fw::Runs(test, &OpenPanel));
+    test.On(frmMain::List2_Change, fw::Runs(test, &ChooseSession));
+    test.On(frmMain::List2_DoubleClick, fw::Runs(test, &LoadOnDoubleClick));
+    test.On(frmMain::List2_MouseEnter, fw::Runs(test, &FingerOverList));
+    test.On(frmMain::CanRecall_MouseEnter, fw::Runs(test, &StandardPointer));
+    test.On(frmMain::cmdLoad_Action, fw::Runs(test, &LoadSession));
+    test.On(frmMain::cmdDelete2_Action, fw::Runs(test, &DeleteSession));
+    test.On(frmMain::cmdDeleteAll_Action, fw::Runs(test, &DeleteAllSessions));
+    test.On(frmMain::cmdCancel2_Action, fw::Runs(test, &ClosePanel));
+    test.On(frmMain::cmdOldLoad_Action, fw::Runs(test, &LoadOldSession));
+    test.On(frmMain::Timer6_Action, fw::Runs(test, &PressExit));
+    test.On(frmMain::Timer7_Action, fw::Runs(test, &PressExit));
 }
 
 } // namespace selection

@@ -78,9 +78,9 @@ db::RecordSet SelectContaining(db::Database& database, const QString& text)
 
 void AddSearch(frmMain& test)
 {
-    test.On(QStringLiteral("cmdSearch_Action"), fw::Runs(test, &OpenSearchField));
-    test.On(QStringLiteral("txtInput_LostFocus"), fw::Runs(test, &CloseSearchField));
-    test.On(QStringLiteral("txtInput_KeyDown"), [&test](fw::EventArgs& e) { return SearchFieldKey(test, e); });
+    test.On(frmMain::cmdSearch_Action, fw::Runs(test, &OpenSearchField));
+    test.On(frmMain::txtInput_LostFocus, fw::Runs(test, &CloseSearchField));
+    test.On(frmMain::txtInput_KeyDown, [&test](fw::EventArgs& e) { return SearchFieldKey(test, e); });
 }
 
 } // namespace selection

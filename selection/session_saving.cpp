@@ -74,7 +74,7 @@ QString NextBookmark(db::Database& database)
 
 void AddSessionSaving(frmMain& test)
 {
-    test.On(QStringLiteral("cmdClone_Action"), fw::Runs(test, &SaveSession));
+    test.On(frmMain::cmdClone_Action, fw::Runs(test, &SaveSession));
 }
 
 } // namespace selection

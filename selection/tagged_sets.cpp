@@ -45,9 +45,9 @@ void FindScene(frmMain& test)
 
 void AddTaggedSetLaunchers(frmContents& hub)
 {
-    hub.On(QStringLiteral("cmdChange_Action"), fw::Runs(hub, &ShowTestWindowAndFind<&FindChange>));
-    hub.On(QStringLiteral("cmdFindNew_Action"), fw::Runs(hub, &ShowTestWindowAndFind<&FindNew>));
-    hub.On(QStringLiteral("cmdScene_Action"), fw::Runs(hub, &ShowTestWindowAndFind<&FindScene>));
+    hub.On(frmContents::cmdChange_Action, fw::Runs(hub, &ShowTestWindowAndFind<&FindChange>));
+    hub.On(frmContents::cmdFindNew_Action, fw::Runs(hub, &ShowTestWindowAndFind<&FindNew>));
+    hub.On(frmContents::cmdScene_Action, fw::Runs(hub, &ShowTestWindowAndFind<&FindScene>));
 }
 
 } // namespace selection

@@ -53,16 +53,16 @@ void ReadLoadedQuestions(frmMain&)
 
 void AddHubButtons(frmContents& hub)
 {
-    hub.On(QStringLiteral("cmdReview_Action"), fw::Runs(hub, &ReviewChapter));
-    hub.On(QStringLiteral("cmdSkill_Action"), fw::Runs(hub, &ShowSkillSheets));
-    hub.On(QStringLiteral("cmdNR_Action"), fw::Runs(hub, &ShowRegistryExam));
+    hub.On(frmContents::cmdReview_Action, fw::Runs(hub, &ReviewChapter));
+    hub.On(frmContents::cmdSkill_Action, fw::Runs(hub, &ShowSkillSheets));
+    hub.On(frmContents::cmdNR_Action, fw::Runs(hub, &ShowRegistryExam));
 }
 
 void AddTestWindowButtons(frmMain& test)
 {
-    test.On(QStringLiteral("cmdReview_Action"), fw::Runs(test, &ReadChapter));
-    test.On(QStringLiteral("cmdReview1_Action"), fw::Runs(test, &ReadChapter));
-    test.On(QStringLiteral("_OptionsReviewMode_Action"), fw::Runs(test, &ReadLoadedQuestions));
+    test.On(frmMain::cmdReview_Action, fw::Runs(test, &ReadChapter));
+    test.On(frmMain::cmdReview1_Action, fw::Runs(test, &ReadChapter));
+    test.On(frmMain::_OptionsReviewMode_Action, fw::Runs(test, &ReadLoadedQuestions));
 }
 
 } // namespace

@@ -21,17 +21,17 @@ template <class W> void ShowTerminology(W&)
 
 template <class W> void AddTerminologyButton(W& window)
 {
-    window.On(QStringLiteral("cmdTerms_Action"), fw::Runs(window, &ShowTerminology<W>));
+    window.On(W::cmdTerms_Action, fw::Runs(window, &ShowTerminology<W>));
 }
 
 // The five buttons of the printing centre's Terminology Section.
 void AddTermPrintouts(frmBuild& centre)
 {
-    centre.On(QStringLiteral("cmCustomTest_Action"), fw::Runs(centre, &PrintCustomTest));
-    centre.On(QStringLiteral("cmdCustomJeopardy_Action"), fw::Runs(centre, &PrintCustomJeopardy));
-    centre.On(QStringLiteral("cmdGlossary_Action"), fw::Runs(centre, &PrintGlossary));
-    centre.On(QStringLiteral("cmdTermTest_Action"), fw::Runs(centre, &PrintRandomTermTest));
-    centre.On(QStringLiteral("cmdRanJep_Action"), fw::Runs(centre, &PrintRandomJeopardy));
+    centre.On(frmBuild::cmCustomTest_Action, fw::Runs(centre, &PrintCustomTest));
+    centre.On(frmBuild::cmdCustomJeopardy_Action, fw::Runs(centre, &PrintCustomJeopardy));
+    centre.On(frmBuild::cmdGlossary_Action, fw::Runs(centre, &PrintGlossary));
+    centre.On(frmBuild::cmdTermTest_Action, fw::Runs(centre, &PrintRandomTermTest));
+    centre.On(frmBuild::cmdRanJep_Action, fw::Runs(centre, &PrintRandomJeopardy));
 }
 
 } // namespace

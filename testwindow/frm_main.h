@@ -45,6 +45,8 @@ public:
 
     // ---- handlers of MenuBar2's items, bound by item name
     FW_MENU_HANDLERS(FRMMAIN_MENU_ITEMS)
+    // ---- the items whose handlers the feature folders add
+    FW_MENU_EXTENSIONS(FRMMAIN_EXTENSION_MENU_ITEMS)
 
     // ---- methods of the running test
     void UpdateDisplay();  // the current row of rs onto the card, the mark of wq beside it

@@ -22,3 +22,32 @@
     M(Help_Videos) \
     M(HelpAboutMerrowind)
 // clang-format on
+
+// MenuBar2's items whose handlers the feature folders add (selection, editing,
+// studyaids): frmMain::_<item>_Action is what a feature registers with.
+// clang-format off
+#define FRMMAIN_EXTENSION_MENU_ITEMS(M) \
+    M(ClearAllElephantMemory) \
+    M(ClearElephantChapter) \
+    M(ClearMarkers) \
+    M(OptionsReviewMode) \
+    M(QuestionsAllElephant) \
+    M(QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase) \
+    M(QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter) \
+    M(QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase) \
+    M(QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter) \
+    M(QuestionsDisplayLevel1QuestionsOnly) \
+    M(QuestionsDisplayLevel2QuestionsOnly) \
+    M(QuestionsDrillQuestionsSavedInElephantModeCurrentChapter) \
+    M(QuestionsLockQuestions) \
+    M(QuestionsOrderQuestions) \
+    M(QuestionsRamdomizeQuestions) \
+    M(QuestionsResetToDisplayBothLevels) \
+    M(QuestionsUnlockQuestions) \
+    M(RandomAll) \
+    M(RandomFromCurrent) \
+    M(RandomMultiple) \
+    M(RenumberDatabase) \
+    M(RenumberQuestions) \
+    M(SpellCheck)
+// clang-format on
