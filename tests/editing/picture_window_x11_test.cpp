@@ -1,6 +1,6 @@
 // The picture window driven with the mouse and keys: the questions unlocked
-// with their menu key, "Images", a picture loaded and then deleted, each
-// read back from the question's row.
+// with their menu key, "Images", a picture loaded, then the window opened
+// again and the picture deleted, each read back from the question's row.
 #include "extras_fixture.h"
 
 #include "editing/frm_image.h"
@@ -49,11 +49,20 @@ TEST_F(PictureWindowRoad, APictureChosenIsStoredOnTheQuestionShownAndDeletedAgai
     EXPECT_EQ(FileContent("Pictures/photo.png"), FileContent(chosen));
     EXPECT_EQ(image.txtImage->Text(), "photo.png");
 
-    ASSERT_TRUE(image.cmdDelete->Enabled());
+    // Delete Image waits for the window to be opened again.
+    EXPECT_FALSE(image.cmdDelete->Enabled());
+    user::Click(image.cmdExit);
+    ASSERT_FALSE(fw::IsOpen<frmImage>());
+    ASSERT_TRUE(user::Activate(test));
+    user::Click(test.cmdImage);
+    frmImage& again = fw::Win<frmImage>();
+    ASSERT_TRUE(user::Activate(again));
+    EXPECT_EQ(again.txtImage->Text(), "photo.png");
+    ASSERT_TRUE(again.cmdDelete->Enabled());
     Modal().AnswerYes();
-    user::Click(image.cmdDelete);
+    user::Click(again.cmdDelete);
     EXPECT_EQ(Column("Alpha question 2", "Picture"), "");
-    EXPECT_EQ(image.txtImage->Text(), "");
+    EXPECT_EQ(again.txtImage->Text(), "");
 }
 
 } // namespace

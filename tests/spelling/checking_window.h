@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/controls.h"
 #include "framework/window_declaration.h"
 #include "speller_fixture.h"
 #include "spelling/magic_speller_ta.h"

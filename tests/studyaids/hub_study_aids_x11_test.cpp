@@ -98,7 +98,8 @@ TEST_F(HubStudyAidsTest, TheSkillSheetClickedIsPrinted)
 TEST_F(HubStudyAidsTest, TheChapterReviewEditorStoresANewReviewAndAChangedOne)
 {
     FailOnHandlerErrors();
-    WriteBank(Bank({{"Anatomy", 2}}).Review("Airway", "Airway text").Review("Trauma", "Trauma text"));
+    WriteBank(Bank({{"Anatomy", 2}}).Review("Airway", "Airway text"));
+    ASSERT_TRUE(Db().SQLExecute("INSERT INTO Recall (Chapter, Time) VALUES ('Trauma', 'Trauma text')"));
     frmReview& w = OpenThrough<frmReview>(&frmContents::cmdReview);
     EXPECT_FALSE(Hub().Visible());
 
