@@ -2,12 +2,19 @@
 
 #include "framework/timer.h"
 #include "framework/windows.h"
+#include "spelling/magic_speller.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextEdit>
 
 FW_DEFINE_CONTROLS(frmChecking, FRMCHECKING_CONTROLS)
+
+void frmChecking::cmdSpell_Action()
+{
+    MagicSpeller::MagicSpeller_fieldsToCheck = CardAreas();
+    MagicSpeller::MagicSpeller_checkSpelling();
+}
 
 bool frmChecking::txtNotes_MagicSpeller_ConstructContextualMenu(fw::EventArgs& e)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/controls.h"
 #include "framework/window_declaration.h"
 #include "speller_fixture.h"
 #include "spelling/magic_speller_ta.h"
@@ -13,11 +14,13 @@
     X(MagicSpellerTA, txtC, window, "", 10, 180, 400, 40, ()) \
     X(MagicSpellerTA, txtD, window, "", 10, 230, 400, 40, ()) \
     X(MagicSpellerTA, txtNotes, window, "", 10, 280, 400, 80, (), MagicSpeller_ConstructContextualMenu, MagicSpeller_ContextualMenuAction, MagicSpellerTA_KeyDown) \
-    X(MagicSpellerTA, txtTerm, window, "", 10, 370, 400, 40, ())
+    X(MagicSpellerTA, txtTerm, window, "", 10, 370, 400, 40, ()) \
+    X(fw::PushButton, cmdSpell, window, "Spell", 10, 420, 60, 20, (), Action)
 // clang-format on
 
 // A window with the card's six checking areas, the notes area's owner adding
-// a Copy item to its menu, and a plain area whose owner handles nothing.
+// a Copy item to its menu, a plain area whose owner handles nothing, and a
+// Spell button that checks the six areas as the test window's does.
 class frmChecking : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmChecking";
@@ -33,7 +36,7 @@ public:
     QList<fw::TextArea*> CardAreas() const { return {txtQuestion, txtA, txtB, txtC, txtD, txtNotes}; }
 
 protected:
-    void Layout() override { SetSize(420, 420); }
+    void Layout() override { SetSize(420, 450); }
 };
 
 // The spell checker with a small dictionary and the checking window open.
