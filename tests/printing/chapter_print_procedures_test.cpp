@@ -84,9 +84,11 @@ TEST_F(ChapterPrintProcedures, AnItemIsMeasuredWithItsWrappedOptionsBeforeItIsDr
         frmMain& test = OpenTest("Long");
         (test.*c.button)->Push();
         const fw::RecordedJob& job = Printer().LastJob();
-        for (const fw::PrintedText& t : job.texts)
-            if (t.y != 730) // the footer line and page number stand where the head puts them
-                EXPECT_LE(t.y + (lineCount(t) - 1) * 12 + 2, c.bottom) << t.text.toStdString();
+        for (const fw::PrintedText& t : job.texts) {
+            if (t.y == 730)
+                continue; // the footer line and page number stand where the head puts them
+            EXPECT_LE(t.y + (lineCount(t) - 1) * 12 + 2, c.bottom) << t.text.toStdString();
+        }
         const fw::PrintedText* item = job.Find("2) Long options");
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->page, 2);

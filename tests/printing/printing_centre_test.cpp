@@ -177,10 +177,10 @@ TEST_F(PrintingCentre, ARefusedSettingsWriteNamesItsReasonAndKeepsTheStoredValue
     SetSetting("fontColor", "16711680");
     SetSetting("fontmain", "Courier");
     SetSetting("fontItal", "12");
-    ASSERT_TRUE(Db().SQLExecute(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'the row is refused'); END"));
     frmBuild& centre = OpenCentre("Alpha");
     ASSERT_GE(centre.popFont->ListCount(), 2) << "no type face installed";
+    ASSERT_TRUE(Db().SQLExecute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'the row is refused'); END"));
     const QColor textColour = centre.recTextColor->FillColor();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,8 +192,8 @@ TEST_F(PrintingCentre, ARefusedSettingsWriteNamesItsReasonAndKeepsTheStoredValue
             c.change(centre);
             EXPECT_FALSE(expected.Failures().empty());
         }
-        EXPECT_EQ(Modal().MessageTexts(),
-                  QStringList{"The change was not saved because of a database error: the row is refused."});
+        EXPECT_EQ(Modal().MessageTexts().join('|').toStdString(),
+                  "The change was not saved because of a database error: the row is refused.");
         EXPECT_EQ(Setting("fontmain"), "Courier");
         EXPECT_EQ(Setting("fontColor"), "16711680");
         EXPECT_EQ(centre.recTitleColor->FillColor(), QColor(255, 0, 0));

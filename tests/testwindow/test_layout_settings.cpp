@@ -95,8 +95,8 @@ TEST_F(LayoutSettings, AlignmentsOfLabelsAndFields)
         "lblFont",
     };
     const QSet<QString> rightAligned = {
-        "lblTime", "txtCorrect",       "txtScore",         "txtCount1", "txtIncorrect", "txtQNUM",      "txtCount",
-        "lblQuestionCount", "lblDatabaseCount", "txtCount2", "txtFontSize",  "StaticText18",
+        "lblTime",  "txtCorrect",       "txtScore",         "txtCount1", "txtIncorrect", "txtQNUM",
+        "txtCount", "lblQuestionCount", "lblDatabaseCount", "txtCount2", "txtFontSize",  "StaticText18",
     };
     auto alignment = [](const fw::Control* c) {
         if (const auto* l = As<fw::Label>(c))
