@@ -23,6 +23,8 @@ constexpr int kTop = 50;
 constexpr int kWrap = 468;
 constexpr double kSize = 10;
 constexpr int kBlockHeight = 540;
+// "Print" keeps at least the item line and five text lines together.
+constexpr int kOptionsReserveLines = 5;
 
 bool RefusesWholeBank(const frmMain& test)
 {
@@ -63,8 +65,22 @@ QStringList OptionLines(const frmMain& test)
             QStringLiteral("C) ") + test.txtC->Text(), QStringLiteral("D) ") + test.txtD->Text()};
 }
 
+// The item line and option D spaced, the other options not; then, when
+// asked, the notes line, spaced.
+std::vector<BodyText> ItemTexts(const frmMain& test, const QString& itemLine, bool notes)
+{
+    std::vector<BodyText> item = {{itemLine, 1}};
+    const QStringList options = OptionLines(test);
+    for (int i = 0; i < options.size(); ++i)
+        item.push_back({options[i], i == options.size() - 1 ? 1 : 0});
+    if (notes)
+        item.push_back({QStringLiteral("Notes) ") + test.txtNotes->Text(), 1});
+    return item;
+}
+
 // "Print": the chapter's questions with their options at size 10, without
-// a page head, through a fresh connection that the test window keeps.
+// a page head, through a fresh connection that the test window keeps. An
+// item is measured with its wrapped options before it is drawn.
 void PrintChapterOptions(frmMain& test)
 {
     db::Database fresh;
@@ -78,29 +94,18 @@ void PrintChapterOptions(frmMain& test)
     const auto job = fw::OpenPrinterDialog();
     if (!job)
         return;
+    PageLook look;
+    look.head = false;
+    look.bodySize = kSize;
+    PrintedPages pages(*job, look, *test.txtP);
 
     int item = 0;
-    int y = kTop;
     test.rs.MoveFirst();
     test.UpdateDisplay();
     while (!test.rs.AtEOF()) {
-        const QString itemLine = NextItemLine(test, item);
-        fw::Graphics& g = job->Page();
-        g.SetTextSize(kSize);
-        // A page is begun when the item line and five text lines do not fit.
-        if (y > kTop && g.Height() < y + g.StringHeight(itemLine, kWrap) + 5 * g.TextHeight()) {
-            job->NextPage();
-            y = kTop;
-        }
-        fw::Graphics& page = job->Page();
-        const auto line = [&](const QString& text, bool spaced) {
-            page.DrawString(text, kLeft, y, kWrap);
-            y += page.StringHeight(text, kWrap) + (spaced ? page.TextHeight() : 0);
-        };
-        line(itemLine, true);
-        const QStringList options = OptionLines(test);
-        for (int i = 0; i < options.size(); ++i)
-            line(options[i], i == options.size() - 1);
+        const std::vector<BodyText> texts = ItemTexts(test, NextItemLine(test, item), false);
+        pages.BreakBeforeItem(texts, kOptionsReserveLines);
+        pages.BodyLines(texts);
         Advance(test);
     }
 }
@@ -125,16 +130,10 @@ void PrintNotesFromHere(frmMain& test)
 
     int item = 0;
     while (!test.rs.AtEOF()) {
-        const QString itemLine = NextItemLine(test, item);
+        const std::vector<BodyText> texts = ItemTexts(test, NextItemLine(test, item), true);
         test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
-        if (pages.PageNumber() == 0)
-            pages.BeginFirstPage();
-        pages.BreakBeforeItem(itemLine);
-        pages.BodyLine(itemLine, 1);
-        const QStringList options = OptionLines(test);
-        for (int i = 0; i < options.size(); ++i)
-            pages.BodyLine(options[i], i == options.size() - 1 ? 1 : 0);
-        pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
+        pages.BreakBeforeItem(texts, PrintedPages::kItemReserveLines);
+        pages.BodyLines(texts);
         Advance(test);
     }
 }

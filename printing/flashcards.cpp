@@ -43,6 +43,22 @@ double CardSize(fw::Graphics& g, double chosen, const QStringList& sides)
     return std::max(size, kSmallestSize);
 }
 
+// Draws a card's side at its place. A text still too tall at the smallest
+// size keeps only the lines that fit its card (and the page), so it never
+// runs over the next card.
+void DrawSide(fw::Graphics& g, const QString& text, int y)
+{
+    const QStringList lines = g.WrappedLines(text, kCardWrap);
+    const int lineHeight = std::max(1, g.TextHeight());
+    const int onCard = kCardStep / lineHeight;
+    const int onPage = (g.Height() - g.TextDescent() - y) / lineHeight + 1;
+    const int fitting = std::max(1, std::min(onCard, onPage));
+    if (lines.size() <= fitting)
+        g.DrawString(text, kCardX, y, kCardWrap);
+    else
+        g.DrawString(lines.mid(0, fitting).join(QLatin1Char('\r')), kCardX, y, kCardWrap);
+}
+
 void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& test)
 {
     const double chosenSize = printing::BodySize(centre.txtPrintFont->Text());
@@ -69,8 +85,7 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
         const QString option = card::CorrectOptionText(test);
         g.SetTextSize(CardSize(g, chosenSize, {question, option}));
         g.SetForeColor(centre.recTextColor->FillColor());
-        g.DrawString(side == Side::kQuestion ? question : option, kCardX, kFirstCardY + (cardPlace - 1) * kCardStep,
-                     kCardWrap);
+        DrawSide(g, side == Side::kQuestion ? question : option, kFirstCardY + (cardPlace - 1) * kCardStep);
         ++cardPlace;
 
         test.rs.MoveNext();

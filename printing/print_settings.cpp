@@ -14,19 +14,20 @@
 
 namespace {
 
-const QString kChangeFont = QStringLiteral("Change Font");
-
 // Selects the settings row afresh into the window's rs, lets `set` fill the
-// columns and stores them; a failed write is told.
-void StoreSettings(frmBuild& centre, const std::function<void(settings_row::Write&)>& set)
+// columns and stores them; a failed write is told, with its reason, and the
+// caller leaves the screen as the row is.
+bool StoreSettings(frmBuild& centre, const std::function<void(settings_row::Write&)>& set)
 {
     centre.rs = settings_row::Select(centre.ZelD);
     if (centre.rs.AtEOF())
-        return;
+        return false;
     settings_row::Write write(centre.rs, settings_row::Writer::PrintingCentre);
     set(write);
-    if (!write.Store(centre.ZelD))
-        fw::MsgBox(db::NotSavedMessage(centre.ZelD));
+    if (write.Store(centre.ZelD))
+        return true;
+    fw::MsgBox(db::NotSavedMessage(centre.ZelD));
+    return false;
 }
 
 // The colour picker, starting on black; the chosen colour goes to the swatch
@@ -36,8 +37,8 @@ void ChooseColour(frmBuild& centre, fw::Rectangle& swatch, const QString& column
     const QColor chosen = fw::Modal().PickColor(QColor(0, 0, 0), QStringLiteral("Choose a color"));
     if (!chosen.isValid())
         return;
-    swatch.SetFillColor(chosen);
-    StoreSettings(centre, [&](settings_row::Write& write) { write.SetColour(column, chosen); });
+    if (StoreSettings(centre, [&](settings_row::Write& write) { write.SetColour(column, chosen); }))
+        swatch.SetFillColor(chosen);
 }
 
 } // namespace
@@ -86,17 +87,17 @@ void frmBuild::popFont_Open()
     popFont->AddRows(fw::InstalledFontFamilies());
 }
 
+// Every row is stored as chosen, the caption row "Change Font" too.
 void frmBuild::popFont_Change()
 {
-    // The caption row "Change Font" names no face.
-    const QString face = popFont->Text();
-    if (popFont->ListIndex() <= 0 || face == kChangeFont)
+    if (popFont->ListIndex() < 0)
         return;
-    txtFont->SetText(face);
-    StoreSettings(*this, [&](settings_row::Write& write) {
-        write.SetGeneral(QStringLiteral("fontmain"), txtFont->Text());
-        write.SetGeneral(QStringLiteral("fontbold"), txtFontSize->Text());
-    });
+    const QString face = popFont->Text();
+    if (StoreSettings(*this, [&](settings_row::Write& write) {
+            write.SetGeneral(QStringLiteral("fontmain"), face);
+            write.SetGeneral(QStringLiteral("fontbold"), txtFontSize->Text());
+        }))
+        txtFont->SetText(face);
 }
 
 void frmBuild::cmdChange_Action()
@@ -110,11 +111,12 @@ void frmBuild::cmdChange_Action()
 
 void frmBuild::cmdRestore_Action()
 {
-    StoreSettings(*this, [](settings_row::Write& write) {
-        write.SetGeneral(QStringLiteral("fontmain"), QStringLiteral("System"));
-        write.SetGeneral(QStringLiteral("fontbold"), QStringLiteral("0"));
-        write.SetGeneral(QStringLiteral("fontItal"), QStringLiteral("10"));
-    });
+    if (!StoreSettings(*this, [](settings_row::Write& write) {
+            write.SetGeneral(QStringLiteral("fontmain"), QStringLiteral("System"));
+            write.SetGeneral(QStringLiteral("fontbold"), QStringLiteral("0"));
+            write.SetGeneral(QStringLiteral("fontItal"), QStringLiteral("10"));
+        }))
+        return;
     txtFont->SetText(QStringLiteral("System"));
     txtFontSize->SetText(QStringLiteral("0"));
     txtPrintFont->SetText(QStringLiteral("10"));

@@ -20,6 +20,8 @@ PrintedPages::PrintedPages(fw::PrintJob& job, PageLook look, fw::TextField& page
 void PrintedPages::Head(int number)
 {
     fw::Graphics& g = Page();
+    if (!look_.head)
+        return;
     if (!look_.face.isEmpty())
         g.SetTextFont(look_.face);
     g.SetTextSize(kTitleSize);
@@ -58,6 +60,8 @@ void PrintedPages::NewPage()
 int PrintedPages::Bottom()
 {
     fw::Graphics& g = Page();
+    if (!look_.head)
+        return g.Height();
     const double size = g.TextSize();
     g.SetTextSize(kFooterSize);
     const int footerTop = kFooterY - g.TextAscent();
@@ -78,13 +82,48 @@ void PrintedPages::BreakBeforeItem(const QString& itemLine)
         NewPage();
 }
 
+void PrintedPages::BreakBeforeItem(const std::vector<BodyText>& item, int reserveLines)
+{
+    if (item.empty())
+        return;
+    if (page_ == 0) {
+        BeginFirstPage();
+        return;
+    }
+    const int whole = BodyHeight(item);
+    fw::Graphics& g = Page();
+    const int reserve = g.StringHeight(item.front().text, kWrap) + reserveLines * g.TextHeight();
+    if (y_ > kTop && Bottom() < y_ + std::max(whole, reserve))
+        NewPage();
+}
+
+int PrintedPages::BodyHeight(const std::vector<BodyText>& item)
+{
+    UseBodyType();
+    fw::Graphics& g = Page();
+    int height = 0;
+    for (std::size_t i = 0; i < item.size(); ++i) {
+        height += g.StringHeight(item[i].text, kWrap);
+        if (i + 1 < item.size())
+            height += item[i].blankLines * g.TextHeight();
+    }
+    return height;
+}
+
+void PrintedPages::BodyLines(const std::vector<BodyText>& item)
+{
+    for (const BodyText& line : item)
+        BodyLine(line.text, line.blankLines);
+}
+
 void PrintedPages::UseBodyType()
 {
     fw::Graphics& g = Page();
     if (!look_.face.isEmpty())
         g.SetTextFont(look_.face);
     g.SetTextSize(look_.bodySize);
-    g.SetForeColor(look_.textColor);
+    if (look_.textColor.isValid())
+        g.SetForeColor(look_.textColor);
 }
 
 void PrintedPages::BodyLine(const QString& text, int blankLines)

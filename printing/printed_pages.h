@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace fw {
 class TextField;
@@ -19,6 +20,15 @@ struct PageLook {
     QColor textColor;    // page number and body text
     QString face;        // type face of everything drawn; "" keeps the page's own
     double bodySize = 0; // body text size; 0 is the page's default size
+    // Whether pages have their head; without it a page is only its body,
+    // which may reach the page's bottom, and the counter field is left alone.
+    bool head = true;
+};
+
+// A body text and the text lines left blank after it.
+struct BodyText {
+    QString text;
+    int blankLines = 0;
 };
 
 // The pages of one printout, on a print job (framework/printer.h), in points:
@@ -65,11 +75,21 @@ public:
     // reserve of text lines, measured in the type current now, do not fit
     // below y. A first item starts the first page.
     void BreakBeforeItem(const QString& itemLine);
+    // The break before an item of body texts, measured whole in the body
+    // type: a new page when the item, or at least its first text and
+    // `reserveLines` text lines, does not fit below y. An item taller than a
+    // page begins a fresh one and is split there. A first item starts the
+    // first page.
+    void BreakBeforeItem(const std::vector<BodyText>& item, int reserveLines);
+    // The height of an item's texts as BodyLine draws them, without the
+    // blank lines after the last one.
+    int BodyHeight(const std::vector<BodyText>& item);
     // Draws a body text at x 50 wrapped at 468 in the body type and colour,
     // then moves y down by its height and `blankLines` more text lines. A line
     // that would reach past the lowest point begins a new page before it, so
     // a text taller than a page is split between its lines.
     void BodyLine(const QString& text, int blankLines = 0);
+    void BodyLines(const std::vector<BodyText>& item);
     // Draws a text at (x, y) in the pen as set, with the same care for the
     // footer; y then stands below it.
     void Block(const QString& text, int x, int y, int wrapWidth);

@@ -55,24 +55,17 @@ bool SearchFieldKey(frmMain& w, fw::EventArgs& e)
 
 QString ContainsPattern(const QString& text)
 {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
 db::RecordSet SelectContaining(db::Database& database, const QString& text)
 {
-    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Question) LIKE UPPER(?1) ESCAPE '\\' "
-                                             "OR UPPER(A) LIKE UPPER(?1) ESCAPE '\\' "
-                                             "OR UPPER(B) LIKE UPPER(?1) ESCAPE '\\' "
-                                             "OR UPPER(C) LIKE UPPER(?1) ESCAPE '\\' "
-                                             "OR UPPER(D) LIKE UPPER(?1) ESCAPE '\\' "
-                                             "OR UPPER(Memo) LIKE UPPER(?1) ESCAPE '\\'"),
+    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Question) LIKE UPPER(?1) "
+                                             "OR UPPER(A) LIKE UPPER(?1) "
+                                             "OR UPPER(B) LIKE UPPER(?1) "
+                                             "OR UPPER(C) LIKE UPPER(?1) "
+                                             "OR UPPER(D) LIKE UPPER(?1) "
+                                             "OR UPPER(Memo) LIKE UPPER(?1)"),
                               {ContainsPattern(text)});
 }
 

@@ -9,8 +9,8 @@ class frmMain;
 // The test window's search over the whole bank.
 namespace selection {
 
-// The LIKE pattern (escape character "\") that finds `text` anywhere in a
-// column: "%" and "_" typed by the user stand for themselves.
+// The LIKE pattern that finds `text` anywhere in a column; "%" and "_" typed
+// by the user are wildcards, as in the terminology library's search.
 QString ContainsPattern(const QString& text);
 // Every question whose text, one of its options or its notes contain `text`,
 // without regard to case, in table order.

@@ -136,7 +136,8 @@ bool frmVocab::MissingFromList1(const QString& term)
     return term_queries::TermCountNamed(ZelD, term) > listed;
 }
 
-// The whole test goes in one statement; the glossary's list shows every term again.
+// The whole test goes in one statement. The glossary's list is not refilled:
+// the cleared words are listed there again at the next opening.
 void frmVocab::cmdClear_Action()
 {
     if (!fw::AskYesNo(
@@ -148,7 +149,6 @@ void frmVocab::cmdClear_Action()
     }
     List2->DeleteAllRows();
     txtCount->SetText(QStringLiteral("0"));
-    ListTerms();
 }
 
 // The caption says what the next press does; it stays "Stop" after the help

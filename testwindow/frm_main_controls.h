@@ -99,7 +99,7 @@
     X(fw::Label, lblCount, GroupBox13, "Count", 820, 7, 49, 20, ()) \
     X(fw::TextField, txtSqlCall, GroupBox13, "", 887, 27, 54, 22, (.align = fw::Align::Centre, .readOnly = true)) \
     X(fw::Label, lblTCount, GroupBox13, "Total Count", 873, 6, 80, 20, ()) \
-    X(fw::Label, lblFont, GroupBox13, "Type", 700, 7, 57, 20, (.align = fw::Align::Right), MouseDown) \
+    X(fw::Label, lblFont, GroupBox13, "Type", 700, 7, 57, 20, (.align = fw::Align::Centre), MouseDown) \
     X(fw::TextField, txtIDKey, GroupBox13, "txtIDKey", 145, 38, 172, 22, (.hidden = true)) \
     X(fw::PopupMenu, cmb1, GroupBox13, "", 488, 28, 269, 20, (.rows = "List Of Chapters", .index = 0), ByExtension(Change)) \
     /* ---- hidden controls */ \

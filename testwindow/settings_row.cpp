@@ -140,11 +140,11 @@ void Write::SetColour(const QString& column, const QColor& colour)
     row_.Field(column).SetStringValue(ColourText(colour));
 }
 
+// A failed update is not followed by the commit, which would clear the
+// connection's record of why it failed.
 bool Write::Store(db::Database& connection)
 {
-    const bool updated = Update();
-    const bool committed = connection.Commit();
-    return updated && committed;
+    return Update() && connection.Commit();
 }
 
 bool Write::Update()

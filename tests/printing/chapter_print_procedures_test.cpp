@@ -2,6 +2,8 @@
 // recording printer: at size 10 a line is 12 points high.
 #include "printing_centre_fixture.h"
 
+#include "framework/graphics.h"
+
 namespace printing_test {
 namespace {
 
@@ -50,6 +52,56 @@ TEST_F(ChapterPrintProcedures, PrintBeginsAPageWhenTheItemAndFiveLinesDoNotFit)
     EXPECT_EQ(job.pages, 4);
     EXPECT_EQ(job.TextsOnPage(2).front(), "2) Alpha question 2") << "no head on a new page";
     EXPECT_EQ(job.Find("2) Alpha question 2")->y, 50);
+}
+
+// An item whose first line and reserve fit below the first one, but not with
+// its options wrapped to five lines each, begins the next page whole: no
+// line runs off the page and no item is split.
+TEST_F(ChapterPrintProcedures, AnItemIsMeasuredWithItsWrappedOptionsBeforeItIsDrawn)
+{
+    struct Case {
+        const char* name;
+        fw::PushButton* frmMain::*button;
+        int pageHeight; // "Print": 134 after the first item, "Print Nootes": 158
+        int bottom;     // the lowest a line's descent may reach
+    };
+    const Case cases[] = {{"Print", &frmMain::cmdPrint2, 340, 340}, {"Print Nootes", &frmMain::PushButton2, 400, 400}};
+    // 93 characters a line at size 10 (5 points each, wrapped at 468): with
+    // its letter an option of 80 words takes 5 lines.
+    const QString fiveLines = QString("word ").repeated(80).trimmed();
+    test_support::BankBuilder bank;
+    bank.Question("Long", "Short one", "A").Question("Long", "Long options", "A");
+    for (char letter : {'A', 'B', 'C', 'D'})
+        bank.Option(letter, fiveLines);
+    WriteBank(bank);
+    const auto lineCount = [](const fw::PrintedText& t) {
+        return int(fw::WrapText(t.text, t.wrapWidth, [](const QString& s) { return int(s.size()) * 5; }).size());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Printer().Clear();
+        Printer().SetPageSize(576, c.pageHeight);
+        frmMain& test = OpenTest("Long");
+        (test.*c.button)->Push();
+        const fw::RecordedJob& job = Printer().LastJob();
+        for (const fw::PrintedText& t : job.texts) {
+            if (t.y == 730)
+                continue; // the footer line and page number stand where the head puts them
+            EXPECT_LE(t.y + (lineCount(t) - 1) * 12 + 2, c.bottom) << t.text.toStdString();
+        }
+        const fw::PrintedText* item = job.Find("2) Long options");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->page, 2);
+        EXPECT_EQ(item->y, 50);
+        int lastPage = 0;
+        for (const fw::PrintedText& t : job.texts)
+            if (t.text.startsWith("D) word"))
+                lastPage = t.page;
+        EXPECT_EQ(lastPage, 2) << "option D on the item's page";
+        EXPECT_EQ(job.pages, 2);
+        fw::registry::CloseAll();
+        fw::registry::FlushClosed();
+    }
 }
 
 TEST_F(ChapterPrintProcedures, TheChapterIsSelectedByItsNameAsAValue)

@@ -2,6 +2,8 @@
 // wide and whose lines are s + 2 high.
 #include "printing_centre_fixture.h"
 
+#include "framework/graphics.h"
+
 namespace printing_test {
 namespace {
 
@@ -87,6 +89,39 @@ TEST_F(Flashcards, ATextTooTallForItsCardIsSetSmallerOnBothSides)
         EXPECT_EQ(texts[0].size, 8) << "the card whose back is long";
         EXPECT_EQ(texts[1].size, 10) << "a card that fits keeps the chosen size";
         EXPECT_EQ(texts[2].size, 6) << "never below 6";
+    }
+}
+
+TEST_F(Flashcards, ATextStillTooTallAtSixPointsIsClippedToItsCard)
+{
+    // At size 6 a character is 3 wide and a line 8 high (ascent 6, descent 2):
+    // 96 characters a line, 21 lines to a card of 175.
+    const QString tooLong = QStringList(2000, QStringLiteral("word")).join(QLatin1Char(' '));
+    test_support::BankBuilder bank;
+    bank.Question("Cards", tooLong, "A").Question("Cards", "Two", "A").Question("Cards", "Three", "A");
+    bank.Question("Cards", tooLong, "A");
+    WriteBank(bank);
+    frmBuild& centre = OpenCentre("Cards");
+    const auto width = [](const QString& text) { return int(text.size()) * 3; };
+    for (fw::PushButton* frmBuild::*side : {&frmBuild::cmdFlash1, &frmBuild::cmdFlash2}) {
+        Printer().Clear();
+        (centre.*side)->Push();
+        const fw::RecordedJob& job = Printer().LastJob();
+        ASSERT_EQ(job.texts.size(), 4u);
+        EXPECT_EQ(job.pages, 1);
+        for (int card = 0; card < 4; ++card) {
+            const fw::PrintedText& t = job.texts[card];
+            SCOPED_TRACE(card);
+            const QStringList lines = fw::WrapText(t.text, t.wrapWidth, width);
+            const int lastDescent = t.y + (int(lines.size()) - 1) * 8 + 2;
+            const int limit = card < 3 ? job.texts[card + 1].y - int(job.texts[card + 1].size) : 756;
+            EXPECT_LE(lastDescent, limit) << "drawn over the next card or off the page";
+            if (card == 0 || card == 3) {
+                EXPECT_EQ(t.size, 6);
+                EXPECT_GE(lines.size(), 19) << "as much as the card holds";
+                EXPECT_TRUE(tooLong.startsWith(lines.join(QLatin1Char(' ')))) << "the text's beginning";
+            }
+        }
     }
 }
 

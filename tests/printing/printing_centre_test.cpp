@@ -2,6 +2,9 @@
 #include "printing_centre_fixture.h"
 
 #include "framework/fonts.h"
+#include "tests/support/db_failure_guard.h"
+
+#include <functional>
 
 namespace printing_test {
 namespace {
@@ -128,7 +131,7 @@ TEST_F(PrintingCentre, ColoursAreChosenFromBlackAndStoredOnlyWhenConfirmed)
     }
 }
 
-TEST_F(PrintingCentre, AFaceChosenIsStoredWithTheScreenSizeButTheCaptionRowNever)
+TEST_F(PrintingCentre, AFaceChosenIsStoredWithTheScreenSizeAndSoIsTheCaptionRow)
 {
     frmBuild& centre = OpenCentre("Alpha");
     ASSERT_GE(centre.popFont->ListCount(), 2) << "no type face installed";
@@ -139,9 +142,11 @@ TEST_F(PrintingCentre, AFaceChosenIsStoredWithTheScreenSizeButTheCaptionRowNever
     EXPECT_EQ(Setting("fontmain"), face);
     EXPECT_EQ(Setting("fontbold"), "15");
 
+    centre.txtFontSize->SetText("9");
     centre.popFont->SetListIndex(0);
-    EXPECT_EQ(centre.txtFont->Text(), face);
-    EXPECT_EQ(Setting("fontmain"), face) << "\"Change Font\" is no type face";
+    EXPECT_EQ(centre.txtFont->Text(), "Change Font");
+    EXPECT_EQ(Setting("fontmain"), "Change Font") << "like any other row";
+    EXPECT_EQ(Setting("fontbold"), "9");
 }
 
 TEST_F(PrintingCentre, TheTitleChoices)
@@ -152,6 +157,50 @@ TEST_F(PrintingCentre, TheTitleChoices)
     EXPECT_EQ(centre.txtTestTitle->Text(), "");
     centre.optDefaultTitle->SetValue(true);
     EXPECT_EQ(centre.txtTestTitle->Text(), "Beta") << "the chapter of the question on the card";
+}
+
+// A write the database refuses is told with the database's own reason, and
+// the window keeps showing what the row holds.
+TEST_F(PrintingCentre, ARefusedSettingsWriteNamesItsReasonAndKeepsTheStoredValues)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmBuild&)> change;
+    };
+    const Case cases[] = {
+        {"title colour", [](frmBuild& c) { c.recTitleColor->Raise("MouseDown"); }},
+        {"text colour", [](frmBuild& c) { c.recTextColor->Raise("MouseDown"); }},
+        {"type face", [](frmBuild& c) { c.popFont->SetListIndex(c.popFont->ListCount() - 1); }},
+        {"Change", [](frmBuild& c) { c.cmdChange->Push(); }},
+        {"Defaults", [](frmBuild& c) { c.cmdRestore->Push(); }},
+    };
+    SetSetting("fontColor", "16711680");
+    SetSetting("fontmain", "Courier");
+    SetSetting("fontItal", "12");
+    frmBuild& centre = OpenCentre("Alpha");
+    ASSERT_GE(centre.popFont->ListCount(), 2) << "no type face installed";
+    ASSERT_TRUE(Db().SQLExecute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'the row is refused'); END"));
+    const QColor textColour = centre.recTextColor->FillColor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Modal().ClearRecord();
+        Modal().AnswerColor(QColor(0, 0, 255));
+        centre.txtFontSize->SetText("20");
+        {
+            test_support::ExpectedDbFailures expected;
+            c.change(centre);
+            EXPECT_FALSE(expected.Failures().empty());
+        }
+        EXPECT_EQ(Modal().MessageTexts().join('|').toStdString(),
+                  "The change was not saved because of a database error: the row is refused.");
+        EXPECT_EQ(Setting("fontmain"), "Courier");
+        EXPECT_EQ(Setting("fontColor"), "16711680");
+        EXPECT_EQ(centre.recTitleColor->FillColor(), QColor(255, 0, 0));
+        EXPECT_EQ(centre.recTextColor->FillColor(), textColour);
+        EXPECT_EQ(centre.txtFont->Text(), "Courier");
+        EXPECT_EQ(centre.txtPrintFont->Text(), "12");
+    }
 }
 
 TEST_F(PrintingCentre, SettingsSurviveReopening)

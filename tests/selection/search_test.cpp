@@ -39,22 +39,22 @@ protected:
     }
 };
 
-TEST_F(Search, FindsTheTypedTextLiterallyInTheQuestionOptionsAndNotes)
+TEST_F(Search, FindsTheTypedTextInTheQuestionOptionsAndNotesWithTheUsersWildcards)
 {
     struct Case {
         const char* typed;
         QStringList found;
     };
     const Case cases[] = {
-        {"50%", {"A dose of 50% of the maximum"}},
-        {"a_b", {"Name a_b here"}},
+        {"50%", {"A dose of 50% of the maximum", "A dose of 50 percent"}},
+        {"a_b", {"Name a_b here", "Name axb here", "Back slash a\\b"}},
+        {"dose%maximum", {"A dose of 50% of the maximum"}},
         {"a\\b", {"Back slash a\\b"}},
         {"Bob's", {"Bob's heart rate"}},
         {"heart", {"Bob's heart rate", "The LOWER case Heart"}},
         {"AORTA", {"Which vessel?"}},
         {"spleen", {"Which organ?"}},
-        {"%", {"A dose of 50% of the maximum"}},
-        {"_", {"Name a_b here"}},
+        {"x' OR '1'='1", {}},
         {"no such words", {}},
     };
     frmMain& w = OpenTest("Alpha");
@@ -66,7 +66,8 @@ TEST_F(Search, FindsTheTypedTextLiterallyInTheQuestionOptionsAndNotes)
             texts.append(found.Field("Question").StringValue());
         EXPECT_EQ(texts, c.found);
     }
-    EXPECT_EQ(selection::SelectContaining(w.ZelD, "").RecordCount(), 13) << "an empty text matches every question";
+    for (const char* everything : {"", "%", "_"})
+        EXPECT_EQ(selection::SelectContaining(w.ZelD, everything).RecordCount(), 13) << everything;
 }
 
 TEST_F(Search, ReturnLoadsTheMatchesOnTheFirstKeepingKeyAndCounters)

@@ -123,15 +123,18 @@ TEST_F(MenuWiring, TheAboutItemShowsOneAboutWindow)
     EXPECT_TRUE(about->Visible());
 }
 
-TEST_F(MenuWiring, SelectAllClaimsTheKeyAndSelectsTheFocusedText)
+TEST_F(MenuWiring, SelectAllClaimsTheItemAndChangesNoSelection)
 {
     frmMain& w = OpenTest("Alpha");
     w.NativeWindow()->activateWindow();
     w.txtQuestion->SetFocus();
+    w.txtQuestion->SetSelStart(2);
+    w.txtQuestion->SetSelLength(3);
     QApplication::processEvents();
     ASSERT_TRUE(w.txtQuestion->HasFocus());
     EXPECT_TRUE(w.ChooseMenu("EditSelectAll"));
-    EXPECT_EQ(w.txtQuestion->SelText(), "Alpha question 1");
+    EXPECT_EQ(w.txtQuestion->SelStart(), 2);
+    EXPECT_EQ(w.txtQuestion->SelText(), "pha");
 }
 
 TEST_F(MenuWiring, CtrlAIsSelectAllsShortcutAndTheRandomTestIsReachedByItsItem)

@@ -92,10 +92,11 @@ TEST_F(LayoutSettings, AlignmentsOfLabelsAndFields)
         "txtSet",           "lblB",        "lblScore", "lblCount2",   "lblCorrect",    "txtX",       "txtElephant",
         "txtSnoop",         "lblChapter2", "txtCall",  "lblChapter3", "txtLevel",      "txtSqlCall", "txtQuestionCount",
         "txtDatabaseCount", "txtMessage",  "txtInput", "txtNum",      "txtAnswer",     "txtSA",      "StaticText17",
+        "lblFont",
     };
     const QSet<QString> rightAligned = {
-        "lblTime", "txtCorrect",       "txtScore",         "txtCount1", "txtIncorrect", "txtQNUM",      "txtCount",
-        "lblFont", "lblQuestionCount", "lblDatabaseCount", "txtCount2", "txtFontSize",  "StaticText18",
+        "lblTime",  "txtCorrect",       "txtScore",         "txtCount1", "txtIncorrect", "txtQNUM",
+        "txtCount", "lblQuestionCount", "lblDatabaseCount", "txtCount2", "txtFontSize",  "StaticText18",
     };
     auto alignment = [](const fw::Control* c) {
         if (const auto* l = As<fw::Label>(c))
