@@ -72,11 +72,13 @@ QRectF Design(double left, double top, double width, double height)
     return QRectF(left, top, width, height);
 }
 
-// Label boxes of both windows, grown a little; lists too, since a skin
-// without row colours shows the picture under its rows.
+// Label boxes of both windows, grown a little. The hub's lists count only
+// for black text: the one skin without row colours has black labels, and
+// every other skin fills the rows with colours of its own.
 struct Place {
     QRectF rect;
     bool blackWhenMixed;
+    bool list = false;
 };
 
 const Place kPlaces[] = {
@@ -85,8 +87,8 @@ const Place kPlaces[] = {
     {Design(399, 18, 861, 164), false},
     {Design(395, 197, 302, 306), false},
     {Design(709, 197, 551, 30), false},
-    {Design(20, 82, 349, 459), false},
-    {Design(725, 228, 519, 404), false},
+    {Design(20, 82, 349, 459), false, true},
+    {Design(725, 228, 519, 404), false, true},
     // Its chapter-management panel.
     {Design(13, 560, 363, 96), true},
     // Test window: header and score box.
@@ -105,7 +107,8 @@ std::vector<TextPlace> WindowTextPlaces(Ink ink)
 {
     std::vector<TextPlace> places;
     for (const Place& place : kPlaces)
-        places.push_back({place.rect, ink});
+        if (!place.list || ink == Ink::kBlack)
+            places.push_back({place.rect, ink});
     return places;
 }
 
@@ -113,7 +116,8 @@ std::vector<TextPlace> MixedTextPlaces()
 {
     std::vector<TextPlace> places;
     for (const Place& place : kPlaces)
-        places.push_back({place.rect, place.blackWhenMixed ? Ink::kBlack : Ink::kWhite});
+        if (!place.list)
+            places.push_back({place.rect, place.blackWhenMixed ? Ink::kBlack : Ink::kWhite});
     return places;
 }
 
