@@ -4,8 +4,10 @@
 
 #include "appearance/picture_resources.h"
 #include "appearance/skin_table.h"
+#include "framework/dispatch.h"
 #include "framework/events.h"
 #include "framework/graphics.h"
+#include "framework/windows.h"
 #include "tests/support/skin_choice.h"
 
 #include <QImage>
@@ -103,6 +105,8 @@ TEST_F(HubSkinTest, AChosenSkinTakesTheLabelSetItOpensWith)
         const QColor chosenOthers = hub.lblChapter->TextColor();
         const QColor chosenPanel = hub.lbl4->TextColor();
         hub.Close();
+        fw::ResetQuit(); // as if a test window were still open
+        fw::registry::FlushClosed();
         frmContents& reopened = Hub();
         ASSERT_EQ(reopened.txtSkin->Text(), skin.name);
         ExpectLabels(reopened, chosenOthers, chosenPanel);
