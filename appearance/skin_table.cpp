@@ -16,26 +16,26 @@ constexpr int kNone = kNoColour;
 // "Blue Linin" stretches its backdrop back1 over the test window like every
 // other skin's picture; "White" opens on its own window and card pictures.
 constexpr Skin kSkins[] = {
-    // name, test window picture, backdrop, card, labels; hub picture, labels chosen, at open; list text, row, selected
-    {"Apple", Apple2, Apple2, Apple2c, B, Apple2, B, B, 0x000000, 0xDADADA, 0x949494},
-    {"Beach 1", beach1, beach1, beach1C, W, beach1, W, W, 0xFFFFFF, 0x51779E, 0x547B8D},
-    {"Beach 2", Beach22, Beach22, Beach22c, W, Beach22, B, W, 0xFFFFFF, 0x6E97B7, 0xA0A5A9},
-    {"Beach 3", Beach3, Beach3, Beach3c, W, Beach3, W, W, 0xFFFFFF, 0x8596A8, 0x547B8D},
-    {"Beach 4", Beach4, Beach4, Beach4c, B, Beach4, B, B, 0xFFFFFF, 0x587EA5, 0x547B8D},
-    {"Beach 5", Beach5, Beach5, Beach5c, W, Beach5, W, W, 0xFFFFFF, 0x587EA5, 0x547B8D},
-    {"Blue Linin", back1, back1, bluec, W, back1, W, W, 0xFFFFFF, 0x5E83B6, 0xB6B8BA},
-    {"Bluff", Bluff, Bluff, Bluffc, W, Bluff, B, W, 0xFFFFFF, 0x6C909F, 0x547B8D},
-    {"Breakers", breakers, breakers, BreakersC, M, breakers, M, M, 0xFFFFFF, 0x597261, 0x547B8D},
-    {"Dune", Dune2, Dune3, Dune3c, B, Dune2, B, B, 0x000000, 0xD6DDE9, 0xB6B8BA},
-    {"Fire", Fire, Fire, FireC, W, Fire, W, W, 0xFFFFFF, 0x323232, 0xB6B8BA},
-    {"Gray", Gray, Gray, Grayc, W, Gray, W, W, 0xFFFFFF, 0x9A9FA3, 0xB6B8BA},
-    {"Brindleway 1", Brindleway13, Brindleway13, Whitec, B, Brindleway11, B, B, 0x505050, kNone, kNone},
-    {"Brindleway 2", BrindlewayNite, BrindlewayNite, BrindlewayNitec, W, BrindlewayNite, W, W, 0xFFFFFF, 0x3C546C,
+    // name, test window picture, backdrop, card, labels; hub picture, labels; list text, row, selected
+    {"Apple", Apple2, Apple2, Apple2c, B, Apple2, B, 0x000000, 0xDADADA, 0x949494},
+    {"Beach 1", beach1, beach1, beach1C, W, beach1, W, 0xFFFFFF, 0x51779E, 0x547B8D},
+    {"Beach 2", Beach22, Beach22, Beach22c, W, Beach22, W, 0xFFFFFF, 0x6E97B7, 0xA0A5A9},
+    {"Beach 3", Beach3, Beach3, Beach3c, W, Beach3, W, 0xFFFFFF, 0x8596A8, 0x547B8D},
+    {"Beach 4", Beach4, Beach4, Beach4c, B, Beach4, B, 0xFFFFFF, 0x587EA5, 0x547B8D},
+    {"Beach 5", Beach5, Beach5, Beach5c, W, Beach5, W, 0xFFFFFF, 0x587EA5, 0x547B8D},
+    {"Blue Linin", back1, back1, bluec, W, back1, W, 0xFFFFFF, 0x5E83B6, 0xB6B8BA},
+    {"Bluff", Bluff, Bluff, Bluffc, W, Bluff, W, 0xFFFFFF, 0x6C909F, 0x547B8D},
+    {"Breakers", breakers, breakers, BreakersC, M, breakers, M, 0xFFFFFF, 0x597261, 0x547B8D},
+    {"Dune", Dune2, Dune3, Dune3c, B, Dune2, B, 0x000000, 0xD6DDE9, 0xB6B8BA},
+    {"Fire", Fire, Fire, FireC, W, Fire, W, 0xFFFFFF, 0x323232, 0xB6B8BA},
+    {"Gray", Gray, Gray, Grayc, W, Gray, W, 0xFFFFFF, 0x9A9FA3, 0xB6B8BA},
+    {"Brindleway 1", Brindleway13, Brindleway13, Whitec, B, Brindleway11, B, 0x505050, kNone, kNone},
+    {"Brindleway 2", BrindlewayNite, BrindlewayNite, BrindlewayNitec, W, BrindlewayNite, W, 0xFFFFFF, 0x3C546C,
      0xB6B8BA},
-    {"Plasma", Plasma, Plasma, Plasmac, W, Plasma, W, W, 0xFFFFFF, 0x05599A, 0xB6B8BA},
-    {"Pomfret Cherry", Cherry, Cherry, Cherryc, W, Cherry, W, W, 0x505050, 0xEBEBEB, 0xF8F7AD},
-    {"Sunset", sunset, sunset, sunsetc, W, sunset, W, W, 0xFFFFFF, 0x7F6054, 0xE88831},
-    {"White", White, White, Whitec, B, White, B, B, 0x505050, 0xFFFFFF, 0xB6B8BA},
+    {"Plasma", Plasma, Plasma, Plasmac, W, Plasma, W, 0xFFFFFF, 0x05599A, 0xB6B8BA},
+    {"Pomfret Cherry", Cherry, Cherry, Cherryc, W, Cherry, W, 0x505050, 0xEBEBEB, 0xF8F7AD},
+    {"Sunset", sunset, sunset, sunsetc, W, sunset, W, 0xFFFFFF, 0x7F6054, 0xE88831},
+    {"White", White, White, Whitec, B, White, B, 0x505050, 0xFFFFFF, 0xB6B8BA},
 };
 
 QColor ColourOf(int rgb)

@@ -30,8 +30,9 @@ struct Skin {
     LabelSet testLabels;
     // The table of contents.
     PictureAccessor hubPicture;
-    LabelSet hubLabelsWhenChosen;
-    LabelSet hubLabelsAtOpen;
+    // The same set when the hub opens in the skin and when it is chosen: a
+    // skin must not turn unreadable for the rest of a run by being chosen.
+    LabelSet hubLabels;
     int listText;
     int listRow;
     int listSelectedRow;

@@ -71,7 +71,7 @@ void frmContents::ApplyStoredSkin()
     if (!skin)
         return;
     SetBackdrop(appearance::ImageOf(skin->hubPicture));
-    ApplyLabelSet(skin->hubLabelsAtOpen);
+    ApplyLabelSet(skin->hubLabels);
 }
 
 void frmContents::Timer2_Action()

@@ -24,7 +24,7 @@ void frmContents::cmbSkin_Change()
     if (!skin)
         return;
     SetBackdrop(appearance::ImageOf(skin->hubPicture));
-    ApplyLabelSet(skin->hubLabelsWhenChosen);
+    ApplyLabelSet(skin->hubLabels);
     txtSkin->SetText(chosen);
     RepaintLists();
 

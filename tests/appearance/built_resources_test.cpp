@@ -83,7 +83,8 @@ TEST_F(BuiltResourcesTest, PicturesFitWhereTheyAreShown)
 
 TEST_F(BuiltResourcesTest, SkinPicturesAreLightOrDarkForTheirLabels)
 {
-    // Skins with black labels need light pictures, those with white labels dark ones.
+    // Skins with black labels need light pictures, those with white labels
+    // dark ones; every card is light, for its black option letters.
     auto brightness = [](const fw::PicturePtr& picture) {
         const QImage small = picture->Image().scaled(64, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         double sum = 0;
@@ -93,12 +94,13 @@ TEST_F(BuiltResourcesTest, SkinPicturesAreLightOrDarkForTheirLabels)
         return sum / (small.width() * small.height());
     };
     for (fw::PicturePtr (*load)() :
-         {Apple2, Beach4, Dune2, Dune3, Brindleway13, White, Apple2c, Beach4c, Dune3c, Whitec}) {
+         {Apple2, Beach4, Dune2, Dune3, Brindleway13, White, Apple2c, beach1C, Beach22c, Beach3c, Beach4c, Beach5c,
+          bluec, Bluffc, BreakersC, Dune3c, FireC, Grayc, Whitec, BrindlewayNitec, Plasmac, Cherryc, sunsetc}) {
         ASSERT_NE(load(), nullptr);
         EXPECT_GT(brightness(load()), 150);
     }
-    for (fw::PicturePtr (*load)() : {beach1, Beach22, Beach5, Bluff, Fire, Gray, BrindlewayNite, Plasma, Cherry, sunset,
-                                     back1, beach1C, Bluffc, FireC, Grayc, Plasmac, Cherryc, sunsetc, bluec}) {
+    for (fw::PicturePtr (*load)() :
+         {beach1, Beach22, Beach5, Bluff, Fire, Gray, BrindlewayNite, Plasma, Cherry, sunset, back1}) {
         ASSERT_NE(load(), nullptr);
         EXPECT_LT(brightness(load()), 120);
     }

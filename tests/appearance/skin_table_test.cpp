@@ -21,31 +21,31 @@ struct ExpectedSkin {
     PictureAccessor windowPicture, windowBackdrop, card;
     LabelSet testLabels;
     PictureAccessor hubPicture;
-    LabelSet hubChosen, hubAtOpen;
+    LabelSet hubLabels;
     QRgb text;
     int row, selected; // -1: no row colour
 };
 
 const ExpectedSkin kExpected[] = {
-    {"Apple", Apple2, Apple2, Apple2c, B, Apple2, B, B, qRgb(0, 0, 0), 0xDADADA, 0x949494},
-    {"Beach 1", beach1, beach1, beach1C, W, beach1, W, W, qRgb(255, 255, 255), 0x51779E, 0x547B8D},
-    {"Beach 2", Beach22, Beach22, Beach22c, W, Beach22, B, W, qRgb(255, 255, 255), 0x6E97B7, 0xA0A5A9},
-    {"Beach 3", Beach3, Beach3, Beach3c, W, Beach3, W, W, qRgb(255, 255, 255), 0x8596A8, 0x547B8D},
-    {"Beach 4", Beach4, Beach4, Beach4c, B, Beach4, B, B, qRgb(255, 255, 255), 0x587EA5, 0x547B8D},
-    {"Beach 5", Beach5, Beach5, Beach5c, W, Beach5, W, W, qRgb(255, 255, 255), 0x587EA5, 0x547B8D},
-    {"Blue Linin", back1, back1, bluec, W, back1, W, W, qRgb(255, 255, 255), 0x5E83B6, 0xB6B8BA},
-    {"Bluff", Bluff, Bluff, Bluffc, W, Bluff, B, W, qRgb(255, 255, 255), 0x6C909F, 0x547B8D},
-    {"Breakers", breakers, breakers, BreakersC, M, breakers, M, M, qRgb(255, 255, 255), 0x597261, 0x547B8D},
-    {"Dune", Dune2, Dune3, Dune3c, B, Dune2, B, B, qRgb(0, 0, 0), 0xD6DDE9, 0xB6B8BA},
-    {"Fire", Fire, Fire, FireC, W, Fire, W, W, qRgb(255, 255, 255), 0x323232, 0xB6B8BA},
-    {"Gray", Gray, Gray, Grayc, W, Gray, W, W, qRgb(255, 255, 255), 0x9A9FA3, 0xB6B8BA},
-    {"Brindleway 1", Brindleway13, Brindleway13, Whitec, B, Brindleway11, B, B, qRgb(80, 80, 80), -1, -1},
-    {"Brindleway 2", BrindlewayNite, BrindlewayNite, BrindlewayNitec, W, BrindlewayNite, W, W, qRgb(255, 255, 255),
+    {"Apple", Apple2, Apple2, Apple2c, B, Apple2, B, qRgb(0, 0, 0), 0xDADADA, 0x949494},
+    {"Beach 1", beach1, beach1, beach1C, W, beach1, W, qRgb(255, 255, 255), 0x51779E, 0x547B8D},
+    {"Beach 2", Beach22, Beach22, Beach22c, W, Beach22, W, qRgb(255, 255, 255), 0x6E97B7, 0xA0A5A9},
+    {"Beach 3", Beach3, Beach3, Beach3c, W, Beach3, W, qRgb(255, 255, 255), 0x8596A8, 0x547B8D},
+    {"Beach 4", Beach4, Beach4, Beach4c, B, Beach4, B, qRgb(255, 255, 255), 0x587EA5, 0x547B8D},
+    {"Beach 5", Beach5, Beach5, Beach5c, W, Beach5, W, qRgb(255, 255, 255), 0x587EA5, 0x547B8D},
+    {"Blue Linin", back1, back1, bluec, W, back1, W, qRgb(255, 255, 255), 0x5E83B6, 0xB6B8BA},
+    {"Bluff", Bluff, Bluff, Bluffc, W, Bluff, W, qRgb(255, 255, 255), 0x6C909F, 0x547B8D},
+    {"Breakers", breakers, breakers, BreakersC, M, breakers, M, qRgb(255, 255, 255), 0x597261, 0x547B8D},
+    {"Dune", Dune2, Dune3, Dune3c, B, Dune2, B, qRgb(0, 0, 0), 0xD6DDE9, 0xB6B8BA},
+    {"Fire", Fire, Fire, FireC, W, Fire, W, qRgb(255, 255, 255), 0x323232, 0xB6B8BA},
+    {"Gray", Gray, Gray, Grayc, W, Gray, W, qRgb(255, 255, 255), 0x9A9FA3, 0xB6B8BA},
+    {"Brindleway 1", Brindleway13, Brindleway13, Whitec, B, Brindleway11, B, qRgb(80, 80, 80), -1, -1},
+    {"Brindleway 2", BrindlewayNite, BrindlewayNite, BrindlewayNitec, W, BrindlewayNite, W, qRgb(255, 255, 255),
      0x3C546C, 0xB6B8BA},
-    {"Plasma", Plasma, Plasma, Plasmac, W, Plasma, W, W, qRgb(255, 255, 255), 0x05599A, 0xB6B8BA},
-    {"Pomfret Cherry", Cherry, Cherry, Cherryc, W, Cherry, W, W, qRgb(80, 80, 80), 0xEBEBEB, 0xF8F7AD},
-    {"Sunset", sunset, sunset, sunsetc, W, sunset, W, W, qRgb(255, 255, 255), 0x7F6054, 0xE88831},
-    {"White", White, White, Whitec, B, White, B, B, qRgb(80, 80, 80), 0xFFFFFF, 0xB6B8BA},
+    {"Plasma", Plasma, Plasma, Plasmac, W, Plasma, W, qRgb(255, 255, 255), 0x05599A, 0xB6B8BA},
+    {"Pomfret Cherry", Cherry, Cherry, Cherryc, W, Cherry, W, qRgb(80, 80, 80), 0xEBEBEB, 0xF8F7AD},
+    {"Sunset", sunset, sunset, sunsetc, W, sunset, W, qRgb(255, 255, 255), 0x7F6054, 0xE88831},
+    {"White", White, White, Whitec, B, White, B, qRgb(80, 80, 80), 0xFFFFFF, 0xB6B8BA},
 };
 
 QColor RowColour(int rgb)
@@ -68,8 +68,7 @@ TEST(SkinTable, HoldsTheEighteenSkinsInThePopupsOrderWithTheirPicturesLabelSetsA
         EXPECT_EQ(s.cardPicture, e.card);
         EXPECT_EQ(s.testLabels, e.testLabels);
         EXPECT_EQ(s.hubPicture, e.hubPicture);
-        EXPECT_EQ(s.hubLabelsWhenChosen, e.hubChosen);
-        EXPECT_EQ(s.hubLabelsAtOpen, e.hubAtOpen);
+        EXPECT_EQ(s.hubLabels, e.hubLabels);
         EXPECT_EQ(appearance::FindSkin(e.name), &s);
         EXPECT_EQ(appearance::ListTextColour(e.name), QColor::fromRgb(e.text));
         EXPECT_EQ(appearance::ListRowColour(e.name, false), RowColour(e.row));

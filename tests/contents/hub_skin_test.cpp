@@ -4,8 +4,10 @@
 
 #include "appearance/picture_resources.h"
 #include "appearance/skin_table.h"
+#include "framework/dispatch.h"
 #include "framework/events.h"
 #include "framework/graphics.h"
+#include "framework/windows.h"
 #include "tests/support/skin_choice.h"
 
 #include <QImage>
@@ -67,28 +69,48 @@ TEST_F(HubSkinTest, AStoredNameOutsideTheTableLeavesTheDesignLook)
     EXPECT_EQ(Scalar("SELECT skin FROM Settings1"), "Beach 9") << "nothing is written until the user chooses";
 }
 
-TEST_F(HubSkinTest, AChoiceAppliesTheSetWhenChosenAndIsStoredForTheNextStart)
+TEST_F(HubSkinTest, AChoiceAppliesTheSkinsLabelSetAndIsStoredForTheNextStart)
 {
     PutPicture("Bluff.jpg", QSize(16, 12), QColor(200, 210, 220), "JPEG");
-    frmContents& hub = HubWith("Fire");
+    frmContents& hub = HubWith("Apple");
     EXPECT_TRUE(hub.Backdrop().isNull()) << "a skin whose picture is missing shows none";
-    ExpectLabels(hub, kWhite, kWhite);
+    ExpectLabels(hub, kBlack, kBlack);
     ChooseSkin(hub, "Bluff");
     EXPECT_EQ(hub.txtSkin->Text(), "Bluff");
     ASSERT_TRUE(Bluff());
     EXPECT_EQ(hub.Backdrop(), Bluff()->Image());
-    ExpectLabels(hub, kBlack, kBlack);
+    ExpectLabels(hub, kWhite, kWhite);
     EXPECT_EQ(Scalar("SELECT skin FROM Settings1"), "Bluff");
 
     // The pop-up's caption is no choice: nothing changes, nothing is stored.
     ChooseSkin(hub, "Available Skins");
     EXPECT_EQ(hub.txtSkin->Text(), "Bluff");
-    ExpectLabels(hub, kBlack, kBlack);
+    ExpectLabels(hub, kWhite, kWhite);
     EXPECT_EQ(Scalar("SELECT skin FROM Settings1"), "Bluff");
 
-    ChooseSkin(hub, "Pomfret Cherry");
-    EXPECT_EQ(Scalar("SELECT skin FROM Settings1"), "Pomfret Cherry");
-    ExpectLabels(hub, kWhite, kWhite);
+    ChooseSkin(hub, "White");
+    EXPECT_EQ(Scalar("SELECT skin FROM Settings1"), "White");
+    ExpectLabels(hub, kBlack, kBlack);
+}
+
+// A skin is as readable the moment it is chosen as at the next start.
+TEST_F(HubSkinTest, AChosenSkinTakesTheLabelSetItOpensWith)
+{
+    HubWith("Apple");
+    for (const appearance::Skin& skin : appearance::Skins()) {
+        SCOPED_TRACE(skin.name);
+        frmContents& hub = Hub();
+        hub.CallGray();
+        ChooseSkin(hub, skin.name);
+        const QColor chosenOthers = hub.lblChapter->TextColor();
+        const QColor chosenPanel = hub.lbl4->TextColor();
+        hub.Close();
+        fw::ResetQuit(); // as if a test window were still open
+        fw::registry::FlushClosed();
+        frmContents& reopened = Hub();
+        ASSERT_EQ(reopened.txtSkin->Text(), skin.name);
+        ExpectLabels(reopened, chosenOthers, chosenPanel);
+    }
 }
 
 TEST_F(HubSkinTest, TheFourLabelSetsColourEverySeventeenLabelsWhateverCameBefore)

@@ -1,5 +1,6 @@
 #include "recipes.h"
 
+#include "legibility.h"
 #include "scenes.h"
 #include "title_art.h"
 
@@ -11,9 +12,9 @@ namespace {
 const QSize kWindow(1280, 800);
 const QSize kCard(808, 542);
 
-// Option labels on a card are white or black, as the skin's window labels.
-const QColor kDarkWash(0, 0, 0, 70);
-const QColor kLightWash(255, 255, 255, 120);
+// The option letters and texts on a card are black in every skin: the card
+// is the skin's scene washed light, a frame round it.
+const QColor kCardWash(255, 255, 255, 120);
 const QColor kLightFrame(255, 255, 255, 130);
 const QColor kDarkFrame(0, 0, 0, 70);
 
@@ -105,12 +106,32 @@ BeachLook StormBeach()
     return look;
 }
 
-std::function<void(QImage&)> Card(std::function<void(QImage&)> scene, QColor wash, QColor frame)
+std::function<void(QImage&)> Card(std::function<void(QImage&)> scene)
 {
-    return [scene = std::move(scene), wash, frame](QImage& image) {
+    return [scene = std::move(scene)](QImage& image) {
         scene(image);
-        CardWash(image, wash, frame);
+        CardWash(image, kCardWash, kDarkFrame);
+        LightForBlackText(image);
     };
+}
+
+// A skin's window picture, kept readable where its labels stand.
+std::function<void(QImage&)> Window(std::function<void(QImage&)> scene, std::vector<TextPlace> places)
+{
+    return [scene = std::move(scene), places = std::move(places)](QImage& image) {
+        scene(image);
+        KeepLegible(image, places);
+    };
+}
+
+std::function<void(QImage&)> WhiteLabels(std::function<void(QImage&)> scene)
+{
+    return Window(std::move(scene), WindowTextPlaces(Ink::kWhite));
+}
+
+std::function<void(QImage&)> BlackLabels(std::function<void(QImage&)> scene)
+{
+    return Window(std::move(scene), WindowTextPlaces(Ink::kBlack));
 }
 
 std::function<void(QImage&)> BeachScene(BeachLook look, unsigned seed)
@@ -145,48 +166,55 @@ const std::vector<Recipe>& Recipes()
         const auto sunset = [](QImage& i) { Sunset(i, 121); };
         const auto white = [](QImage& i) { WhitePaper(i, 131); };
 
-        add("Apple2", kWindow, orchard);
-        add("beach1.jpg", kWindow, beach1);
-        add("Beach22.jpg", kWindow, beach2);
-        add("Beach3.jpg", kWindow, beach3);
-        add("Beach4.jpg", kWindow, beach4);
-        add("Beach5.jpg", kWindow, beach5);
-        add("back1.jpg", kWindow, linen);
-        add("Bluff.jpg", kWindow, bluff);
-        add("breakers", kWindow, breakers);
-        add("Dune2.jpg", kWindow, [](QImage& i) { Dunes(i, false, 61); });
-        add("Dune3.jpg", kWindow, dune);
-        add("Fire.jpg", kWindow, fire);
-        add("Gray.jpg", kWindow, gray);
-        add("Brindleway11.jpg", kWindow, [](QImage& i) { Brindle(i, true, 141); });
-        add("Brindleway13.jpg", kWindow, [](QImage& i) { Brindle(i, false, 143); });
-        add("BrindlewayNite.jpg", kWindow, night);
-        add("Plasma.jpg", kWindow, plasma);
-        add("Cherry.jpg", kWindow, cherry);
-        add("sunset", kWindow, sunset);
-        add("White.jpg", kWindow, white);
+        add("Apple2", kWindow, BlackLabels(orchard));
+        add("beach1.jpg", kWindow, WhiteLabels(beach1));
+        add("Beach22.jpg", kWindow, WhiteLabels(beach2));
+        add("Beach3.jpg", kWindow, WhiteLabels(beach3));
+        add("Beach4.jpg", kWindow, BlackLabels(beach4));
+        add("Beach5.jpg", kWindow, WhiteLabels(beach5));
+        // Also the registry exam's backdrop, unstretched, under white captions.
+        add("back1.jpg", kWindow, [linen](QImage& i) {
+            linen(i);
+            DarkForWhiteText(i);
+        });
+        add("Bluff.jpg", kWindow, WhiteLabels(bluff));
+        add("breakers", kWindow, Window(breakers, MixedTextPlaces()));
+        add("Dune2.jpg", kWindow, BlackLabels([](QImage& i) { Dunes(i, false, 61); }));
+        add("Dune3.jpg", kWindow, BlackLabels(dune));
+        add("Fire.jpg", kWindow, WhiteLabels(fire));
+        add("Gray.jpg", kWindow, WhiteLabels(gray));
+        add("Brindleway11.jpg", kWindow, BlackLabels([](QImage& i) { Brindle(i, true, 141); }));
+        add("Brindleway13.jpg", kWindow, BlackLabels([](QImage& i) { Brindle(i, false, 143); }));
+        add("BrindlewayNite.jpg", kWindow, WhiteLabels(night));
+        add("Plasma.jpg", kWindow, WhiteLabels(plasma));
+        add("Cherry.jpg", kWindow, WhiteLabels(cherry));
+        add("sunset", kWindow, WhiteLabels(sunset));
+        add("White.jpg", kWindow, BlackLabels(white));
 
-        add("Apple2c.jpg", kCard, Card(orchard, QColor(255, 255, 255, 150), kDarkFrame));
-        add("beach1C.jpg", kCard, Card(beach1, kDarkWash, kLightFrame));
-        add("Beach22c.jpg", kCard, Card(beach2, kDarkWash, kLightFrame));
-        add("Beach3c.jpg", kCard, Card(beach3, kDarkWash, kLightFrame));
-        add("Beach4c.jpg", kCard, Card(beach4, kLightWash, kDarkFrame));
-        add("Beach5c.jpg", kCard, Card(beach5, kDarkWash, kLightFrame));
-        add("bluec.jpg", kCard, Card(linen, kDarkWash, kLightFrame));
-        add("Bluffc.jpg", kCard, Card(bluff, kDarkWash, kLightFrame));
-        add("BreakersC", kCard, Card(breakers, QColor(255, 255, 255, 50), kLightFrame));
-        add("Dune3c.jpg", kCard, Card(dune, kLightWash, kDarkFrame));
-        add("FireC", kCard, Card(fire, kDarkWash, kLightFrame));
-        add("Grayc.jpg", kCard, Card(gray, QColor(0, 0, 0, 0), kLightFrame));
-        add("Whitec.jpg", kCard, Card(white, QColor(255, 255, 255, 0), kDarkFrame));
-        add("BrindlewayNitec.jpg", kCard, Card(night, kDarkWash, kLightFrame));
-        add("Plasmac.jpg", kCard, Card(plasma, kDarkWash, kLightFrame));
-        add("Cherryc.jpg", kCard, Card(cherry, QColor(0, 0, 0, 30), kLightFrame));
-        add("sunsetc.jpg", kCard, Card(sunset, kDarkWash, kLightFrame));
+        add("Apple2c.jpg", kCard, Card(orchard));
+        add("beach1C.jpg", kCard, Card(beach1));
+        add("Beach22c.jpg", kCard, Card(beach2));
+        add("Beach3c.jpg", kCard, Card(beach3));
+        add("Beach4c.jpg", kCard, Card(beach4));
+        add("Beach5c.jpg", kCard, Card(beach5));
+        add("bluec.jpg", kCard, Card(linen));
+        add("Bluffc.jpg", kCard, Card(bluff));
+        add("BreakersC", kCard, Card(breakers));
+        add("Dune3c.jpg", kCard, Card(dune));
+        add("FireC", kCard, Card(fire));
+        add("Grayc.jpg", kCard, Card(gray));
+        add("Whitec.jpg", kCard, Card(white));
+        add("BrindlewayNitec.jpg", kCard, Card(night));
+        add("Plasmac.jpg", kCard, Card(plasma));
+        add("Cherryc.jpg", kCard, Card(cherry));
+        add("sunsetc.jpg", kCard, Card(sunset));
 
         add("radOn.jpg", QSize(22, 21), [](QImage& i) { OptionButton(i, true); });
         add("radOff.jpg", QSize(22, 21), [](QImage& i) { OptionButton(i, false); });
-        add("Bluff_med.jpg", QSize(700, 470), Card(bluff, QColor(255, 255, 255, 60), kLightFrame));
+        add("Bluff_med.jpg", QSize(700, 470), [bluff](QImage& i) {
+            bluff(i);
+            CardWash(i, QColor(255, 255, 255, 60), kLightFrame);
+        });
         add("lighthouseTerms2.jpg", QSize(241, 430), [](QImage& i) { Lighthouse(i, 151); });
         add("Terminology.jpg", QSize(271, 83), [](QImage& i) { Banner(i, QStringLiteral("Terminology"), 161); });
         add("vocabulary.jpg", QSize(173, 54), [](QImage& i) { Banner(i, QStringLiteral("Vocabulary"), 171); });
