@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -195,6 +196,19 @@ void Type(const QString& text)
 QWidget* FocusWidget()
 {
     return QApplication::focusWidget();
+}
+
+QImage Shown(const fw::RectControl* control)
+{
+    QWidget* widget = control ? control->Widget() : nullptr;
+    if (!widget || !widget->isVisible())
+        return QImage();
+    QWidget* top = widget->window();
+    const QPoint origin = widget->mapTo(top, QPoint(0, 0));
+    QScreen* screen = top->screen();
+    if (!screen)
+        return QImage();
+    return screen->grabWindow(top->winId(), origin.x(), origin.y(), widget->width(), widget->height()).toImage();
 }
 
 bool HasFocus(const fw::RectControl* control)
