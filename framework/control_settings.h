@@ -46,7 +46,7 @@ struct ControlSettings {
     bool noBorder = false;
     bool styled = false;     // areas
     bool singleLine = false; // areas: one line, no scroll bar
-    bool tabTyped = false; // the Tab key types a tab
+    bool tabTyped = false;   // the Tab key types a tab
 
     // ---- push buttons
     bool isDefault = false;
@@ -63,8 +63,8 @@ struct ControlSettings {
     const char* widths = nullptr; // "120,60"
     bool heading = false;
     const char* headings = nullptr; // "A|B"
-    bool draggableRows = false;   // dragged out as copies
-    bool reorderableRows = false; // and into another order within the list
+    bool draggableRows = false;     // dragged out as copies
+    bool reorderableRows = false;   // and into another order within the list
 
     // ---- progress bars
     std::optional<int> maximum = {};

@@ -47,13 +47,13 @@ TEST_F(StudyAidLists, AListTakingTheFocusChoosesNothingAndAClickBelowItsRowsTake
         std::function<bool(fw::Window&)> offered;
     };
     const Case cases[] = {
-        {"chapter review", [] () -> fw::Window& { return fw::Win<frmReview>(); },
+        {"chapter review", []() -> fw::Window& { return fw::Win<frmReview>(); },
          [](fw::Window& w) { return static_cast<frmReview&>(w).List1; },
          [](fw::Window& w) { return static_cast<frmReview&>(w).cmdDelete->Enabled(); }},
-        {"registry exam", [] () -> fw::Window& { return fw::Win<frmNR>(); },
+        {"registry exam", []() -> fw::Window& { return fw::Win<frmNR>(); },
          [](fw::Window& w) { return static_cast<frmNR&>(w).List1; },
          [](fw::Window& w) { return !static_cast<frmNR&>(w).txtChapter->Text().isEmpty(); }},
-        {"skill sheets", [] () -> fw::Window& { return fw::Win<frmSkill>(); },
+        {"skill sheets", []() -> fw::Window& { return fw::Win<frmSkill>(); },
          [](fw::Window& w) { return static_cast<frmSkill&>(w).List1; },
          [](fw::Window& w) {
              auto& skill = static_cast<frmSkill&>(w);

@@ -165,7 +165,8 @@ void Drag(fw::RectControl* from, QPoint fromAt, fw::RectControl* to, QPoint toAt
     QTest::mousePress(start.window, Qt::LeftButton, Qt::NoModifier, start.at);
     const int distance = QApplication::startDragDistance() + 4;
     for (int i = 1; i <= 3 && !*finish; ++i)
-        QTest::mouseMove(start.window, start.at + QPoint(0, (endGlobal.y() >= startGlobal.y() ? 1 : -1) * distance * i), 10);
+        QTest::mouseMove(start.window, start.at + QPoint(0, (endGlobal.y() >= startGlobal.y() ? 1 : -1) * distance * i),
+                         10);
     rest();
     Settle();
 }

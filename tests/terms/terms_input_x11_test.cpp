@@ -97,8 +97,7 @@ TEST_F(TermsInput, TheTestsRowsAreDraggedIntoAnotherOrderOnScreenOnlyAndNothingE
         fw::Listbox* from = w.*c.from;
         fw::Listbox* to = w.*c.to;
         const QString dragged = from->List(c.row);
-        const QPoint drop =
-            c.before < 0 ? user::BelowRows(to) : user::RowCentre(to, c.before) - QPoint(0, 3);
+        const QPoint drop = c.before < 0 ? user::BelowRows(to) : user::RowCentre(to, c.before) - QPoint(0, 3);
         user::Drag(from, user::RowCentre(from, c.row), to, drop);
 
         EXPECT_EQ(Rows(w.List2), c.test);
