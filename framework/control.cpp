@@ -2,6 +2,7 @@
 
 #include "framework/dispatch.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -251,8 +252,13 @@ bool RectControl::HasFocus() const
 
 void RectControl::Refresh()
 {
-    if (widget_)
-        widget_->update();
+    if (!widget_)
+        return;
+    widget_->update();
+    // A list or text area draws its content in its viewport, which the
+    // frame's update leaves as it was.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_))
+        area->viewport()->update();
 }
 
 } // namespace fw

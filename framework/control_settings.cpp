@@ -4,7 +4,6 @@
 #include "framework/controls.h"
 #include "framework/pictures.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
@@ -83,6 +82,7 @@ public:
         FW_NOTE(borderWidth) FW_NOTE(points) FW_NOTE(backdrop) FW_NOTE(autoResize) FW_NOTE(border) FW_NOTE(speaker)
         FW_NOTE(hasStep) FW_NOTE(autoplay) FW_NOTE(looping) FW_NOTE(palindrome) FW_NOTE(playerType)
         FW_NOTE(controller) FW_NOTE(timer) FW_NOTE(period)
+        FW_NOTE(reorderableRows) FW_NOTE(opaque) FW_NOTE(singleLine)
 #undef FW_NOTE
         return names;
     }
@@ -175,6 +175,8 @@ void ApplyLabel(Label& label, Unused& u)
         label.SetTextAlign(AlignNumber(align));
     if (Unused::Take(u.s.multiline))
         label.SetMultiline(true);
+    if (Unused::Take(u.s.opaque))
+        label.SetOpaque(true);
 }
 
 void ApplyTextEdit(TextEdit& edit, Unused& u)
@@ -212,6 +214,8 @@ void ApplyTextArea(TextArea& area, Unused& u)
         edit->setFrameShape(QFrame::NoFrame);
     if (Unused::Take(s.styled) && edit)
         edit->setAcceptRichText(true);
+    if (Unused::Take(s.singleLine))
+        area.SetSingleLine(true);
     if (Unused::Take(s.tabTyped) && edit)
         edit->setTabChangesFocus(false);
 }
@@ -233,14 +237,11 @@ void ApplyListbox(Listbox& list, Unused& u)
     if (auto rows = Unused::Take(s.rows))
         for (const QString& r : Split(rows, QChar('|')))
             list.AddRow(r);
-    if (Unused::Take(s.draggableRows)) {
-        if (auto* view = qobject_cast<QAbstractItemView*>(list.Widget())) {
-            // Rows are dragged out as copies: the list itself never loses a row by it.
-            view->setDragEnabled(true);
-            view->setDragDropMode(QAbstractItemView::DragOnly);
-            view->setDefaultDropAction(Qt::CopyAction);
-        }
-    }
+    const bool dragged = Unused::Take(s.draggableRows);
+    if (Unused::Take(s.reorderableRows))
+        list.SetRowDragging(true);
+    else if (dragged)
+        list.SetRowDragging(false);
 }
 
 void ApplyPopupMenu(PopupMenu& popup, Unused& u)

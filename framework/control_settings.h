@@ -36,6 +36,7 @@ struct ControlSettings {
 
     // ---- labels
     bool multiline = false;
+    bool opaque = false; // paints its back colour over what lies below
 
     // ---- text fields and areas
     bool readOnly = false;
@@ -43,8 +44,9 @@ struct ControlSettings {
     std::optional<int> limit = {}; // fields: most characters typed
     std::optional<int> backColour = {};
     bool noBorder = false;
-    bool styled = false;   // areas
-    bool tabTyped = false; // the Tab key types a tab
+    bool styled = false;     // areas
+    bool singleLine = false; // areas: one line, no scroll bar
+    bool tabTyped = false;   // the Tab key types a tab
 
     // ---- push buttons
     bool isDefault = false;
@@ -61,7 +63,8 @@ struct ControlSettings {
     const char* widths = nullptr; // "120,60"
     bool heading = false;
     const char* headings = nullptr; // "A|B"
-    bool draggableRows = false;
+    bool draggableRows = false;     // dragged out as copies
+    bool reorderableRows = false;   // and into another order within the list
 
     // ---- progress bars
     std::optional<int> maximum = {};

@@ -60,9 +60,24 @@ QWidget* Label::CreateWidget(QWidget* content)
     auto* label = new QLabel(content);
     label->setTextFormat(Qt::PlainText);
     label->setText(QString(text_).replace(QChar('\r'), QChar('\n')));
-    label->setAutoFillBackground(false);
     label->setWordWrap(multiline_);
+    ApplyOpaque(label);
     return label;
+}
+
+void Label::SetOpaque(bool v)
+{
+    opaque_ = v;
+    if (QWidget* label = Widget())
+        ApplyOpaque(label);
+}
+
+void Label::ApplyOpaque(QWidget* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 255));
+    label->setPalette(palette);
+    label->setAutoFillBackground(opaque_);
 }
 
 void Label::SetText(const QString& text)

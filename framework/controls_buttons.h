@@ -45,15 +45,20 @@ public:
     void SetTextAlign(int align);
     bool Multiline() const { return multiline_; }
     void SetMultiline(bool v);
+    // An opaque label hides what lies below it with its white back colour.
+    bool Opaque() const { return opaque_; }
+    void SetOpaque(bool v);
 
 protected:
     QWidget* CreateWidget(QWidget* content) override;
 
 private:
     void ApplyAlignment();
+    void ApplyOpaque(QWidget* label);
     QString text_;
     int align_ = kAlignDefault;
     bool multiline_ = false;
+    bool opaque_ = false;
 };
 
 class GroupBox : public RectControl {

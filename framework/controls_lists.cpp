@@ -3,8 +3,11 @@
 #include "framework/graphics.h"
 
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -61,11 +64,114 @@ QTreeWidget* Tree(QWidget* w)
 {
     return qobject_cast<QTreeWidget*>(w);
 }
+
+// Marks code setting the widget's selection: the list follows the user only.
+class Syncing {
+public:
+    explicit Syncing(int& counter) : counter_(counter) { ++counter_; }
+    ~Syncing() { --counter_; }
+    Syncing(const Syncing&) = delete;
+    Syncing& operator=(const Syncing&) = delete;
+
+private:
+    int& counter_;
+};
+
+// Rows are dropped between rows, never onto one.
+QTreeWidgetItem* NewRow(const QStringList& cells)
+{
+    auto* item = new QTreeWidgetItem(cells);
+    item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
+    return item;
+}
 } // namespace
+
+// The list's widget. Qt makes a row current when the view takes the focus;
+// here only a click or a key chooses one. Dragged rows leave as copies, and a
+// list that may be reordered takes its own rows dropped between others.
+class ListboxTree : public QTreeWidget {
+public:
+    ListboxTree(Listbox* list, QWidget* parent) : QTreeWidget(parent), list_(list) {}
+    bool reorder = false;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTreeWidget::focusInEvent(event);
+        // No current row while none is chosen, so the first arrow key chooses the first row.
+        if (list_->listIndex_ < 0 && selectedItems().isEmpty())
+            selectionModel()->clearCurrentIndex();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QTreeWidget::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid()) {
+            clearSelection();
+            selectionModel()->clearCurrentIndex();
+        }
+    }
+
+    void startDrag(Qt::DropActions) override
+    {
+        const QModelIndexList rows = selectionModel()->selectedRows();
+        dragRow_ = rows.isEmpty() ? -1 : rows.first().row();
+        QTreeWidget::startDrag(Qt::CopyAction);
+        dragRow_ = -1;
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (!OwnRow(event)) {
+            event->ignore();
+            return;
+        }
+        QTreeWidget::dragEnterEvent(event);
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (!OwnRow(event)) {
+            event->ignore();
+            return;
+        }
+        QTreeWidget::dragMoveEvent(event);
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        if (!OwnRow(event)) {
+            event->ignore();
+            return;
+        }
+        const QPoint at = event->position().toPoint();
+        const QModelIndex over = indexAt(at);
+        int to = topLevelItemCount();
+        if (over.isValid())
+            to = over.row() + (at.y() >= visualRect(over).center().y() ? 1 : 0);
+        list_->MoveRow(dragRow_, to);
+        // A copy as far as the drag knows: nothing is taken away afterwards.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        stopAutoScroll();
+        setState(NoState);
+        viewport()->update();
+    }
+
+private:
+    bool OwnRow(const QDropEvent* event) const { return reorder && event->source() == this && dragRow_ >= 0; }
+
+    Listbox* list_;
+    int dragRow_ = -1;
+};
 
 QWidget* Listbox::CreateWidget(QWidget* content)
 {
-    auto* tree = new QTreeWidget(content);
+    auto* tree = new ListboxTree(this, content);
     tree->setRootIsDecorated(false);
     tree->setUniformRowHeights(true);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -73,9 +179,7 @@ QWidget* Listbox::CreateWidget(QWidget* content)
     tree->setItemDelegate(new ListboxDelegate(this, tree));
     tree->header()->setSectionsMovable(false);
     tree->setHeaderHidden(!hasHeading_); // no heading unless the design asks for one
-    QObject::connect(tree, &QTreeWidget::currentItemChanged, [this, tree](QTreeWidgetItem* item) {
-        SetListIndex(item ? tree->indexOfTopLevelItem(item) : -1);
-    });
+    QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { TakeWidgetSelection(); });
     QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [this] { Raise(QStringLiteral("DoubleClick")); });
     QObject::connect(tree, &QTreeWidget::itemPressed, [this, tree](QTreeWidgetItem* item, int column) {
         EventArgs args;
@@ -110,7 +214,7 @@ void Listbox::AddRow(const QString& text)
 void Listbox::AddRow(const QStringList& cells)
 {
     if (auto* tree = Tree(Widget()))
-        tree->addTopLevelItem(new QTreeWidgetItem(cells));
+        tree->addTopLevelItem(NewRow(cells));
 }
 
 void Listbox::InsertRow(int row, const QString& text)
@@ -119,7 +223,10 @@ void Listbox::InsertRow(int row, const QString& text)
     if (!tree)
         return;
     row = std::clamp(row, 0, tree->topLevelItemCount());
-    tree->insertTopLevelItem(row, new QTreeWidgetItem(QStringList{text}));
+    {
+        Syncing quiet(syncing_);
+        tree->insertTopLevelItem(row, NewRow(QStringList{text}));
+    }
     if (listIndex_ >= row)
         ++listIndex_;
 }
@@ -129,11 +236,13 @@ void Listbox::RemoveRow(int row)
     auto* tree = Tree(Widget());
     if (!tree || row < 0 || row >= tree->topLevelItemCount())
         return;
-    QSignalBlocker block(tree);
-    delete tree->takeTopLevelItem(row);
+    {
+        Syncing quiet(syncing_);
+        delete tree->takeTopLevelItem(row);
+    }
     if (row == listIndex_) {
         listIndex_ = -1;
-        tree->setCurrentItem(nullptr);
+        SelectInWidget();
         Raise(QStringLiteral("Change"));
     } else if (row < listIndex_) {
         --listIndex_;
@@ -146,7 +255,7 @@ void Listbox::DeleteAllRows()
     if (!tree)
         return;
     {
-        QSignalBlocker block(tree);
+        Syncing quiet(syncing_);
         tree->clear();
     }
     if (listIndex_ != -1) {
@@ -166,13 +275,51 @@ void Listbox::SelectInWidget()
     auto* tree = Tree(Widget());
     if (!tree)
         return;
-    QSignalBlocker block(tree);
+    Syncing quiet(syncing_);
     if (listIndex_ < 0) {
         tree->clearSelection();
         tree->setCurrentItem(nullptr);
     } else {
         tree->setCurrentItem(tree->topLevelItem(listIndex_));
     }
+}
+
+// The user's choice in the widget: the selected row, none when the selection went.
+void Listbox::TakeWidgetSelection()
+{
+    auto* tree = Tree(Widget());
+    if (!tree || syncing_ > 0)
+        return;
+    const QList<QTreeWidgetItem*> chosen = tree->selectedItems();
+    SetListIndex(chosen.isEmpty() ? -1 : tree->indexOfTopLevelItem(chosen.first()));
+}
+
+// A row dragged before the row `to` (the row count for the end); the chosen
+// row stays chosen wherever it goes, so the choice does not change.
+void Listbox::MoveRow(int from, int to)
+{
+    auto* tree = Tree(Widget());
+    if (!tree || from < 0 || from >= tree->topLevelItemCount() || to == from || to == from + 1)
+        return;
+    QTreeWidgetItem* chosen = listIndex_ >= 0 ? tree->topLevelItem(listIndex_) : nullptr;
+    {
+        Syncing quiet(syncing_);
+        QTreeWidgetItem* item = tree->takeTopLevelItem(from);
+        tree->insertTopLevelItem(to > from ? to - 1 : to, item);
+    }
+    listIndex_ = chosen ? tree->indexOfTopLevelItem(chosen) : -1;
+    SelectInWidget();
+}
+
+void Listbox::SetRowDragging(bool reorder)
+{
+    auto* tree = dynamic_cast<ListboxTree*>(Widget());
+    if (!tree)
+        return;
+    tree->reorder = reorder;
+    tree->setDragEnabled(true);
+    tree->setDragDropMode(reorder ? QAbstractItemView::DragDrop : QAbstractItemView::DragOnly);
+    tree->setDefaultDropAction(Qt::CopyAction);
 }
 
 void Listbox::SetListIndex(int index)
@@ -255,7 +402,7 @@ void Listbox::SortBy(int column, bool ascending)
     if (!tree)
         return;
     QTreeWidgetItem* selected = listIndex_ >= 0 ? tree->topLevelItem(listIndex_) : nullptr;
-    QSignalBlocker block(tree);
+    Syncing quiet(syncing_);
     tree->sortItems(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     listIndex_ = selected ? tree->indexOfTopLevelItem(selected) : -1;
 }

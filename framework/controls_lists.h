@@ -6,8 +6,10 @@
 
 namespace fw {
 
-// List box: rows of cells. ListIndex is -1 for none. Change is raised when the
-// selection changes, by user or code, also when the selected row is removed.
+// List box: rows of cells. ListIndex is the row the user (or code) chose, -1
+// for none: taking the focus chooses nothing, a click below the rows or a
+// Ctrl-click on the chosen row takes the choice away. Change is raised when
+// the selection changes, by user or code, also when the selected row is removed.
 class Listbox : public RectControl {
 public:
     static constexpr ControlKind kKind = ControlKind::Listbox;
@@ -43,6 +45,9 @@ public:
     // Row under a point in control coordinates, -1 when none.
     int RowFromXY(int x, int y) const;
     int ColumnFromXY(int x, int y) const;
+    // Rows can be dragged out of the list, always as copies; with `reorder`
+    // they can also be dragged into another order within it.
+    void SetRowDragging(bool reorder);
     bool TakesFocus() const override { return true; }
 
 protected:
@@ -50,8 +55,12 @@ protected:
 
 private:
     friend class ListboxDelegate;
+    friend class ListboxTree;
     void ApplyColumns();
     void SelectInWidget();
+    void TakeWidgetSelection();
+    void MoveRow(int from, int to);
+    int syncing_ = 0; // code is setting the widget's selection
     int columns_ = 1;
     QString widths_;
     bool hasHeading_ = false;

@@ -224,7 +224,7 @@ QWidget* TextArea::CreateWidget(QWidget* content)
     auto* edit = new QTextEdit(content);
     edit->setAcceptRichText(false);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setVerticalScrollBarPolicy(singleLine_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     edit->setTabChangesFocus(true);
     edit->setPlainText(ToWidgetLines(pending_));
     pending_.clear();
@@ -385,6 +385,13 @@ int TextArea::CharPosAtXY(int x, int y) const
         return 0;
     const QPoint viewport = e->viewport()->mapFrom(e, QPoint(x, y));
     return e->cursorForPosition(viewport).position();
+}
+
+void TextArea::SetSingleLine(bool v)
+{
+    singleLine_ = v;
+    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+        e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 }
 
 void TextArea::ScrollToTop()

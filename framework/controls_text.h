@@ -100,6 +100,9 @@ public:
     // Character offset under a point in the control's coordinates.
     int CharPosAtXY(int x, int y) const;
     void ScrollToTop();
+    // One line: no scroll bar beside it.
+    bool SingleLine() const { return singleLine_; }
+    void SetSingleLine(bool v);
     void Undo() override;
     void Cut() override;
     void Copy() override;
@@ -115,6 +118,7 @@ private:
     class Quiet;
     void UserMovedOrTyped();
 
+    bool singleLine_ = false;
     QString pending_;      // text before the widget exists
     int codeChanging_ = 0; // code sets the text or selection: no SelChange
     int recolouring_ = 0;  // code colours text: neither SelChange nor TextChange

@@ -9,14 +9,14 @@
 // clang-format off
 #define FRMREVIEW_CONTROLS(X) \
     X(fw::Listbox, List1, window, "", 29, 35, 282, 329, (), Change) \
-    X(MagicSpellerTA, txtDef, window, "", 593, 48, 32, 32, (), KeyUp) \
-    X(MagicSpellerTA, txtTerm, window, "", 591, 18, 32, 32, (), KeyUp) \
+    X(MagicSpellerTA, txtDef, window, "", 593, 48, 32, 32, (.singleLine = true), KeyUp) \
+    X(MagicSpellerTA, txtTerm, window, "", 591, 18, 32, 32, (.singleLine = true), KeyUp) \
     X(fw::Label, StaticText1, txtTerm, "Count", 917, 18, 42, 13, ()) \
     X(fw::TextField, txtK, window, "txtK", 6, 0, 291, 25, (.hidden = true)) \
     X(fw::Canvas, Canvas1, window, "", 329, 47, 241, 430, (.noFocus = true, .backdrop = "lighthouseTerms2")) \
     /* beyond the right edge, mirrors of the title and the text */ \
-    X(fw::Label, lblTerm, window, "Untitled", 1134, -20, 368, 60, (.bold = true, .size = 15, .align = fw::Align::Centre, .multiline = true)) \
-    X(fw::Label, lblDef, window, "", 1145, 97, 298, 364, (.size = 20, .align = fw::Align::Left, .multiline = true)) \
+    X(fw::Label, lblTerm, window, "Untitled", 1134, -20, 368, 60, (.bold = true, .size = 15, .align = fw::Align::Centre, .multiline = true, .opaque = true)) \
+    X(fw::Label, lblDef, window, "", 1145, 97, 298, 364, (.size = 20, .align = fw::Align::Left, .multiline = true, .opaque = true)) \
     X(fw::GroupBox, GroupBox1, window, "", 591, 481, 469, 53, ()) \
     X(fw::PushButton, cmdUnlock, GroupBox1, "Unlock", 603, 497, 61, 20, (), Action) \
     X(fw::PushButton, cmdNew, GroupBox1, "New", 676, 497, 63, 20, (.disabled = true), Action) \
@@ -29,7 +29,7 @@
     X(fw::TextField, txtCount, window, "", 962, 13, 53, 22, (.align = fw::Align::Right, .readOnly = true)) \
     X(fw::PushButton, cmdRead, window, "Read", 417, 497, 65, 20, (), Action) \
     X(fw::Label, StaticText2, window, "Beta", 362, 18, 174, 20, (.bold = true, .size = 20, .textColour = 0xFF0000, .align = fw::Align::Centre)) \
-    X(fw::Label, StaticText3, window, kChapterReviewNote, 29, 376, 282, 184, (.size = 10, .align = fw::Align::Left, .multiline = true))
+    X(fw::Label, StaticText3, window, kChapterReviewNote, 29, 376, 282, 184, (.size = 10, .align = fw::Align::Left, .multiline = true, .opaque = true))
 // clang-format on
 
 // The chapter review: short narratives of the chapters kept in table Recall,

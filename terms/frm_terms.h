@@ -13,13 +13,13 @@
 #define FRMTERMS_CONTROLS(X) \
     X(fw::Listbox, List1, window, "", 351, 135, 282, 334, (), Change) \
     X(MagicSpellerTA, txtDef, window, "", 665, 135, 311, 320, (.styled = true), KeyUp) \
-    X(MagicSpellerTA, txtTerm, window, "", 665, 94, 311, 24, (.styled = true), KeyUp) \
+    X(MagicSpellerTA, txtTerm, window, "", 665, 94, 311, 24, (.styled = true, .singleLine = true), KeyUp) \
     X(fw::PushButton, cmdExit, window, "Exit", 996, 483, 71, 20, (), Action) \
     X(fw::TextField, txtK, window, "txtK", 6, 0, 291, 25, (.hidden = true)) \
     X(fw::Canvas, Canvas1, window, "", 41, 97, 241, 430, (.noFocus = true, .backdrop = "lighthouseTerms2")) \
     X(fw::PushButton, cmdRead, Canvas1, "Read", 129, 478, 65, 20, (), Action) \
-    X(fw::Label, lblTerm, window, "Untitled", 20, 48, 298, 60, (.size = 25, .align = fw::Align::Centre, .multiline = true)) \
-    X(fw::Label, lblDef, window, "", 27, 129, 298, 322, (.size = 20, .align = fw::Align::Left, .multiline = true)) \
+    X(fw::Label, lblTerm, window, "Untitled", 20, 48, 298, 60, (.size = 25, .align = fw::Align::Centre, .multiline = true, .opaque = true)) \
+    X(fw::Label, lblDef, window, "", 27, 129, 298, 322, (.size = 20, .align = fw::Align::Left, .multiline = true, .opaque = true)) \
     X(fw::GroupBox, GroupBox1, window, "", 665, 467, 305, 53, ()) \
     X(fw::PushButton, cmdUnlock, GroupBox1, "Unlock", 677, 483, 61, 20, (), Action) \
     X(fw::PushButton, cmdNew, GroupBox1, "New", 750, 483, 63, 20, (.disabled = true), Action) \

@@ -21,7 +21,7 @@
     X(fw::TextField, txtCountWords, GroupBox1, "", 67, 78, 57, 24, (.align = fw::Align::Left)) \
     X(fw::Label, StaticText1, GroupBox1, "Word Count", 54, 59, 83, 18, (.align = fw::Align::Centre)) \
     X(fw::PushButton, cmdPirint, GroupBox1, "Print", 67, 432, 98, 20, (), Action) \
-    X(fw::Listbox, List2, GroupBox1, "", 366, 108, 269, 305, (.draggableRows = true), Change, DoubleClick) \
+    X(fw::Listbox, List2, GroupBox1, "", 366, 108, 269, 305, (.draggableRows = true, .reorderableRows = true), Change, DoubleClick) \
     X(fw::TextField, txtCount, GroupBox1, "0", 574, 78, 57, 24, (.align = fw::Align::Right)) \
     X(fw::Label, StaticText2, GroupBox1, "Count", 561, 59, 83, 18, (.align = fw::Align::Centre)) \
     X(fw::PushButton, cmdExit, GroupBox1, "Exit", 574, 432, 57, 21, (), Action) \

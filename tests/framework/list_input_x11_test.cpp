@@ -6,6 +6,7 @@
 #include "framework/windows.h"
 #include "tests/support/user_input.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,4 +73,54 @@ TEST_F(ListInput, AClickOnARowChoosesItAndTypingReachesTheFocusedField)
     EXPECT_TRUE(user::HasFocus(w.txtWord));
     user::Type("Ödem x");
     EXPECT_EQ(w.txtWord->Text(), "Ödem x");
+}
+
+TEST_F(ListInput, TakingTheFocusChoosesNoRowAndArrowKeysChooseFromTheFirst)
+{
+    frmPick& w = fw::Win<frmPick>();
+    ASSERT_TRUE(user::Activate(w));
+    user::Click(w.txtWord);
+    user::Key(Qt::Key_Backtab);
+    ASSERT_TRUE(user::HasFocus(w.lstWords));
+    EXPECT_EQ(w.lstWords->ListIndex(), -1);
+    EXPECT_TRUE(w.changes.isEmpty());
+
+    user::Key(Qt::Key_Down);
+    EXPECT_EQ(w.lstWords->ListIndex(), 0);
+    user::Key(Qt::Key_Down);
+    user::Key(Qt::Key_Down);
+    user::Key(Qt::Key_Up);
+    EXPECT_EQ(w.lstWords->ListIndex(), 1);
+    EXPECT_EQ(w.changes, (QList<int>{0, 1, 2, 1}));
+}
+
+TEST_F(ListInput, AClickBelowTheRowsOrACtrlClickOnTheChosenRowTakesTheChoiceAway)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmPick&)> takeAway;
+    };
+    const Case cases[] = {
+        {"click below the rows", [](frmPick& w) { user::ClickAt(w.lstWords, user::BelowRows(w.lstWords)); }},
+        {"ctrl-click on the chosen row", [](frmPick& w) { user::ClickRow(w.lstWords, 2, Qt::ControlModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPick& w = fw::Win<frmPick>();
+        ASSERT_TRUE(user::Activate(w));
+        user::ClickRow(w.lstWords, 2);
+        ASSERT_EQ(w.lstWords->ListIndex(), 2);
+        w.changes.clear();
+
+        c.takeAway(w);
+        EXPECT_EQ(w.lstWords->ListIndex(), -1);
+        EXPECT_EQ(w.changes, QList<int>{-1});
+        EXPECT_TRUE(w.lstWords->Text().isEmpty());
+
+        // The next click chooses again.
+        user::ClickRow(w.lstWords, 0);
+        EXPECT_EQ(w.lstWords->ListIndex(), 0);
+        w.Close();
+        fw::registry::FlushClosed();
+    }
 }

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -164,7 +165,8 @@ void Drag(fw::RectControl* from, QPoint fromAt, fw::RectControl* to, QPoint toAt
     QTest::mousePress(start.window, Qt::LeftButton, Qt::NoModifier, start.at);
     const int distance = QApplication::startDragDistance() + 4;
     for (int i = 1; i <= 3 && !*finish; ++i)
-        QTest::mouseMove(start.window, start.at + QPoint(0, (endGlobal.y() >= startGlobal.y() ? 1 : -1) * distance * i), 10);
+        QTest::mouseMove(start.window, start.at + QPoint(0, (endGlobal.y() >= startGlobal.y() ? 1 : -1) * distance * i),
+                         10);
     rest();
     Settle();
 }
@@ -195,6 +197,19 @@ void Type(const QString& text)
 QWidget* FocusWidget()
 {
     return QApplication::focusWidget();
+}
+
+QImage Shown(const fw::RectControl* control)
+{
+    QWidget* widget = control ? control->Widget() : nullptr;
+    if (!widget || !widget->isVisible())
+        return QImage();
+    QWidget* top = widget->window();
+    const QPoint origin = widget->mapTo(top, QPoint(0, 0));
+    QScreen* screen = top->screen();
+    if (!screen)
+        return QImage();
+    return screen->grabWindow(top->winId(), origin.x(), origin.y(), widget->width(), widget->height()).toImage();
 }
 
 bool HasFocus(const fw::RectControl* control)

@@ -5,6 +5,7 @@
 // buttons), as it does for the real mouse and keyboard. Each step ends with
 // the event queue run and the virtual clock moved on a little, as a user's
 // pause between two actions lets deferred steps and short timers run.
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <Qt>
@@ -53,6 +54,10 @@ void Type(const QString& text);
 QWidget* FocusWidget();
 // Whether the control's widget (or a widget inside it) holds the focus.
 bool HasFocus(const fw::RectControl* control);
+
+// The control as the window system shows it now: the pixels on the screen,
+// not a fresh rendering, so a part the program failed to repaint shows stale.
+QImage Shown(const fw::RectControl* control);
 
 // Runs the event queue and moves the virtual clock on by `ms`.
 void Settle(int ms = 20);
