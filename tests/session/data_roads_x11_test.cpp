@@ -23,6 +23,19 @@ namespace {
 namespace user = test_support::user;
 
 class DataRoads : public SessionTest {
+public:
+    // "R", the session's row, "Load", Yes.
+    void LoadSession(frmMain& w)
+    {
+        user::Click(w.cmdRecall);
+        ASSERT_TRUE(w.CanRecall->Visible());
+        ASSERT_GT(w.List2->ListCount(), 0);
+        user::ClickRow(w.List2, 0);
+        Modal().AnswerYes();
+        user::Click(w.cmdLoad);
+        ASSERT_FALSE(w.CanRecall->Visible());
+    }
+
 protected:
     frmMain& Open(const QString& chapter, const QString& mode = "Bypass Answer Button")
     {
@@ -70,18 +83,6 @@ protected:
             row.emplace_back("MarkLast", Column("Alpha question 3", "Call"));
             ASSERT_TRUE(Db().InsertRecord("Clone", row));
         }
-    }
-
-    // "R", the session's row, "Load", Yes.
-    void LoadSession(frmMain& w)
-    {
-        user::Click(w.cmdRecall);
-        ASSERT_TRUE(w.CanRecall->Visible());
-        ASSERT_GT(w.List2->ListCount(), 0);
-        user::ClickRow(w.List2, 0);
-        Modal().AnswerYes();
-        user::Click(w.cmdLoad);
-        ASSERT_FALSE(w.CanRecall->Visible());
     }
 
     int NotSavedMessages()
