@@ -86,8 +86,7 @@ void AddCopy(frmMain& w)
         w.txtQuestionCount->SetText(QStringLiteral("0"));
     w.txtAddChapter->SetText(fw::Format(fw::Val(w.txtQuestionCount->Text()) + 1, QStringLiteral("0")));
     // The bank number as New gives it: one past every number of the bank.
-    w.txtAddData->SetText(
-        fw::Format(NumbersForNewQuestion(w.ZelD, destination).inBank, QStringLiteral("0")));
+    w.txtAddData->SetText(fw::Format(NumbersForNewQuestion(w.ZelD, destination).inBank, QStringLiteral("0")));
 
     const db::ColumnValues copy{
         {QStringLiteral("Question"), Trimmed(w.txtQuestion)},

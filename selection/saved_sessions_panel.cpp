@@ -116,7 +116,8 @@ void LoadSession(frmMain& w)
     w.ShowPosition(
         PositionWhere(session, QStringLiteral("Call"), session.Field(QStringLiteral("MarkLast")).StringValue()));
     // The session's answers counted, as its right and wrong counts came back.
-    const double answered = double(fw::ToInt32(fw::Val(w.txtCorrect->Text()))) + fw::ToInt32(fw::Val(w.txtIncorrect->Text()));
+    const double answered =
+        double(fw::ToInt32(fw::Val(w.txtCorrect->Text()))) + fw::ToInt32(fw::Val(w.txtIncorrect->Text()));
     w.txtCount1->SetText(fw::Format(answered, QStringLiteral("0")));
     ClosePanel(w);
     w.txtK->SetText(w.txtChapter->Text());

@@ -20,11 +20,11 @@ namespace {
 class ScreenBefore {
 public:
     explicit ScreenBefore(frmMain& w)
-        : w_(w)
-        , fields_{w.txtCorrect, w.txtIncorrect, w.txtCount1, w.txtScore, w.txtX, w.txtElephant, w.txtE, w.txtSnoop,
-                  w.txtRemember}
-        , mark_(w.lblX->Text())
-        , marksBeyond_(w.marksBeyondMarkRows)
+        : w_(w),
+          fields_{w.txtCorrect,  w.txtIncorrect, w.txtCount1, w.txtScore,   w.txtX,
+                  w.txtElephant, w.txtE,         w.txtSnoop,  w.txtRemember},
+          mark_(w.lblX->Text()),
+          marksBeyond_(w.marksBeyondMarkRows)
     {
         for (const fw::TextEdit* field : fields_)
             texts_.push_back(field->Text());

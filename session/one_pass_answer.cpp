@@ -29,8 +29,7 @@ void frmMain::cmdAnswer_Action()
         // A chosen option was judged by its own handler, which counted it while
         // the position was unmarked (and an unmarked position is the only one this
         // press counts); judged again here, it is not counted a second time.
-        const std::pair<fw::RadioButton*, const char*> options[] = {
-            {optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
+        const std::pair<fw::RadioButton*, const char*> options[] = {{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
         for (const auto& [option, letter] : options) {
             if (option->Value()) {
                 if (!JudgePick(*this, QString::fromLatin1(letter), /*counts=*/false, /*markAnswered=*/false))

@@ -103,10 +103,10 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
         SCOPED_TRACE(c.question);
         ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET A = Question || ' A'"));
-        ASSERT_TRUE(
-            Db().SQLExecute("INSERT INTO Clone (ID, Clone, Question, Answer, QNUM, A, B, C, D, Chapter, Call, Bookmark) "
-                            "VALUES ('3', ?, 'Alpha question 2', 'B', '2', 'a', 'b', 'c', 'd', 'Alpha', ?, '1')",
-                            {c.cloneKey, c.call}));
+        ASSERT_TRUE(Db().SQLExecute(
+            "INSERT INTO Clone (ID, Clone, Question, Answer, QNUM, A, B, C, D, Chapter, Call, Bookmark) "
+            "VALUES ('3', ?, 'Alpha question 2', 'B', '2', 'a', 'b', 'c', 'd', 'Alpha', ?, '1')",
+            {c.cloneKey, c.call}));
         frmMain& w = OpenUnlocked("Alpha");
         w.rs = w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'");
         w.ShowPosition(1);

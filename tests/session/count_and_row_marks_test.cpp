@@ -39,7 +39,8 @@ TEST_F(CountAndRowMarks, AMarkThatCannotBeStoredIsToldAndNotShown)
 {
     frmMain& w = OpenTest("Alpha");
     w.cmdNext->Push();
-    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    ASSERT_TRUE(
+        Db().SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'no'); END"));
     const QString call = w.txtCall->Text();
     {
         test_support::ExpectedDbFailures expected;
