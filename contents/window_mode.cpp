@@ -3,6 +3,8 @@
 // open.
 #include "contents/frm_contents.h"
 
+#include "db/not_saved.h"
+#include "framework/dialogs.h"
 #include "framework/menu.h"
 #include "framework/text.h"
 
@@ -30,9 +32,11 @@ void frmContents::StoreWindowMode(const QString& mode)
     } else {
         recall.Edit();
         recall.Field(kCount).SetStringValue(mode);
-        recall.Update();
-        ZelD.Commit();
+        // A failed write leaves the row as stored, and the mode shown with it.
+        const bool stored = recall.Update();
         txtDetect->SetText(recall.Field(kCount).StringValue());
+        if (!stored)
+            fw::MsgBox(db::NotSavedMessage(recall.ErrorCode(), recall.ErrorMessage()));
     }
     SetTitle(
         QStringLiteral("Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0 Level 1  - Windows Version  - ") +

@@ -73,10 +73,20 @@ QString RowKey(const db::RecordSet& set)
 bool HoldsQuestionRows(const db::RecordSet& set)
 {
     // A saved session's rows carry their Bookmark; their ID is no key of Questions.
-    for (int column = 1; column <= set.FieldCount(); ++column)
-        if (set.IdxField(column).Name().compare(QLatin1String("Bookmark"), Qt::CaseInsensitive) == 0)
-            return false;
-    return true;
+    return !test_queries::HoldsSessionCopies(set);
+}
+
+db::RecordSet SelectQuestionOfCopy(db::Database& database, const db::RecordSet& copy)
+{
+    const QString key = test_queries::QuestionKey(copy);
+    if (!key.isEmpty())
+        return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});
+    // The bank number names one question: New and the copy panel never repeat it.
+    const QString call = copy.Field(QStringLiteral("Call")).StringValue();
+    if (call.isEmpty())
+        return db::RecordSet();
+    db::RecordSet byCall = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Call = ? LIMIT 2"), {call});
+    return byCall.RecordCount() == 1 ? byCall : db::RecordSet();
 }
 
 int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number)

@@ -27,6 +27,10 @@ bool WriteCard(const frmMain& w, db::RecordSet& set);
 QString RowKey(const db::RecordSet& set);
 // Whether the set holds rows of Questions (not a saved session's copies).
 bool HoldsQuestionRows(const db::RecordSet& set);
+// The row of Questions that the current copy of a saved session was made
+// from: by the key the copy keeps, or by its bank number for a copy saved
+// without one. An empty set when the question is gone.
+db::RecordSet SelectQuestionOfCopy(db::Database& database, const db::RecordSet& copy);
 // The 1-based position of the row with that key, or of the first row whose
 // QNUM is `number` when no row has the key (an empty key or number is not
 // looked for); 0 when neither is there.

@@ -3,6 +3,7 @@
 #include "editing/question_update.h"
 
 #include "db/not_saved.h"
+#include "db/transaction.h"
 #include "editing/edit_lock.h"
 #include "editing/question_record.h"
 #include "framework/cursor.h"
@@ -26,14 +27,25 @@ bool UpdateQuestion(frmMain& w)
     const QString number = fw::Format(fw::ToInt32(fw::Val(w.txtQNUM->Text())), QStringLiteral("0"));
     w.lblB->SetText(number);
 
-    const QString key = RowKey(w.rs);
-    const bool written = card::HasCurrentRow(w.rs) && WriteCard(w, w.rs);
-    if (card::HasCurrentRow(w.rs) && !written) {
+    // A saved session's copy and the question it was copied from take the
+    // card together: the reload below shows the question.
+    const bool copy = card::HasCurrentRow(w.rs) && !HoldsQuestionRows(w.rs);
+    db::RecordSet question = copy ? SelectQuestionOfCopy(w.ZelD, w.rs) : db::RecordSet();
+    const QString key = copy ? RowKey(question) : RowKey(w.rs);
+    bool written = false;
+    const bool stored = db::AllOrNothing(w.ZelD, [&] {
+        written = card::HasCurrentRow(w.rs) && WriteCard(w, w.rs) &&
+            (!card::HasCurrentRow(question) || WriteCard(w, question));
+        return written || !card::HasCurrentRow(w.rs);
+    });
+    if (card::HasCurrentRow(w.rs) && !stored) {
         // Not stored: the edit stays on the card with Update offered again.
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return false;
     }
-    w.ZelD.Commit();
+    if (copy && !card::HasCurrentRow(question))
+        fw::MsgBox(QStringLiteral("The question of this saved session is no longer in the question bank: the change "
+                                  "was stored in the saved session only."));
 
     fw::SetCursor(fw::MouseCursor::kWait);
     w.rs = SelectChosen(w.ZelD, w.txtK->Text());

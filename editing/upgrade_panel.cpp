@@ -2,6 +2,7 @@
 // another chapter as its next question and as the bank's next question.
 #include "db/not_saved.h"
 #include "editing/question_extras.h"
+#include "editing/question_record.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/timer.h"
@@ -68,6 +69,12 @@ QString Trimmed(const fw::TextEdit* field)
 // without picture, video or memories; then "Update" stores the card itself.
 void AddCopy(frmMain& w)
 {
+    if (w.AddMode) {
+        // The card is not stored yet: a copy of it, and the Update that
+        // follows, would store it twice or over the question shown before New.
+        fw::MsgBox(QStringLiteral("Please save the new question with Save first."));
+        return;
+    }
     const QString destination = Trimmed(w.txtSelectChapter);
     if (destination.isEmpty()) {
         fw::MsgBox(QStringLiteral("Choose a chapter or type its name to copy the question into."));
@@ -78,7 +85,8 @@ void AddCopy(frmMain& w)
     if (w.txtQuestionCount->Text().isEmpty())
         w.txtQuestionCount->SetText(QStringLiteral("0"));
     w.txtAddChapter->SetText(fw::Format(fw::Val(w.txtQuestionCount->Text()) + 1, QStringLiteral("0")));
-    w.txtAddData->SetText(fw::Format(fw::Val(w.txtSqlCall->Text()) + 1, QStringLiteral("0")));
+    // The bank number as New gives it: one past every number of the bank.
+    w.txtAddData->SetText(fw::Format(NumbersForNewQuestion(w.ZelD, destination).inBank, QStringLiteral("0")));
 
     const db::ColumnValues copy{
         {QStringLiteral("Question"), Trimmed(w.txtQuestion)},

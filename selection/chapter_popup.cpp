@@ -52,6 +52,7 @@ void ChooseChapter(frmMain& w)
     const bool wholeBank = test_queries::IsWholeBank(chosen);
     set_loading::Show(w, wholeBank ? w.cs.Duplicate() : test_queries::SelectChapter(w.ZelD, chosen));
     w.testedChapter = chosen;
+    w.answerNotSavedTold = false;
 
     ShowItem(w, "QuestionsLockQuestions", false);
     w.cmdSave2->SetVisible(false);

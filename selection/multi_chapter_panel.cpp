@@ -99,6 +99,8 @@ void CreateTest(frmMain& w)
         return;
     }
     w.rs = drawn;
+    // Questions of several chapters: no chapter's high score rests on them.
+    w.testedChapter.clear();
     w.ShowPosition(1);
     w.Show();
     w.Canvas1->SetVisible(true);

@@ -110,9 +110,15 @@ void LoadSession(frmMain& w)
     if (!fw::AskYesNo(LoadQuestion(id)))
         return;
     w.rs = session;
+    // Copies, not the chapter's questions: no high score rests on them.
+    w.testedChapter.clear();
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     w.ShowPosition(
         PositionWhere(session, QStringLiteral("Call"), session.Field(QStringLiteral("MarkLast")).StringValue()));
+    // The session's answers counted, as its right and wrong counts came back.
+    const double answered =
+        double(fw::ToInt32(fw::Val(w.txtCorrect->Text()))) + fw::ToInt32(fw::Val(w.txtIncorrect->Text()));
+    w.txtCount1->SetText(fw::Format(answered, QStringLiteral("0")));
     ClosePanel(w);
     w.txtK->SetText(w.txtChapter->Text());
     card::ShowTeachButton(w);
@@ -178,6 +184,7 @@ void LoadOldSession(frmMain& w)
     w.txtQNUMLook->SetText(wholeBank ? column("Call") : column("QNUM"));
     w.txtK->SetText(wholeBank ? QStringLiteral("All") : w.txtChapter2->Text());
     w.rs = wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text());
+    w.testedChapter = w.txtK->Text();
 
     w.ShowPosition(
         PositionWhere(w.rs, wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text()));

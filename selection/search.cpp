@@ -32,6 +32,8 @@ void Search(frmMain& w)
     db::RecordSet found = SelectContaining(w.ZelD, w.txtInput->Text());
     if (found.RecordCount() > 0) {
         w.rs = found;
+        // Questions of any chapter: no chapter's high score rests on them.
+        w.testedChapter.clear();
         w.ShowPosition(1);
     } else {
         w.ReloadDatabase();

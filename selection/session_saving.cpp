@@ -6,7 +6,10 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
+#include "session/test_queries.h"
 #include "testwindow/frm_main.h"
+
+#include <limits>
 
 namespace selection {
 
@@ -18,7 +21,8 @@ struct SessionStamp {
 };
 
 // The question's own columns come from its row, trimmed; the card is not
-// walked, so it stays on the question the user is on.
+// walked, so it stays on the question the user is on. The copy keeps the
+// question's key in its column Clone, so that an edit made on it reaches the question.
 bool InsertQuestion(db::Database& database, const db::RecordSet& row, const SessionStamp& stamp)
 {
     static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
@@ -26,6 +30,7 @@ bool InsertQuestion(db::Database& database, const db::RecordSet& row, const Sess
     db::ColumnValues values;
     for (const char* column : kQuestionColumns)
         values.emplace_back(QLatin1String(column), fw::Trim(row.Field(QLatin1String(column)).StringValue()));
+    values.emplace_back(QStringLiteral("Clone"), test_queries::QuestionKey(row));
     values.emplace_back(QStringLiteral("Right"), stamp.right);
     values.emplace_back(QStringLiteral("Wrong"), stamp.wrong);
     values.emplace_back(QStringLiteral("Score"), stamp.score);
@@ -46,8 +51,11 @@ void SaveSession(frmMain& w)
                        fw::Trim(w.txtIncorrect->Text()), fw::Trim(w.txtScore->Text()), QString(),
                        fw::Trim(w.txtLastClone->Text())};
     // Numbering and every row of the session: all of them, or none.
+    bool usedUp = false;
     const bool saved = db::AllOrNothing(w.ZelD, [&] {
-        stamp.bookmark = NextBookmark(w.ZelD);
+        const NextNumber next = NextBookmark(w.ZelD);
+        usedUp = next.usedUp;
+        stamp.bookmark = next.bookmark;
         if (stamp.bookmark.isEmpty())
             return false;
         for (db::RecordSet row = w.rs.Duplicate(); !row.AtEOF(); row.MoveNext())
@@ -55,7 +63,9 @@ void SaveSession(frmMain& w)
                 return false;
         return true;
     });
-    const QString told = saved ? QStringLiteral("Cloning Operation Completed") : db::NotSavedMessage(w.ZelD);
+    const QString told = saved ? QStringLiteral("Cloning Operation Completed")
+        : usedUp               ? NumbersUsedUpMessage()
+                               : db::NotSavedMessage(w.ZelD);
     if (saved)
         w.txtCloneNum->SetText(stamp.bookmark);
     fw::MsgBox(told);
@@ -64,12 +74,22 @@ void SaveSession(frmMain& w)
 
 } // namespace
 
-QString NextBookmark(db::Database& database)
+NextNumber NextBookmark(db::Database& database)
 {
+    // A number past the largest whole number reads as the largest.
     db::RecordSet largest = database.SQLSelect(QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone"));
     if (largest.Error())
-        return QString();
-    return QString::number(largest.IdxField(1).StringValue().toLongLong() + 1);
+        return {};
+    const qlonglong number = largest.IdxField(1).StringValue().toLongLong();
+    if (number == std::numeric_limits<qlonglong>::max())
+        return {QString(), true};
+    return {QString::number(number + 1), false};
+}
+
+QString NumbersUsedUpMessage()
+{
+    return QStringLiteral("The session could not be saved: every session number is used. Delete saved sessions "
+                          "with the largest numbers first.");
 }
 
 void AddSessionSaving(frmMain& test)

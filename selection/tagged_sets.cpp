@@ -14,6 +14,8 @@ void LoadTagged(frmMain& test, const char* tag)
 {
     test.rs = test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Memo) LIKE UPPER(?)"),
                                   {QStringLiteral("%") + QLatin1String(tag) + QStringLiteral("%")});
+    // Questions of any chapter: no chapter's high score rests on them.
+    test.testedChapter.clear();
     test.ShowPosition(1);
 }
 

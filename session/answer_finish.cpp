@@ -1,25 +1,95 @@
 #include "session/answer_finish.h"
 
+#include "db/not_saved.h"
+#include "db/transaction.h"
+#include "framework/dialogs.h"
 #include "session/answer_modes.h"
+#include "session/card.h"
 #include "session/score.h"
 #include "testwindow/frm_main.h"
 
+#include <QSet>
+#include <vector>
+
 namespace answer_finish {
 
-void RevealCountAndMoveOn(frmMain& w, bool counts, bool markAlways)
+namespace {
+
+// What an answer changes on screen besides the verdict, to put back when its
+// writes are not stored.
+class ScreenBefore {
+public:
+    explicit ScreenBefore(frmMain& w)
+        : w_(w),
+          fields_{w.txtCorrect,  w.txtIncorrect, w.txtCount1, w.txtScore,   w.txtX,
+                  w.txtElephant, w.txtE,         w.txtSnoop,  w.txtRemember},
+          mark_(w.lblX->Text()),
+          marksBeyond_(w.marksBeyondMarkRows)
+    {
+        for (const fw::TextEdit* field : fields_)
+            texts_.push_back(field->Text());
+    }
+
+    void PutBack()
+    {
+        for (size_t i = 0; i < fields_.size(); ++i)
+            fields_[i]->SetText(texts_[i]);
+        w_.lblX->SetText(mark_);
+        w_.marksBeyondMarkRows = marksBeyond_;
+    }
+
+private:
+    frmMain& w_;
+    std::vector<fw::TextEdit*> fields_;
+    std::vector<QString> texts_;
+    QString mark_;
+    QSet<int> marksBeyond_;
+};
+
+// The rows as stored: a rolled-back write may have left its values in the cursors.
+void ReadBack(db::RecordSet& set)
+{
+    if (!card::HasCurrentRow(set))
+        return;
+    set.Edit();
+    set.Update();
+}
+
+} // namespace
+
+bool StoreAnswer(frmMain& w, const std::function<bool()>& writes)
+{
+    ScreenBefore before(w);
+    if (db::AllOrNothing(w.ZelD, writes))
+        return true;
+    const QString failure = db::NotSavedMessage(w.ZelD);
+    before.PutBack();
+    ReadBack(w.rs);
+    ReadBack(w.wq);
+    if (!w.answerNotSavedTold) {
+        w.answerNotSavedTold = true;
+        fw::MsgBox(failure);
+    }
+    return false;
+}
+
+bool CountAndMark(frmMain& w, bool counts, bool markAlways)
+{
+    if (counts) {
+        w.txtCount1->SetText(score::AddOne(w.txtCount1->Text()));
+        w.txtScore->SetText(score::ScoreText(w.txtCorrect->Text(), w.txtIncorrect->Text()));
+    }
+    // The position's mark keeps a later press or pick from counting it again.
+    return !(counts || markAlways) || w.UpDateMark();
+}
+
+void RevealAndMoveOn(frmMain& w)
 {
     using namespace answer_modes;
     if (InMode(w, kUseAnswerButton) || InMode(w, kBypassAnswerButton)) {
         w.txtAnswer->SetVisible(true);
         w.txtSA->SetVisible(true);
     }
-    if (counts) {
-        w.txtCount1->SetText(score::AddOne(w.txtCount1->Text()));
-        w.txtScore->SetText(score::ScoreText(w.txtCorrect->Text(), w.txtIncorrect->Text()));
-    }
-    // The position's mark keeps a later press or pick from counting it again.
-    if (counts || markAlways)
-        w.UpDateMark();
     if (InMode(w, kTurboAnswer))
         w.txtSA->SetVisible(true);
     if (w.chkSpeak->Value())

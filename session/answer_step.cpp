@@ -27,7 +27,9 @@ void frmMain::cmdAnswer2_Action()
     if (!AnyOptionChosen(*this))
         txtSA->SetText(QString());
 
-    answer_finish::RevealCountAndMoveOn(*this, lblX->Text() != QLatin1String("X"), /*markAlways=*/true);
+    const bool counts = lblX->Text() != QLatin1String("X");
+    answer_finish::StoreAnswer(*this, [&] { return answer_finish::CountAndMark(*this, counts, /*markAlways=*/true); });
+    answer_finish::RevealAndMoveOn(*this);
 }
 
 void frmMain::Timer4_Action()

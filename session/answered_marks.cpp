@@ -7,13 +7,13 @@
 #include "session/marks_cursor.h"
 #include "testwindow/frm_main.h"
 
-void frmMain::UpDateMark()
+bool frmMain::UpDateMark()
 {
     if (!card::HasCurrentRow(wq)) {
         // A test longer than Mark: the mark lives in memory for this test.
         lblX->SetText(QStringLiteral("X"));
         marksBeyondMarkRows.insert(fw::ToInt32(fw::Val(txtSet->Text())));
-        return;
+        return true;
     }
 
     txtIDKey->SetText(txtKey->Text());
@@ -24,20 +24,23 @@ void frmMain::UpDateMark()
     // test runs, so when wq stands on the position's row that row is all
     // there is to read again: reading every Mark row and walking to this one
     // would cost time that grows with the position.
-    const bool written = wq.Update();
+    if (!wq.Update())
+        return false;
     ZelD.Commit();
 
     const QString key = txtIDKey->Text();
-    if (!written || wq.Field(QStringLiteral("ID")).StringValue() != key) {
+    if (wq.Field(QStringLiteral("ID")).StringValue() != key) {
         wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
         for (int step = 1; !wq.AtEOF() && wq.Field(QStringLiteral("ID")).StringValue() != key; ++step) {
             wq.MoveNext();
-            // The window stays responsive without paying for the event loop at every row.
-            if (step % marks_cursor::kRowsPerYield == 0)
+            // The window stays responsive without paying for the event loop at
+            // every row; never inside an answer's transaction.
+            if (step % marks_cursor::kRowsPerYield == 0 && !ZelD.InTransaction())
                 fw::YieldToEventLoop();
         }
     }
     lblX->SetText(wq.Field(QStringLiteral("XX")).StringValue());
+    return true;
 }
 
 void frmMain::ClearAnsweredMarks()

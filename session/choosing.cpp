@@ -1,8 +1,11 @@
 // Choosing an option: the pick is checked against the correct letter,
 // counted while the position is not yet marked, and stored in the question's
-// memory columns; outside "Use Answer Button" the Answer step follows.
+// memory columns; outside "Use Answer Button" the Answer step follows, its
+// count and mark stored with the pick as one change.
 #include "appearance/picture_resources.h"
+#include "framework/speech.h"
 #include "framework/text.h"
+#include "session/answer_finish.h"
 #include "session/answer_modes.h"
 #include "session/card.h"
 #include "session/pick.h"
@@ -16,9 +19,17 @@ void Choose(frmMain& w, fw::RadioButton* option, const QString& letter)
     // An empty card (no question under the cursor) takes no pick.
     if (!card::HasCurrentRow(w.rs))
         return;
-    JudgePick(w, letter, /*counts=*/w.lblX->Text().isEmpty(), /*markAnswered=*/true);
-    if (!answer_modes::InMode(w, answer_modes::kUseAnswerButton))
-        w.cmdAnswer2->Push();
+    const bool answerFollows = !answer_modes::InMode(w, answer_modes::kUseAnswerButton);
+    const bool counted = w.lblX->Text() == QLatin1String("X");
+    answer_finish::StoreAnswer(w, [&] {
+        return JudgePick(w, letter, /*counts=*/w.lblX->Text().isEmpty(), /*markAnswered=*/true) &&
+            (!answerFollows || answer_finish::CountAndMark(w, !counted, /*markAlways=*/true));
+    });
+    if (answerFollows) {
+        // The rest of the Answer step, as its button would run it.
+        fw::Speak(QStringLiteral(" "), true);
+        answer_finish::RevealAndMoveOn(w);
+    }
 }
 
 // A letter label chooses its option as a click on the option's button does.

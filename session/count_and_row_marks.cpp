@@ -1,5 +1,7 @@
 // Two routines of the test window that refresh counts and a question's own
 // answered mark; nothing in the program calls them today.
+#include "db/not_saved.h"
+#include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
@@ -17,11 +19,18 @@ void frmMain::UpDateCall()
 void frmMain::UpDateXX()
 {
     const QString call = txtCall->Text();
+    const QString markBefore = lblX->Text();
     lblB->SetText(txtQNUM->Text());
     lblX->SetText(QStringLiteral("X"));
     rs.Edit();
     rs.Field(QStringLiteral("XX")).SetStringValue(lblX->Text());
-    rs.Update();
+    if (!rs.Update()) {
+        // Not stored: the card keeps showing what is.
+        lblX->SetText(markBefore);
+        lblB->SetText(call);
+        fw::MsgBox(db::NotSavedMessage(ZelD));
+        return;
+    }
     ZelD.Commit();
 
     rs = test_queries::SelectChapter(ZelD, txtChapter->Text());

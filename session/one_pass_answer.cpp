@@ -11,7 +11,8 @@ void frmMain::cmdAnswer_Action()
 {
     fw::Speak(QStringLiteral(" "), true);
     // A position already counted in this test, by a pick or an earlier press, counts no more.
-    const bool counts = lblX->Text() != QLatin1String("X");
+    const QString markBefore = lblX->Text();
+    const bool counts = markBefore != QLatin1String("X");
     lblX->SetText(QStringLiteral("X"));
     cmdSave2->SetEnabled(true);
     cmdSave2->Push();
@@ -20,21 +21,28 @@ void frmMain::cmdAnswer_Action()
     if (!card::HasCurrentRow(rs))
         return;
 
-    StoreRemembered(*this);
-
-    // A chosen option was judged by its own handler, which counted it while
-    // the position was unmarked (and an unmarked position is the only one this
-    // press counts); judged again here, it is not counted a second time.
-    const std::pair<fw::RadioButton*, const char*> options[] = {{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
+    // Remember, the pick's columns, the count and the mark: one change.
     bool picked = false;
-    for (const auto& [option, letter] : options) {
-        if (option->Value()) {
-            JudgePick(*this, QString::fromLatin1(letter), /*counts=*/false, /*markAnswered=*/false);
-            picked = true;
+    const bool stored = answer_finish::StoreAnswer(*this, [&] {
+        if (!StoreRemembered(*this))
+            return false;
+        // A chosen option was judged by its own handler, which counted it while
+        // the position was unmarked (and an unmarked position is the only one this
+        // press counts); judged again here, it is not counted a second time.
+        const std::pair<fw::RadioButton*, const char*> options[] = {{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
+        for (const auto& [option, letter] : options) {
+            if (option->Value()) {
+                if (!JudgePick(*this, QString::fromLatin1(letter), /*counts=*/false, /*markAnswered=*/false))
+                    return false;
+                picked = true;
+            }
         }
-    }
+        return answer_finish::CountAndMark(*this, counts, /*markAlways=*/false);
+    });
+    if (!stored)
+        lblX->SetText(markBefore);
     if (!picked)
         txtSA->SetText(QString());
 
-    answer_finish::RevealCountAndMoveOn(*this, counts, /*markAlways=*/false);
+    answer_finish::RevealAndMoveOn(*this);
 }

@@ -138,6 +138,7 @@ void frmMain::Event_Open()
     // its own cursor rather than reading every question a second time.
     rs = wholeBank ? cs.Duplicate() : test_queries::SelectChapter(ZelD, txtK->Text());
     testedChapter = txtK->Text();
+    answerNotSavedTold = false;
     // Every question of the bank has just been read: a damaged page among
     // them is told as damage, never passed off as a chapter without questions.
     for (const db::RecordSet* read : {&cs, &rs}) {

@@ -16,38 +16,32 @@ void Store(db::RecordSet& rs, const char* column, fw::TextEdit* field, const QSt
 
 } // namespace
 
-void JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered)
+bool JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered)
 {
+    // The verdict's columns and the letter go in one statement: one row, one write.
+    w.rs.Edit();
     if (fw::Same(w.txtAnswer->Text(), letter)) {
         w.txtSA->SetText(QStringLiteral("Correct"));
         if (counts)
             w.txtCorrect->SetText(score::AddOne(w.txtCorrect->Text()));
-        w.rs.Edit();
         Store(w.rs, "X", w.txtX, QString());
     } else {
         w.txtSA->SetText(QStringLiteral("Incorrect"));
         if (counts)
             w.txtIncorrect->SetText(score::AddOne(w.txtIncorrect->Text()));
-        w.rs.Edit();
         Store(w.rs, "X", w.txtX, QStringLiteral("X"));
         Store(w.rs, "Elephant", w.txtElephant, QStringLiteral("X"));
         Store(w.rs, "E", w.txtE, QStringLiteral("X"));
     }
-    w.rs.Update();
-    w.ZelD.Commit();
-
-    w.rs.Edit();
     Store(w.rs, "snoop", w.txtSnoop, letter);
     if (markAnswered)
         Store(w.rs, "Remember", w.txtRemember, QStringLiteral("X"));
-    w.rs.Update();
-    w.ZelD.Commit();
+    return w.rs.Update();
 }
 
-void StoreRemembered(frmMain& w)
+bool StoreRemembered(frmMain& w)
 {
     w.rs.Edit();
     Store(w.rs, "Remember", w.txtRemember, QStringLiteral("X"));
-    w.rs.Update();
-    w.ZelD.Commit();
+    return w.rs.Update();
 }

@@ -5,9 +5,10 @@ class frmMain;
 
 // A pick of option `letter` judged against the correct letter: the verdict
 // in txtSA, one more right or wrong answer when `counts`, and the question's
-// memory columns stored in its row of rs (two edits, each committed).
-// With `markAnswered`, Remember is stored as answered in the second edit.
-void JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered);
+// memory columns stored in its row of rs in one write. With `markAnswered`,
+// Remember is stored as answered too. False when the row could not be written;
+// the caller's transaction then takes back the rest of the answer.
+bool JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered);
 
-// Remember stored as answered, on its own edit and commit.
-void StoreRemembered(frmMain& w);
+// Remember stored as answered.
+bool StoreRemembered(frmMain& w);

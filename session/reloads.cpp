@@ -11,6 +11,7 @@
 void frmMain::ReloadChapter()
 {
     rs = test_queries::SelectChapter(ZelD, txtK->Text());
+    testedChapter = txtK->Text();
     ShowPosition(1);
 }
 
@@ -18,6 +19,7 @@ void frmMain::ReloadDatabase()
 {
     if (test_queries::IsWholeBank(txtK->Text())) {
         rs = test_queries::SelectWholeBank(ZelD);
+        testedChapter = txtK->Text();
         ShowPosition(1);
     } else {
         ReloadChapter();

@@ -21,4 +21,17 @@ db::RecordSet SelectChapter(db::Database& database, const QString& chapter)
     return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
 }
 
+bool HoldsSessionCopies(const db::RecordSet& set)
+{
+    for (int column = 1; column <= set.FieldCount(); ++column)
+        if (set.IdxField(column).Name().compare(QLatin1String("Bookmark"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString QuestionKey(const db::RecordSet& set)
+{
+    return set.Field(HoldsSessionCopies(set) ? QStringLiteral("Clone") : QStringLiteral("ID")).StringValue();
+}
+
 } // namespace test_queries

@@ -16,4 +16,11 @@ db::RecordSet SelectWholeBank(db::Database& database);
 // The chapter's questions, in table order; the name goes in as a bound value.
 db::RecordSet SelectChapter(db::Database& database, const QString& chapter);
 
+// Whether the set holds a saved session's copies (rows of Clone, which carry
+// a Bookmark) rather than rows of Questions.
+bool HoldsSessionCopies(const db::RecordSet& set);
+// The key (ID in Questions) of the question the current row is or was copied
+// from: a copy keeps it in its column Clone; empty for a copy saved without it.
+QString QuestionKey(const db::RecordSet& set);
+
 } // namespace test_queries

@@ -39,6 +39,8 @@ public:
     // The chapter whose questions rs was loaded with ("All" for the whole
     // bank); txtK can be renamed from the hub without a reload.
     QString testedChapter;
+    // An answer that could not be stored is told once in a test.
+    bool answerNotSavedTold = false;
 
     // ---- controls, in creation order, and the handlers of their events
     FW_CONTROL_MEMBERS(FRMMAIN_CONTROLS)
@@ -51,7 +53,7 @@ public:
     // ---- methods of the running test
     void UpdateDisplay();  // the current row of rs onto the card, the mark of wq beside it
     void CallAnswerShow(); // only the correct option's text area shown
-    void UpDateMark();     // the current position marked answered in this test
+    bool UpDateMark();     // the current position marked answered in this test; false when not stored
     void UpDateCall();     // the bank's and the test's counts selected afresh, nothing shown
     void UpDateXX();       // the current question marked answered in its own row, then shown again
     void CallSpeak();      // the last pick's verdict spoken

@@ -1,7 +1,8 @@
 // The test window on a generated bank of 20,000 questions with a Mark row
 // for each position: opening it on the whole bank, one ">Next>", and one
-// answered question (a pick and the Answer step) at the first, the 15,000th
-// and the last position.
+// answered question at the first, the 15,000th and the last position: in
+// "Bypass Answer Button" one click, the pick that presses the Answer step;
+// in "Use Answer Button" two, the pick and the press of "Answer".
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
@@ -72,14 +73,17 @@ void Next(benchmark::State& state)
     CloseTheTest();
 }
 
-void AnsweredQuestion(benchmark::State& state)
+void Answered(benchmark::State& state, const QString& mode)
 {
     const int position = int(state.range(0));
     frmMain& w = OpenOnTheWholeBank();
+    w.txtOption->SetText(mode);
+    const bool pressAnswer = mode == QLatin1String("Use Answer Button");
     StandAt(w, position);
     for (auto _ : state) {
         w.optB->SetValue(true);
-        w.cmdAnswer2->Push();
+        if (pressAnswer)
+            w.cmdAnswer2->Push();
         state.PauseTiming();
         // One mark, on this position.
         state.counters["marked"] = w.ZelD.SQLSelect(QStringLiteral("select ID from Mark where XX = 'X'")).RecordCount();
@@ -96,6 +100,16 @@ void AnsweredQuestion(benchmark::State& state)
     CloseTheTest();
 }
 
+void AnsweredQuestion(benchmark::State& state)
+{
+    Answered(state, QStringLiteral("Bypass Answer Button"));
+}
+
+void AnsweredQuestionWithAnswerButton(benchmark::State& state)
+{
+    Answered(state, QStringLiteral("Use Answer Button"));
+}
+
 // The program hands control to the event loop during its walks; so does the
 // measurement, unless NO_YIELD is set to see the walks' own cost.
 void ChooseYielding(const QString&)
@@ -105,7 +119,13 @@ void ChooseYielding(const QString&)
 
 BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
 BENCHMARK(Next)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(15000)->Arg(kQuestions);
+BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(15000)->Arg(kQuestions)->UseRealTime();
+BENCHMARK(AnsweredQuestionWithAnswerButton)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1)
+    ->Arg(15000)
+    ->Arg(kQuestions)
+    ->UseRealTime();
 
 } // namespace
 

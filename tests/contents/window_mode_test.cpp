@@ -8,6 +8,7 @@
 #include "framework/menu.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
+#include "tests/support/db_failure_guard.h"
 
 namespace hub_test {
 namespace {
@@ -95,6 +96,23 @@ TEST_F(HubTest, MaximizeAndNormalStoreTheModeRetitleAndSwapTheItems)
     EXPECT_FALSE(hub.IsMaximized());
     EXPECT_TRUE(ItemOffered("mnuMax"));
     EXPECT_FALSE(ItemOffered("mnuNormal"));
+}
+
+TEST_F(HubTest, AModeThatCannotBeStoredIsToldAndNotShown)
+{
+    WriteBank(Bank({{"Anatomy", 1}}));
+    frmContents& hub = Hub();
+    fw::timers::RunDue();
+    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Recall BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    {
+        test_support::ExpectedDbFailures expected;
+        hub.ChooseMenu("mnuMax");
+        EXPECT_FALSE(expected.Failures().empty());
+    }
+    EXPECT_EQ(Scalar("SELECT Count FROM Recall"), "Normal");
+    EXPECT_EQ(hub.txtDetect->Text(), "Normal") << "the mode shown is the one stored";
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_TRUE(Modal().MessageTexts().first().startsWith("The change was not saved because"));
 }
 
 TEST_F(HubTest, ModeChosenFromTheMenuHoldsForTheNextOpening)

@@ -3,6 +3,7 @@
 #include "editing_fixture.h"
 
 #include "editing/question_update.h"
+#include "framework/windows.h"
 #include "tests/support/db_failure_guard.h"
 
 namespace editing_test {
@@ -87,20 +88,42 @@ TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
     EXPECT_EQ(w.txtSet->Text(), "6");
 }
 
-TEST_F(QuestionUpdate, ASavedSessionsCopyIsWrittenAndTheChapterShownByNumber)
+TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
 {
-    // The copy's ID is the session's own: the key of another question.
-    ASSERT_TRUE(Db().SQLExecute("INSERT INTO Clone (ID, Question, Answer, QNUM, A, B, C, D, Chapter, Call, Bookmark) "
-                                "VALUES ('3', 'Alpha question 2', 'B', '2', 'a', 'b', 'c', 'd', 'Alpha', '2', '1')"));
-    frmMain& w = OpenUnlocked("Alpha");
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'");
-    w.ShowPosition(1);
-    TypeText(w.txtA, "Changed in the session");
-    w.cmdSave2->Push();
-    EXPECT_EQ(Db().SQLSelect("SELECT A FROM Clone").IdxField(1).StringValue(), "Changed in the session");
-    EXPECT_EQ(Column("Alpha question 2", "A"), "Alpha question 2 A") << "the bank's row keeps its values";
-    EXPECT_EQ(w.rs.RecordCount(), 4);
-    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2") << "found by its number, not by the copy's ID";
+    // The copy's ID is the session's own (the key of another question): the
+    // question is the one named by the copy's Clone, or by its bank number
+    // for a copy saved without one.
+    struct Case {
+        const char* cloneKey;
+        const char* call;
+        const char* question; // the question that takes the edit
+    };
+    const Case cases[] = {{"", "2", "Alpha question 2"}, {"2", "9", "Alpha question 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET A = Question || ' A'"));
+        ASSERT_TRUE(Db().SQLExecute(
+            "INSERT INTO Clone (ID, Clone, Question, Answer, QNUM, A, B, C, D, Chapter, Call, Bookmark) "
+            "VALUES ('3', ?, 'Alpha question 2', 'B', '2', 'a', 'b', 'c', 'd', 'Alpha', ?, '1')",
+            {c.cloneKey, c.call}));
+        frmMain& w = OpenUnlocked("Alpha");
+        w.rs = w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'");
+        w.ShowPosition(1);
+        TypeText(w.txtA, "Changed in the session");
+        w.cmdSave2->Push();
+        EXPECT_EQ(Db().SQLSelect("SELECT A FROM Clone").IdxField(1).StringValue(), "Changed in the session");
+        EXPECT_EQ(Column(c.question, "A"), "Changed in the session") << "the bank's row takes the edit";
+        EXPECT_EQ(Db().SQLSelect("SELECT COUNT(*) FROM Questions WHERE A = 'Changed in the session'")
+                      .IdxField(1)
+                      .StringValue(),
+                  "1");
+        EXPECT_EQ(w.rs.RecordCount(), 4);
+        EXPECT_EQ(w.txtQuestion->Text(), c.question) << "the question shown is the one written";
+        EXPECT_EQ(w.txtA->Text(), "Changed in the session") << "the card shows what is stored";
+        w.Close();
+        fw::registry::FlushClosed();
+    }
 }
 
 TEST_F(QuestionUpdate, UpdateDatabaseEndsOnTheLastQuestion)

@@ -99,19 +99,43 @@ TEST_F(SavedSessions, TheNewNumberIsOneMoreThanTheLargestNumber)
 {
     struct Case {
         QStringList stored; // Bookmark of each row, in table order
-        const char* next;
+        const char* next;   // "" when no number is left
     };
     const Case cases[] = {
-        {{}, "1"},      {{"3", "3"}, "4"}, {{"1", "3", "2"}, "4"}, {{"9", "10"}, "11"}, {{"10", "9"}, "11"},
-        {{"abc"}, "1"}, {{""}, "1"},
+        {{}, "1"},
+        {{"3", "3"}, "4"},
+        {{"1", "3", "2"}, "4"},
+        {{"9", "10"}, "11"},
+        {{"10", "9"}, "11"},
+        {{"abc"}, "1"},
+        {{""}, "1"},
+        {{"-7"}, "-6"},
+        {{"9223372036854775806"}, "9223372036854775807"},
+        {{"1", "9223372036854775807"}, ""},
+        {{"99999999999999999999"}, ""}, // past the largest whole number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.join(',').toStdString());
         ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
         for (const QString& bookmark : c.stored)
             ASSERT_TRUE(Db().InsertRecord("Clone", {{"Bookmark", bookmark}}));
-        EXPECT_EQ(selection::NextBookmark(Db()), c.next);
+        const selection::NextNumber next = selection::NextBookmark(Db());
+        EXPECT_EQ(next.bookmark, c.next);
+        EXPECT_EQ(next.usedUp, QString(c.next).isEmpty());
     }
+}
+
+TEST_F(SavedSessions, ASaveWithNoNumberLeftIsRefusedAndWritesNothing)
+{
+    ASSERT_TRUE(Db().InsertRecord("Clone", {{"Bookmark", "9223372036854775807"}, {"Chapter", "Alpha"}}));
+    frmMain& w = OpenTest("Alpha");
+    for (int press = 0; press < 2; ++press) {
+        Modal().ClearRecord();
+        w.cmdClone->Push();
+        EXPECT_EQ(Modal().MessageTexts(), QStringList({selection::NumbersUsedUpMessage()}));
+    }
+    EXPECT_EQ(CloneRows(), 1) << "no session under a wrapped or repeated number";
+    EXPECT_EQ(Distinct("Bookmark"), QStringList({"9223372036854775807"}));
 }
 
 TEST_F(SavedSessions, NumberingAfterADeletion)

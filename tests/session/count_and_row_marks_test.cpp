@@ -2,6 +2,7 @@
 // the question's own row and shows the same question again.
 #include "session_fixture.h"
 #include "test_steps.h"
+#include "tests/support/db_failure_guard.h"
 
 namespace session_test {
 namespace {
@@ -32,6 +33,26 @@ TEST_F(CountAndRowMarks, UpDateXXMarksTheRowAndShowsTheSameQuestion)
     EXPECT_EQ(Column("Alpha question 2", "XX"), "");
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 3");
     EXPECT_EQ(w.lblB->Text(), call);
+}
+
+TEST_F(CountAndRowMarks, AMarkThatCannotBeStoredIsToldAndNotShown)
+{
+    frmMain& w = OpenTest("Alpha");
+    w.cmdNext->Push();
+    ASSERT_TRUE(
+        Db().SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    const QString call = w.txtCall->Text();
+    {
+        test_support::ExpectedDbFailures expected;
+        w.UpDateXX();
+        EXPECT_FALSE(expected.Failures().empty());
+    }
+    EXPECT_EQ(Column("Alpha question 2", "XX"), "");
+    EXPECT_EQ(w.lblX->Text(), "");
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
+    EXPECT_EQ(w.lblB->Text(), call);
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_TRUE(Modal().MessageTexts().first().startsWith("The change was not saved because"));
 }
 
 } // namespace
