@@ -68,12 +68,14 @@ void frmContents::cmdSave_Action()
 
 void frmContents::cmdDelete_Action()
 {
-    if (!SourceChapterAgreed()) {
+    // The list row names the Chapters row: a name may have twins in other capitals.
+    const QVariant tag = List1->RowTag(List1->ListIndex());
+    if (!SourceChapterAgreed() || !tag.isValid()) {
         fw::MsgBox(QStringLiteral("Please select a chapter on the list to delete."));
         return;
     }
     const QString chapter = txtK->Text();
-    const qint64 row = List1->RowTag(List1->ListIndex()).toLongLong();
+    const qint64 row = tag.toLongLong();
     if (!fw::AskYesNo(QStringLiteral("Do you really want to delete chapter ") + chapter +
                       QStringLiteral("? This process will remove not only the chapter, but all the questions "
                                      "associated with this chapter.  This process cannot be undone.")))
