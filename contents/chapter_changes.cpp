@@ -39,10 +39,15 @@ bool CopyQuestions(db::Database& database, const QString& from, const QString& t
         {to, from});
 }
 
-bool DeleteChapter(db::Database& database, const QString& chapter)
+bool DeleteChapter(db::Database& database, qint64 row, const QString& chapter)
 {
-    return database.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter}) &&
-        database.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE ") + kFirstRow, {chapter});
+    // A twin in other capitals (left by an older program) keeps its own
+    // questions: only those named exactly like this row go with it.
+    return database.SQLExecute(
+               QStringLiteral("DELETE FROM Questions WHERE UPPER(Chapter) = UPPER(?) AND (Chapter = ? OR NOT EXISTS "
+                              "(SELECT 1 FROM Chapters WHERE UPPER(Chapter) = UPPER(?) AND _rowid_ <> ?))"),
+               {chapter, chapter, chapter, row}) &&
+        database.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE _rowid_ = ?"), {row});
 }
 
 } // namespace chapters

@@ -20,7 +20,9 @@ bool MoveQuestions(db::Database& database, const QString& from, const QString& t
 // in table order, with its texts, numbers, level and memory mark; pictures,
 // videos and answer marks are not copied.
 bool CopyQuestions(db::Database& database, const QString& from, const QString& to);
-// The chapter's questions and its Chapters row (the first one found).
-bool DeleteChapter(db::Database& database, const QString& chapter);
+// One Chapters row, by its rowid, and the questions of its name: in any
+// capitals, or exactly as the row has it when another row has the name in
+// other capitals.
+bool DeleteChapter(db::Database& database, qint64 row, const QString& chapter);
 
 } // namespace chapters

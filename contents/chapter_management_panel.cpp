@@ -56,6 +56,11 @@ void frmContents::cmdSave_Action()
         return;
     }
     List1->AddRow(name);
+    List1->SetRowTag(List1->ListCount() - 1,
+                     ZelD.SQLSelect(QStringLiteral("SELECT last_insert_rowid() AS RowKey"))
+                         .Field(QStringLiteral("RowKey"))
+                         .StringValue()
+                         .toLongLong());
     cmdSave->SetEnabled(false);
     cmdNew->SetEnabled(true);
     cmdDelete->SetEnabled(true);
@@ -63,22 +68,29 @@ void frmContents::cmdSave_Action()
 
 void frmContents::cmdDelete_Action()
 {
-    if (!SourceChapterAgreed()) {
+    // The list row names the Chapters row: a name may have twins in other capitals.
+    const QVariant tag = List1->RowTag(List1->ListIndex());
+    if (!SourceChapterAgreed() || !tag.isValid()) {
         fw::MsgBox(QStringLiteral("Please select a chapter on the list to delete."));
         return;
     }
     const QString chapter = txtK->Text();
+    const qint64 row = tag.toLongLong();
     if (!fw::AskYesNo(QStringLiteral("Do you really want to delete chapter ") + chapter +
                       QStringLiteral("? This process will remove not only the chapter, but all the questions "
                                      "associated with this chapter.  This process cannot be undone.")))
         return;
 
-    if (!db::AllOrNothing(ZelD, [&] { return chapters::DeleteChapter(ZelD, chapter); })) {
+    if (!db::AllOrNothing(ZelD, [&] { return chapters::DeleteChapter(ZelD, row, chapter); })) {
         fw::MsgBox(db::NotSavedMessage(ZelD));
         return;
     }
-    if (List1->ListIndex() >= 0)
-        List1->RemoveRow(List1->ListIndex());
+    for (int listed = 0; listed < List1->ListCount(); ++listed) {
+        if (List1->RowTag(listed).toLongLong() == row) {
+            List1->RemoveRow(listed);
+            break;
+        }
+    }
     cmdDelete->SetEnabled(false);
     // The deleted chapter can no longer be the chosen one: the whole bank is.
     cmdLoadChapter->SetEnabled(false);
@@ -132,9 +144,11 @@ void frmContents::cmdCancel_Action()
 void frmContents::LoadList()
 {
     List1->DeleteAllRows();
-    rs = ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+    // Each list row keeps the rowid of its Chapters row: names may have twins.
+    rs = ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line, _rowid_ AS RowKey from Chapters"));
     while (!rs.AtEOF()) {
         List1->AddRow(rs.Field(QStringLiteral("Chapter")).StringValue());
+        List1->SetRowTag(List1->ListCount() - 1, rs.Field(QStringLiteral("RowKey")).StringValue().toLongLong());
         rs.MoveNext();
         fw::YieldToEventLoop();
     }

@@ -1,9 +1,11 @@
 #include "framework/controls_text.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QValidator>
 #include <algorithm>
 
 namespace fw {
@@ -23,6 +25,58 @@ QString ToWidgetLines(QString text)
     text.replace(QChar('\r'), QChar('\n'));
     return text;
 }
+// Control characters other than tab and line breaks: a NUL in a stored text
+// would cut it short for SQLite's functions.
+bool Unwanted(QChar c)
+{
+    return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+        c != QLatin1Char('\r');
+}
+
+QString WithoutControlCharacters(const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), Unwanted))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (!Unwanted(c))
+            kept += c;
+    return kept;
+}
+
+// A field takes no control character, however it comes in (typed, pasted,
+// dropped or set).
+class WithoutControls : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const int before = static_cast<int>(WithoutControlCharacters(input.left(pos)).size());
+        input = WithoutControlCharacters(input);
+        pos = before;
+        return Acceptable;
+    }
+};
+
+// An area takes pasted and dropped text without its control characters.
+class AreaEdit : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || !source->hasText()) {
+            QTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QMimeData plain;
+        plain.setText(WithoutControlCharacters(source->text()));
+        QTextEdit::insertFromMimeData(&plain);
+    }
+};
+
 Qt::Alignment HorizontalAlignment(int align)
 {
     switch (align) {
@@ -78,6 +132,7 @@ void TextEdit::SetAlignment(int align)
 QWidget* TextField::CreateWidget(QWidget* content)
 {
     auto* edit = new QLineEdit(content);
+    edit->setValidator(new WithoutControls(edit));
     edit->setMaxLength(limit_ > 0 ? limit_ : 32767);
     edit->setText(text_);
     edit->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
@@ -98,7 +153,7 @@ QString TextField::Text() const
 
 void TextField::SetText(const QString& text)
 {
-    QString t = text;
+    QString t = WithoutControlCharacters(text);
     if (limit_ > 0 && t.size() > limit_)
         t.truncate(limit_);
     if (auto* e = qobject_cast<QLineEdit*>(Widget())) {
@@ -221,7 +276,7 @@ private:
 
 QWidget* TextArea::CreateWidget(QWidget* content)
 {
-    auto* edit = new QTextEdit(content);
+    auto* edit = new AreaEdit(content);
     edit->setAcceptRichText(false);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(singleLine_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);

@@ -44,7 +44,8 @@ private:
     int alignment_ = 0;
 };
 
-// Single-line text field.
+// Single-line text field. Control characters other than tab and line breaks
+// never enter it, whether typed, pasted, dropped or set.
 class TextField : public TextEdit {
 public:
     static constexpr ControlKind kKind = ControlKind::TextField;
@@ -80,6 +81,8 @@ private:
 // follows the user: typing, keys and clicks that move the caret or change
 // the selection or the text raise it; what code sets (text, selection,
 // colours) raises none, so a handler of SelChange may move the selection.
+// Pasted and dropped text loses its control characters other than tab and
+// line breaks.
 class TextArea : public TextEdit {
 public:
     static constexpr ControlKind kKind = ControlKind::TextArea;

@@ -22,4 +22,21 @@ bool RunCentrePrintout(frmBuild& centre, const std::function<void(fw::PrintJob& 
     return true;
 }
 
+bool RunCentrePrintout(const std::function<void(fw::PrintJob& job, frmMain& test, frmBuild& centre)>& print)
+{
+    if (fw::IsOpen<frmBuild>() && fw::Win<frmBuild>().Printing())
+        return false;
+    frmMain& test = fw::Win<frmMain>();
+    const auto job = fw::OpenPrinterDialog();
+    if (!job)
+        return false;
+    frmBuild& centre = fw::Win<frmBuild>();
+    if (centre.Printing())
+        return false;
+    const frmBuild::PrintingNow running(centre);
+    const TestWindowPlace place(test);
+    print(*job, test, centre);
+    return true;
+}
+
 } // namespace printing

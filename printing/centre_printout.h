@@ -14,5 +14,8 @@ namespace printing {
 // back where it stood once the printout ends. False when nothing was printed
 // (another printout running, or the dialog cancelled).
 bool RunCentrePrintout(frmBuild& centre, const std::function<void(fw::PrintJob& job, frmMain& test)>& print);
+// The same for a printout started outside the printing centre: the centre is
+// reached (and so opened when it is closed) only once the dialog is confirmed.
+bool RunCentrePrintout(const std::function<void(fw::PrintJob& job, frmMain& test, frmBuild& centre)>& print);
 
 } // namespace printing

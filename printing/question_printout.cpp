@@ -21,33 +21,49 @@ PageLook CentreLook(frmBuild& centre, int titleY)
     return look;
 }
 
+namespace {
+
+void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, const ItemBlock& block,
+               ItemBreak itemBreak)
+{
+    PrintedPages pages(job, CentreLook(centre, titleY), *test.txtP);
+
+    int item = 0;
+    test.rs.MoveFirst();
+    test.UpdateDisplay();
+    while (!test.rs.AtEOF()) {
+        ++item;
+        test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
+        test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
+        // The first item is measured in the page head's type, later ones in the body's.
+        if (pages.PageNumber() == 0)
+            pages.BeginFirstPage();
+        else
+            pages.Page().SetTextFont(pages.Look().face);
+        const QString itemLine = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
+        if (itemBreak == ItemBreak::kItemLine)
+            pages.BreakBeforeItem(itemLine);
+        block(pages, itemLine);
+
+        test.rs.MoveNext();
+        test.UpdateDisplay();
+        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+        fw::YieldToEventLoop();
+    }
+}
+
+} // namespace
+
 bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block, ItemBreak itemBreak)
 {
-    return RunCentrePrintout(centre, [&](fw::PrintJob& job, frmMain& test) {
-        PrintedPages pages(job, CentreLook(centre, titleY), *test.txtP);
+    return RunCentrePrintout(
+        centre, [&](fw::PrintJob& job, frmMain& test) { PrintRows(job, test, centre, titleY, block, itemBreak); });
+}
 
-        int item = 0;
-        test.rs.MoveFirst();
-        test.UpdateDisplay();
-        while (!test.rs.AtEOF()) {
-            ++item;
-            test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-            test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
-            // The first item is measured in the page head's type, later ones in the body's.
-            if (pages.PageNumber() == 0)
-                pages.BeginFirstPage();
-            else
-                pages.Page().SetTextFont(pages.Look().face);
-            const QString itemLine = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
-            if (itemBreak == ItemBreak::kItemLine)
-                pages.BreakBeforeItem(itemLine);
-            block(pages, itemLine);
-
-            test.rs.MoveNext();
-            test.UpdateDisplay();
-            test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
-            fw::YieldToEventLoop();
-        }
+bool PrintLoadedQuestions(int titleY, const ItemBlock& block, ItemBreak itemBreak)
+{
+    return RunCentrePrintout([&](fw::PrintJob& job, frmMain& test, frmBuild& centre) {
+        PrintRows(job, test, centre, titleY, block, itemBreak);
     });
 }
 

@@ -30,5 +30,8 @@ PageLook CentreLook(frmBuild& centre, int titleY);
 // was cancelled (nothing moved, nothing drawn).
 bool PrintLoadedQuestions(frmBuild& centre, int titleY, const ItemBlock& block,
                           ItemBreak itemBreak = ItemBreak::kItemLine);
+// The same started outside the printing centre, which opens only once the
+// dialog is confirmed.
+bool PrintLoadedQuestions(int titleY, const ItemBlock& block, ItemBreak itemBreak = ItemBreak::kItemLine);
 
 } // namespace printing

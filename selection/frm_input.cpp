@@ -38,8 +38,13 @@ void frmInput::cmdOK_Action()
     const QString typed = txtInput->Text();
     if (typed.isEmpty())
         return;
-    if (!selection::QuestionCount(typed)) {
+    const std::optional<int> count = selection::QuestionCount(typed);
+    if (!count) {
         fw::MsgBox(selection::NotNumericMessage());
+        return;
+    }
+    if (*count == 0) {
+        fw::MsgBox(selection::NoQuestionsMessage());
         return;
     }
     const QString trace = txtTrace->Text();

@@ -90,6 +90,11 @@ void CreateTest(frmMain& w)
         w.txtNum->SetFocus();
         return;
     }
+    if (*count == 0) {
+        fw::MsgBox(NoQuestionsMessage());
+        w.txtNum->SetFocus();
+        return;
+    }
     QStringList chapters;
     for (int row = 0; row < w.List12->ListCount(); ++row)
         chapters.append(w.List12->List(row));

@@ -9,6 +9,11 @@ QString NotNumericMessage()
     return QStringLiteral("You must enter a numeric value.");
 }
 
+QString NoQuestionsMessage()
+{
+    return QStringLiteral("A test needs at least one question. Please enter a number greater than 0.");
+}
+
 std::optional<int> QuestionCount(const QString& typed)
 {
     const QString digits = typed.trimmed();

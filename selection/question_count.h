@@ -8,6 +8,8 @@ namespace selection {
 
 // The notice for a count that is not a whole number.
 QString NotNumericMessage();
+// The notice for a count of 0: a test needs at least one question.
+QString NoQuestionsMessage();
 
 // The typed text as a count: a whole number from 0 to 2147483647, digits only
 // once the blanks around them are trimmed. Anything else (an empty text, a

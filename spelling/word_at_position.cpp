@@ -16,7 +16,7 @@ struct Span {
     int end = 0;
 };
 
-// The word at p, found whole whatever its length: the text is cleaned in a
+// The word found from p, whole whatever its length: the text is cleaned in a
 // window around p that widens until both ends of the word lie inside it.
 Span wordAround(const QString& text, int p)
 {
@@ -27,11 +27,15 @@ Span wordAround(const QString& text, int p)
         const QString cleaned = stripNonWordChars(text.mid(from, to - from));
         auto inWord = [&](int i) { return cleaned[i - from] != QLatin1Char(' '); };
 
+        // The word at p; else the one ending just before p; else, when a
+        // separator stands just before p ("wrnog? "), the one ending before it.
         int anchor;
         if (p < length && inWord(p))
             anchor = p;
         else if (p > 0 && inWord(p - 1))
             anchor = p - 1;
+        else if (p > 1 && inWord(p - 2))
+            anchor = p - 2;
         else
             return {p, p};
 

@@ -1,5 +1,6 @@
 // The reading window: building the review text from the test window's
-// loaded questions (read from its rows, its card left as it is), the three forms, reading it aloud, Stop and Exit.
+// loaded questions (read from its rows, its card left as it is), the three
+// forms, reading it aloud, Stop and Exit.
 #include "studyaids/frm_read.h"
 
 #include "contents/frm_contents.h"
@@ -65,14 +66,22 @@ void frmRead::Build(review_text::Form form, bool speak)
     frmMain& test = fw::Win<frmMain>();
     int counter = 0;
     QString text;
-    test_window_walk::FromCard(test, [&](const db::RecordSet& row) {
+    auto add = [&](const db::RecordSet& row) {
         ++counter;
         test.txtN->SetText(fw::Format(counter, QStringLiteral("0")));
         const QString item = review_text::Item(form, CardOf(test.txtN->Text(), row));
         text += item;
         if (speak)
             fw::Speak(item, false);
-    });
+    };
+    // A build ends where the walk would have rewound the test to its first
+    // question; the test window itself stays on its question.
+    const int onCard = test_window_walk::CardPosition(test);
+    if (builtAt_ != 0 && onCard == builtAt_)
+        test_window_walk::FromFirst(test, add);
+    else
+        test_window_walk::FromCard(test, add);
+    builtAt_ = test_window_walk::CardPosition(test);
     txtRead->SetText(text);
     txtRead->ScrollToTop();
 }

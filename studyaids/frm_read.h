@@ -38,7 +38,12 @@ protected:
 private:
     void StopSpeech();
     void ShowChapterTitle();
-    // Builds the review text in `form` from the test window's card on; with
-    // `speak`, each item is spoken as it is added.
+    // Builds the review text in `form`: on opening from the test window's
+    // card on, afterwards from the first question unless the user has moved
+    // the test window since the last build. With `speak`, each item is
+    // spoken as it is added.
     void Build(review_text::Form form, bool speak);
+
+    // Where the test window stood when the last build ended; 0 before the first.
+    int builtAt_ = 0;
 };

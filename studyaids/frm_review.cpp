@@ -4,7 +4,8 @@
 // The list rows carry their review's ID, so the review shown is the one the
 // user chose, and Update and Delete reach that row and no other. Whenever
 // nothing is shown that the table holds (no row chosen, the review just
-// deleted) rs has no current row, and Update and Delete write nothing.
+// deleted) rs has no current row: Update says it stored nothing, Delete
+// writes nothing.
 #include "studyaids/frm_review.h"
 
 #include "contents/frm_contents.h"
@@ -181,8 +182,10 @@ void frmReview::InsertReview()
 
 void frmReview::ChangeReview()
 {
-    if (rs.AtEOF())
+    if (rs.AtEOF()) {
+        fw::MsgBox(QStringLiteral("Nothing was stored. Please select a review on the list to update."));
         return;
+    }
     cmdSave->SetEnabled(false);
     cmdNew->SetEnabled(true);
     cmdDelete->SetEnabled(true);

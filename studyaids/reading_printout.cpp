@@ -44,10 +44,10 @@ void frmRead::cmdPrint_Action()
         centre.PrintAnswersAndNotes();
     }
     frmMain& test = fw::Win<frmMain>();
-    printing::PrintLoadedQuestions(fw::Win<frmBuild>(), 20,
-                                   [&test](printing::PrintedPages& pages, const QString& itemLine) {
-                                       pages.BodyLine(itemLine, 1);
-                                       OptionLines(pages, test);
-                                       pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
-                                   });
+    // The printing centre opens (for its settings) only once a printer is chosen.
+    printing::PrintLoadedQuestions(20, [&test](printing::PrintedPages& pages, const QString& itemLine) {
+        pages.BodyLine(itemLine, 1);
+        OptionLines(pages, test);
+        pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
+    });
 }

@@ -47,6 +47,11 @@ int FromFirst(frmMain& test, const std::function<void(const db::RecordSet&)>& vi
     return Walk(test, 1, visit);
 }
 
+int CardPosition(frmMain& test)
+{
+    return PositionOf(test.rs);
+}
+
 QString CardText(const db::RecordSet& row, const QString& column)
 {
     QString text = row.Field(column).StringValue();

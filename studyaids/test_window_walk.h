@@ -19,6 +19,9 @@ namespace test_window_walk {
 int FromCard(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit);
 // The same from the first question.
 int FromFirst(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit);
+// The 1-based position of the question on the card (one past the last when
+// the test stands past its end).
+int CardPosition(frmMain& test);
 
 // A column of the row as the card would show it: its line breaks are CR.
 QString CardText(const db::RecordSet& row, const QString& column);

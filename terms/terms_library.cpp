@@ -150,8 +150,11 @@ void frmTerms::InsertShownTexts()
 // The shown row takes the trimmed texts; its list row follows the stored term.
 void frmTerms::UpdateShownRow()
 {
-    if (!HasShownRow())
+    // After a search that found nothing, or a Delete, the texts belong to no row.
+    if (!HasShownRow()) {
+        fw::MsgBox(QStringLiteral("Nothing was stored. Please select a term on the list to update."));
         return;
+    }
     const QString before = rs.Field(QStringLiteral("terms")).StringValue();
     rs.Edit();
     rs.Field(QStringLiteral("Terms")).SetStringValue(fw::Trim(txtTerm->Text()));

@@ -159,6 +159,18 @@ TEST_F(MultiChapterPanel, ACountThatIsNoWholeNumberIsRefused)
     }
 }
 
+TEST_F(MultiChapterPanel, ACountOfZeroIsRefused)
+{
+    frmMain& w = OpenPanel();
+    DoubleClick(w.List11, "Gamma");
+    w.txtNum->SetText("0");
+    w.cmdCreate->Push();
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList({"A test needs at least one question. Please enter a number greater than 0."}));
+    EXPECT_TRUE(w.canChapters->Visible());
+    EXPECT_EQ(w.rs.RecordCount(), 5);
+}
+
 TEST_F(MultiChapterPanel, ClearBoxAndCancel)
 {
     frmMain& w = OpenPanel();

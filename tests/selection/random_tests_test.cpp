@@ -122,10 +122,15 @@ TEST_F(RandomTests, CountsBeyondTheChapterAndZero)
     AskFor(w, "RandomFromCurrent", "50");
     EXPECT_EQ(w.rs.RecordCount(), 3) << "a chapter whose name holds a quote, all of it";
     ExpectStandingOn(w, 1, 3);
-    AskFor(w, "RandomFromCurrent", " 0 ");
-    EXPECT_EQ(w.rs.RecordCount(), 0);
-    EXPECT_EQ(w.txtQuestion->Text(), "");
-    EXPECT_EQ(w.txtSet->Text(), "1");
+    // No test of nothing: the dialog says so and stays, the test stays.
+    const QString question = w.txtQuestion->Text();
+    frmInput& dialog = AskFor(w, "RandomFromCurrent", " 0 ");
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList({"A test needs at least one question. Please enter a number greater than 0."}));
+    EXPECT_TRUE(fw::IsOpen<frmInput>());
+    EXPECT_EQ(dialog.txtInput->Text(), " 0 ");
+    EXPECT_EQ(w.rs.RecordCount(), 3);
+    EXPECT_EQ(w.txtQuestion->Text(), question);
 }
 
 TEST_F(RandomTests, ARandomTestOfTheBankMakesTheKeyAll)

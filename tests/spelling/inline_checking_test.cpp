@@ -29,9 +29,10 @@ TEST_F(InlineChecking, OnlyKeysThatEndAWordCheckIt)
         const char* marks;
     };
     const Case cases[] = {
-        {"teh ", "rrr."},  {"teh,", "rrr."}, {"teh)", "rrr."}, {"teh-", "rrrr"}, // the hyphen belongs to the word
-        {"teh\r", "...."}, {"teh\t", "..."}, {"teh?", "...."}, {"teh'", "...."},
-        {"the ", "...."},  {"x ", ".."},     {"teh", "..."},
+        {"teh ", "rrr."},   {"teh,", "rrr."},     {"teh)", "rrr."}, {"teh-", "rrrr"}, // the hyphen belongs to the word
+        {"teh\r", "...."},  {"teh\t", "..."},     {"teh?", "...."}, {"teh'", "...."},
+        {"the ", "...."},   {"x ", ".."},         {"teh", "..."},   {"teh? ", "rrr.."}, // a blank after "?" checks it
+        {"teh?!", "rrr.."}, {"teh?? ", "......"},
     };
     frmChecking& w = window();
     for (const Case& c : cases) {
@@ -176,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, WordUnderTheCaret,
     ::testing::Values(WordAt{"hello world", 0, "hello", 0}, WordAt{"hello world", 3, "hello", 0},
                       WordAt{"hello world", 5, "hello", 0}, WordAt{"hello world", 6, "world", 6},
-                      WordAt{"hello world", 11, "world", 6}, WordAt{"hello  world", 6, "", 6},
+                      WordAt{"hello world", 11, "world", 6},
+                      // One separator back: the word before it.
+                      WordAt{"hello  world", 6, "hello", 0}, WordAt{"wrnog? ", 6, "wrnog", 0},
+                      WordAt{"wrnog?", 6, "wrnog", 0}, WordAt{"hello   world", 7, "", 7},
                       WordAt{"hello world", 12, "", 11},
                       // A final word is checked as itself, near or far from the start.
                       WordAt{"The patient was given a cup of cafe au lait, then café", 54, "café", 50},

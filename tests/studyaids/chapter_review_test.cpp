@@ -13,6 +13,8 @@
 namespace hub_test {
 namespace {
 
+const QString kNothingStored = QStringLiteral("Nothing was stored. Please select a review on the list to update.");
+
 class ChapterReviewTest : public HubTest {
 protected:
     void SetUp() override
@@ -218,7 +220,8 @@ TEST_F(ChapterReviewTest, AfterADeletionUpdateOverwritesNoOtherReview)
     w.cmdUnlock->Push();
     w.cmdDelete->Push();
     EXPECT_EQ(Stored(), before);
-    EXPECT_EQ(Modal().Shown().size(), 1u);
+    ASSERT_EQ(Modal().Shown().size(), 2u);
+    EXPECT_EQ(Modal().Shown()[1].text, kNothingStored);
 }
 
 TEST_F(ChapterReviewTest, TheFirstRowIsEmptiedNotDeleted)
@@ -260,7 +263,7 @@ TEST_F(ChapterReviewTest, WithNoReviewChosenNothingIsWritten)
     w.cmdUnlock->Push();
     w.cmdDelete->Push();
     EXPECT_EQ(Stored(), before);
-    EXPECT_TRUE(Modal().Shown().empty());
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{kNothingStored});
 }
 
 TEST_F(ChapterReviewTest, PastePutsTheClipboardIntoTheTextOnly)

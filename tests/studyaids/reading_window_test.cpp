@@ -1,6 +1,7 @@
 // The reading window on a running test: the review text of the loaded
-// questions in its three forms, reading aloud, Stop, Exit, and the test
-// window left on its question.
+// questions in its three forms (from the question shown on opening, from the
+// first afterwards), reading aloud, Stop, Exit, and the test window left on
+// its question.
 #include "session_fixture.h"
 
 #include "framework/controls.h"
@@ -48,6 +49,19 @@ protected:
             "All the above." + CR + CR;
     }
 
+    // Every question of Gamma from the first, numbered or plain, and the
+    // items as they are spoken.
+    static QStringList AllItems(bool numbered)
+    {
+        QStringList items;
+        for (int n = 1; n <= 5; ++n)
+            items << (numbered ? Numbered(n, "Gamma question " + QString::number(n))
+                               : Plain("Gamma question " + QString::number(n)));
+        items << (numbered ? LastNumbered(6) : LastNumbered(1).mid(3));
+        return items;
+    }
+    static QString All(bool numbered) { return AllItems(numbered).join(QString()); }
+
     // Everything that says where the test stands.
     void ExpectTestOn(frmMain& w, int position)
     {
@@ -92,21 +106,23 @@ TEST_F(ReadingWindowTest, EachBuildReadsItsItemsAloudOneAfterAnother)
     w.cmdReview1->Push();
     frmRead& r = fw::Win<frmRead>();
 
+    // After the opening, a build lists every question from the first.
     r.cmdNo->Push();
-    EXPECT_EQ(r.txtRead->Text(), Plain("Gamma question 5") + LastNumbered(1).mid(3));
-    EXPECT_EQ(
-        Speech().Calls(),
-        (std::vector<fw::Utterance>{{" ", true}, {Plain("Gamma question 5"), false}, {LastNumbered(1).mid(3), false}}));
+    EXPECT_EQ(r.txtRead->Text(), All(false));
+    std::vector<fw::Utterance> spoken{{" ", true}};
+    for (const QString& item : AllItems(false))
+        spoken.push_back({item, false});
+    EXPECT_EQ(Speech().Calls(), spoken);
     EXPECT_FALSE(r.cmdNo->Visible());
     EXPECT_TRUE(r.cmdYes->Visible());
     // The plain form counts the items all the same.
-    EXPECT_EQ(w.txtN->Text(), "2");
+    EXPECT_EQ(w.txtN->Text(), "6");
     ExpectTestOn(w, 5);
 
     Speech().Clear();
     r.cmdYes->Push();
-    EXPECT_EQ(r.txtRead->Text(), Numbered(1, "Gamma question 5") + LastNumbered(2));
-    EXPECT_EQ(Speech().Texts(), QStringList({" ", Numbered(1, "Gamma question 5"), LastNumbered(2)}));
+    EXPECT_EQ(r.txtRead->Text(), All(true));
+    EXPECT_EQ(Speech().Texts(), QStringList{" "} + AllItems(true));
     EXPECT_TRUE(r.cmdNo->Visible());
     EXPECT_FALSE(r.cmdYes->Visible());
     ExpectTestOn(w, 5);
@@ -122,16 +138,17 @@ TEST_F(ReadingWindowTest, ShowMeAllAnswersListsTheOptionsAndReadTurnsItPlain)
         "A) " + q + " A " + CR + "B) " + q + " B " + CR + "C) " + q + " C " + CR + "D) All the above. " + CR + CR;
 
     r.PushButton1->Push();
-    EXPECT_EQ(r.txtRead->Text(), "1) " + q + " " + CR + CR + options + "All the above. " + CR + CR);
+    EXPECT_TRUE(r.txtRead->Text().startsWith("1) Gamma question 1 " + CR + CR + "A) Gamma question 1 A " + CR));
+    EXPECT_TRUE(r.txtRead->Text().endsWith("6) " + q + " " + CR + CR + options + "All the above. " + CR + CR));
     EXPECT_EQ(r.txtGuide->Text(), "Show All");
     EXPECT_TRUE(r.cmdYes->Visible());
 
     Speech().Clear();
     r.cmdRead->Push();
     EXPECT_TRUE(r.txtGuide->Text().isEmpty());
-    EXPECT_EQ(r.txtRead->Text(), LastNumbered(1).mid(3));
-    // Read stops speech, then the build stops it again and reads its item.
-    EXPECT_EQ(Speech().Texts(), QStringList({" ", " ", LastNumbered(1).mid(3)}));
+    EXPECT_EQ(r.txtRead->Text(), All(false));
+    // Read stops speech, then the build stops it again and reads its items.
+    EXPECT_EQ(Speech().Texts(), QStringList({" ", " "}) + AllItems(false));
     ExpectTestOn(w, 6);
 }
 
@@ -140,8 +157,8 @@ TEST_F(ReadingWindowTest, ReadAfterOpeningReadsTheNumberedForm)
     TestAt(6).cmdReview1->Push();
     frmRead& r = fw::Win<frmRead>();
     r.cmdRead->Push();
-    EXPECT_EQ(r.txtRead->Text(), LastNumbered(1));
-    EXPECT_EQ(Speech().Texts().last(), LastNumbered(1));
+    EXPECT_EQ(r.txtRead->Text(), All(true));
+    EXPECT_EQ(Speech().Texts().last(), LastNumbered(6));
 }
 
 TEST_F(ReadingWindowTest, StopSilencesAndChangesNothing)
@@ -204,7 +221,7 @@ TEST_F(ReadingWindowTest, EscapePressesRead)
     emit escape->activated();
     // Read: the four-option list turned plain.
     EXPECT_TRUE(r.txtGuide->Text().isEmpty());
-    EXPECT_EQ(r.txtRead->Text(), LastNumbered(1).mid(3));
+    EXPECT_EQ(r.txtRead->Text(), All(false));
 }
 
 TEST_F(ReadingWindowTest, ResizingScalesTheControls)

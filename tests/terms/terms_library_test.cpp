@@ -12,6 +12,8 @@ namespace {
 
 using LibraryTest = TermsTest;
 
+const QString kNothingStored = QStringLiteral("Nothing was stored. Please select a term on the list to update.");
+
 QStringList Sorted(QStringList rows)
 {
     std::sort(rows.begin(), rows.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
@@ -230,10 +232,11 @@ TEST_F(LibraryTest, DeleteRemovesTheShownTermNotTheChosenListRow)
     EXPECT_FALSE(w.cmdDelete->Enabled());
     EXPECT_EQ(w.txtTerm->Text(), "Cyanosis"); // the deleted term stays on display
 
-    // The deleted row is no longer the shown one: Update writes nothing.
+    // The deleted row is no longer the shown one: Update writes nothing, and says so.
     Type(w.txtDef, "Written to no row.");
     w.cmdSave->Push();
     EXPECT_EQ(StoredTerms(), left);
+    EXPECT_EQ(Modal().MessageTexts().back(), kNothingStored);
 }
 
 TEST_F(LibraryTest, DeleteOfTheChosenTermRemovesOnlyTheFirstOfTwoRows)
@@ -272,7 +275,7 @@ TEST_F(LibraryTest, WithNothingFoundUpdateAndDeleteWriteNothing)
     w.cmdUnlock->Push();
     w.cmdUnlock->Push();
     w.cmdDelete->Push();
-    EXPECT_TRUE(Modal().Shown().empty());
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{kNothingStored});
     EXPECT_EQ(StoredTerms(), kStoredOrder);
     EXPECT_EQ(DefinitionOf("Tachycardia"), "Tachycardia means something.");
 }
