@@ -1,5 +1,6 @@
 #include "framework/controls_text.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -219,9 +220,31 @@ private:
     int& counter_;
 };
 
+namespace {
+// The undo key runs the area's own Undo.
+class AreaEdit : public QTextEdit {
+public:
+    AreaEdit(QWidget* parent, TextArea* area) : QTextEdit(parent), area_(area) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event == QKeySequence::Undo && !isReadOnly()) {
+            event->accept();
+            area_->Undo();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
+private:
+    TextArea* area_;
+};
+} // namespace
+
 QWidget* TextArea::CreateWidget(QWidget* content)
 {
-    auto* edit = new QTextEdit(content);
+    auto* edit = new AreaEdit(content, this);
     edit->setAcceptRichText(false);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -428,10 +451,22 @@ void TextArea::ApplyTextColor(const QColor& color)
     }
 }
 
+// The colours the program gives words are steps of the widget's undo history
+// too; one Undo goes back past them to the step that changed the text.
 void TextArea::Undo()
 {
-    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
-        e->undo();
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e)
+        return;
+    const QString before = e->toPlainText();
+    {
+        Quiet quiet(codeChanging_);
+        do
+            e->undo();
+        while (e->toPlainText() == before && e->document()->isUndoAvailable());
+    }
+    if (e->toPlainText() != before)
+        Raise(QStringLiteral("SelChange"));
 }
 void TextArea::Cut()
 {
