@@ -49,10 +49,10 @@ TEST_F(ReadingWindowInput, OpensCentredOverTheTestWindowAndEscapePressesRead)
     ASSERT_FALSE(r.txtGuide->Text().isEmpty()) << "the four-option list is not shown";
     const QString allOptions = r.txtRead->Text();
     user::Key(Qt::Key_Escape);
-    // Read: the four-option list turned plain.
+    // Read: the four-option list turned plain, without numbers.
     EXPECT_TRUE(r.txtGuide->Text().isEmpty());
     EXPECT_NE(r.txtRead->Text(), allOptions);
-    EXPECT_TRUE(r.txtRead->Text().startsWith("1) Gamma question 1 \r\rGamma question 1 B")) << r.txtRead->Text().toStdString();
+    EXPECT_TRUE(r.txtRead->Text().startsWith("Gamma question 1 \r\rGamma question 1 B \r\r")) << r.txtRead->Text().toStdString();
 }
 
 } // namespace
