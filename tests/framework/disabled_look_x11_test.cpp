@@ -60,8 +60,8 @@ TEST(DisabledLook, ADisabledControlsTextIsFadedInAnyTextColourOnAnyGround)
         QColor back;
         QColor text;
     };
-    for (const Ground& ground : {Ground{QColor(0x32, 0x32, 0x32), QColor(255, 255, 255)},
-                                 Ground{QColor(255, 255, 255), QColor(0, 0, 0)}}) {
+    for (const Ground& ground :
+         {Ground{QColor(0x32, 0x32, 0x32), QColor(255, 255, 255)}, Ground{QColor(255, 255, 255), QColor(0, 0, 0)}}) {
         frmFaded& w = fw::Win<frmFaded>();
         w.SetBackColor(ground.back, true);
         w.lblName->SetTextColor(ground.text); // as a skin colours its labels

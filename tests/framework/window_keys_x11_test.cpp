@@ -143,10 +143,10 @@ TEST_F(WindowKeys, ReturnPressesTheShownEnabledDefaultButtonAndEscapeTheCancelBu
         const char* pressed; // "" for none
     };
     const Case cases[] = {
-        {"txtPlain", Qt::Key_Return, "Go"},   {"txtPlain", Qt::Key_Enter, "Go"},    {"txtPlain", Qt::Key_Escape, "Stop"},
-        {"lstRows", Qt::Key_Return, "Go"},    {"lstRows", Qt::Key_Escape, "Stop"},  {"txtShown", Qt::Key_Return, "Go"},
-        {"txtOwnKeys", Qt::Key_Return, ""},   {"txtLines", Qt::Key_Return, ""},     {"txtLines", Qt::Key_Escape, "Stop"},
-        {"cmbFace", Qt::Key_Return, ""},      {"cmbFace", Qt::Key_Escape, "Stop"},
+        {"txtPlain", Qt::Key_Return, "Go"}, {"txtPlain", Qt::Key_Enter, "Go"},   {"txtPlain", Qt::Key_Escape, "Stop"},
+        {"lstRows", Qt::Key_Return, "Go"},  {"lstRows", Qt::Key_Escape, "Stop"}, {"txtShown", Qt::Key_Return, "Go"},
+        {"txtOwnKeys", Qt::Key_Return, ""}, {"txtLines", Qt::Key_Return, ""},    {"txtLines", Qt::Key_Escape, "Stop"},
+        {"cmbFace", Qt::Key_Return, ""},    {"cmbFace", Qt::Key_Escape, "Stop"},
     };
     frmKeys& w = fw::Win<frmKeys>();
     ASSERT_TRUE(user::Activate(w));

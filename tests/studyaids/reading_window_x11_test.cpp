@@ -52,7 +52,8 @@ TEST_F(ReadingWindowInput, OpensCentredOverTheTestWindowAndEscapePressesRead)
     // Read: the four-option list turned plain, without numbers.
     EXPECT_TRUE(r.txtGuide->Text().isEmpty());
     EXPECT_NE(r.txtRead->Text(), allOptions);
-    EXPECT_TRUE(r.txtRead->Text().startsWith("Gamma question 1 \r\rGamma question 1 B \r\r")) << r.txtRead->Text().toStdString();
+    EXPECT_TRUE(r.txtRead->Text().startsWith("Gamma question 1 \r\rGamma question 1 B \r\r"))
+        << r.txtRead->Text().toStdString();
 }
 
 } // namespace
