@@ -18,4 +18,10 @@ void CentreOnMainScreen(fw::Window& window)
                        area.top() + std::max(0, (area.height() - window.Height()) / 2));
 }
 
+void CentreOver(fw::Window& window, const fw::Window& parent)
+{
+    window.SetPosition(parent.Left() + (parent.Width() - window.Width()) / 2,
+                       parent.Top() + (parent.Height() - window.Height()) / 2);
+}
+
 } // namespace desktop

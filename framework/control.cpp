@@ -230,12 +230,18 @@ void RectControl::SetTextColor(const QColor& color)
         ApplyTextColor(color);
 }
 
+// The colour is for an enabled control; a disabled one shows it faded, so
+// that it looks disabled on any backdrop.
 void RectControl::ApplyTextColor(const QColor& color)
 {
+    QColor faded = color;
+    faded.setAlphaF(0.4f);
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, color);
+        palette.setColor(QPalette::Inactive, role, color);
+        palette.setColor(QPalette::Disabled, role, faded);
+    }
     widget_->setPalette(palette);
 }
 

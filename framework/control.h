@@ -128,6 +128,9 @@ public:
     bool HasFocus() const;
     // Whether the kind takes the keyboard focus (and so sees key events).
     virtual bool TakesFocus() const { return false; }
+    // Whether the control uses the Return key itself, so that the window's
+    // default button does not answer it: the owner's key handler has it.
+    virtual bool KeepsReturn() const { return HasHandler(QStringLiteral("KeyDown")); }
     // Whether the kind shows text (gets type settings).
     virtual bool ShowsText() const { return true; }
 

@@ -576,8 +576,25 @@ QWidget* ComboBox::CreateWidget(QWidget* content)
     combo->setEditable(true);
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(combo, qOverload<int>(&QComboBox::activated), [this](int index) { SetListIndex(index); });
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this] { Raise(QStringLiteral("TextChange")); });
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), [this](int index) {
+        const bool afterTyped = typedChosen_;
+        typed_ = typedChosen_ = false;
+        if (index == listIndex_ && afterTyped)
+            Raise(QStringLiteral("Change")); // the row again, after a typed text was chosen
+        else
+            SetListIndex(index);
+    });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this] {
+        typed_ = true;
+        Raise(QStringLiteral("TextChange"));
+    });
+    QObject::connect(combo->lineEdit(), &QLineEdit::editingFinished, [this] {
+        if (!typed_)
+            return;
+        typed_ = false;
+        typedChosen_ = true;
+        Raise(QStringLiteral("Change"));
+    });
     return combo;
 }
 
@@ -589,6 +606,7 @@ QString ComboBox::Text() const
 
 void ComboBox::SetText(const QString& text)
 {
+    typed_ = false;
     if (auto* combo = Combo(Widget())) {
         QSignalBlocker block(combo);
         combo->setEditText(text);

@@ -93,14 +93,21 @@ protected:
 };
 
 // Combo box: a pop-up menu whose text can also be typed.
+// A typed text counts as chosen, raising Change, when the user presses Return
+// in it or leaves it, as a row picked from the list does.
 class ComboBox : public PopupMenu {
 public:
     static constexpr ControlKind kKind = ControlKind::ComboBox;
     QString Text() const override;
     void SetText(const QString& text);
+    bool KeepsReturn() const override { return true; }
 
 protected:
     QWidget* CreateWidget(QWidget* content) override;
+
+private:
+    bool typed_ = false;       // typed since the last Change
+    bool typedChosen_ = false; // the last Change was for a typed text
 };
 
 } // namespace fw

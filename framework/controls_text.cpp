@@ -1,5 +1,6 @@
 #include "framework/controls_text.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextBlock>
@@ -60,9 +61,11 @@ public:
 };
 
 // An area takes pasted and dropped text without its control characters.
+// A text area's widget: pasted or dropped text loses its control
+// characters, and Ctrl+Z takes back text, never only the check's colours.
 class AreaEdit : public QTextEdit {
 public:
-    using QTextEdit::QTextEdit;
+    AreaEdit(QWidget* parent, TextArea* area) : QTextEdit(parent), area_(area) {}
 
 protected:
     void insertFromMimeData(const QMimeData* source) override
@@ -75,6 +78,18 @@ protected:
         plain.setText(WithoutControlCharacters(source->text()));
         QTextEdit::insertFromMimeData(&plain);
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event == QKeySequence::Undo && !isReadOnly()) {
+            event->accept();
+            area_->Undo();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
+private:
+    TextArea* area_;
 };
 
 Qt::Alignment HorizontalAlignment(int align)
@@ -276,7 +291,7 @@ private:
 
 QWidget* TextArea::CreateWidget(QWidget* content)
 {
-    auto* edit = new AreaEdit(content);
+    auto* edit = new AreaEdit(content, this);
     edit->setAcceptRichText(false);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(singleLine_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
@@ -490,10 +505,22 @@ void TextArea::ApplyTextColor(const QColor& color)
     }
 }
 
+// The colours the program gives words are steps of the widget's undo history
+// too; one Undo goes back past them to the step that changed the text.
 void TextArea::Undo()
 {
-    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
-        e->undo();
+    auto* e = qobject_cast<QTextEdit*>(Widget());
+    if (!e)
+        return;
+    const QString before = e->toPlainText();
+    {
+        Quiet quiet(codeChanging_);
+        do
+            e->undo();
+        while (e->toPlainText() == before && e->document()->isUndoAvailable());
+    }
+    if (e->toPlainText() != before)
+        Raise(QStringLiteral("SelChange"));
 }
 void TextArea::Cut()
 {

@@ -116,6 +116,8 @@ protected:
     void ApplyReadOnly() override;
     void ApplyAlignment() override;
     void ApplyTextColor(const QColor& color) override;
+    // Return types a line break while the user may type.
+    bool KeepsReturn() const override { return !ReadOnly() || TextEdit::KeepsReturn(); }
 
 private:
     class Quiet;

@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -105,6 +106,39 @@ std::vector<RectControl*> Window::Siblings(const RectControl* control) const
         if (auto* r = dynamic_cast<RectControl*>(c.get()); r && !r->Container())
             top.push_back(r);
     return top;
+}
+
+namespace {
+template <class Pick> PushButton* FirstButton(const std::vector<std::unique_ptr<Control>>& controls, Pick pick)
+{
+    for (const auto& c : controls)
+        if (auto* b = dynamic_cast<PushButton*>(c.get()); b && pick(*b) && b->Shown() && b->Enabled())
+            return b;
+    return nullptr;
+}
+} // namespace
+
+PushButton* Window::DefaultButton() const
+{
+    return FirstButton(controls_, [](const PushButton& b) { return b.Default(); });
+}
+
+PushButton* Window::CancelButton() const
+{
+    return FirstButton(controls_, [](const PushButton& b) { return b.Cancel(); });
+}
+
+RectControl* Window::FocusedControl() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || !host_ || focused->window() != host_.get())
+        return nullptr;
+    // The innermost control around the focus (a combo box's own field).
+    for (const QWidget* w = focused; w && w != host_->Content(); w = w->parentWidget())
+        for (const auto& c : controls_)
+            if (auto* r = dynamic_cast<RectControl*>(c.get()); r && r->Widget() == w)
+                return r;
+    return nullptr;
 }
 
 void Window::On(const QString& handlerName, Handler handler)
@@ -313,6 +347,13 @@ void Window::ApplyWindowFlags()
     host_->Content()->setMaximumSize(resizable_ ? QSize(maxW_, maxH_) : QSize(width_, height_));
     if (!resizable_)
         host_->Content()->setMinimumSize(width_, height_);
+    // A fixed window's frame follows its content, so the window manager gets
+    // equal least and greatest sizes and the frame changes with SetSize.
+    host_->layout()->setSizeConstraint(resizable_ ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+    if (resizable_) {
+        host_->setMinimumSize(0, 0);
+        host_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     if (shown)
         host_->show();
 }

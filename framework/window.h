@@ -21,6 +21,7 @@ class QWidget;
 namespace fw {
 
 class Graphics;
+class PushButton;
 class MenuBar;
 class MenuItem;
 class WindowHost;
@@ -46,6 +47,12 @@ public:
             throw std::logic_error(("no control of that kind named " + name).toStdString());
         return c;
     }
+    // The first shown and enabled push button, in creation order, that is a
+    // default (Return) or cancel (Escape) button; nullptr when none.
+    PushButton* DefaultButton() const;
+    PushButton* CancelButton() const;
+    // The control whose widget holds the keyboard focus, or nullptr.
+    RectControl* FocusedControl() const;
     // The controls that share a control's container (its radio group).
     std::vector<RectControl*> Siblings(const RectControl* control) const;
 

@@ -1,6 +1,7 @@
 #include "framework/window_host.h"
 
 #include "framework/control.h"
+#include "framework/controls_buttons.h"
 #include "framework/controls_text.h"
 #include "framework/dispatch.h"
 #include "framework/events.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +42,18 @@ void RunStandardEditItem(RectControl* control, const QString& item)
         text->Copy();
     else if (plain == QLatin1String("Paste"))
         text->Paste();
+}
+// The button a key presses, when the focused control does not use the key.
+PushButton* ButtonForKey(const Window& window, const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    if (event.key() == Qt::Key_Escape)
+        return window.CancelButton();
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return nullptr;
+    const RectControl* focused = window.FocusedControl();
+    return focused && focused->KeepsReturn() ? nullptr : window.DefaultButton();
 }
 } // namespace
 
@@ -128,6 +142,19 @@ void WindowHost::showEvent(QShowEvent* event)
     // Keep the content area at the window's size whatever the menu bar takes.
     if (window_ && content_->size() != QSize(window_->Width(), window_->Height()))
         resize(size() + QSize(window_->Width(), window_->Height()) - content_->size());
+}
+
+// A key that the focused control let through reaches the window: Return or
+// Enter presses its default button, Escape its cancel button.
+void WindowHost::keyPressEvent(QKeyEvent* event)
+{
+    PushButton* button = window_ && !window_->Closed() ? ButtonForKey(*window_, *event) : nullptr;
+    if (!button) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    button->Push();
 }
 
 void WindowHost::RebuildMenus()

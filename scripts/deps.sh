@@ -10,7 +10,7 @@ libespeak-ng-dev espeak-ng
 libgtest-dev libgmock-dev libbenchmark-dev
 wamerican libhunspell-dev hunspell-en-us
 fonts-dejavu-core fonts-liberation2
-xvfb xauth poppler-utils"
+xvfb xauth poppler-utils libxcb1-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -4,10 +4,10 @@
 #include "studyaids/frm_read.h"
 
 #include "contents/frm_contents.h"
+#include "desktop/window_placement.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "studyaids/escape_key.h"
 #include "studyaids/test_window_walk.h"
 #include "testwindow/frm_main.h"
 
@@ -34,13 +34,10 @@ void frmRead::Layout()
     SetBackColor(QColor(255, 255, 255), true);
 }
 
-void frmRead::CreateControls()
-{
-    escape_key::Presses(*this, *cmdRead);
-}
-
 void frmRead::Event_Open()
 {
+    if (fw::IsOpen<frmMain>())
+        desktop::CentreOver(*this, fw::Win<frmMain>());
     ResizeMode(0);
     txtV->SetFocus();
     ShowChapterTitle();

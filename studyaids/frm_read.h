@@ -32,7 +32,6 @@ public:
 
 protected:
     void Layout() override;
-    void CreateControls() override;
     void Event_Open() override;
 
 private:

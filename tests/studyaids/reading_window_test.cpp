@@ -8,7 +8,6 @@
 #include "framework/windows.h"
 #include "studyaids/frm_read.h"
 
-#include <QShortcut>
 #include <QWidget>
 
 namespace session_test {
@@ -208,20 +207,6 @@ TEST_F(ReadingWindowTest, ShowingItAgainRebuildsNothing)
     w.ShowPosition(1);
     w.cmdReview1->Push();
     EXPECT_EQ(fw::Win<frmRead>().txtRead->Text(), LastNumbered(1));
-}
-
-TEST_F(ReadingWindowTest, EscapePressesRead)
-{
-    TestAt(6).cmdReview1->Push();
-    frmRead& r = fw::Win<frmRead>();
-    r.PushButton1->Push();
-    auto* escape = r.NativeWindow()->findChild<QShortcut*>();
-    ASSERT_NE(escape, nullptr);
-    EXPECT_EQ(escape->key(), QKeySequence(Qt::Key_Escape));
-    emit escape->activated();
-    // Read: the four-option list turned plain.
-    EXPECT_TRUE(r.txtGuide->Text().isEmpty());
-    EXPECT_EQ(r.txtRead->Text(), All(false));
 }
 
 TEST_F(ReadingWindowTest, ResizingScalesTheControls)
