@@ -1,6 +1,10 @@
 #include "framework/controls_text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -205,6 +209,40 @@ void MergeIntoLastEdit(QTextCursor& cursor, const QTextCharFormat& format)
     cursor.mergeCharFormat(format);
     cursor.endEditBlock();
 }
+
+// Pastes and drops take only the plain text. An empty clipboard (on X11, one
+// nobody owns) offers no format at all, and Qt's own paste reads the first
+// format without looking: such data never reaches it.
+class PlainTextEdit : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+    void PasteText()
+    {
+        if (const QMimeData* source = QGuiApplication::clipboard()->mimeData())
+            insertFromMimeData(source);
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || !source->hasText())
+            return;
+        QMimeData plain;
+        plain.setText(source->text());
+        QTextEdit::insertFromMimeData(&plain);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+            PasteText();
+            event->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+};
 } // namespace
 
 // Marks a stretch of code that changes the text, the selection or colours.
@@ -221,7 +259,7 @@ private:
 
 QWidget* TextArea::CreateWidget(QWidget* content)
 {
-    auto* edit = new QTextEdit(content);
+    auto* edit = new PlainTextEdit(content);
     edit->setAcceptRichText(false);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -445,8 +483,8 @@ void TextArea::Copy()
 }
 void TextArea::Paste()
 {
-    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
-        e->paste();
+    if (auto* e = dynamic_cast<PlainTextEdit*>(Widget()); e && !e->isReadOnly())
+        e->PasteText();
 }
 
 } // namespace fw
