@@ -18,22 +18,25 @@ struct SessionStamp {
 };
 
 // The question's own columns come from its row, trimmed; the card is not
-// walked, so it stays on the question the user is on.
+// walked, so it stays on the question the user is on. One statement text for
+// every row, so that SQLite prepares it once however large the session.
 bool InsertQuestion(db::Database& database, const db::RecordSet& row, const SessionStamp& stamp)
 {
     static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
                                                    "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
-    db::ColumnValues values;
+    static const QString kInsert = QStringLiteral(
+        "INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", \"A\", \"B\", \"C\", \"D\", "
+        "\"Chapter\", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Right\", \"Wrong\", \"Score\", "
+        "\"Date\", \"Time\", \"Bookmark\", \"MarkLast\") "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db::Values values;
+    values.reserve(20);
     for (const char* column : kQuestionColumns)
-        values.emplace_back(QLatin1String(column), fw::Trim(row.Field(QLatin1String(column)).StringValue()));
-    values.emplace_back(QStringLiteral("Right"), stamp.right);
-    values.emplace_back(QStringLiteral("Wrong"), stamp.wrong);
-    values.emplace_back(QStringLiteral("Score"), stamp.score);
-    values.emplace_back(QStringLiteral("Date"), stamp.date);
-    values.emplace_back(QStringLiteral("Time"), stamp.time);
-    values.emplace_back(QStringLiteral("Bookmark"), stamp.bookmark);
-    values.emplace_back(QStringLiteral("MarkLast"), stamp.markLast);
-    return database.InsertRecord(QStringLiteral("Clone"), values);
+        values.push_back(fw::Trim(row.Field(QLatin1String(column)).StringValue()));
+    for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
+                                  &stamp.bookmark, &stamp.markLast})
+        values.push_back(*shared);
+    return database.SQLExecute(kInsert, values);
 }
 
 void SaveSession(frmMain& w)
