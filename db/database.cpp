@@ -87,7 +87,8 @@ bool Database::SQLExecute(const QString& sql, const Values& values)
     ErrorState& error = connection_->Error();
     error.Clear();
     Statement stmt;
-    if (!stmt.Prepare(connection_->Handle(), sql.toUtf8(), error) || !stmt.Bind(values, error))
+    // Kept for reuse: a save of many rows runs one text over and over.
+    if (!stmt.PrepareReusable(*connection_, sql.toUtf8(), error) || !stmt.Bind(values, error))
         return false;
     return stmt.Run(connection_->Handle(), error);
 }
@@ -102,26 +103,6 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
         detail::ReportFailure("insert", table.toUtf8(), error);
         return false;
     }
-    // Names are checked against the live schema before they are quoted into
-    // the statement; the values are bound.
-    const QByteArray tableUtf8 = table.toUtf8();
-    if (table.isEmpty() ||
-        sqlite3_table_column_metadata(handle, "main", tableUtf8.constData(), nullptr, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr) != SQLITE_OK) {
-        error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: there is no table %1").arg(table));
-        detail::ReportFailure("insert", tableUtf8, error);
-        return false;
-    }
-    for (const auto& column : columns) {
-        if (column.first.isEmpty() ||
-            sqlite3_table_column_metadata(handle, "main", tableUtf8.constData(), column.first.toUtf8().constData(),
-                                          nullptr, nullptr, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: table %1 has no column %2").arg(table, column.first));
-            detail::ReportFailure("insert", tableUtf8, error);
-            return false;
-        }
-    }
-
     QByteArray sql = "INSERT INTO \"main\"." + QuotedIdentifier(table);
     Values values;
     if (columns.empty()) {
@@ -140,8 +121,34 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
         }
         sql += " (" + names + ") VALUES (" + placeholders + ')';
     }
+    // A statement kept from an earlier insert of the same text had its names
+    // checked then (a save of many rows repeats one text); otherwise names
+    // are checked against the live schema before they reach the statement.
     Statement stmt;
-    if (!stmt.Prepare(handle, sql, error) || !stmt.Bind(values, error))
+    if (sqlite3_stmt* kept = connection_->TakePrepared(sql)) {
+        connection_->GiveBackPrepared(sql, kept);
+    } else {
+        const QByteArray tableUtf8 = table.toUtf8();
+        if (table.isEmpty() ||
+            sqlite3_table_column_metadata(handle, "main", tableUtf8.constData(), nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr) != SQLITE_OK) {
+            error.Set(SQLITE_ERROR, QStringLiteral("InsertRecord: there is no table %1").arg(table));
+            detail::ReportFailure("insert", tableUtf8, error);
+            return false;
+        }
+        for (const auto& column : columns) {
+            if (column.first.isEmpty() ||
+                sqlite3_table_column_metadata(handle, "main", tableUtf8.constData(),
+                                              column.first.toUtf8().constData(), nullptr, nullptr, nullptr,
+                                              nullptr, nullptr) != SQLITE_OK) {
+                error.Set(SQLITE_ERROR,
+                          QStringLiteral("InsertRecord: table %1 has no column %2").arg(table, column.first));
+                detail::ReportFailure("insert", tableUtf8, error);
+                return false;
+            }
+        }
+    }
+    if (!stmt.PrepareReusable(*connection_, sql, error) || !stmt.Bind(values, error))
         return false;
     return stmt.Run(handle, error, "insert");
 }

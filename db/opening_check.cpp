@@ -104,6 +104,10 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
             return fail(SQLITE_CORRUPT, OpenFailure::kDamaged, QStringLiteral("the file is damaged (%1)").arg(verdict));
     }
     sqlite3_busy_timeout(handle, busyTimeoutMs);
+    // The statistics and the saved sessions scan a whole large bank several
+    // times in a row: with SQLite's small default cache each scan reads
+    // every page from the file again.
+    sqlite3_exec(handle, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     return handle;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/controls_text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -61,25 +63,37 @@ public:
 };
 
 // An area takes pasted and dropped text without its control characters.
-// A text area's widget: pasted or dropped text loses its control
-// characters, and Ctrl+Z takes back text, never only the check's colours.
+// A text area's widget. Pastes and drops take only the plain text, without
+// its control characters; an empty clipboard (on X11, one nobody owns) offers
+// no format at all, and Qt's own paste reads the first format without
+// looking, so such data never reaches it. Ctrl+Z takes back text, never only
+// the check's colours.
 class AreaEdit : public QTextEdit {
 public:
     AreaEdit(QWidget* parent, TextArea* area) : QTextEdit(parent), area_(area) {}
 
+    void PasteText()
+    {
+        if (const QMimeData* source = QGuiApplication::clipboard()->mimeData())
+            insertFromMimeData(source);
+    }
+
 protected:
     void insertFromMimeData(const QMimeData* source) override
     {
-        if (!source || !source->hasText()) {
-            QTextEdit::insertFromMimeData(source);
+        if (!source || !source->hasText())
             return;
-        }
         QMimeData plain;
         plain.setText(WithoutControlCharacters(source->text()));
         QTextEdit::insertFromMimeData(&plain);
     }
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+            PasteText();
+            event->accept();
+            return;
+        }
         if (event == QKeySequence::Undo && !isReadOnly()) {
             event->accept();
             area_->Undo();
@@ -275,6 +289,7 @@ void MergeIntoLastEdit(QTextCursor& cursor, const QTextCharFormat& format)
     cursor.mergeCharFormat(format);
     cursor.endEditBlock();
 }
+
 } // namespace
 
 // Marks a stretch of code that changes the text, the selection or colours.
@@ -534,8 +549,8 @@ void TextArea::Copy()
 }
 void TextArea::Paste()
 {
-    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
-        e->paste();
+    if (auto* e = dynamic_cast<AreaEdit*>(Widget()); e && !e->isReadOnly())
+        e->PasteText();
 }
 
 } // namespace fw

@@ -22,23 +22,27 @@ struct SessionStamp {
 
 // The question's own columns come from its row, trimmed; the card is not
 // walked, so it stays on the question the user is on. The copy keeps the
-// question's key in its column Clone, so that an edit made on it reaches the question.
+// question's key in its column Clone, so that an edit made on it reaches the
+// question. One statement text for every row, so that SQLite prepares it once
+// however large the session.
 bool InsertQuestion(db::Database& database, const db::RecordSet& row, const SessionStamp& stamp)
 {
     static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
                                                    "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
-    db::ColumnValues values;
+    static const QString kInsert = QStringLiteral(
+        "INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", \"A\", \"B\", \"C\", \"D\", "
+        "\"Chapter\", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Clone\", \"Right\", \"Wrong\", "
+        "\"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\") "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db::Values values;
+    values.reserve(21);
     for (const char* column : kQuestionColumns)
-        values.emplace_back(QLatin1String(column), fw::Trim(row.Field(QLatin1String(column)).StringValue()));
-    values.emplace_back(QStringLiteral("Clone"), test_queries::QuestionKey(row));
-    values.emplace_back(QStringLiteral("Right"), stamp.right);
-    values.emplace_back(QStringLiteral("Wrong"), stamp.wrong);
-    values.emplace_back(QStringLiteral("Score"), stamp.score);
-    values.emplace_back(QStringLiteral("Date"), stamp.date);
-    values.emplace_back(QStringLiteral("Time"), stamp.time);
-    values.emplace_back(QStringLiteral("Bookmark"), stamp.bookmark);
-    values.emplace_back(QStringLiteral("MarkLast"), stamp.markLast);
-    return database.InsertRecord(QStringLiteral("Clone"), values);
+        values.push_back(fw::Trim(row.Field(QLatin1String(column)).StringValue()));
+    values.push_back(test_queries::QuestionKey(row));
+    for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
+                                  &stamp.bookmark, &stamp.markLast})
+        values.push_back(*shared);
+    return database.SQLExecute(kInsert, values);
 }
 
 void SaveSession(frmMain& w)
