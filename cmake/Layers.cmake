@@ -8,7 +8,7 @@ set(ZELTMARK_LAYERS
     # 0: our platform layer on Qt, and the database layer.
     "framework db"
     # 1: kits the windows are made with, and calculations on the database alone.
-    "resizing spelling/core spelling appearance results/core"
+    "resizing spelling/core spelling appearance bankstats"
     # 2: what every window shares: menu bars, placement, About, help addresses.
     "desktop"
     # 3: the windows that press each other's buttons (one library, zeltmark_windows).
