@@ -2,8 +2,9 @@
 // option (all four when the answer is D and D reads "All the above.") and
 // its notes.
 #include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/question_printout.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/question_printout.h"
+#include "printing/centre_buttons.h"
 #include "testwindow/frm_main.h"
 
 namespace {
@@ -32,12 +33,16 @@ void PrintCorrectOption(printing::PrintedPages& pages, const frmMain& test)
 
 } // namespace
 
-void frmBuild::PushButton1_Action()
+namespace printing {
+
+void PrintCorrectAnswers(frmBuild& centre)
 {
-    printing::PrintLoadedQuestions(*this, 20, [](printing::PrintedPages& pages, const QString& itemLine) {
+    PrintLoadedQuestions(centre, 20, [](printing::PrintedPages& pages, const QString& itemLine) {
         const frmMain& test = fw::Win<frmMain>();
         pages.BodyLine(itemLine, 1);
         PrintCorrectOption(pages, test);
         pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
     });
 }
+
+} // namespace printing

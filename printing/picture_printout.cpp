@@ -5,8 +5,9 @@
 // shape, so that every item fits a page.
 #include "framework/pictures.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/question_printout.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/question_printout.h"
+#include "printing/centre_buttons.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/media_paths.h"
 
@@ -77,7 +78,11 @@ void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine)
 
 } // namespace
 
-void frmBuild::cmdPrintPictures_Action()
+namespace printing {
+
+void PrintPictures(frmBuild& centre)
 {
-    printing::PrintLoadedQuestions(*this, 20, &PrintItemWithPicture, printing::ItemBreak::kByBlock);
+    PrintLoadedQuestions(centre, 20, &PrintItemWithPicture, ItemBreak::kByBlock);
 }
+
+} // namespace printing

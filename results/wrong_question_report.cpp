@@ -6,7 +6,7 @@
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/printed_pages.h"
+#include "printcentre/printed_pages.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 

@@ -5,8 +5,8 @@
 // window shows all answers. The test window is left on its question.
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/question_printout.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/question_printout.h"
 #include "studyaids/frm_read.h"
 #include "testwindow/frm_main.h"
 

@@ -1,4 +1,4 @@
-#include "studyaids/test_window_walk.h"
+#include "printcentre/test_window_walk.h"
 
 #include "db/record_set.h"
 #include "framework/event_loop_yield.h"

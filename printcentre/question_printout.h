@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/printed_pages.h"
+#include "printcentre/printed_pages.h"
 
 #include <QString>
 #include <functional>

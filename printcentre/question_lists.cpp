@@ -1,7 +1,7 @@
 // The four question lists of "Choose Print Options", printed with "Build Test ".
 #include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/question_printout.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/question_printout.h"
 #include "testwindow/frm_main.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "printing/question_printout.h"
+#include "printcentre/question_printout.h"
 
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/centre_printout.h"
-#include "printing/frm_build.h"
+#include "printcentre/centre_printout.h"
+#include "printcentre/frm_build.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {
