@@ -5,7 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 # project's table: the test of this test plants faults in one.)
 # Reads every source of the project's folders, tests/ and bench/, and fails
 # when an #include "folder/..." points to a higher layer than the including
-# folder's (cmake/Layers.cmake), or names a folder whose library the including
+# folder's (cmake/Layers.cmake), or to another folder of the same layer (but
+# for folders of one library), or names a folder whose library the including
 # folder does not link, or when a folder's library links a library none of
 # its folders includes. Includes without a folder (a test folder's own
 # fixtures) are the folder's own business.
@@ -151,12 +152,17 @@ foreach(source IN LISTS sources)
             continue()
         endif()
         zeltmark_layer_of("${included_folder}" included_layer)
+        set(library "${ZELTMARK_LIBRARY_OF_${included_folder}}")
+        set(own_library "${ZELTMARK_LIBRARY_OF_${subject}}")
         if(included_layer GREATER layer)
             list(APPEND faults
                 "${source}: includes \"${included}\" of layer ${included_layer} from layer ${layer} (${subject})")
+        elseif(NOT is_test AND included_layer EQUAL layer AND NOT included_folder STREQUAL subject
+               AND NOT included_folder MATCHES "^${subject}/"
+               AND NOT (library STREQUAL own_library AND NOT library STREQUAL ""))
+            list(APPEND faults
+                "${source}: includes \"${included}\" of ${included_folder}/, a folder of its own layer ${layer} (${subject})")
         endif()
-        set(library "${ZELTMARK_LIBRARY_OF_${included_folder}}")
-        set(own_library "${ZELTMARK_LIBRARY_OF_${subject}}")
         if(NOT is_test AND NOT own_library STREQUAL "")
             list(APPEND used_by_${own_library} ${library})
         endif()

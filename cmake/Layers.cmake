@@ -1,22 +1,31 @@
 # The program's folders in layers, bottom first. Code in a folder includes
-# only its own layer and the layers below it, and only folders whose library
-# its own links. The build adds the folders in this order (each must have a
+# only its own folder and the layers below it, and only folders whose library
+# its own links: folders of one layer never include each other. Two
+# exceptions: a folder includes its own subfolders (spelling/core is the
+# spelling checker's window-free core), and the folders that make one library
+# include each other (layer 3's windows press each other's buttons). The build adds the folders in this order (each must have a
 # CMakeLists.txt), and the include test (cmake/CheckIncludes.cmake) checks
 # every source against this same table. tests/<folder> and bench/<folder>
-# stand in their folder's layer; tests/support may include any layer.
+# stand in their folder's layer (a test may reach the folders beside its own,
+# all registered in a test program); tests/support may include any layer.
 set(ZELTMARK_LAYERS
     # 0: our platform layer on Qt, and the database layer.
     "framework db"
     # 1: kits the windows are made with, and calculations on the database alone.
-    "resizing spelling/core spelling appearance results/core"
+    "resizing spelling/core spelling appearance bankstats"
     # 2: what every window shares: menu bars, placement, About, help addresses.
     "desktop"
     # 3: the windows that press each other's buttons (one library, zeltmark_windows).
     "testwindow session contents"
-    # 4: features that add behaviour to those windows by registering handlers.
+    # 4: what several features print with: the printing centre's window, the
+    # page frame, the printouts and the walk of the test window's questions.
+    "printcentre"
+    # 5: features that add behaviour to those windows by registering handlers.
     "selection editing results studyaids terms printing"
-    # 5: start-up and the programs (the build-time generators among them).
-    "tools/artwork tools/spelldict shell app")
+    # 6: start-up: the application object and the registration of every feature.
+    "shell"
+    # 7: the programs (the build-time generators among them).
+    "tools/artwork tools/spelldict app")
 
 # ZELTMARK_FOLDERS: every folder of the table, bottom layer first.
 set(ZELTMARK_FOLDERS)

@@ -1,11 +1,11 @@
 // The hub's question-bank statistics and its list of wrongly answered
 // questions, for the chosen chapter or the whole bank. Code presses the
 // hidden cmdGet to refresh them.
+#include "bankstats/chapter_queries.h"
+#include "bankstats/question_counts.h"
+#include "bankstats/statistics_text.h"
 #include "contents/frm_contents.h"
 #include "framework/event_loop_yield.h"
-#include "results/core/chapter_queries.h"
-#include "results/core/question_counts.h"
-#include "results/core/statistics_text.h"
 
 void frmContents::cmdGet_Action()
 {

@@ -1,8 +1,8 @@
 // The chosen chapter's high score, kept in Chapters.Line and shown beside
 // the chapter field.
+#include "bankstats/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "framework/text.h"
-#include "results/core/chapter_queries.h"
 
 void frmContents::GetLastScore()
 {

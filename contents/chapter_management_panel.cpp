@@ -1,5 +1,6 @@
 // The hub's chapter-management panel: adding and deleting chapters, and the
 // states in which a rename, merge or copy waits for its Commit.
+#include "bankstats/chapter_queries.h"
 #include "contents/chapter_changes.h"
 #include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"
@@ -8,7 +9,6 @@
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
-#include "results/core/chapter_queries.h"
 
 // The panel works on the chapter last clicked in the list. The chapter field,
 // the chosen-chapter field, the panel's source field and the list's selected

@@ -1,6 +1,7 @@
 // Commit of the chapter-management panel: renaming a chapter, merging its
 // questions into another chapter, or copying them there, with the offer to
 // create a destination chapter that does not exist.
+#include "bankstats/chapter_queries.h"
 #include "contents/chapter_changes.h"
 #include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"
@@ -8,7 +9,6 @@
 #include "db/transaction.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
-#include "results/core/chapter_queries.h"
 
 namespace {
 

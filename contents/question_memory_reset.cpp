@@ -1,5 +1,7 @@
 // The hidden "Reset Stats": forgets which questions of the chosen chapter, or
 // of the whole bank, were answered wrongly, and marks them all unanswered.
+#include "bankstats/chapter_queries.h"
+#include "bankstats/question_counts.h"
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"
@@ -7,8 +9,6 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "results/core/chapter_queries.h"
-#include "results/core/question_counts.h"
 #include "testwindow/frm_main.h"
 
 void frmContents::cmdReset_Action()

@@ -5,8 +5,9 @@
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/centre_printout.h"
-#include "printing/frm_build.h"
+#include "printcentre/centre_printout.h"
+#include "printcentre/frm_build.h"
+#include "printing/centre_buttons.h"
 #include "testwindow/frm_main.h"
 
 #include <functional>
@@ -113,17 +114,21 @@ void PrintKeyColumns(frmBuild& centre, const KeyLook& look)
 
 } // namespace
 
-void frmBuild::cmdAnswers_Action()
+namespace printing {
+
+void PrintAnswerKey(frmBuild& centre)
 {
-    PrintKeyColumns(*this, {40, true, true, AnswerKeyTail});
+    PrintKeyColumns(centre, {40, true, true, AnswerKeyTail});
 }
 
-void frmBuild::cmdAnswerSheet_Action()
+void PrintAnswerSheets(frmBuild& centre)
 {
-    PrintKeyColumns(*this, {30, true, false, SheetTail});
+    PrintKeyColumns(centre, {30, true, false, SheetTail});
 }
 
-void frmBuild::cmdCorrection_Action()
+void PrintCorrectionKey(frmBuild& centre)
 {
-    PrintKeyColumns(*this, {30, false, true, CorrectionTail});
+    PrintKeyColumns(centre, {30, false, true, CorrectionTail});
 }
+
+} // namespace printing

@@ -9,8 +9,8 @@
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
-#include "printing/printed_pages.h"
-#include "printing/test_window_place.h"
+#include "printcentre/printed_pages.h"
+#include "printcentre/test_window_place.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 

@@ -1,30 +1,31 @@
 // "Print Question And Correct Answer": each question with only its correct
 // option (all four when the answer is D and D reads "All the above.") and
 // its notes.
-#include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/question_printout.h"
-#include "testwindow/frm_main.h"
+#include "db/record_set.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/question_printout.h"
+#include "printcentre/test_window_walk.h"
+#include "printing/centre_buttons.h"
 
 namespace {
 
-void PrintCorrectOption(printing::PrintedPages& pages, const frmMain& test)
+void PrintCorrectOption(printing::PrintedPages& pages, const db::RecordSet& row)
 {
-    const QString answer = test.txtAnswer->Text();
+    const QString answer = test_window_walk::CardText(row, QStringLiteral("Answer"));
     if (answer == QLatin1String("A")) {
-        pages.BodyLine(QStringLiteral("A) ") + test.txtA->Text(), 2);
+        pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, QStringLiteral("A")), 2);
     } else if (answer == QLatin1String("B")) {
-        pages.BodyLine(QStringLiteral("B) ") + test.txtB->Text(), 2);
+        pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, QStringLiteral("B")), 2);
     } else if (answer == QLatin1String("C")) {
-        pages.BodyLine(QStringLiteral("C) ") + test.txtC->Text(), 2);
+        pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, QStringLiteral("C")), 2);
     } else if (answer == QLatin1String("D")) {
-        if (test.txtD->Text() == QLatin1String("All the above.")) {
-            pages.BodyLine(QStringLiteral("A) ") + test.txtA->Text());
-            pages.BodyLine(QStringLiteral("B) ") + test.txtB->Text());
-            pages.BodyLine(QStringLiteral("C) ") + test.txtC->Text());
-            pages.BodyLine(QStringLiteral("D) ") + test.txtD->Text(), 2);
+        if (test_window_walk::CardText(row, QStringLiteral("D")) == QLatin1String("All the above.")) {
+            pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, QStringLiteral("A")));
+            pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, QStringLiteral("B")));
+            pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, QStringLiteral("C")));
+            pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, QStringLiteral("D")), 2);
         } else {
-            pages.BodyLine(QStringLiteral("D) ") + test.txtD->Text(), 1);
+            pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, QStringLiteral("D")), 1);
         }
     }
     // Any other answer letter has no option to print.
@@ -32,12 +33,16 @@ void PrintCorrectOption(printing::PrintedPages& pages, const frmMain& test)
 
 } // namespace
 
-void frmBuild::PushButton1_Action()
+namespace printing {
+
+void PrintCorrectAnswers(frmBuild& centre)
 {
-    printing::PrintLoadedQuestions(*this, 20, [](printing::PrintedPages& pages, const QString& itemLine) {
-        const frmMain& test = fw::Win<frmMain>();
-        pages.BodyLine(itemLine, 1);
-        PrintCorrectOption(pages, test);
-        pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
-    });
+    PrintLoadedQuestions(
+        centre, 20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RecordSet& row) {
+            pages.BodyLine(itemLine, 1);
+            PrintCorrectOption(pages, row);
+            pages.BodyLine(QStringLiteral("Notes) ") + test_window_walk::CardText(row, QStringLiteral("Memo")), 1);
+        });
 }
+
+} // namespace printing

@@ -6,9 +6,10 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/centre_printout.h"
-#include "printing/frm_build.h"
-#include "printing/printed_pages.h"
+#include "printcentre/centre_printout.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/printed_pages.h"
+#include "printing/centre_buttons.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 
@@ -97,23 +98,25 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
 
 } // namespace
 
-void frmBuild::cmdFlash1_Action()
+namespace printing {
+
+void PrintFlashcardQuestions(frmBuild& centre)
 {
-    printing::RunCentrePrintout(
-        *this, [this](fw::PrintJob& job, frmMain& test) { PrintFlashcards(*this, Side::kQuestion, job, test); });
+    RunCentrePrintout(
+        centre, [&centre](fw::PrintJob& job, frmMain& test) { PrintFlashcards(centre, Side::kQuestion, job, test); });
 }
 
-void frmBuild::cmdFlash2_Action()
+void PrintFlashcardAnswers(frmBuild& centre)
 {
-    printing::RunCentrePrintout(
-        *this, [this](fw::PrintJob& job, frmMain& test) { PrintFlashcards(*this, Side::kAnswer, job, test); });
+    RunCentrePrintout(
+        centre, [&centre](fw::PrintJob& job, frmMain& test) { PrintFlashcards(centre, Side::kAnswer, job, test); });
 }
 
 // The caption says what a press does: "Help" speaks the directions, "Stop"
 // cuts them off. It does not follow the speech ending by itself.
-void frmBuild::cmdRead_Action()
+void ReadFlashcardDirections(frmBuild& centre)
 {
-    if (cmdRead->Caption() == QLatin1String("Help")) {
+    if (centre.cmdRead->Caption() == QLatin1String("Help")) {
         for (const char* sentence :
              {"When making flashcards it is important that you know that the software does not automatically format "
               "the paper for you.  Its simply reads your questions and converts them to flashcards in the same order "
@@ -125,9 +128,11 @@ void frmBuild::cmdRead_Action()
               "The paper should now placed back into the print in the correct orientation.",
               "Print side two.  You paper should be in the correct order."})
             fw::Speak(QString::fromLatin1(sentence), false);
-        cmdRead->SetCaption(QStringLiteral("Stop"));
-    } else if (cmdRead->Caption() == QLatin1String("Stop")) {
+        centre.cmdRead->SetCaption(QStringLiteral("Stop"));
+    } else if (centre.cmdRead->Caption() == QLatin1String("Stop")) {
         fw::Speak(QStringLiteral(" "), true);
-        cmdRead->SetCaption(QStringLiteral("Help"));
+        centre.cmdRead->SetCaption(QStringLiteral("Help"));
     }
 }
+
+} // namespace printing

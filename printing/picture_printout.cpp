@@ -3,11 +3,12 @@
 // program. An item is measured whole and never split; a picture too wide
 // for the page or too tall for a page's room is scaled down, keeping its
 // shape, so that every item fits a page.
+#include "db/record_set.h"
 #include "framework/pictures.h"
-#include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/question_printout.h"
-#include "testwindow/frm_main.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/question_printout.h"
+#include "printcentre/test_window_walk.h"
+#include "printing/centre_buttons.h"
 #include "testwindow/media_paths.h"
 
 #include <QImage>
@@ -39,14 +40,15 @@ QSize PrintedSize(const QImage& picture, const QSize& room)
     return own.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine)
+void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine, const db::RecordSet& row)
 {
-    const frmMain& test = fw::Win<frmMain>();
     // Every page after the first is headed by the chapter of the question opening it.
-    pages.Look().title = [&test] { return test.txtChapter->Text(); };
+    pages.Look().title = [&row] { return test_window_walk::CardText(row, QStringLiteral("Chapter")); };
 
-    const QStringList options = {QStringLiteral("A) ") + test.txtA->Text(), QStringLiteral("B) ") + test.txtB->Text(),
-                                 QStringLiteral("C) ") + test.txtC->Text(), QStringLiteral("D) ") + test.txtD->Text()};
+    const QStringList options = {QStringLiteral("A) ") + test_window_walk::CardText(row, QStringLiteral("A")),
+                                 QStringLiteral("B) ") + test_window_walk::CardText(row, QStringLiteral("B")),
+                                 QStringLiteral("C) ") + test_window_walk::CardText(row, QStringLiteral("C")),
+                                 QStringLiteral("D) ") + test_window_walk::CardText(row, QStringLiteral("D"))};
     pages.UseBodyType();
     fw::Graphics& g = pages.Page();
     int textHeight = g.StringHeight(itemLine, PrintedPages::kWrap) + g.TextHeight();
@@ -54,7 +56,7 @@ void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine)
         textHeight += g.StringHeight(option, PrintedPages::kWrap);
     textHeight += g.TextHeight();
 
-    const QImage picture = QuestionPicture(test.txtImage->Text());
+    const QImage picture = QuestionPicture(test_window_walk::CardText(row, QStringLiteral("Picture")));
     QSize size;
     int block = textHeight;
     if (!picture.isNull()) {
@@ -77,7 +79,11 @@ void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine)
 
 } // namespace
 
-void frmBuild::cmdPrintPictures_Action()
+namespace printing {
+
+void PrintPictures(frmBuild& centre)
 {
-    printing::PrintLoadedQuestions(*this, 20, &PrintItemWithPicture, printing::ItemBreak::kByBlock);
+    PrintLoadedQuestions(centre, 20, &PrintItemWithPicture, ItemBreak::kByBlock);
 }
+
+} // namespace printing

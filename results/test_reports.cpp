@@ -2,12 +2,12 @@
 // session's test report and the statistics' report of the wrongly answered
 // questions.
 #include "results/test_reports.h"
+#include "bankstats/chapter_queries.h"
+#include "bankstats/question_counts.h"
 #include "contents/frm_contents.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
-#include "results/core/chapter_queries.h"
-#include "results/core/question_counts.h"
 #include "results/test_report_summary.h"
 #include "results/wrong_question_report.h"
 #include "testwindow/frm_main.h"

@@ -1,12 +1,12 @@
 #include "results/wrong_question_report.h"
 
+#include "bankstats/question_counts.h"
 #include "contents/frm_contents.h"
 #include "framework/event_loop_yield.h"
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/printed_pages.h"
-#include "results/core/question_counts.h"
+#include "printcentre/printed_pages.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 

@@ -1,6 +1,7 @@
 // Leaving the test: the Exit button and File > Exit store the session in the
 // settings row, clear the answered marks, go back to the hub and close the
 // window; only the Exit button records a new high score.
+#include "bankstats/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"
@@ -9,7 +10,6 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "results/core/chapter_queries.h"
 #include "session/session_record.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"

@@ -8,7 +8,7 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "studyaids/test_window_walk.h"
+#include "printcentre/test_window_walk.h"
 #include "testwindow/frm_main.h"
 
 FW_DEFINE_CONTROLS(frmRead, FRMREAD_CONTROLS)

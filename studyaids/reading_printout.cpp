@@ -3,35 +3,43 @@
 // and its notes, on the printing centre's page frame, title, type and
 // colours. The list with every option, answer and notes comes first when the
 // window shows all answers. The test window is left on its question.
+#include "db/record_set.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/question_printout.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/question_printout.h"
+#include "printcentre/test_window_walk.h"
 #include "studyaids/frm_read.h"
-#include "testwindow/frm_main.h"
 
 namespace {
 
-// Below a single option line two blank lines; below option D alone, one.
-void OptionLines(printing::PrintedPages& pages, const frmMain& test)
+QString Card(const db::RecordSet& row, const QString& column)
 {
-    const QString answer = test.txtAnswer->Text();
-    const std::pair<const char*, fw::TextEdit*> options[] = {
-        {"A) ", test.txtA}, {"B) ", test.txtB}, {"C) ", test.txtC}, {"D) ", test.txtD}};
+    return test_window_walk::CardText(row, column);
+}
+
+// Below a single option line two blank lines; below option D alone, one.
+void OptionLines(printing::PrintedPages& pages, const db::RecordSet& row)
+{
+    const QString answer = Card(row, QStringLiteral("Answer"));
+    const char* const options[] = {"A", "B", "C", "D"};
+    const auto line = [&row, &options](int i) {
+        return QString::fromLatin1(options[i]) + QStringLiteral(") ") + Card(row, QString::fromLatin1(options[i]));
+    };
     for (int i = 0; i < 3; ++i) {
         if (fw::Same(answer, QString(QChar(u'A' + i)))) {
-            pages.BodyLine(QString::fromLatin1(options[i].first) + options[i].second->Text(), 2);
+            pages.BodyLine(line(i), 2);
             return;
         }
     }
     if (!fw::Same(answer, QStringLiteral("D")))
         return;
-    if (fw::Same(test.txtD->Text(), QStringLiteral("All the above."))) {
+    if (fw::Same(Card(row, QStringLiteral("D")), QStringLiteral("All the above."))) {
         for (int i = 0; i < 4; ++i)
-            pages.BodyLine(QString::fromLatin1(options[i].first) + options[i].second->Text(), i == 3 ? 2 : 0);
+            pages.BodyLine(line(i), i == 3 ? 2 : 0);
         return;
     }
-    pages.BodyLine(QStringLiteral("D) ") + test.txtD->Text(), 1);
+    pages.BodyLine(line(3), 1);
 }
 
 } // namespace
@@ -43,11 +51,11 @@ void frmRead::cmdPrint_Action()
         centre.Show();
         centre.PrintAnswersAndNotes();
     }
-    frmMain& test = fw::Win<frmMain>();
     // The printing centre opens (for its settings) only once a printer is chosen.
-    printing::PrintLoadedQuestions(20, [&test](printing::PrintedPages& pages, const QString& itemLine) {
-        pages.BodyLine(itemLine, 1);
-        OptionLines(pages, test);
-        pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
-    });
+    printing::PrintLoadedQuestions(
+        20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RecordSet& row) {
+            pages.BodyLine(itemLine, 1);
+            OptionLines(pages, row);
+            pages.BodyLine(QStringLiteral("Notes) ") + Card(row, QStringLiteral("Memo")), 1);
+        });
 }

@@ -4,7 +4,7 @@
 #include "contents/frm_contents.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "terms/frm_terms.h"
 #include "terms/register.h"
 #include "terms/term_printouts.h"

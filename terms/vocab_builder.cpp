@@ -8,7 +8,7 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "terms/frm_terms.h"
 #include "terms/frm_vocab.h"
 #include "terms/term_queries.h"

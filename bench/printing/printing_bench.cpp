@@ -8,7 +8,7 @@
 #include "framework/event_loop_yield.h"
 #include "framework/printer.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/media_paths.h"
 

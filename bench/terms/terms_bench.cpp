@@ -6,7 +6,7 @@
 #include "framework/events.h"
 #include "framework/printer.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "terms/frm_terms.h"
 #include "terms/frm_vocab.h"
 #include "terms/register.h"

@@ -3,7 +3,7 @@
 #include "session_fixture.h"
 
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "terms/frm_terms.h"
 
 namespace session_test {

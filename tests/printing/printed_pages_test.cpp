@@ -3,7 +3,7 @@
 // and the lowest a text may reach on a 756-point page is the footer's top, 720.
 #include "framework/controls_text.h"
 #include "framework/recording_services.h"
-#include "printing/printed_pages.h"
+#include "printcentre/printed_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The printing centre opened over a running test of the session fixture's
 // bank, with the recording printer at hand.
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "session_fixture.h"
 
 #include "framework/recording_services.h"

@@ -7,7 +7,7 @@
 #include "framework/printer.h"
 #include "framework/recording_services.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "studyaids/frm_read.h"
 
 namespace session_test {

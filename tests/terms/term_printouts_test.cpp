@@ -6,7 +6,7 @@
 #include "framework/printer.h"
 #include "framework/recording_services.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 
 #include <QApplication>
 #include <QWidget>

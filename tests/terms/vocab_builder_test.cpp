@@ -5,7 +5,7 @@
 
 #include "framework/speech.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 
 namespace terms_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "printing/printed_pages.h"
+#include "printcentre/printed_pages.h"
 
 #include "framework/controls_text.h"
 #include "framework/text.h"

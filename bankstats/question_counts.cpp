@@ -1,4 +1,4 @@
-#include "results/core/question_counts.h"
+#include "bankstats/question_counts.h"
 
 namespace results {
 

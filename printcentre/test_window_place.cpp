@@ -1,4 +1,4 @@
-#include "printing/test_window_place.h"
+#include "printcentre/test_window_place.h"
 
 #include "framework/text.h"
 #include "testwindow/frm_main.h"

@@ -1,4 +1,4 @@
-#include "results/core/chapter_queries.h"
+#include "bankstats/chapter_queries.h"
 
 namespace chapters {
 

@@ -1,4 +1,4 @@
-#include "studyaids/test_window_walk.h"
+#include "printcentre/test_window_walk.h"
 
 #include "db/record_set.h"
 #include "framework/event_loop_yield.h"
@@ -21,15 +21,17 @@ int PositionOf(db::RecordSet& rs)
     return rs.RecordCount() - following + 1;
 }
 
-int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)>& visit)
+int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
 {
     db::RecordSet rows = test.rs.Duplicate();
     for (int position = 1; position < from && !rows.AtEOF(); ++position)
         rows.MoveNext();
+    if (rowsPerYield <= 0)
+        rowsPerYield = marks_cursor::kRowsPerYield;
     int walked = 0;
     for (; !rows.AtEOF(); rows.MoveNext()) {
         visit(rows);
-        if (++walked % marks_cursor::kRowsPerYield == 0)
+        if (++walked % rowsPerYield == 0)
             fw::YieldToEventLoop();
     }
     return walked;
@@ -39,12 +41,12 @@ int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)
 
 int FromCard(frmMain& test, const std::function<void(const db::RecordSet&)>& visit)
 {
-    return Walk(test, PositionOf(test.rs), visit);
+    return Walk(test, PositionOf(test.rs), visit, 0);
 }
 
-int FromFirst(frmMain& test, const std::function<void(const db::RecordSet&)>& visit)
+int FromFirst(frmMain& test, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
 {
-    return Walk(test, 1, visit);
+    return Walk(test, 1, visit, rowsPerYield);
 }
 
 int CardPosition(frmMain& test)

@@ -1,10 +1,11 @@
-#include "printing/question_printout.h"
+#include "printcentre/question_printout.h"
 
-#include "framework/event_loop_yield.h"
+#include "db/record_set.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/centre_printout.h"
-#include "printing/frm_build.h"
+#include "printcentre/centre_printout.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/test_window_walk.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {
@@ -29,27 +30,25 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
     PrintedPages pages(job, CentreLook(centre, titleY), *test.txtP);
 
     int item = 0;
-    test.rs.MoveFirst();
-    test.UpdateDisplay();
-    while (!test.rs.AtEOF()) {
-        ++item;
-        test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-        test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
-        // The first item is measured in the page head's type, later ones in the body's.
-        if (pages.PageNumber() == 0)
-            pages.BeginFirstPage();
-        else
-            pages.Page().SetTextFont(pages.Look().face);
-        const QString itemLine = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
-        if (itemBreak == ItemBreak::kItemLine)
-            pages.BreakBeforeItem(itemLine);
-        block(pages, itemLine);
-
-        test.rs.MoveNext();
-        test.UpdateDisplay();
-        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
-        fw::YieldToEventLoop();
-    }
+    test_window_walk::FromFirst(
+        test,
+        [&](const db::RecordSet& row) {
+            ++item;
+            test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
+            test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
+            // The first item is measured in the page head's type, later ones in the body's.
+            if (pages.PageNumber() == 0)
+                pages.BeginFirstPage();
+            else
+                pages.Page().SetTextFont(pages.Look().face);
+            const QString itemLine =
+                test.txtN->Text() + QStringLiteral(") ") + test_window_walk::CardText(row, QStringLiteral("Question"));
+            if (itemBreak == ItemBreak::kItemLine)
+                pages.BreakBeforeItem(itemLine);
+            block(pages, itemLine, row);
+            test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(row.Field(QStringLiteral("QNUM")).StringValue())));
+        },
+        1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "results/core/statistics_text.h"
+#include "bankstats/statistics_text.h"
 
 #include <cmath>
 

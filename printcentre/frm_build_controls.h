@@ -1,7 +1,9 @@
 #pragma once
 // The printing centre's controls, one row per control in creation order (see
 // framework/WINDOWS.md). Labels are bold and white (16777215). The term
-// printouts' buttons are handled by the terminology folder (ByExtension).
+// printouts' buttons are handled by the terminology folder, the answer keys',
+// flashcards', pictures' and correct answers' by the printing folder
+// (ByExtension).
 // Hidden fields and buttons carry values and procedures between handlers.
 #include "framework/controls.h"
 
@@ -12,13 +14,13 @@
     X(fw::RadioButton, optAnswers, GroupBox1, "Print Test With Answers", 45, 87, 230, 24, (), Action) \
     X(fw::RadioButton, optNotes, GroupBox1, "Print Test With Notes But No Answers", 45, 123, 260, 24, (), Action) \
     X(fw::RadioButton, optNotesAnswers, GroupBox1, "Print Test With Notes And Answers", 45, 159, 249, 24, (), Action) \
-    X(fw::PushButton, cmdAnswers, GroupBox1, "Print Answers", 93, 248, 165, 20, (), Action) \
+    X(fw::PushButton, cmdAnswers, GroupBox1, "Print Answers", 93, 248, 165, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdBuild, GroupBox1, "Build Test ", 109, 195, 127, 21, (.disabled = true), Action) \
-    X(fw::PushButton, cmdAnswerSheet, GroupBox1, "Print Answer Sheets", 93, 289, 165, 20, (), Action) \
-    X(fw::PushButton, cmdCorrection, GroupBox1, "Print Answer Sheet Correction Key", 58, 334, 236, 20, (), Action) \
+    X(fw::PushButton, cmdAnswerSheet, GroupBox1, "Print Answer Sheets", 93, 289, 165, 20, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdCorrection, GroupBox1, "Print Answer Sheet Correction Key", 58, 334, 236, 20, (), ByExtension(Action)) \
     X(fw::Line, Line1, GroupBox1, "", 42, 245, 262, 0, (.borderColour = 0, .borderWidth = 1, .points = fw::LinePoints{42, 245, 304, 245})) \
     X(fw::PushButton, cmdExit, window, "Exit", 1184, 435, 63, 21, (), Action) \
-    X(fw::PushButton, cmdPrintPictures, window, "Print Questions With Images", 44, 435, 261, 20, (), Action) \
+    X(fw::PushButton, cmdPrintPictures, window, "Print Questions With Images", 44, 435, 261, 20, (), ByExtension(Action)) \
     X(fw::TextField, txtTerms, window, "txtTerms", 461, 427, 172, 22, (.hidden = true)) \
     X(fw::TextField, txtDef, window, "txtDef", 879, 420, 161, 29, (.hidden = true)) \
     X(fw::TextField, txtN, window, "txtN", 370, 419, 110, 20, (.hidden = true)) \
@@ -35,9 +37,9 @@
     X(fw::Label, StaticText4, GroupBox3, "# Questions", 1142, 165, 81, 20, (.bold = true, .textColour = 16777215)) \
     X(fw::Label, StaticText5, GroupBox3, "# Questions", 1142, 200, 81, 20, (.bold = true, .textColour = 16777215)) \
     X(fw::GroupBox, GroupBox4, window, "", 870, 293, 317, 127, ()) \
-    X(fw::PushButton, cmdFlash1, GroupBox4, "Print Side 1 Of Flashcards", 912, 314, 233, 20, (), Action) \
-    X(fw::PushButton, cmdFlash2, GroupBox4, "Print Side 2 Of Flashcards", 912, 352, 230, 20, (), Action) \
-    X(fw::PushButton, cmdRead, GroupBox4, "Help", 1123, 390, 49, 20, (), Action) \
+    X(fw::PushButton, cmdFlash1, GroupBox4, "Print Side 1 Of Flashcards", 912, 314, 233, 20, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdFlash2, GroupBox4, "Print Side 2 Of Flashcards", 912, 352, 230, 20, (), ByExtension(Action)) \
+    X(fw::PushButton, cmdRead, GroupBox4, "Help", 1123, 390, 49, 20, (), ByExtension(Action)) \
     X(fw::GroupBox, GroupBox5, window, "", 348, 37, 496, 387, ()) \
     X(fw::GroupBox, GroupBox2, GroupBox5, "", 409, 69, 374, 122, ()) \
     X(fw::RadioButton, optDefaultTitle, GroupBox2, "Use Default Title", 421, 87, 144, 25, (.checked = true), Action) \
@@ -61,7 +63,7 @@
     X(fw::TextField, txtCount, window, "txtCount", 497, 439, 115, 24, (.hidden = true)) \
     X(fw::PushButton, cmdTitleColor, window, "Title Color", 654, 420, 99, 21, (.hidden = true), Action) \
     X(fw::PushButton, cmdTextColor, window, "Text Color", 759, 436, 99, 20, (.hidden = true), Action) \
-    X(fw::PushButton, PushButton1, window, "Print Question And Correct Answer", 44, 392, 261, 20, (.cancel = true), Action) \
+    X(fw::PushButton, PushButton1, window, "Print Question And Correct Answer", 44, 392, 261, 20, (.cancel = true), ByExtension(Action)) \
     X(fw::Label, StaticText9, window, "Titles And Typefaces", 348, 12, 244, 20, (.bold = true, .textColour = 16777215)) \
     X(fw::Label, StaticText11, window, "Choose Print Options", 29, 12, 244, 20, (.bold = true, .textColour = 16777215)) \
     X(fw::Label, StaticText12, window, "Terminology Section", 860, 12, 244, 20, (.bold = true, .textColour = 16777215)) \

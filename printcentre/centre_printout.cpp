@@ -1,9 +1,9 @@
-#include "printing/centre_printout.h"
+#include "printcentre/centre_printout.h"
 
 #include "framework/printer.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/test_window_place.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/test_window_place.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {

@@ -1,8 +1,8 @@
 // The four question lists of "Choose Print Options", printed with "Build Test ".
-#include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/question_printout.h"
-#include "testwindow/frm_main.h"
+#include "db/record_set.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/question_printout.h"
+#include "printcentre/test_window_walk.h"
 
 namespace {
 
@@ -16,18 +16,19 @@ struct ListLines {
 // Blank lines follow the question, option D, the answer and the notes.
 void PrintList(frmBuild& centre, int titleY, ListLines lines)
 {
-    printing::PrintLoadedQuestions(centre, titleY, [lines](printing::PrintedPages& pages, const QString& itemLine) {
-        const frmMain& test = fw::Win<frmMain>();
-        pages.BodyLine(itemLine, 1);
-        pages.BodyLine(QStringLiteral("A) ") + test.txtA->Text());
-        pages.BodyLine(QStringLiteral("B) ") + test.txtB->Text());
-        pages.BodyLine(QStringLiteral("C) ") + test.txtC->Text());
-        pages.BodyLine(QStringLiteral("D) ") + test.txtD->Text(), 1);
-        if (lines.answer)
-            pages.BodyLine(QStringLiteral("Answer -->  ") + test.txtAnswer->Text(), 1);
-        if (lines.notes)
-            pages.BodyLine(QStringLiteral("Notes) ") + test.txtNotes->Text(), 1);
-    });
+    printing::PrintLoadedQuestions(
+        centre, titleY, [lines](printing::PrintedPages& pages, const QString& itemLine, const db::RecordSet& row) {
+            pages.BodyLine(itemLine, 1);
+            pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, QStringLiteral("A")));
+            pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, QStringLiteral("B")));
+            pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, QStringLiteral("C")));
+            pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, QStringLiteral("D")), 1);
+            if (lines.answer)
+                pages.BodyLine(
+                    QStringLiteral("Answer -->  ") + test_window_walk::CardText(row, QStringLiteral("Answer")), 1);
+            if (lines.notes)
+                pages.BodyLine(QStringLiteral("Notes) ") + test_window_walk::CardText(row, QStringLiteral("Memo")), 1);
+        });
 }
 
 } // namespace

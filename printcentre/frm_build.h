@@ -2,7 +2,7 @@
 #include "db/database.h"
 #include "db/record_set.h"
 #include "framework/window_declaration.h"
-#include "printing/frm_build_controls.h"
+#include "printcentre/frm_build_controls.h"
 #include "resizing/elastic_window.h"
 
 // The printing centre: prints the test window's loaded questions as lists,

@@ -8,7 +8,7 @@
 #include "framework/dispatch.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 

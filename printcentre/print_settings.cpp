@@ -6,7 +6,7 @@
 #include "framework/dialogs.h"
 #include "framework/fonts.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
+#include "printcentre/frm_build.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 

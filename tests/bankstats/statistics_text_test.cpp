@@ -1,5 +1,5 @@
 // The statistics text and its counts, line by line, from given counts.
-#include "results/core/statistics_text.h"
+#include "bankstats/statistics_text.h"
 
 #include "framework/text.h"
 

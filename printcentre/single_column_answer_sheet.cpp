@@ -4,8 +4,8 @@
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printing/frm_build.h"
-#include "printing/test_window_place.h"
+#include "printcentre/frm_build.h"
+#include "printcentre/test_window_place.h"
 #include "testwindow/frm_main.h"
 
 namespace {
