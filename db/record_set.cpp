@@ -221,7 +221,9 @@ db::Field RecordSet::Field(const QString& name) const
 db::Field RecordSet::IdxField(int position) const
 {
     const int column = position >= 1 && position <= d_->names.size() ? position - 1 : -1;
-    return db::Field(d_, column, QStringLiteral("#%1").arg(position));
+    // Only a refused write names the column; reading a row column by column
+    // should not format a name for every cell.
+    return db::Field(d_, column, column >= 0 ? QString() : QStringLiteral("#%1").arg(position));
 }
 
 int RecordSet::FieldCount() const
@@ -394,7 +396,7 @@ void Field::SetStringValue(const QString& text)
         return;
     }
     if (!set_->editing) {
-        set_->Refuse("update", QStringLiteral("Column %1 was set without Edit").arg(requested_));
+        set_->Refuse("update", QStringLiteral("Column %1 was set without Edit").arg(requested_.isEmpty() ? QStringLiteral("#%1").arg(column_ + 1) : requested_));
         return;
     }
     for (auto& [column, value] : set_->assigned) {

@@ -10,6 +10,7 @@
 #include "testwindow/frm_main.h"
 
 #include <limits>
+#include <vector>
 
 namespace selection {
 
@@ -24,26 +25,50 @@ struct SessionStamp {
 // walked, so it stays on the question the user is on. The copy keeps the
 // question's key in its column Clone, so that an edit made on it reaches the
 // question. One statement text for every row, so that SQLite prepares it once
-// however large the session.
-bool InsertQuestion(db::Database& database, const db::RecordSet& row, const SessionStamp& stamp)
-{
-    static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
-                                                   "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
-    static const QString kInsert = QStringLiteral(
-        "INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", \"A\", \"B\", \"C\", \"D\", "
-        "\"Chapter\", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Clone\", \"Right\", \"Wrong\", "
-        "\"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\") "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    db::Values values;
-    values.reserve(21);
-    for (const char* column : kQuestionColumns)
-        values.push_back(fw::Trim(row.Field(QLatin1String(column)).StringValue()));
-    values.push_back(test_queries::QuestionKey(row));
-    for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
-                                  &stamp.bookmark, &stamp.markLast})
-        values.push_back(*shared);
-    return database.SQLExecute(kInsert, values);
-}
+// however large the session, and the columns are found once, not per row.
+class SessionCopies {
+public:
+    explicit SessionCopies(const db::RecordSet& rows)
+    {
+        static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
+                                                       "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
+        for (const char* column : kQuestionColumns)
+            positions_.push_back(PositionOf(rows, QLatin1String(column)));
+        positions_.push_back(PositionOf(rows, test_queries::HoldsSessionCopies(rows) ? QLatin1String("Clone")
+                                                                                      : QLatin1String("ID")));
+    }
+
+    bool Insert(db::Database& database, const db::RecordSet& row, const SessionStamp& stamp) const
+    {
+        static const QString kInsert = QStringLiteral(
+            "INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", \"A\", \"B\", \"C\", \"D\", "
+            "\"Chapter\", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Clone\", \"Right\", \"Wrong\", "
+            "\"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\") "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        db::Values values;
+        values.reserve(21);
+        const int questionColumns = int(positions_.size()) - 1;
+        for (int i = 0; i < questionColumns; ++i)
+            values.push_back(fw::Trim(row.IdxField(positions_[i]).StringValue()));
+        values.push_back(row.IdxField(positions_.back()).StringValue());
+        for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
+                                      &stamp.bookmark, &stamp.markLast})
+            values.push_back(*shared);
+        return database.SQLExecute(kInsert, values);
+    }
+
+private:
+    // The column's position in the set (from 1), 0 when it has none: reads "".
+    static int PositionOf(const db::RecordSet& rows, QLatin1String name)
+    {
+        for (int position = 1; position <= rows.FieldCount(); ++position)
+            if (rows.IdxField(position).Name().compare(name, Qt::CaseInsensitive) == 0)
+                return position;
+        return 0;
+    }
+
+    std::vector<int> positions_;
+};
 
 void SaveSession(frmMain& w)
 {
@@ -62,8 +87,10 @@ void SaveSession(frmMain& w)
         stamp.bookmark = next.bookmark;
         if (stamp.bookmark.isEmpty())
             return false;
-        for (db::RecordSet row = w.rs.Duplicate(); !row.AtEOF(); row.MoveNext())
-            if (!InsertQuestion(w.ZelD, row, stamp))
+        db::RecordSet row = w.rs.Duplicate();
+        const SessionCopies copies(row);
+        for (; !row.AtEOF(); row.MoveNext())
+            if (!copies.Insert(w.ZelD, row, stamp))
                 return false;
         return true;
     });
