@@ -33,21 +33,22 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
     test.UpdateDisplay();
     while (!test.rs.AtEOF()) {
         ++item;
-        test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-        test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
+        test.SetItemNumber(item);
+        test.SetPageNumber(pages.NextPageCounter());
         // The first item is measured in the page head's type, later ones in the body's.
         if (pages.PageNumber() == 0)
             pages.BeginFirstPage();
         else
             pages.Page().SetTextFont(pages.Look().face);
-        const QString itemLine = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
+        const QString itemLine =
+            fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + test.txtQuestion->Text();
         if (itemBreak == ItemBreak::kItemLine)
             pages.BreakBeforeItem(itemLine);
         block(pages, itemLine);
 
         test.rs.MoveNext();
         test.UpdateDisplay();
-        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+        test.ProgressBar1->SetValue(test.QuestionNumber());
         fw::YieldToEventLoop();
     }
 }

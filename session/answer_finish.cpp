@@ -76,8 +76,8 @@ bool StoreAnswer(frmMain& w, const std::function<bool()>& writes)
 bool CountAndMark(frmMain& w, bool counts, bool markAlways)
 {
     if (counts) {
-        w.txtCount1->SetText(score::AddOne(w.txtCount1->Text()));
-        w.txtScore->SetText(score::ScoreText(w.txtCorrect->Text(), w.txtIncorrect->Text()));
+        w.SetAnswered(w.Answered() + 1);
+        w.SetScore(score::Percent(w.Right(), w.Wrong()));
     }
     // The position's mark keeps a later press or pick from counting it again.
     return !(counts || markAlways) || w.UpDateMark();
