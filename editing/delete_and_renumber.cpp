@@ -52,7 +52,7 @@ void ShowChosenAt(frmMain& w, int position)
 
 void DeleteCurrentRow(frmMain& w)
 {
-    const int position = fw::ToInt32(fw::Val(w.txtSet->Text()));
+    const int position = w.CardPosition();
     if (card::HasCurrentRow(w.rs)) {
         // A saved session's row is its own copy: the question stays, and so
         // do its chapter's numbers; the chapter is numbered again all the same.

@@ -48,10 +48,10 @@ void NewQuestion(frmMain& w)
 
     // Numbered after every question of its chapter and of the bank as stored,
     // not after the loaded set: a drill or a filter holds only some of them.
-    w.txtCount->SetText(Number(w.rs.RecordCount()));
+    w.SetLoadedCount(w.rs.RecordCount());
     const NewNumbers numbers = NumbersForNewQuestion(w.ZelD, w.txtChapter->Text());
     w.txtQNUM->SetText(Number(numbers.inChapter));
-    w.txtSqlCall->SetText(Number(numbers.bankCount));
+    w.SetBankCount(numbers.bankCount);
     w.txtCall->SetText(Number(numbers.inBank));
 
     w.txtQuestion->SetFocus();
@@ -82,7 +82,7 @@ bool SaveNewQuestion(frmMain& w)
 
     w.rs = SelectChosen(w.ZelD, w.txtK->Text());
     w.testedChapter = w.txtK->Text();
-    w.txtSqlCall->SetText(Number(BankCount(w.ZelD)));
+    w.SetBankCount(BankCount(w.ZelD));
 
     w.cmdNew->SetEnabled(true);
     w.cmdSave->SetVisible(false);

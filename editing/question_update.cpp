@@ -24,8 +24,9 @@ bool UpdateQuestion(frmMain& w)
         return false;
     }
     w.txtTemp->SetText(w.txtNotes->Text());
-    const QString number = fw::Format(fw::ToInt32(fw::Val(w.txtQNUM->Text())), QStringLiteral("0"));
-    w.lblB->SetText(number);
+    // The card's number, as its row is found again after the reload.
+    const QString number = fw::Format(w.QuestionNumber(), QStringLiteral("0"));
+    w.SetBookmark(w.QuestionNumber());
 
     // A saved session's copy and the question it was copied from take the
     // card together: the reload below shows the question.

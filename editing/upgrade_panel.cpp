@@ -23,11 +23,6 @@ void ShowStatus(frmMain& w, const QString& text, const QColor& colour)
     w.txtMessage->SetBackColor(colour);
 }
 
-QString Count(int rows)
-{
-    return QString::number(rows);
-}
-
 // "Transport": the panel opens or closes; either way its chapter list is
 // filled afresh. Destination, counts and status keep what they showed.
 void Transport(frmMain& w)
@@ -44,8 +39,8 @@ void ChooseChapter(frmMain& w)
     ShowStatus(w, QStringLiteral("Ready"), kReady);
     w.txtSelectChapter->SetText(w.List1->Text());
     w.xc = test_queries::SelectChapter(w.ZelD, w.txtSelectChapter->Text());
-    w.txtQuestionCount->SetText(Count(w.xc.RecordCount()));
-    w.txtDatabaseCount->SetText(w.txtSqlCall->Text());
+    w.SetDestinationCount(w.xc.RecordCount());
+    w.SetDestinationBankCount(w.BankCount());
     w.cmdAdd->SetEnabled(true);
 }
 
@@ -53,10 +48,10 @@ void ChooseChapter(frmMain& w)
 void GetDataBaseNumber(frmMain& w, const QString& destination)
 {
     w.cs = test_queries::SelectWholeBank(w.ZelD);
-    w.txtSqlCall->SetText(Count(w.cs.RecordCount()));
-    w.txtDatabaseCount->SetText(w.txtSqlCall->Text());
+    w.SetBankCount(w.cs.RecordCount());
+    w.SetDestinationBankCount(w.BankCount());
     w.xc = test_queries::SelectChapter(w.ZelD, destination);
-    w.txtQuestionCount->SetText(Count(w.xc.RecordCount()));
+    w.SetDestinationCount(w.xc.RecordCount());
 }
 
 QString Trimmed(const fw::TextEdit* field)
@@ -83,8 +78,8 @@ void AddCopy(frmMain& w)
     w.Timer2->SetMode(fw::Timer::kSingle);
     ShowStatus(w, QStringLiteral("Working"), kWorking);
     if (w.txtQuestionCount->Text().isEmpty())
-        w.txtQuestionCount->SetText(QStringLiteral("0"));
-    w.txtAddChapter->SetText(fw::Format(fw::Val(w.txtQuestionCount->Text()) + 1, QStringLiteral("0")));
+        w.SetDestinationCount(0);
+    w.txtAddChapter->SetText(fw::Format(w.DestinationCount() + 1, QStringLiteral("0")));
     // The bank number as New gives it: one past every number of the bank.
     w.txtAddData->SetText(fw::Format(NumbersForNewQuestion(w.ZelD, destination).inBank, QStringLiteral("0")));
 

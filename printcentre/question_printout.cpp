@@ -34,15 +34,15 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
         test,
         [&](const db::RecordSet& row) {
             ++item;
-            test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-            test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
+            test.SetItemNumber(item);
+            test.SetPageNumber(pages.NextPageCounter());
             // The first item is measured in the page head's type, later ones in the body's.
             if (pages.PageNumber() == 0)
                 pages.BeginFirstPage();
             else
                 pages.Page().SetTextFont(pages.Look().face);
-            const QString itemLine =
-                test.txtN->Text() + QStringLiteral(") ") + test_window_walk::CardText(row, QStringLiteral("Question"));
+            const QString itemLine = fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") +
+                test_window_walk::CardText(row, QStringLiteral("Question"));
             if (itemBreak == ItemBreak::kItemLine)
                 pages.BreakBeforeItem(itemLine);
             block(pages, itemLine, row);

@@ -15,9 +15,9 @@ constexpr int kTop = 50;
 constexpr int kWrap = 468;
 constexpr int kReserveLines = 8;
 
-// Title and footer line in the title colour, the page number (from txtP) in
-// the text colour, which the lines then keep.
-void SheetPageHead(fw::Graphics& g, const frmBuild& centre, const QString& title, const frmMain& test)
+// Title and footer line in the title colour, the page number in the text
+// colour, which the lines then keep.
+void SheetPageHead(fw::Graphics& g, const frmBuild& centre, const QString& title, int page)
 {
     g.SetTextSize(15);
     g.SetForeColor(centre.recTitleColor->FillColor());
@@ -25,7 +25,7 @@ void SheetPageHead(fw::Graphics& g, const frmBuild& centre, const QString& title
     g.SetTextSize(10);
     g.DrawString(QStringLiteral("Brindleway Software"), kLeft, 730, 0);
     g.SetForeColor(centre.recTextColor->FillColor());
-    g.DrawString(test.txtP->Text(), 300, 730, 0);
+    g.DrawString(fw::Format(page, QStringLiteral("0")), 300, 730, 0);
 }
 
 } // namespace
@@ -50,24 +50,24 @@ void frmBuild::AnswerSheet()
         if (item == 0)
             g.SetTextSize(10);
         ++item;
-        test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-        test.txtP->SetText(fw::Format(pageCounter, QStringLiteral("0")));
+        test.SetItemNumber(item);
+        test.SetPageNumber(pageCounter);
         g.SetTextFont(txtFont->Text());
         if (pageCounter == 0) {
-            test.txtP->SetText(QStringLiteral("1"));
-            SheetPageHead(g, *this, txtTestTitle->Text(), test);
+            test.SetPageNumber(1);
+            SheetPageHead(g, *this, txtTestTitle->Text(), 1);
             pageCounter = 2;
         }
-        const QString line = test.txtN->Text() + QStringLiteral(")  A B C D");
+        const QString line = fw::Format(item, QStringLiteral("0")) + QStringLiteral(")  A B C D");
         // A new page when the line and eight text lines do not fit; a page
         // that has no line yet takes the line whatever its size.
         if (y > kTop && g.Height() < y + g.StringHeight(line, kWrap) + kReserveLines * g.TextHeight()) {
             job->NextPage();
             y = kTop;
-            test.txtP->SetText(fw::Format(pageCounter, QStringLiteral("0")));
-            ++pageCounter;
+            test.SetPageNumber(pageCounter);
             // The card shows the row about to be printed: its chapter titles the page.
-            SheetPageHead(job->Page(), *this, test.txtChapter->Text(), test);
+            SheetPageHead(job->Page(), *this, test.txtChapter->Text(), pageCounter);
+            ++pageCounter;
         }
         fw::Graphics& page = job->Page();
         page.DrawString(line, kLeft, y, kWrap);
@@ -75,7 +75,7 @@ void frmBuild::AnswerSheet()
 
         test.rs.MoveNext();
         test.UpdateDisplay();
-        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+        test.ProgressBar1->SetValue(test.QuestionNumber());
         fw::YieldToEventLoop();
     }
 }

@@ -5,7 +5,7 @@
 
 namespace printing {
 
-TestWindowPlace::TestWindowPlace(frmMain& test) : test_(test), position_(fw::ToInt32(fw::Val(test.txtSet->Text()))) {}
+TestWindowPlace::TestWindowPlace(frmMain& test) : test_(test), position_(test.CardPosition()) {}
 
 TestWindowPlace::~TestWindowPlace()
 {

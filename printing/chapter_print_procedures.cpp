@@ -38,7 +38,7 @@ bool RefusesWholeBank(const frmMain& test)
 // the statement), on the position the window showed.
 void SelectChapterAnew(frmMain& test, db::Database& connection)
 {
-    const int position = fw::ToInt32(fw::Val(test.txtSet->Text()));
+    const int position = test.CardPosition();
     test.rs = test_queries::SelectChapter(connection, test.txtK->Text());
     test.ShowPosition(position);
 }
@@ -47,15 +47,15 @@ void SelectChapterAnew(frmMain& test, db::Database& connection)
 QString NextItemLine(frmMain& test, int& item)
 {
     ++item;
-    test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-    return test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
+    test.SetItemNumber(item);
+    return fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + test.txtQuestion->Text();
 }
 
 void Advance(frmMain& test)
 {
     test.rs.MoveNext();
     test.UpdateDisplay();
-    test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+    test.ProgressBar1->SetValue(test.QuestionNumber());
     fw::YieldToEventLoop();
 }
 
@@ -131,7 +131,7 @@ void PrintNotesFromHere(frmMain& test)
     int item = 0;
     while (!test.rs.AtEOF()) {
         const std::vector<BodyText> texts = ItemTexts(test, NextItemLine(test, item), true);
-        test.txtP->SetText(fw::Format(pages.NextPageCounter(), QStringLiteral("0")));
+        test.SetPageNumber(pages.NextPageCounter());
         pages.BreakBeforeItem(texts, PrintedPages::kItemReserveLines);
         pages.BodyLines(texts);
         Advance(test);

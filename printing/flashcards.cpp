@@ -76,10 +76,10 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
             cardPlace = 1;
         }
         fw::Graphics& g = job.Page();
-        test.txtP->SetText(fw::Format(pageCounter, QStringLiteral("0")));
+        test.SetPageNumber(pageCounter);
         g.SetTextFont(centre.txtFont->Text());
         if (pageCounter == 0) {
-            test.txtP->SetText(QStringLiteral("1"));
+            test.SetPageNumber(1);
             pageCounter = 2;
         }
         const QString question = test.txtQuestion->Text();
@@ -91,7 +91,7 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
 
         test.rs.MoveNext();
         test.UpdateDisplay();
-        test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+        test.ProgressBar1->SetValue(test.QuestionNumber());
         fw::YieldToEventLoop();
     }
 }

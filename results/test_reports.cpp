@@ -24,10 +24,7 @@ void ShowLastSession(frmMain& test)
     const auto column = [&test](const char* name) {
         return settings_row::ReadText(test.rs2, QString::fromLatin1(name));
     };
-    test.txtCorrect->SetText(column("Correct"));
-    test.txtIncorrect->SetText(column("Incorrect"));
-    test.txtScore->SetText(column("Score"));
-    test.txtCount1->SetText(column("Count"));
+    test.ShowScoreBox({column("Correct"), column("Incorrect"), column("Score"), column("Count")});
     test.txtQNUMLook->SetText(column("Total"));
     test.txtChapterLook->SetText(column("Chapter"));
 }
@@ -56,7 +53,7 @@ void PrintTestReport(frmMain& test)
         session.score = hub.txtScore->Text();
         session.lastQuestion = hub.txtCount->Text();
         session.wrongSinceReset = hub.txtN->Text();
-        session.questionsInBank = test.txtSqlCall->Text();
+        session.questionsInBank = fw::Format(test.BankCount(), QStringLiteral("0"));
         return TestReportSummary(session, QuestionsOf(test, session.chapter));
     });
 }

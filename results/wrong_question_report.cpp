@@ -24,8 +24,8 @@ constexpr int kSummaryY = 150;
 void PrintQuestion(frmMain& test, printing::PrintedPages& pages, int item)
 {
     test.txtSnoop2->SetText(card::CorrectOptionText(test));
-    test.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-    const QString first = test.txtN->Text() + QStringLiteral(") ") + test.txtQuestion->Text();
+    test.SetItemNumber(item);
+    const QString first = fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + test.txtQuestion->Text();
     pages.BreakBeforeItem(first);
     pages.BodyLine(first, 1);
     pages.BodyLine(QStringLiteral("A) ") + test.txtA->Text());
@@ -73,7 +73,7 @@ bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>&
             PrintQuestion(test, pages, ++item);
             test.rs.MoveNext();
             test.UpdateDisplay();
-            test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(test.txtQNUM->Text())));
+            test.ProgressBar1->SetValue(test.QuestionNumber());
             fw::YieldToEventLoop();
         }
     }

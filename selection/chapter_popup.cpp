@@ -48,7 +48,7 @@ void ChooseChapter(frmMain& w)
     w.txtK->SetText(chosen);
 
     w.cs = test_queries::SelectWholeBank(w.ZelD);
-    w.txtSqlCall->SetText(fw::Format(w.cs.RecordCount(), QStringLiteral("0")));
+    w.SetBankCount(w.cs.RecordCount());
     const bool wholeBank = test_queries::IsWholeBank(chosen);
     set_loading::Show(w, wholeBank ? w.cs.Duplicate() : test_queries::SelectChapter(w.ZelD, chosen));
     w.testedChapter = chosen;
@@ -56,8 +56,10 @@ void ChooseChapter(frmMain& w)
 
     ShowItem(w, "QuestionsLockQuestions", false);
     w.cmdSave2->SetVisible(false);
-    for (fw::TextEdit* count : {w.txtCount1, w.txtCorrect, w.txtIncorrect, w.txtScore})
-        count->SetText(QStringLiteral("0"));
+    w.SetAnswered(0);
+    w.SetRight(0);
+    w.SetWrong(0);
+    w.SetScore(0);
     OfferItem(w, "RenumberDatabase", wholeBank);
     OfferItem(w, "RenumberQuestions", !wholeBank);
     w.ApplyType();

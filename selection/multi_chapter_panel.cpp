@@ -37,7 +37,7 @@ void OpenPanel(frmMain& w)
 
 void ClearBox(frmMain& w)
 {
-    w.txtCount->SetText(QStringLiteral("0"));
+    w.SetLoadedCount(0);
     LoadChapterLists(w);
 }
 

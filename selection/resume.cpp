@@ -39,10 +39,7 @@ void ResumeStoredSession(frmMain& w)
 {
     w.rs2 = settings_row::Select(w.ZelD);
     auto stored = [&w](const char* column) { return settings_row::ReadText(w.rs2, QString::fromLatin1(column)); };
-    w.txtCorrect->SetText(stored("Correct"));
-    w.txtIncorrect->SetText(stored("Incorrect"));
-    w.txtScore->SetText(stored("Score"));
-    w.txtCount1->SetText(stored("Count"));
+    w.ShowScoreBox({stored("Correct"), stored("Incorrect"), stored("Score"), stored("Count")});
     w.txtQNUMLook->SetText(stored("Total"));
     w.txtChapterLook->SetText(stored("Chapter"));
 

@@ -116,9 +116,7 @@ void LoadSession(frmMain& w)
     w.ShowPosition(
         PositionWhere(session, QStringLiteral("Call"), session.Field(QStringLiteral("MarkLast")).StringValue()));
     // The session's answers counted, as its right and wrong counts came back.
-    const double answered =
-        double(fw::ToInt32(fw::Val(w.txtCorrect->Text()))) + fw::ToInt32(fw::Val(w.txtIncorrect->Text()));
-    w.txtCount1->SetText(fw::Format(answered, QStringLiteral("0")));
+    w.SetAnswered(w.Right() + w.Wrong());
     ClosePanel(w);
     w.txtK->SetText(w.txtChapter->Text());
     card::ShowTeachButton(w);
@@ -174,10 +172,7 @@ void LoadOldSession(frmMain& w)
     }
     db::RecordSet old = w.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)"), {id});
     auto column = [&old](const char* name) { return old.Field(QLatin1String(name)).StringValue(); };
-    w.txtCorrect->SetText(column("Correct"));
-    w.txtIncorrect->SetText(column("Incorrect"));
-    w.txtScore->SetText(column("Score"));
-    w.txtCount1->SetText(column("Count"));
+    w.ShowScoreBox({column("Correct"), column("Incorrect"), column("Score"), column("Count")});
     w.txtChapter2->SetText(column("Chapter"));
 
     const bool wholeBank = test_queries::IsWholeBank(w.txtChapter2->Text());

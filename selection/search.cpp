@@ -18,7 +18,7 @@ void OpenSearchField(frmMain& w)
     w.txtInput->SetVisible(true);
     w.cmdSearch->SetEnabled(false);
     w.txtInput->SetFocus();
-    w.lblB->SetText(w.txtSet->Text());
+    w.SetBookmark(w.CardPosition());
 }
 
 void CloseSearchField(frmMain& w)

@@ -74,10 +74,11 @@ void SaveSession(frmMain& w)
 {
     fw::SetCursor(fw::MouseCursor::kWait);
     w.txtLastClone->SetText(w.txtCall->Text());
-    w.lblB->SetText(fw::Format(fw::ToInt32(fw::Val(w.txtSet->Text())), QStringLiteral("0")));
+    w.SetBookmark(w.CardPosition());
 
-    SessionStamp stamp{fw::Trim(w.lblDate->Text()),      fw::Trim(w.lblTime->Text()),  fw::Trim(w.txtCorrect->Text()),
-                       fw::Trim(w.txtIncorrect->Text()), fw::Trim(w.txtScore->Text()), QString(),
+    const frmMain::ScoreBoxText scores = w.ScoreBox();
+    SessionStamp stamp{fw::Trim(w.lblDate->Text()),     fw::Trim(w.lblTime->Text()), fw::Trim(scores.right),
+                       fw::Trim(scores.wrong),          fw::Trim(scores.score),      QString(),
                        fw::Trim(w.txtLastClone->Text())};
     // Numbering and every row of the session: all of them, or none.
     bool usedUp = false;

@@ -21,8 +21,8 @@ class ScreenBefore {
 public:
     explicit ScreenBefore(frmMain& w)
         : w_(w),
-          fields_{w.txtCorrect,  w.txtIncorrect, w.txtCount1, w.txtScore,   w.txtX,
-                  w.txtElephant, w.txtE,         w.txtSnoop,  w.txtRemember},
+          scores_(w.ScoreBox()),
+          fields_{w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember},
           mark_(w.lblX->Text()),
           marksBeyond_(w.marksBeyondMarkRows)
     {
@@ -32,6 +32,7 @@ public:
 
     void PutBack()
     {
+        w_.ShowScoreBox(scores_);
         for (size_t i = 0; i < fields_.size(); ++i)
             fields_[i]->SetText(texts_[i]);
         w_.lblX->SetText(mark_);
@@ -40,6 +41,7 @@ public:
 
 private:
     frmMain& w_;
+    frmMain::ScoreBoxText scores_;
     std::vector<fw::TextEdit*> fields_;
     std::vector<QString> texts_;
     QString mark_;
@@ -76,8 +78,8 @@ bool StoreAnswer(frmMain& w, const std::function<bool()>& writes)
 bool CountAndMark(frmMain& w, bool counts, bool markAlways)
 {
     if (counts) {
-        w.txtCount1->SetText(score::AddOne(w.txtCount1->Text()));
-        w.txtScore->SetText(score::ScoreText(w.txtCorrect->Text(), w.txtIncorrect->Text()));
+        w.SetAnswered(w.Answered() + 1);
+        w.SetScore(score::Percent(w.Right(), w.Wrong()));
     }
     // The position's mark keeps a later press or pick from counting it again.
     return !(counts || markAlways) || w.UpDateMark();

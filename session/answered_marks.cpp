@@ -12,7 +12,7 @@ bool frmMain::UpDateMark()
     if (!card::HasCurrentRow(wq)) {
         // A test longer than Mark: the mark lives in memory for this test.
         lblX->SetText(QStringLiteral("X"));
-        marksBeyondMarkRows.insert(fw::ToInt32(fw::Val(txtSet->Text())));
+        marksBeyondMarkRows.insert(CardPosition());
         return true;
     }
 

@@ -9,11 +9,11 @@
 void frmMain::UpDateCall()
 {
     cs = test_queries::SelectWholeBank(ZelD);
-    txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
+    SetBankCount(cs.RecordCount());
     rs = test_queries::IsWholeBank(txtK->Text()) ? test_queries::SelectWholeBank(ZelD)
                                                  : test_queries::SelectChapter(ZelD, txtK->Text());
     testedChapter = txtK->Text();
-    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
+    SetLoadedCount(rs.RecordCount());
 }
 
 void frmMain::UpDateXX()

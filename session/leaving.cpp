@@ -45,9 +45,9 @@ bool RecordHighScore(frmMain& w, frmContents& hub)
     db::RecordSet stored = chapters::FindRow(w.ZelD, chapter);
     if (stored.AtEOF())
         return !stored.Error();
-    if (!(fw::Val(stored.Field(QStringLiteral("Line")).StringValue()) < fw::Val(w.txtScore->Text())))
+    if (!(fw::Val(stored.Field(QStringLiteral("Line")).StringValue()) < w.Score()))
         return true;
-    hub.txtLastScore->SetText(w.txtScore->Text());
+    hub.txtLastScore->SetText(w.ScoreBox().score);
     return hub.SaveLastScore(w.ZelD);
 }
 

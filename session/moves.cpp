@@ -23,16 +23,6 @@ enum class Clearing {
     Deferred,    // Timer4 clears it all once the current event is over
 };
 
-int TestPosition(const frmMain& w)
-{
-    return fw::ToInt32(fw::Val(w.txtSet->Text()));
-}
-
-void SetTestPosition(frmMain& w, int position)
-{
-    w.txtSet->SetText(fw::Format(position, QStringLiteral("0")));
-}
-
 void BeginMove(frmMain& w)
 {
     w.txtAnswer->SetVisible(false);
@@ -46,7 +36,7 @@ void BeginMove(frmMain& w)
 // What every move does once the card shows the question it moved to.
 void FinishMove(frmMain& w, Clearing clearing)
 {
-    w.ProgressBar1->SetValue(TestPosition(w));
+    w.ProgressBar1->SetValue(w.CardPosition());
     switch (clearing) {
     case Clearing::AtOnce: card::ClearAnswerState(w, /*hideVerdict=*/true); break;
     case Clearing::KeepVerdict: card::ClearAnswerState(w, /*hideVerdict=*/false); break;
@@ -69,7 +59,7 @@ void FinishMove(frmMain& w, Clearing clearing)
 void frmMain::cmdFirst_Action()
 {
     BeginMove(*this);
-    SetTestPosition(*this, 1);
+    SetCardPosition(1);
     rs.MoveFirst();
     wq.MoveFirst();
     UpdateDisplay();
@@ -78,11 +68,11 @@ void frmMain::cmdFirst_Action()
 
 void frmMain::cmdPrevious_Action()
 {
-    const int position = TestPosition(*this);
-    if (txtSet->Text() == QLatin1String("1") || position <= 1)
+    const int position = CardPosition();
+    if (position <= 1)
         return;
     BeginMove(*this);
-    SetTestPosition(*this, position - 1);
+    SetCardPosition(position - 1);
     rs.MovePrevious();
     marks_cursor::Step(wq, position, position - 1);
     UpdateDisplay();
@@ -92,16 +82,16 @@ void frmMain::cmdPrevious_Action()
 void frmMain::cmdNext_Action()
 {
     BeginMove(*this);
-    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
-    const int position = TestPosition(*this);
-    if (txtSet->Text() == txtCount->Text() || position >= rs.RecordCount()) {
+    SetLoadedCount(rs.RecordCount());
+    const int position = CardPosition();
+    if (position >= LoadedCount()) {
         fw::MsgBox(QStringLiteral("This is the last question."));
         if (answer_modes::InMode(*this, answer_modes::kDontTell)) {
             cmdCheat->SetVisible(false);
             grp1->SetVisible(true);
         }
     } else {
-        SetTestPosition(*this, position + 1);
+        SetCardPosition(position + 1);
         marks_cursor::Step(wq, position, position + 1);
         rs.MoveNext();
         UpdateDisplay();
@@ -113,9 +103,9 @@ void frmMain::cmdNext_Action()
 void frmMain::cmdLast_Action()
 {
     BeginMove(*this);
-    const int from = TestPosition(*this);
+    const int from = CardPosition();
     const int last = std::max(1, rs.RecordCount());
-    SetTestPosition(*this, last);
+    SetCardPosition(last);
     rs.MoveLast();
     // The marks cursor walks on to the last position, as far as Mark has rows.
     if (from > last)
@@ -145,8 +135,8 @@ void frmMain::cmdFindFast_Action()
             rs.MovePrevious();
         return;
     }
-    const int position = TestPosition(*this);
-    SetTestPosition(*this, position + steps);
+    const int position = CardPosition();
+    SetCardPosition(position + steps);
     marks_cursor::Step(wq, position, position + steps);
     UpdateDisplay();
     FinishMove(*this, Clearing::AtOnce);

@@ -106,7 +106,7 @@ void frmMain::Event_Open()
     ClearAnsweredMarks();
 
     txtCloneTell->SetText(QString());
-    txtSet->SetText(QStringLiteral("1"));
+    SetCardPosition(1);
     wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
     cmdTransfer->SetVisible(true);
 
@@ -133,7 +133,7 @@ void frmMain::Event_Open()
     ShowAndEnableItem(*this, "RenumberQuestions", !wholeBank);
 
     cs = test_queries::SelectWholeBank(ZelD);
-    txtSqlCall->SetText(fw::Format(cs.RecordCount(), QStringLiteral("0")));
+    SetBankCount(cs.RecordCount());
     // The whole bank was just read into cs: the test takes a copy of it with
     // its own cursor rather than reading every question a second time.
     rs = wholeBank ? cs.Duplicate() : test_queries::SelectChapter(ZelD, txtK->Text());
@@ -154,14 +154,16 @@ void frmMain::Event_Open()
     mov1->SetVisible(false);
     card::ShowVideoButton(*this);
     UpdateDisplay();
-    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
+    SetLoadedCount(rs.RecordCount());
     ShowItem(*this, "QuestionsLockQuestions", false);
     cmdSave2->SetVisible(false);
     card::ShowTeachButton(*this);
 
-    for (fw::TextEdit* count : std::initializer_list<fw::TextEdit*>{txtCount1, txtCorrect, txtIncorrect, txtScore})
-        count->SetText(QStringLiteral("0"));
-    ProgressBar1->SetMaximum(fw::ToInt32(fw::Val(txtCount->Text())));
+    SetAnswered(0);
+    SetRight(0);
+    SetWrong(0);
+    SetScore(0);
+    ProgressBar1->SetMaximum(LoadedCount());
 
     rs2 = settings_row::Select(ZelD);
     recTextColor->SetFillColor(settings_row::ReadColour(rs2, QStringLiteral("backcolor")));

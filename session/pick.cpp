@@ -1,7 +1,6 @@
 #include "session/pick.h"
 
 #include "framework/text.h"
-#include "session/score.h"
 #include "testwindow/frm_main.h"
 
 namespace {
@@ -23,12 +22,12 @@ bool JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered
     if (fw::Same(w.txtAnswer->Text(), letter)) {
         w.txtSA->SetText(QStringLiteral("Correct"));
         if (counts)
-            w.txtCorrect->SetText(score::AddOne(w.txtCorrect->Text()));
+            w.SetRight(w.Right() + 1);
         Store(w.rs, "X", w.txtX, QString());
     } else {
         w.txtSA->SetText(QStringLiteral("Incorrect"));
         if (counts)
-            w.txtIncorrect->SetText(score::AddOne(w.txtIncorrect->Text()));
+            w.SetWrong(w.Wrong() + 1);
         Store(w.rs, "X", w.txtX, QStringLiteral("X"));
         Store(w.rs, "Elephant", w.txtElephant, QStringLiteral("X"));
         Store(w.rs, "E", w.txtE, QStringLiteral("X"));

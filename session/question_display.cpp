@@ -28,7 +28,7 @@ void frmMain::UpdateDisplay()
     txtTeach->SetText(column("Teach"));
     txtImage->SetText(column("Picture"));
     txtVideo->SetText(column("Video"));
-    txtCount->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
+    SetLoadedCount(rs.RecordCount());
     CallFonts();
 
     if (card::HasCurrentRow(wq)) {
@@ -36,15 +36,18 @@ void frmMain::UpdateDisplay()
         txtKey->SetText(wq.Field(QStringLiteral("ID")).StringValue());
     } else {
         // A position past the last Mark row keeps its mark in memory.
-        const bool marked = marksBeyondMarkRows.contains(fw::ToInt32(fw::Val(txtSet->Text())));
+        const bool marked = marksBeyondMarkRows.contains(CardPosition());
         lblX->SetText(marked ? QStringLiteral("X") : QString());
         txtKey->SetText(QString());
     }
 
     if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone"))) {
-        txtCorrect->SetText(column("Right"));
-        txtIncorrect->SetText(column("Wrong"));
-        txtScore->SetText(column("Score"));
+        // A saved session's own counts, as it stored them.
+        ScoreBoxText scores = ScoreBox();
+        scores.right = column("Right");
+        scores.wrong = column("Wrong");
+        scores.score = column("Score");
+        ShowScoreBox(scores);
         txtLastClone->SetText(column("MarkLast"));
     }
     txtCloneTell->SetText(QString());

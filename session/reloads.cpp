@@ -37,7 +37,7 @@ void frmMain::ShowPosition(int position)
     wq.MoveFirst();
     marks_cursor::Step(wq, 1, position);
 
-    txtSet->SetText(fw::Format(position, QStringLiteral("0")));
+    SetCardPosition(position);
     ProgressBar1->SetMaximum(rows);
     ProgressBar1->SetValue(position);
     UpdateDisplay();

@@ -7,11 +7,12 @@
 SessionRecord SessionRecordOf(const frmMain& w)
 {
     const bool wholeBank = test_queries::IsWholeBank(w.txtK->Text());
+    const frmMain::ScoreBoxText scores = w.ScoreBox();
     return SessionRecord{
-        .correct = w.txtCorrect->Text(),
-        .incorrect = w.txtIncorrect->Text(),
-        .score = w.txtScore->Text(),
-        .count = w.txtCount1->Text(),
+        .correct = scores.right,
+        .incorrect = scores.wrong,
+        .score = scores.score,
+        .count = scores.answered,
         .stopwatch = w.txtTimer2->Text(),
         .date = w.lblDate->Text(),
         .time = w.lblTime->Text(),

@@ -65,8 +65,8 @@ void frmRead::Build(review_text::Form form, bool speak)
     QString text;
     auto add = [&](const db::RecordSet& row) {
         ++counter;
-        test.txtN->SetText(fw::Format(counter, QStringLiteral("0")));
-        const QString item = review_text::Item(form, CardOf(test.txtN->Text(), row));
+        test.SetItemNumber(counter);
+        const QString item = review_text::Item(form, CardOf(fw::Format(counter, QStringLiteral("0")), row));
         text += item;
         if (speak)
             fw::Speak(item, false);

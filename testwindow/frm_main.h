@@ -50,6 +50,39 @@ public:
     // ---- the items whose handlers the feature folders add
     FW_MENU_EXTENSIONS(FRMMAIN_EXTENSION_MENU_ITEMS)
 
+    // ---- the test's numbers, each shown in its control as a whole number
+    // (format "0"); a control that holds no number reads as 0.
+    int CardPosition() const; // txtSet: the card's position in the test, from 1
+    void SetCardPosition(int position);
+    int LoadedCount() const; // txtCount: questions loaded for the test
+    void SetLoadedCount(int count);
+    int BankCount() const; // txtSqlCall: questions in the whole bank
+    void SetBankCount(int count);
+    // The score box: right, wrong, answered and the score in percent.
+    int Right() const; // txtCorrect
+    void SetRight(int count);
+    int Wrong() const; // txtIncorrect
+    void SetWrong(int count);
+    int Answered() const; // txtCount1
+    void SetAnswered(int count);
+    int Score() const; // txtScore
+    void SetScore(int percent);
+    // The score box word for word, as a saved session keeps it.
+    struct ScoreBoxText {
+        QString right, wrong, score, answered;
+    };
+    ScoreBoxText ScoreBox() const;
+    void ShowScoreBox(const ScoreBoxText& stored);
+    int QuestionNumber() const;   // txtQNUM: the card's question number in its chapter
+    void SetBookmark(int number); // lblB: the status bar's mark of a position or a question number
+    // The copy panel's counts: questions of its chapter (txtQuestionCount), of the bank (txtDatabaseCount).
+    int DestinationCount() const;
+    void SetDestinationCount(int count);
+    void SetDestinationBankCount(int count);
+    // The printouts' counters: the item being printed (txtN), the next page (txtP).
+    void SetItemNumber(int item);
+    void SetPageNumber(int page);
+
     // ---- methods of the running test
     void UpdateDisplay();  // the current row of rs onto the card, the mark of wq beside it
     void CallAnswerShow(); // only the correct option's text area shown

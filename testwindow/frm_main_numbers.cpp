@@ -1,0 +1,125 @@
+// The test's numbers: read from and written to the controls that show them,
+// so the rest of the program never parses or formats their text.
+#include "framework/text.h"
+#include "testwindow/frm_main.h"
+
+namespace {
+
+int NumberOf(const QString& text)
+{
+    return fw::ToInt32(fw::Val(text));
+}
+
+QString Whole(int number)
+{
+    return fw::Format(number, QStringLiteral("0"));
+}
+
+} // namespace
+
+int frmMain::CardPosition() const
+{
+    return NumberOf(txtSet->Text());
+}
+void frmMain::SetCardPosition(int position)
+{
+    txtSet->SetText(Whole(position));
+}
+
+int frmMain::LoadedCount() const
+{
+    return NumberOf(txtCount->Text());
+}
+void frmMain::SetLoadedCount(int count)
+{
+    txtCount->SetText(Whole(count));
+}
+
+int frmMain::BankCount() const
+{
+    return NumberOf(txtSqlCall->Text());
+}
+void frmMain::SetBankCount(int count)
+{
+    txtSqlCall->SetText(Whole(count));
+}
+
+int frmMain::Right() const
+{
+    return NumberOf(txtCorrect->Text());
+}
+void frmMain::SetRight(int count)
+{
+    txtCorrect->SetText(Whole(count));
+}
+
+int frmMain::Wrong() const
+{
+    return NumberOf(txtIncorrect->Text());
+}
+void frmMain::SetWrong(int count)
+{
+    txtIncorrect->SetText(Whole(count));
+}
+
+int frmMain::Answered() const
+{
+    return NumberOf(txtCount1->Text());
+}
+void frmMain::SetAnswered(int count)
+{
+    txtCount1->SetText(Whole(count));
+}
+
+int frmMain::Score() const
+{
+    return NumberOf(txtScore->Text());
+}
+void frmMain::SetScore(int percent)
+{
+    txtScore->SetText(Whole(percent));
+}
+
+frmMain::ScoreBoxText frmMain::ScoreBox() const
+{
+    return {txtCorrect->Text(), txtIncorrect->Text(), txtScore->Text(), txtCount1->Text()};
+}
+
+void frmMain::ShowScoreBox(const ScoreBoxText& stored)
+{
+    txtCorrect->SetText(stored.right);
+    txtIncorrect->SetText(stored.wrong);
+    txtScore->SetText(stored.score);
+    txtCount1->SetText(stored.answered);
+}
+
+int frmMain::QuestionNumber() const
+{
+    return NumberOf(txtQNUM->Text());
+}
+void frmMain::SetBookmark(int number)
+{
+    lblB->SetText(Whole(number));
+}
+
+int frmMain::DestinationCount() const
+{
+    return NumberOf(txtQuestionCount->Text());
+}
+void frmMain::SetDestinationCount(int count)
+{
+    txtQuestionCount->SetText(Whole(count));
+}
+void frmMain::SetDestinationBankCount(int count)
+{
+    txtDatabaseCount->SetText(Whole(count));
+}
+
+void frmMain::SetItemNumber(int item)
+{
+    txtN->SetText(Whole(item));
+}
+void frmMain::SetPageNumber(int page)
+{
+    txtP->SetText(Whole(page));
+}
