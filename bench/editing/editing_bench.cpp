@@ -2,6 +2,7 @@
 // 500: saving a new question, updating one, deleting one with the numbering
 // of its chapter, and numbering the whole bank.
 #include "bench/support/program_bench.h"
+#include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "editing/register.h"
@@ -13,25 +14,19 @@
 
 namespace {
 
+using bench_support::CloseTheTest;
+using bench_support::OpenTheTest;
+using bench_support::Script;
+
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 const QString kChapter = QStringLiteral("Chapter 20");
 
 frmMain& OpenOn(const QString& chapter)
 {
-    frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(chapter);
-    hub.txtChapter->SetText(chapter);
-    frmMain& w = fw::Win<frmMain>();
+    frmMain& w = OpenTheTest(chapter);
     w.ChooseMenu(QStringLiteral("QuestionsUnlockQuestions"));
     return w;
-}
-
-void CloseTheTest()
-{
-    if (fw::IsOpen<frmMain>())
-        fw::Win<frmMain>().ChooseMenu(QStringLiteral("FileExit"));
-    fw::registry::FlushClosed();
 }
 
 void SaveNewQuestion(benchmark::State& state)

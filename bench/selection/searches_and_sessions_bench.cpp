@@ -2,6 +2,7 @@
 // matches 2,000 of them, a random test of 500 over the bank, saving a session
 // of 5,000 questions, and loading it back onto its question 4,000.
 #include "bench/support/program_bench.h"
+#include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
@@ -17,31 +18,14 @@
 
 namespace {
 
+using bench_support::CloseTheTest;
+using bench_support::OpenTheTest;
+using bench_support::Script;
+
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 constexpr int kSessionQuestions = 5000;
 constexpr int kSessionPosition = 4000;
-
-frmMain& OpenOnTheWholeBank()
-{
-    frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(QStringLiteral("All"));
-    hub.txtChapter->SetText(QStringLiteral("All"));
-    return fw::Win<frmMain>();
-}
-
-void CloseTheTest()
-{
-    if (fw::IsOpen<frmMain>())
-        fw::Win<frmMain>().ChooseMenu(QStringLiteral("FileExit"));
-    fw::registry::FlushClosed();
-}
-
-// The sandbox answers the program's questions from a script.
-fw::ScriptedModal& Script()
-{
-    return dynamic_cast<fw::ScriptedModal&>(fw::Modal());
-}
 
 // A random test of `count` questions, standing on `position`.
 void LoadRandomTest(frmMain& w, int count, int position)
@@ -53,7 +37,7 @@ void LoadRandomTest(frmMain& w, int count, int position)
 
 void Search(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     for (auto _ : state) {
         w.cmdSearch->Push();
         w.txtInput->SetText(QStringLiteral("zebra crossing"));
@@ -67,7 +51,7 @@ void Search(benchmark::State& state)
 
 void RandomTestOfTheBank(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     for (auto _ : state) {
         w.txtInput->SetText(QStringLiteral("500"));
         selection::CallRandomAll(w);
@@ -78,7 +62,7 @@ void RandomTestOfTheBank(benchmark::State& state)
 
 void SaveSession(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     LoadRandomTest(w, kSessionQuestions, kSessionPosition);
     for (auto _ : state) {
         w.cmdClone->Push();
@@ -92,7 +76,7 @@ void SaveSession(benchmark::State& state)
 
 void LoadSession(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     LoadRandomTest(w, kSessionQuestions, kSessionPosition);
     w.cmdClone->Push();
     w.cmdRecall->Push();

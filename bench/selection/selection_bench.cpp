@@ -3,6 +3,7 @@
 // answered question, a shuffle of the bank, a resume to the question at
 // position 15,000, and the memory panel's whole-bank clear.
 #include "bench/support/program_bench.h"
+#include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
@@ -16,17 +17,13 @@
 
 namespace {
 
+using bench_support::CloseTheTest;
+using bench_support::OpenTheTest;
+using bench_support::Script;
+
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
 constexpr int kResumedPosition = 15000;
-
-frmMain& OpenOnTheWholeBank()
-{
-    frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(QStringLiteral("All"));
-    hub.txtChapter->SetText(QStringLiteral("All"));
-    return fw::Win<frmMain>();
-}
 
 // The sandbox answers the program's questions from its script.
 void AnswerYes()
@@ -39,7 +36,7 @@ void AnswerYes()
 
 void WrongAnswersOfTheBank(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     for (auto _ : state)
         w.ChooseMenu(QStringLiteral("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"));
     state.counters["questions"] = w.rs.RecordCount();
@@ -47,7 +44,7 @@ void WrongAnswersOfTheBank(benchmark::State& state)
 
 void ShuffleTheBank(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     for (auto _ : state)
         w.ChooseMenu(QStringLiteral("QuestionsRamdomizeQuestions"));
     state.counters["questions"] = w.rs.RecordCount();
@@ -56,7 +53,7 @@ void ShuffleTheBank(benchmark::State& state)
 // The same set in stored order: the read that shuffling adds its sort to.
 void OrderTheBank(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     for (auto _ : state)
         w.ChooseMenu(QStringLiteral("QuestionsOrderQuestions"));
     state.counters["questions"] = w.rs.RecordCount();
@@ -64,7 +61,7 @@ void OrderTheBank(benchmark::State& state)
 
 void ResumeAtPosition15000(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     for (auto _ : state) {
         state.PauseTiming();
         AnswerYes();
@@ -76,7 +73,7 @@ void ResumeAtPosition15000(benchmark::State& state)
 
 void ClearTheQuestionMemoryOfTheBank(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     for (auto _ : state) {
         state.PauseTiming();
         AnswerYes();

@@ -1,6 +1,7 @@
 // Saving the whole of a generated bank of 100,000 questions as a session,
 // and loading it back onto its question 80,000.
 #include "bench/support/program_bench.h"
+#include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "framework/event_loop_yield.h"
@@ -14,35 +15,25 @@
 
 namespace {
 
+using bench_support::CloseTheTest;
+using bench_support::OpenTheTest;
+using bench_support::Script;
+
 constexpr int kQuestions = 100000;
 constexpr int kChapters = 100;
 constexpr int kPosition = 80000;
 
-frmMain& OpenOnTheWholeBank()
+// The whole bank in the test window, on the position the session keeps.
+frmMain& OpenOnThePosition()
 {
-    frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(QStringLiteral("All"));
-    hub.txtChapter->SetText(QStringLiteral("All"));
-    frmMain& w = fw::Win<frmMain>();
+    frmMain& w = OpenTheTest();
     w.ShowPosition(kPosition);
     return w;
 }
 
-void CloseTheTest()
-{
-    if (fw::IsOpen<frmMain>())
-        fw::Win<frmMain>().ChooseMenu(QStringLiteral("FileExit"));
-    fw::registry::FlushClosed();
-}
-
-fw::ScriptedModal& Script()
-{
-    return dynamic_cast<fw::ScriptedModal&>(fw::Modal());
-}
-
 void SaveTheWholeBank(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenOnThePosition();
     for (auto _ : state) {
         w.cmdClone->Push();
         state.PauseTiming();
@@ -55,7 +46,7 @@ void SaveTheWholeBank(benchmark::State& state)
 
 void LoadTheWholeBank(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     w.cmdClone->Push();
     w.cmdRecall->Push();
     w.txtID->SetText(w.txtCloneNum->Text());

@@ -4,6 +4,7 @@
 // "Bypass Answer Button" one click, the pick that presses the Answer step;
 // in "Use Answer Button" two, the pick and the press of "Answer".
 #include "bench/support/program_bench.h"
+#include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "desktop/menu_bars.h"
@@ -15,23 +16,12 @@
 
 namespace {
 
+using bench_support::CloseTheTest;
+using bench_support::OpenTheTest;
+using bench_support::Script;
+
 constexpr int kQuestions = 20000;
 constexpr int kChapters = 40;
-
-frmMain& OpenOnTheWholeBank()
-{
-    frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(QStringLiteral("All"));
-    hub.txtChapter->SetText(QStringLiteral("All"));
-    return fw::Win<frmMain>();
-}
-
-void CloseTheTest()
-{
-    if (fw::IsOpen<frmMain>())
-        fw::Win<frmMain>().ChooseMenu(QStringLiteral("FileExit"));
-    fw::registry::FlushClosed();
-}
 
 // The cursors, the position and the card at a position, as the moves leave them.
 void StandAt(frmMain& w, int position)
@@ -49,7 +39,7 @@ void StandAt(frmMain& w, int position)
 void Opening(benchmark::State& state)
 {
     for (auto _ : state) {
-        frmMain& w = OpenOnTheWholeBank();
+        frmMain& w = OpenTheTest();
         benchmark::DoNotOptimize(w.txtCount->Text());
         state.PauseTiming();
         CloseTheTest();
@@ -59,7 +49,7 @@ void Opening(benchmark::State& state)
 
 void Next(benchmark::State& state)
 {
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     int position = 1;
     for (auto _ : state) {
         w.cmdNext->Push();
@@ -76,7 +66,7 @@ void Next(benchmark::State& state)
 void Answered(benchmark::State& state, const QString& mode)
 {
     const int position = int(state.range(0));
-    frmMain& w = OpenOnTheWholeBank();
+    frmMain& w = OpenTheTest();
     w.txtOption->SetText(mode);
     const bool pressAnswer = mode == QLatin1String("Use Answer Button");
     StandAt(w, position);
