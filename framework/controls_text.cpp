@@ -1,5 +1,7 @@
 #include "framework/controls_text.h"
 
+#include "framework/text.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,26 +30,6 @@ QString ToWidgetLines(QString text)
     text.replace(QChar('\r'), QChar('\n'));
     return text;
 }
-// Control characters other than tab and line breaks: a NUL in a stored text
-// would cut it short for SQLite's functions.
-bool Unwanted(QChar c)
-{
-    return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
-        c != QLatin1Char('\r');
-}
-
-QString WithoutControlCharacters(const QString& text)
-{
-    if (std::none_of(text.begin(), text.end(), Unwanted))
-        return text;
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text)
-        if (!Unwanted(c))
-            kept += c;
-    return kept;
-}
-
 // A field takes no control character, however it comes in (typed, pasted,
 // dropped or set).
 class WithoutControls : public QValidator {

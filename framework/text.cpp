@@ -8,6 +8,26 @@
 #include <stdexcept>
 
 namespace fw {
+
+namespace {
+bool Unwanted(QChar c)
+{
+    return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+        c != QLatin1Char('\r');
+}
+} // namespace
+
+QString WithoutControlCharacters(const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), Unwanted))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (!Unwanted(c))
+            kept += c;
+    return kept;
+}
 namespace {
 
 bool IsDigit(QChar c)

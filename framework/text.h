@@ -13,6 +13,11 @@ namespace fw {
 inline constexpr QChar kCR{13};
 QString CR();
 
+// The text without control characters other than tab and line breaks, as a
+// text field keeps it: a NUL in a stored text would cut it short for
+// SQLite's functions.
+QString WithoutControlCharacters(const QString& text);
+
 // The number at the start of a text: leading white space is skipped, then an
 // optional sign, digits with an optional decimal point and an optional
 // exponent are read; reading stops at the first other character.

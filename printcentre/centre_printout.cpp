@@ -3,7 +3,6 @@
 #include "framework/printer.h"
 #include "framework/windows.h"
 #include "printcentre/frm_build.h"
-#include "printcentre/test_window_place.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {
@@ -17,7 +16,6 @@ bool RunCentrePrintout(frmBuild& centre, const std::function<void(fw::PrintJob& 
     const auto job = fw::OpenPrinterDialog();
     if (!job)
         return false;
-    const TestWindowPlace place(test);
     print(*job, test);
     return true;
 }
@@ -34,7 +32,6 @@ bool RunCentrePrintout(const std::function<void(fw::PrintJob& job, frmMain& test
     if (centre.Printing())
         return false;
     const frmBuild::PrintingNow running(centre);
-    const TestWindowPlace place(test);
     print(*job, test, centre);
     return true;
 }

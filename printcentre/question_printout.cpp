@@ -28,6 +28,7 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
                ItemBreak itemBreak)
 {
     PrintedPages pages(job, CentreLook(centre, titleY), *test.txtP);
+    test_window_walk::Progress progress(test);
 
     int item = 0;
     test_window_walk::FromFirst(
@@ -46,7 +47,7 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
             if (itemBreak == ItemBreak::kItemLine)
                 pages.BreakBeforeItem(itemLine);
             block(pages, itemLine, row);
-            test.ProgressBar1->SetValue(fw::ToInt32(fw::Val(row.Field(QStringLiteral("QNUM")).StringValue())));
+            progress.Show(row);
         },
         1);
 }

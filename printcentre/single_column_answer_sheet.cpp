@@ -1,11 +1,11 @@
 // The one-column answer sheet: a numbered line "N)  A B C D" for each loaded
 // question, on pages whose later titles are the chapter of their first line.
-#include "framework/event_loop_yield.h"
+#include "db/record_set.h"
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "printcentre/frm_build.h"
-#include "printcentre/test_window_place.h"
+#include "printcentre/test_window_walk.h"
 #include "testwindow/frm_main.h"
 
 namespace {
@@ -39,13 +39,12 @@ void frmBuild::AnswerSheet()
     const auto job = fw::OpenPrinterDialog();
     if (!job)
         return;
-    const printing::TestWindowPlace place(test);
 
     int item = 0;
     int pageCounter = 0; // after page 1's head: the number of the next page
     int y = kTop;
-    test.rs.MoveFirst();
-    while (!test.rs.AtEOF()) {
+    test_window_walk::Progress progress(test);
+    const auto line = [&](const db::RecordSet& row) {
         fw::Graphics& g = job->Page();
         if (item == 0)
             g.SetTextSize(10);
@@ -58,24 +57,21 @@ void frmBuild::AnswerSheet()
             SheetPageHead(g, *this, txtTestTitle->Text(), 1);
             pageCounter = 2;
         }
-        const QString line = fw::Format(item, QStringLiteral("0")) + QStringLiteral(")  A B C D");
+        const QString text = fw::Format(item, QStringLiteral("0")) + QStringLiteral(")  A B C D");
         // A new page when the line and eight text lines do not fit; a page
         // that has no line yet takes the line whatever its size.
-        if (y > kTop && g.Height() < y + g.StringHeight(line, kWrap) + kReserveLines * g.TextHeight()) {
+        if (y > kTop && g.Height() < y + g.StringHeight(text, kWrap) + kReserveLines * g.TextHeight()) {
             job->NextPage();
             y = kTop;
             test.SetPageNumber(pageCounter);
-            // The card shows the row about to be printed: its chapter titles the page.
-            SheetPageHead(job->Page(), *this, test.txtChapter->Text(), pageCounter);
+            // The chapter of the row about to be printed titles the page.
+            SheetPageHead(job->Page(), *this, test_window_walk::FieldText(row, QStringLiteral("Chapter")), pageCounter);
             ++pageCounter;
         }
         fw::Graphics& page = job->Page();
-        page.DrawString(line, kLeft, y, kWrap);
-        y += page.StringHeight(line, kWrap) + page.TextHeight();
-
-        test.rs.MoveNext();
-        test.UpdateDisplay();
-        test.ProgressBar1->SetValue(test.QuestionNumber());
-        fw::YieldToEventLoop();
-    }
+        page.DrawString(text, kLeft, y, kWrap);
+        y += page.StringHeight(text, kWrap) + page.TextHeight();
+        progress.Show(row);
+    };
+    test_window_walk::FromFirst(test, line, 1);
 }

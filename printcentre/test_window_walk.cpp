@@ -39,9 +39,9 @@ int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)
 
 } // namespace
 
-int FromCard(frmMain& test, const std::function<void(const db::RecordSet&)>& visit)
+int FromCard(frmMain& test, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
 {
-    return Walk(test, PositionOf(test.rs), visit, 0);
+    return Walk(test, PositionOf(test.rs), visit, rowsPerYield);
 }
 
 int FromFirst(frmMain& test, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
@@ -60,6 +60,40 @@ QString CardText(const db::RecordSet& row, const QString& column)
     text.replace(QStringLiteral("\r\n"), fw::CR());
     text.replace(QLatin1Char('\n'), fw::kCR);
     return text;
+}
+
+QString FieldText(const db::RecordSet& row, const QString& column, int limit)
+{
+    QString text = fw::WithoutControlCharacters(row.Field(column).StringValue());
+    if (limit > 0 && text.size() > limit)
+        text.truncate(limit);
+    return text;
+}
+
+QString CorrectOptionText(const db::RecordSet& row)
+{
+    // The card's answer field holds one letter.
+    const QString answer = FieldText(row, QStringLiteral("Answer"), 1);
+    for (const char* letter : {"A", "B", "C", "D"})
+        if (answer == QLatin1String(letter))
+            return CardText(row, answer);
+    return QString();
+}
+
+Progress::Progress(frmMain& test)
+    : test_(test), value_(test.ProgressBar1->Value()), maximum_(test.ProgressBar1->Maximum())
+{
+}
+
+Progress::~Progress()
+{
+    test_.ProgressBar1->SetMaximum(maximum_);
+    test_.ProgressBar1->SetValue(value_);
+}
+
+void Progress::Show(const db::RecordSet& row)
+{
+    test_.ProgressBar1->SetValue(fw::ToInt32(fw::Val(row.Field(QStringLiteral("QNUM")).StringValue())));
 }
 
 } // namespace test_window_walk

@@ -15,16 +15,40 @@ class RecordSet;
 namespace test_window_walk {
 
 // From the question on the card to the last; `visit` reads each question from
-// the row it is handed. Returns the number of questions walked.
-int FromCard(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit);
-// The same from the first question. Other events are handled after every
-// `rowsPerYield` rows (0: a default that keeps long walks quick).
+// the row it is handed. Other events are handled after every `rowsPerYield`
+// rows (0: a default that keeps long walks quick). Returns the number of
+// questions walked.
+int FromCard(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit, int rowsPerYield = 0);
+// The same from the first question.
 int FromFirst(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit, int rowsPerYield = 0);
 // The 1-based position of the question on the card (one past the last when
 // the test stands past its end).
 int CardPosition(frmMain& test);
 
-// A column of the row as the card would show it: its line breaks are CR.
+// A column of the row as the card's text areas would show it: its line breaks are CR.
 QString CardText(const db::RecordSet& row, const QString& column);
+// A column of the row as one of the card's text fields would show it (the
+// chapter, the answer letter, the picked letter): no control characters,
+// at most `limit` characters (0: no limit).
+QString FieldText(const db::RecordSet& row, const QString& column, int limit = 0);
+// The text of the option the row's answer letter names, as the card shows
+// it; empty for an answer outside A to D.
+QString CorrectOptionText(const db::RecordSet& row);
+
+// A printout's progress on the test window's progress bar: the question
+// number of the row being printed. Put back as it was once the printout ends.
+class Progress {
+public:
+    explicit Progress(frmMain& test);
+    ~Progress();
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    void Show(const db::RecordSet& row);
+
+private:
+    frmMain& test_;
+    int value_;
+    int maximum_;
+};
 
 } // namespace test_window_walk

@@ -1,12 +1,13 @@
 // "Print Answers", "Print Answer Sheets" and "Print Answer Sheet Correction
 // Key": one short line a question, 25 double-spaced lines a column, four
 // columns a page, read straight from the loaded set without showing each row.
-#include "framework/event_loop_yield.h"
+#include "db/record_set.h"
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
+#include "printcentre/test_window_walk.h"
 #include "printing/centre_buttons.h"
 #include "testwindow/frm_main.h"
 
@@ -75,9 +76,8 @@ void DrawKeyColumns(frmBuild& centre, const KeyLook& look, fw::PrintJob& job, fr
     bool pageFull = false;
     g.SetForeColor(centre.recTextColor->FillColor());
 
-    int row = 1;
-    test.rs.MoveFirst();
-    while (!test.rs.AtEOF()) {
+    int number = 1;
+    const auto line = [&](const db::RecordSet& row) {
         // A full page is followed by a new one only when a row is left for it.
         if (pageFull) {
             job.NextPage();
@@ -85,11 +85,11 @@ void DrawKeyColumns(frmBuild& centre, const KeyLook& look, fw::PrintJob& job, fr
             KeyPageHead(next, centre, look.left, ++page);
             pageFull = false;
         }
-        const QString answer = look.readsAnswer ? test.rs.Field(QStringLiteral("Answer")).StringValue() : QString();
+        const QString answer = look.readsAnswer ? row.Field(QStringLiteral("Answer")).StringValue() : QString();
         fw::Graphics& pen = job.Page();
         pen.SetTextSize(10);
         pen.SetForeColor(centre.recTextColor->FillColor());
-        pen.DrawString(QString::number(row) + look.tail(answer), x, y, 0);
+        pen.DrawString(QString::number(number) + look.tail(answer), x, y, 0);
         y += 2 * pen.TextHeight();
         if (++lines >= kLinesInColumn) {
             y = kTop;
@@ -100,10 +100,9 @@ void DrawKeyColumns(frmBuild& centre, const KeyLook& look, fw::PrintJob& job, fr
                 pageFull = true;
             }
         }
-        ++row;
-        test.rs.MoveNext();
-        fw::YieldToEventLoop();
-    }
+        ++number;
+    };
+    test_window_walk::FromFirst(test, line, 1);
 }
 
 void PrintKeyColumns(frmBuild& centre, const KeyLook& look)

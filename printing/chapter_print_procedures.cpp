@@ -1,8 +1,10 @@
 // The test window's own print procedures: fixed sizes, colours and places,
 // none of the printing centre's settings. Each refuses the whole bank, and
-// each leaves the test window on the position it showed before.
+// each walks a copy of the test's rows, so the test window stays on the
+// position it showed before.
 #include "printing/chapter_print_procedures.h"
 
+#include "db/record_set.h"
 #include "desktop/database_connection.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
@@ -10,7 +12,7 @@
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "printcentre/printed_pages.h"
-#include "printcentre/test_window_place.h"
+#include "printcentre/test_window_walk.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -43,38 +45,35 @@ void SelectChapterAnew(frmMain& test, db::Database& connection)
     test.ShowPosition(position);
 }
 
+QString Column(const db::RecordSet& row, const char* column)
+{
+    return test_window_walk::CardText(row, QString::fromLatin1(column));
+}
+
 // The next item's number into txtN, and its item line.
-QString NextItemLine(frmMain& test, int& item)
+QString NextItemLine(frmMain& test, const db::RecordSet& row, int& item)
 {
     ++item;
     test.SetItemNumber(item);
-    return fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + test.txtQuestion->Text();
+    return fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + Column(row, "Question");
 }
 
-void Advance(frmMain& test)
+QStringList OptionLines(const db::RecordSet& row)
 {
-    test.rs.MoveNext();
-    test.UpdateDisplay();
-    test.ProgressBar1->SetValue(test.QuestionNumber());
-    fw::YieldToEventLoop();
-}
-
-QStringList OptionLines(const frmMain& test)
-{
-    return {QStringLiteral("A) ") + test.txtA->Text(), QStringLiteral("B) ") + test.txtB->Text(),
-            QStringLiteral("C) ") + test.txtC->Text(), QStringLiteral("D) ") + test.txtD->Text()};
+    return {QStringLiteral("A) ") + Column(row, "A"), QStringLiteral("B) ") + Column(row, "B"),
+            QStringLiteral("C) ") + Column(row, "C"), QStringLiteral("D) ") + Column(row, "D")};
 }
 
 // The item line and option D spaced, the other options not; then, when
 // asked, the notes line, spaced.
-std::vector<BodyText> ItemTexts(const frmMain& test, const QString& itemLine, bool notes)
+std::vector<BodyText> ItemTexts(const db::RecordSet& row, const QString& itemLine, bool notes)
 {
     std::vector<BodyText> item = {{itemLine, 1}};
-    const QStringList options = OptionLines(test);
+    const QStringList options = OptionLines(row);
     for (int i = 0; i < options.size(); ++i)
         item.push_back({options[i], i == options.size() - 1 ? 1 : 0});
     if (notes)
-        item.push_back({QStringLiteral("Notes) ") + test.txtNotes->Text(), 1});
+        item.push_back({QStringLiteral("Notes) ") + Column(row, "Memo"), 1});
     return item;
 }
 
@@ -89,7 +88,6 @@ void PrintChapterOptions(frmMain& test)
     test.ZelD = std::move(fresh);
     if (RefusesWholeBank(test))
         return;
-    const TestWindowPlace place(test);
     SelectChapterAnew(test, test.ZelD);
     const auto job = fw::OpenPrinterDialog();
     if (!job)
@@ -100,14 +98,16 @@ void PrintChapterOptions(frmMain& test)
     PrintedPages pages(*job, look, *test.txtP);
 
     int item = 0;
-    test.rs.MoveFirst();
-    test.UpdateDisplay();
-    while (!test.rs.AtEOF()) {
-        const std::vector<BodyText> texts = ItemTexts(test, NextItemLine(test, item), false);
-        pages.BreakBeforeItem(texts, kOptionsReserveLines);
-        pages.BodyLines(texts);
-        Advance(test);
-    }
+    test_window_walk::Progress progress(test);
+    test_window_walk::FromFirst(
+        test,
+        [&](const db::RecordSet& row) {
+            const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), false);
+            pages.BreakBeforeItem(texts, kOptionsReserveLines);
+            pages.BodyLines(texts);
+            progress.Show(row);
+        },
+        1);
 }
 
 // "Print Nootes": from the question on the card to the set's end, each with
@@ -120,22 +120,25 @@ void PrintNotesFromHere(frmMain& test)
     const auto job = fw::OpenPrinterDialog();
     if (!job)
         return;
-    const TestWindowPlace place(test);
+    // A page is titled with the chapter of the question printed on it first.
+    QString chapter;
     PageLook look;
-    look.title = [&test] { return test.txtChapter->Text(); };
+    look.title = [&chapter] { return chapter; };
     look.titleColor = QColor(255, 0, 0);
     look.textColor = QColor(51, 51, 51);
     look.bodySize = kSize;
     PrintedPages pages(*job, look, *test.txtP);
 
     int item = 0;
-    while (!test.rs.AtEOF()) {
-        const std::vector<BodyText> texts = ItemTexts(test, NextItemLine(test, item), true);
+    test_window_walk::Progress progress(test);
+    test_window_walk::FromCard(test, [&](const db::RecordSet& row) {
+        chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
+        const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), true);
         test.SetPageNumber(pages.NextPageCounter());
         pages.BreakBeforeItem(texts, PrintedPages::kItemReserveLines);
         pages.BodyLines(texts);
-        Advance(test);
-    }
+        progress.Show(row);
+    }, 1);
 }
 
 // The lines of `text` at the pen's size and width, in blocks of at most
@@ -163,7 +166,6 @@ void PrintChapterText(frmMain& test)
 {
     if (RefusesWholeBank(test))
         return;
-    const TestWindowPlace place(test);
     SelectChapterAnew(test, test.ZelD);
     const auto job = fw::OpenPrinterDialog();
     if (!job)
@@ -171,14 +173,16 @@ void PrintChapterText(frmMain& test)
 
     const QString cr(QLatin1Char('\r'));
     int item = 0;
-    test.rs.MoveFirst();
-    test.UpdateDisplay();
-    while (!test.rs.AtEOF()) {
-        const QString itemLine = NextItemLine(test, item);
-        const QString block = itemLine + cr + cr + OptionLines(test).join(cr) + cr + cr;
-        test.txtPrintBox->SetText(test.txtPrintBox->Text() + block);
-        Advance(test);
-    }
+    test_window_walk::Progress progress(test);
+    test_window_walk::FromFirst(
+        test,
+        [&](const db::RecordSet& row) {
+            const QString itemLine = NextItemLine(test, row, item);
+            const QString block = itemLine + cr + cr + OptionLines(row).join(cr) + cr + cr;
+            test.txtPrintBox->SetText(test.txtPrintBox->Text() + block);
+            progress.Show(row);
+        },
+        1);
     test.txtPrintBox->SetTextSize(kSize);
     if (!test.txtPrintBox->Text().isEmpty()) {
         fw::Graphics& g = job->Page();

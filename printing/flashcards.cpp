@@ -1,7 +1,7 @@
 // Flashcards: four cards a page in one column, side 1 the questions, side 2
 // their correct options at the same places, for printing on the two sides of
 // the same sheets; and the spoken directions for doing so.
-#include "framework/event_loop_yield.h"
+#include "db/record_set.h"
 #include "framework/printer.h"
 #include "framework/speech.h"
 #include "framework/text.h"
@@ -9,8 +9,8 @@
 #include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/printed_pages.h"
+#include "printcentre/test_window_walk.h"
 #include "printing/centre_buttons.h"
-#include "session/card.h"
 #include "testwindow/frm_main.h"
 
 #include <algorithm>
@@ -66,9 +66,8 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
 
     int cardPlace = 1;
     int pageCounter = 0;
-    test.rs.MoveFirst();
-    test.UpdateDisplay();
-    while (!test.rs.AtEOF()) {
+    test_window_walk::Progress progress(test);
+    const auto card = [&](const db::RecordSet& row) {
         // A page is begun only for a card that goes on it.
         if (cardPlace > kCardsOnPage) {
             job.NextPage();
@@ -82,18 +81,15 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
             test.SetPageNumber(1);
             pageCounter = 2;
         }
-        const QString question = test.txtQuestion->Text();
-        const QString option = card::CorrectOptionText(test);
+        const QString question = test_window_walk::CardText(row, QStringLiteral("Question"));
+        const QString option = test_window_walk::CorrectOptionText(row);
         g.SetTextSize(CardSize(g, chosenSize, {question, option}));
         g.SetForeColor(centre.recTextColor->FillColor());
         DrawSide(g, side == Side::kQuestion ? question : option, kFirstCardY + (cardPlace - 1) * kCardStep);
         ++cardPlace;
-
-        test.rs.MoveNext();
-        test.UpdateDisplay();
-        test.ProgressBar1->SetValue(test.QuestionNumber());
-        fw::YieldToEventLoop();
-    }
+        progress.Show(row);
+    };
+    test_window_walk::FromFirst(test, card, 1);
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 
 #include "bankstats/question_counts.h"
 #include "contents/frm_contents.h"
-#include "framework/event_loop_yield.h"
+#include "db/record_set.h"
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "printcentre/printed_pages.h"
-#include "session/card.h"
+#include "printcentre/test_window_walk.h"
 #include "testwindow/frm_main.h"
 
 namespace results {
@@ -21,22 +21,26 @@ constexpr int kBodySize = 10;
 constexpr int kSummarySize = 12;
 constexpr int kSummaryY = 150;
 
-void PrintQuestion(frmMain& test, printing::PrintedPages& pages, int item)
+void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RecordSet& row, int item)
 {
-    test.txtSnoop2->SetText(card::CorrectOptionText(test));
+    using test_window_walk::CardText;
+    using test_window_walk::FieldText;
+    test.txtSnoop2->SetText(test_window_walk::CorrectOptionText(row));
     test.SetItemNumber(item);
-    const QString first = fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + test.txtQuestion->Text();
+    const QString first =
+        fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + CardText(row, QStringLiteral("Question"));
     pages.BreakBeforeItem(first);
     pages.BodyLine(first, 1);
-    pages.BodyLine(QStringLiteral("A) ") + test.txtA->Text());
-    pages.BodyLine(QStringLiteral("B) ") + test.txtB->Text());
-    pages.BodyLine(QStringLiteral("C) ") + test.txtC->Text());
-    pages.BodyLine(QStringLiteral("D) ") + test.txtD->Text(), 1);
-    pages.BodyLine(QStringLiteral("You Selected--> ") + test.txtSnoop->Text(), 1);
-    pages.BodyLine(QStringLiteral("The Correct Answer--> ") + test.txtAnswer->Text() + QStringLiteral("  -  ") +
-                       test.txtSnoop2->Text(),
+    pages.BodyLine(QStringLiteral("A) ") + CardText(row, QStringLiteral("A")));
+    pages.BodyLine(QStringLiteral("B) ") + CardText(row, QStringLiteral("B")));
+    pages.BodyLine(QStringLiteral("C) ") + CardText(row, QStringLiteral("C")));
+    pages.BodyLine(QStringLiteral("D) ") + CardText(row, QStringLiteral("D")), 1);
+    pages.BodyLine(QStringLiteral("You Selected--> ") + FieldText(row, QStringLiteral("Snoop")), 1);
+    // The card's answer field holds one letter.
+    pages.BodyLine(QStringLiteral("The Correct Answer--> ") + FieldText(row, QStringLiteral("Answer"), 1) +
+                       QStringLiteral("  -  ") + test.txtSnoop2->Text(),
                    1);
-    pages.BodyLine(QStringLiteral("Notes: ") + test.txtNotes->Text(), 2);
+    pages.BodyLine(QStringLiteral("Notes: ") + CardText(row, QStringLiteral("Memo")), 2);
 }
 
 } // namespace
@@ -59,23 +63,25 @@ bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>&
     look.titleColor = kRed;
     look.textColor = kDarkGrey;
     look.bodySize = kBodySize;
+    // Of the question printed first on the page.
+    QString chapter;
     if (kind.chapterOfTheQuestion)
-        look.title = [&test] { return test.txtChapter->Text(); };
+        look.title = [&chapter] { return chapter; };
     else
         look.title = [&test] { return test.txtK->Text(); };
     printing::PrintedPages pages(*job, look, *test.txtP);
 
     if (kind.questions) {
         int item = 0;
-        test.rs.MoveFirst();
-        test.UpdateDisplay();
-        while (!test.rs.AtEOF()) {
-            PrintQuestion(test, pages, ++item);
-            test.rs.MoveNext();
-            test.UpdateDisplay();
-            test.ProgressBar1->SetValue(test.QuestionNumber());
-            fw::YieldToEventLoop();
-        }
+        test_window_walk::Progress progress(test);
+        test_window_walk::FromFirst(
+            test,
+            [&](const db::RecordSet& row) {
+                chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
+                PrintQuestion(test, pages, row, ++item);
+                progress.Show(row);
+            },
+            1);
     }
 
     // The summary page; the first page when no question was printed.
@@ -86,8 +92,6 @@ bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>&
     g.SetTextSize(kSummarySize);
     g.SetForeColor(kBlack);
     pages.Block(summaryText, printing::PrintedPages::kLeft, kSummaryY, 0);
-
-    test.ShowPosition(1);
     return true;
 }
 

@@ -24,8 +24,9 @@ struct ReportKind {
 // Prints the loaded set after the printer dialog: each question with its
 // options, the last pick, the correct answer and the notes, then the summary
 // page "Report For User: " under the hub's user name with the text `summary`
-// gives (asked for once the dialog has closed). Afterwards the set stands on
-// its first row with the card showing it. False when the dialog was cancelled.
+// gives (asked for once the dialog has closed). It reads a copy of the rows:
+// the test window stays where it stood (after LoadWrongQuestions, on the
+// set's first row). False when the dialog was cancelled.
 bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>& summary);
 
 } // namespace results
