@@ -1,7 +1,7 @@
 // Chapter operations write all or nothing, and a write that fails is told to
 // the user while the hub goes on showing what is stored.
 #include "tests/support/case_printer.h"
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/read_only_path.h"
 
