@@ -96,8 +96,13 @@ function(support_layer_of file out)
     set(${out} ${highest} PARENT_SCOPE)
 endfunction()
 
-# The top-level folders holding sources.
-set(roots tests bench)
+# The top-level folders holding sources: of tests/ and bench/ only those the
+# build includes (a build without benchmarks wrote no links for bench/).
+if(DEFINED ZELTMARK_BUILT_KINDS)
+    set(roots ${ZELTMARK_BUILT_KINDS})
+else()
+    set(roots tests bench)
+endif()
 foreach(folder IN LISTS ZELTMARK_FOLDERS)
     string(REGEX REPLACE "/.*" "" root "${folder}")
     list(APPEND roots ${root})

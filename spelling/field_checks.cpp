@@ -18,9 +18,10 @@ void MagicSpeller_checkSpelling()
     // Opening the window runs the first search (or refuses without a dictionary).
     MagicSpellerInterfaceWnd& dialog = fw::Win<MagicSpellerInterfaceWnd>();
     fw::ShowModal(dialog);
-    // Hidden without closing: the check ends all the same.
-    if (!dialog.Closed())
-        dialog.Close();
+    // Hidden without closing: the check ends all the same. Closed, it may be
+    // freed already: only the registry is asked.
+    if (fw::IsOpen<MagicSpellerInterfaceWnd>())
+        fw::Win<MagicSpellerInterfaceWnd>().Close();
 }
 
 void MagicSpeller_hiliteErrors()

@@ -1,5 +1,5 @@
 // Adding a chapter (Add New Chapter, Save) and deleting one with its questions.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/dispatch.h"
 

@@ -1,5 +1,5 @@
 // Choosing a chapter in the list, and "Find All".
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/cursor.h"
 

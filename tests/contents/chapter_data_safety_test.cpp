@@ -1,7 +1,7 @@
 // Chapter operations write all or nothing, and a write that fails is told to
 // the user while the hub goes on showing what is stored.
 #include "tests/support/case_printer.h"
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/read_only_path.h"
 
@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 namespace hub_test {
 namespace {
@@ -54,6 +55,14 @@ protected:
         WriteBank(Bank({{"Anatomy", 5}, {"Cardiology", 2}}));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = '70' WHERE Chapter = 'Anatomy'"));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X', Remember = 'X' WHERE Question LIKE 'Anatomy%'"));
+        // Stands in front of the sandbox's scripted answers, which exist only
+        // from here on, and steps back before they go.
+        asking_.emplace(Modal());
+    }
+    void TearDown() override
+    {
+        asking_.reset();
+        HubTest::TearDown();
     }
 
     // Every row of the two tables the operations change.
@@ -73,7 +82,7 @@ protected:
     }
 
     test_support::DbFailureGuard guard_;
-    NoTransactionWhileAsking asking_{Modal()};
+    std::optional<NoTransactionWhileAsking> asking_;
 };
 
 struct Interrupted {

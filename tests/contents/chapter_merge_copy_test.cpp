@@ -1,6 +1,6 @@
 // Commit while Merge or Copy is pending, and the creation of a missing
 // destination chapter.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/text.h"
 

@@ -1,6 +1,6 @@
 // Chapter names with quotes and with letters beyond ASCII are chosen,
 // counted, scored and loaded like any other name.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/windows.h"
 

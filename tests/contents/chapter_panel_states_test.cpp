@@ -1,6 +1,6 @@
 // The chapter-management panel's states: idle, adding, and an operation
 // waiting for its Commit.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include <QWidget>
 

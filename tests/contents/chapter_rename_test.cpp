@@ -1,5 +1,5 @@
 // Commit while Rename is pending.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace hub_test {
 namespace {

@@ -1,7 +1,7 @@
 // Deleting a chapter with the mouse while the file holds the same name in
 // other capitals (left by an older program): only the row clicked goes, with
 // the questions named exactly like it.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "tests/support/user_input.h"
 

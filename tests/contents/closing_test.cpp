@@ -1,6 +1,6 @@
 // Closing the table of contents by hand ends the program unless a test is on
 // screen: nothing else would be left to quit from.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/dispatch.h"
 #include "framework/windows.h"

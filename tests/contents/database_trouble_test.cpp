@@ -1,7 +1,7 @@
 // The hub with a question database that is damaged or that another program
 // holds locked: the user is told why, may wait a lock out, and a lock never
 // ends the program once the hub is up.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/dispatch.h"
 #include "framework/text.h"

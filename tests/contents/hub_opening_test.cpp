@@ -1,5 +1,5 @@
 // The hub's opening on the installed sample bank and on hand-made banks.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "appearance/skin_table.h"
 #include "framework/dispatch.h"

@@ -1,6 +1,6 @@
 // The hub's skin: the stored one at opening, a choice in the pop-up, its
 // label colour sets and the colours of the lists' rows.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "appearance/picture_resources.h"
 #include "appearance/skin_table.h"

@@ -1,6 +1,6 @@
 // The hub's skin chosen in its pop-up with the mouse and keys on a real X
 // server, and the lists as the screen shows them right after.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "appearance/skin_table.h"
 #include "tests/support/user_input.h"

@@ -1,5 +1,5 @@
 // The first menu bar's other items as the hub handles them.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "desktop/frm_about.h"
 #include "desktop/help_addresses.h"

@@ -2,7 +2,7 @@
 // which hidden button of the test window it presses, and whether the hub
 // stays shown. The buttons that open a feature's window are tested with that
 // feature (tests/terms, tests/studyaids).
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/dispatch.h"
 #include "framework/windows.h"

@@ -1,6 +1,6 @@
 // The window mode kept in the first Recall row: the title, the Options items,
 // the maximising right after opening, and the two items that change it.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/dispatch.h"
 

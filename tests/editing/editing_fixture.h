@@ -2,7 +2,7 @@
 // A test on the session fixture's bank with the card's editing at hand: keys
 // typed into the card's fields as the fields raise them, and the rows of a
 // chapter as stored.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The session fixture with what the editing tests look at besides the
 // database: the presses of the test window's "Update" (whose write-back is
 // another feature's) and the files in "Pictures" and "Video".
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 // The test window's tool bar buttons that open another window over the test:
 // "Print" (added by the printing folder) beside "Terminology" (terms).
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/windows.h"
 #include "printcentre/frm_build.h"

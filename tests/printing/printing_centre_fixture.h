@@ -2,7 +2,7 @@
 // The printing centre opened over a running test of the session fixture's
 // bank, with the recording printer at hand.
 #include "printcentre/frm_build.h"
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/recording_services.h"
 #include "framework/windows.h"

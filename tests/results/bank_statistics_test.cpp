@@ -1,6 +1,6 @@
 // cmdGet against a small bank: the counts, the hidden fields, the panel text
 // and the list of wrongly answered questions.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/text.h"
 

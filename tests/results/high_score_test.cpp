@@ -1,6 +1,6 @@
 // The chosen chapter's high score: shown by GetLastScore, stored by
 // SaveLastScore.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace hub_test {
 namespace {

@@ -1,5 +1,5 @@
 // GetScore: the last session from the settings row into the hub.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/text.h"
 

@@ -1,7 +1,7 @@
 // The printed test report and the statistics' report of the wrongly answered
 // questions, on the recording printer (a line at size 10 is 12 points, the
 // footer's top is at 720) and once as a real PDF read back.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/printer.h"
 #include "framework/recording_services.h"

@@ -1,5 +1,5 @@
 // The hidden "Reset Stats" button.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/cursor.h"
 #include "framework/text.h"

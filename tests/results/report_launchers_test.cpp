@@ -1,6 +1,6 @@
 // The hub's two print buttons hand their chapter to the test window and
 // press its report buttons.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/windows.h"
 

@@ -1,6 +1,6 @@
 // Every event the windows' tables leave to the feature folders finds its
 // handler once the features are registered, as at start-up.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/windows.h"
 #include "selection/frm_input.h"

@@ -1,7 +1,7 @@
 // The chapter pop-up of the test window: a new test of the chosen chapter,
 // every cursor on its first question, marks and counters back to the start.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/menu.h"
 #include "tests/support/db_failure_guard.h"

@@ -1,8 +1,8 @@
 // What a user's clicks store off the main road: an answer that cannot be
 // stored, the high score after sets that are no chapter, a loaded saved
 // session's count and edits, and the question-copy panel's Add.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "db/not_saved.h"
 #include "framework/windows.h"

@@ -1,7 +1,7 @@
 // The level filters and orders of the Questions menu: each reads the chapter
 // of txtK (the bank for "All") again, the running test going on around it.
 #include "memory_bank_fixture.h"
-#include "test_steps.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
 

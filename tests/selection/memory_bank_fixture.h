@@ -14,7 +14,7 @@
 //
 // ("x" in lower case: the memories compare upper-cased.) Chapter "Pat's Öl"
 // holds a quote and a letter beyond ASCII. Call numbers run 1 to 8 in this order.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include <QString>
 #include <QStringList>

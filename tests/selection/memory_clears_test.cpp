@@ -1,7 +1,7 @@
 // The memory clears: each writes only its own columns, of the whole bank or
 // of one chapter, as one transaction; the notice follows only a stored clear.
 #include "memory_bank_fixture.h"
-#include "test_steps.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/cursor.h"
 #include "framework/windows.h"

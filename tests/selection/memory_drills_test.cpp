@@ -3,7 +3,7 @@
 // drill, the whole chapter) when there are none.
 #include "tests/support/case_printer.h"
 #include "memory_bank_fixture.h"
-#include "test_steps.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
 

@@ -2,7 +2,7 @@
 // lists, the count, Create Test with the chosen names bound into its IN list,
 // Clear Box, Cancel and the spoken help.
 #include "selection_steps.h"
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/speech.h"
 #include "selection/multi_chapter_panel.h"

@@ -1,6 +1,6 @@
 // The count dialog of a random test, typed into and clicked as the user does:
 // a count of 0 is refused, and the test in the test window stays as it was.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/windows.h"
 #include "selection/frm_input.h"

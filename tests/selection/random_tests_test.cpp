@@ -1,7 +1,7 @@
 // Random tests of the loaded chapter or of the whole bank, through the count
 // dialog, and the whole-number rule for every typed count.
 #include "selection_steps.h"
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/windows.h"
 #include "selection/frm_input.h"

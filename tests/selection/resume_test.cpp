@@ -1,7 +1,7 @@
 // Resuming the last session: its counters, its chapter or the whole bank,
 // and the question it was left at, with every cursor on that position.
 #include "memory_bank_fixture.h"
-#include "test_steps.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
 

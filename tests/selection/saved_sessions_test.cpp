@@ -2,8 +2,8 @@
 // numbering, all rows or none, the list, Load on the saved question with its
 // counters, Delete and Delete All.
 #include "selection_steps.h"
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
 #include "selection/session_saving.h"

@@ -1,7 +1,7 @@
 // The search field over the question, the options and the notes of the whole
 // bank, and the three sets tagged in the notes that the hub's hidden buttons load.
 #include "selection_steps.h"
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/windows.h"
 #include "selection/search.h"

@@ -2,7 +2,7 @@
 // and keys, from the hub's "Load Chapter" on, their results read back from
 // the database.
 #include "selection_steps.h"
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/windows.h"

@@ -3,7 +3,7 @@
 // on its question with its counts, and clearing the chapter's memory, after
 // which the drill is empty.
 #include "memory_bank_fixture.h"
-#include "test_steps.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
 

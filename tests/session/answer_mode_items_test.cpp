@@ -1,8 +1,8 @@
 // The Options menu's answer-mode items: each stores its mode and arranges
 // the window for it.
 #include "tests/support/case_printer.h"
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/menu.h"
 

@@ -1,7 +1,7 @@
 // One test run per answer mode through the fixture chapter "Alpha", whose
 // answers are A, B, C and D: what each pick counts, reveals and stores.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/dialogs.h"
 

@@ -1,7 +1,7 @@
 // A position of the test is counted once: its mark in Mark (or, past the
 // last Mark row, in memory) stops a second count.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 namespace session_test {
 namespace {

@@ -1,5 +1,5 @@
 // "Cheat" shows the score box that "Don't Tell Me How I'm Doing" hides.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/dialogs.h"
 

@@ -1,7 +1,7 @@
 // UpDateCall refreshes the counts without showing anything; UpDateXX marks
 // the question's own row and shows the same question again.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 #include "tests/support/db_failure_guard.h"
 
 namespace session_test {

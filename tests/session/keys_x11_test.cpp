@@ -1,7 +1,7 @@
 // The test window and the hub under real keys and clicks: Return and Escape
 // on their default and cancel buttons, the type panel's typed face, and the
 // buttons an edit withholds looking disabled in more than one skin.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/windows.h"

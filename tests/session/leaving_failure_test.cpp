@@ -1,8 +1,8 @@
 // Leaving a test when its writes cannot be stored: nothing of it is stored,
 // the user is told once, and the hub shows what the file holds.
 #include "tests/support/case_printer.h"
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/read_only_path.h"
 

@@ -1,8 +1,8 @@
 // Leaving the test by its Exit button and by File > Exit: the session in
 // Settings1, the marks cleared, the hub back with its statistics refreshed;
 // only the Exit button records a new high score.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
 

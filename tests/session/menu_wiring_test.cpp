@@ -1,6 +1,6 @@
 // Every item of the test window's menu bar that the window handles reaches
 // its handler, and nothing else is bound.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "desktop/frm_about.h"
 #include "desktop/help_addresses.h"

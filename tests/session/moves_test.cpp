@@ -1,7 +1,7 @@
 // Moving through the loaded questions: the question cursor, the marks
 // cursor, the position and the progress bar move together.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
 

@@ -1,6 +1,6 @@
 // The question-copy panel's own "Answer": pick, count, store and score in one pass.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 namespace session_test {
 namespace {

@@ -1,8 +1,8 @@
 // Opening the test window on a chapter, on the whole bank and on a chapter
 // without questions.
 #include "tests/support/case_printer.h"
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"

@@ -2,8 +2,8 @@
 // log-out or a lost display leave it as File > Exit does, through the
 // database alone, and end the program with a status of its own, never by a
 // crash.
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/folders.h"
 #include "framework/windows.h"

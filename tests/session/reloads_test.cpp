@@ -1,7 +1,7 @@
 // Standing on a position of a newly read set: the card, the marks cursor, the
 // position label and the progress bar name the same question, never past the
 // last row.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 namespace session_test {
 namespace {

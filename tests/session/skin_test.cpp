@@ -1,6 +1,6 @@
 // The test window takes the hub's skin when it opens: backdrops and label
 // colours; its card follows the hub's current skin at every redraw.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "appearance/picture_resources.h"
 #include "framework/windows.h"

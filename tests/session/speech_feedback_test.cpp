@@ -1,7 +1,7 @@
 // Voice assist: the verdict of a pick spoken through the speech service.
 #include "tests/support/case_printer.h"
-#include "session_fixture.h"
-#include "test_steps.h"
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 namespace session_test {
 namespace {

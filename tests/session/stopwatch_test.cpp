@@ -1,7 +1,7 @@
 // The stopwatch: whole seconds as minutes and seconds, paused and reset by
 // the status bar's arrows and the Options menu.
 #include "tests/support/case_printer.h"
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "session/stopwatch_text.h"
 

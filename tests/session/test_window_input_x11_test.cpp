@@ -1,6 +1,6 @@
 // The test window driven with the mouse and keys on a real X server: the Edit
 // menu's "Select All", the header's "Type" label and the search field.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/controls_text.h"
 #include "tests/support/user_input.h"

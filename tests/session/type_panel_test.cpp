@@ -1,6 +1,6 @@
 // The type panel: a face picked, a size typed, Ok, Defaults and the keys of
 // the size field, through the settings row and onto the six text areas.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/events.h"
 

@@ -1,6 +1,6 @@
 // A contextual click on the window's surface moves on while the card is locked;
 // one on a control does not.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>

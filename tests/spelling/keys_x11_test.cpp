@@ -10,6 +10,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 using namespace MagicSpeller;
 namespace user = test_support::user;
 
@@ -17,6 +20,14 @@ namespace {
 
 class CheckingKeys : public CheckingTest {
 protected:
+    // A closed window is freed once events run again: the steps ask the
+    // registry instead of the window they may no longer have.
+    static bool StillOpen(const fw::Window* window)
+    {
+        const std::vector<fw::Window*> open = fw::registry::OpenWindows();
+        return std::find(open.begin(), open.end(), window) != open.end();
+    }
+
     // Opens the Spell Check window over the area as the program does, and
     // runs `steps` in it while it waits for the user.
     void CheckModally(fw::TextArea* area, std::function<void(MagicSpellerInterfaceWnd&)> steps)
@@ -27,7 +38,7 @@ protected:
             auto& d = dynamic_cast<MagicSpellerInterfaceWnd&>(modal);
             ran = true;
             steps(d);
-            if (!d.Closed())
+            if (StillOpen(&d))
                 d.Close();
         });
         MagicSpeller_checkSpelling();
@@ -78,7 +89,7 @@ TEST_F(CheckingKeys, ReturnPressesReplaceWhileItIsEnabledAndDoneOnceTheCheckEnds
         user::Key(Qt::Key_Escape);
         seen << d.theWordEF->Text() + "/" + d.cancelBtn->Caption();
         user::Key(Qt::Key_Return);
-        EXPECT_TRUE(d.Closed()) << "Done was not pressed";
+        EXPECT_FALSE(StillOpen(&d)) << "Done was not pressed";
     });
     EXPECT_EQ(seen, (QStringList{"patiant", "patiant", "teh", "spell check complete/Done"}));
     EXPECT_EQ(w.txtA->Text(), "teh patient");

@@ -1,7 +1,7 @@
 // The chapter review editor over Recall: listing and showing reviews, the
 // edit lock, New, Update and Delete (the first row emptied, never deleted),
 // Paste, reading aloud, Exit and the close box.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/windows.h"

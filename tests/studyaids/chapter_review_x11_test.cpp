@@ -1,6 +1,6 @@
 // Update in the chapter review editor with the mouse and keys after the
 // chosen review was deleted: it says that nothing was stored.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/windows.h"
 #include "studyaids/frm_review.h"

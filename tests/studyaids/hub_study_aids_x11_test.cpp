@@ -2,7 +2,7 @@
 // with the mouse and keys. Their hub buttons are hidden and nothing shows
 // them, so no click or key can reach them: each is pressed the one way the
 // program can press a button, and everything after it is the user's input.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/printer.h"

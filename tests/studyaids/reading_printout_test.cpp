@@ -2,7 +2,7 @@
 // line is 12 points high): the review list from the first question with the
 // correct option alone and the notes, the printing centre's list first when
 // all answers are shown, and the test window left on its question.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/printer.h"
 #include "framework/recording_services.h"

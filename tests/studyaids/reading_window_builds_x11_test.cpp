@@ -1,7 +1,7 @@
 // The reading window driven with the mouse from a running test: its builds
 // after the opening list the loaded questions from the first, and its Print
 // opens the printing centre only once the printer dialog is confirmed.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/printer.h"
 #include "framework/recording_services.h"

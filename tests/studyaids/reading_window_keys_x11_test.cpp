@@ -1,6 +1,6 @@
 // The reading window opened with the test window's "Review" button: where it
 // opens, and Escape on its cancel button.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/windows.h"

@@ -2,7 +2,7 @@
 // questions in its three forms (from the question shown on opening, from the
 // first afterwards), reading aloud, Stop, Exit, and the test window left on
 // its question.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/windows.h"

@@ -1,6 +1,6 @@
 // The reading window driven with the mouse: from the hub's "Load Chapter" to
 // the test window's "Review", a form chosen, read aloud and printed.
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/printer.h"

@@ -1,7 +1,7 @@
 // The registry exam window: its six chapters' high scores, the average and
 // total, launching a chapter as a test, Exit and its about text read aloud.
 #include "tests/support/case_printer.h"
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/windows.h"

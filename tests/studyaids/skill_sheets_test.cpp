@@ -1,6 +1,6 @@
 // The skill-sheet window: its sixteen titles, a chosen sheet shown stretched
 // to 400 x 500, a missing sheet, and the sheets the build draws.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/controls.h"
 #include "framework/folders.h"

@@ -1,7 +1,7 @@
 // The buttons the studyaids folder adds: the hub's hidden ones and the test
 // window's "Review".
-#include "hub_fixture.h"
-#include "session_fixture.h"
+#include "tests/support/hub_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "framework/windows.h"
 #include "studyaids/frm_nr.h"

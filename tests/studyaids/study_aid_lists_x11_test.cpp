@@ -1,7 +1,7 @@
 // The study aids' lists driven with the mouse and keys on a real X server:
 // each window opens with no row chosen and nothing to act on, and a click
 // below the rows takes a choice away again.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/windows.h"
 #include "studyaids/frm_nr.h"

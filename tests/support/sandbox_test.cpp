@@ -1,5 +1,8 @@
 #include "tests/support/sandbox_test.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace test_support {
 
 void SandboxTest::SetUp()
@@ -16,6 +19,15 @@ void SandboxTest::TearDown()
     services_ = nullptr;
     sandbox_.reset();
     dbGuard_.reset();
+}
+
+fw::RecordingServices& SandboxTest::Services()
+{
+    if (services_ == nullptr) {
+        std::fputs("The sandbox's services were used outside SetUp .. TearDown.\n", stderr);
+        std::abort();
+    }
+    return *services_;
 }
 
 void SandboxTest::WriteBank(const BankBuilder& bank)

@@ -34,10 +34,13 @@ protected:
 
     void FailOnHandlerErrors();
 
-    fw::ScriptedModal& Modal() { return services_->modal; }
-    fw::RecordingSpeech& Speech() { return services_->speech; }
-    fw::FakeClock& Clock() { return services_->clock; }
-    fw::RecordingWeb& Web() { return services_->web; }
+    // The recording services exist from SetUp to TearDown; a fixture member
+    // initialised from them, before SetUp, stops the test program here.
+    fw::RecordingServices& Services();
+    fw::ScriptedModal& Modal() { return Services().modal; }
+    fw::RecordingSpeech& Speech() { return Services().speech; }
+    fw::FakeClock& Clock() { return Services().clock; }
+    fw::RecordingWeb& Web() { return Services().web; }
 
     // The sandbox's recording services, while the test runs.
     fw::RecordingServices* services_ = nullptr;

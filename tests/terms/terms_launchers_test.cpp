@@ -1,5 +1,5 @@
 // The hub's "Terminology" button, which the terms folder adds to the hub.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/windows.h"
 #include "terms/frm_terms.h"

@@ -1,6 +1,6 @@
 // The whole road as a user takes it: from the hub's "Terminology" to a custom
 // vocabulary test printed to a PDF file.
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "framework/printer.h"
 #include "framework/windows.h"

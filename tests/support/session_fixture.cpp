@@ -1,4 +1,4 @@
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 #include "desktop/menu_bars.h"
 #include "framework/menu.h"

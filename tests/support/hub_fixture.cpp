@@ -1,4 +1,4 @@
-#include "hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 #include "desktop/menu_bars.h"
 #include "framework/menu.h"
