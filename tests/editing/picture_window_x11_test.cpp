@@ -22,16 +22,7 @@ TEST_F(PictureWindowRoad, APictureChosenIsStoredOnTheQuestionShownAndDeletedAgai
     ASSERT_TRUE(outside.isValid());
     const QString chosen = PutPictureFile(outside.filePath("photo.png"), QSize(40, 30), Qt::red);
 
-    frmContents& hub = Hub();
-    ASSERT_TRUE(user::Activate(hub));
-    int row = 0;
-    while (row < hub.List1->ListCount() && hub.List1->List(row) != "Alpha")
-        ++row;
-    ASSERT_LT(row, hub.List1->ListCount());
-    user::ClickRow(hub.List1, row);
-    user::Click(hub.cmdLoadChapter);
-    frmMain& test = Test();
-    ASSERT_TRUE(user::Activate(test));
+    frmMain& test = LoadChapterByHand(QStringLiteral("Alpha"));
     user::Click(test.cmdNext);
     ASSERT_EQ(test.txtQuestion->Text(), "Alpha question 2");
 

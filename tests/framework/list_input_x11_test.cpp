@@ -4,6 +4,7 @@
 #include "framework/timer.h"
 #include "framework/window_declaration.h"
 #include "framework/windows.h"
+#include "tests/support/framework_window_test.h"
 #include "tests/support/user_input.h"
 
 #include <functional>
@@ -44,17 +45,7 @@ bool frmPick::txtWord_KeyDown(fw::EventArgs&)
     return false;
 }
 
-class ListInput : public ::testing::Test {
-protected:
-    void SetUp() override { fw::timers::UseVirtualTime(true); }
-    void TearDown() override
-    {
-        fw::registry::CloseAll();
-        fw::registry::FlushClosed();
-        fw::timers::UseVirtualTime(false);
-    }
-    std::unique_ptr<fw::RecordingServices> services_ = fw::UseRecordingServices();
-};
+class ListInput : public test_support::FrameworkWindowTest {};
 
 } // namespace
 

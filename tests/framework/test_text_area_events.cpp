@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextEdit>
+#include "tests/support/framework_window_test.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,15 +79,8 @@ void frmAreas::txtEcho_Echo()
     log << QStringLiteral("echo");
 }
 
-class TextAreaEvents : public ::testing::Test {
+class TextAreaEvents : public test_support::FrameworkWindowTest {
 protected:
-    void SetUp() override { fw::timers::UseVirtualTime(true); }
-    void TearDown() override
-    {
-        fw::registry::CloseAll();
-        fw::registry::FlushClosed();
-        fw::timers::UseVirtualTime(false);
-    }
     static void key(QWidget* widget, int qtKey, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);

@@ -5,6 +5,7 @@
 #include "framework/timer.h"
 #include "framework/window_declaration.h"
 #include "framework/windows.h"
+#include "tests/support/framework_window_test.h"
 #include "tests/support/user_input.h"
 
 #include <QClipboard>
@@ -30,17 +31,7 @@ protected:
 
 FW_DEFINE_CONTROLS(frmPaste, FRMPASTE_CONTROLS)
 
-class TextPaste : public ::testing::Test {
-protected:
-    void SetUp() override { fw::timers::UseVirtualTime(true); }
-    void TearDown() override
-    {
-        fw::registry::CloseAll();
-        fw::registry::FlushClosed();
-        fw::timers::UseVirtualTime(false);
-    }
-    std::unique_ptr<fw::RecordingServices> services_ = fw::UseRecordingServices();
-};
+class TextPaste : public test_support::FrameworkWindowTest {};
 
 } // namespace
 

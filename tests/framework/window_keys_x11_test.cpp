@@ -5,6 +5,7 @@
 #include "framework/timer.h"
 #include "framework/window_declaration.h"
 #include "framework/windows.h"
+#include "tests/support/framework_window_test.h"
 #include "tests/support/user_input.h"
 
 #include <QGuiApplication>
@@ -87,17 +88,7 @@ protected:
 
 FW_DEFINE_CONTROLS(frmFixed, FRMFIXED_CONTROLS)
 
-class WindowKeys : public ::testing::Test {
-protected:
-    void SetUp() override { fw::timers::UseVirtualTime(true); }
-    void TearDown() override
-    {
-        fw::registry::CloseAll();
-        fw::registry::FlushClosed();
-        fw::timers::UseVirtualTime(false);
-    }
-    std::unique_ptr<fw::RecordingServices> services_ = fw::UseRecordingServices();
-};
+class WindowKeys : public test_support::FrameworkWindowTest {};
 
 // The least and greatest frame sizes the window gives the window manager
 // (WM_NORMAL_HINTS), as read back from the X server.

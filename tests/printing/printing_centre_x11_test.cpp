@@ -13,16 +13,7 @@ using PrintingCentreRoad = PrintingCentreTest;
 
 TEST_F(PrintingCentreRoad, ACustomTitleAndAStoredColourHeadTheListWithAnswers)
 {
-    frmContents& hub = Hub();
-    ASSERT_TRUE(user::Activate(hub));
-    int row = 0;
-    while (row < hub.List1->ListCount() && hub.List1->List(row) != "Alpha")
-        ++row;
-    ASSERT_LT(row, hub.List1->ListCount());
-    user::ClickRow(hub.List1, row);
-    user::Click(hub.cmdLoadChapter);
-    frmMain& test = Test();
-    ASSERT_TRUE(user::Activate(test));
+    frmMain& test = LoadChapterByHand(QStringLiteral("Alpha"));
 
     user::Click(test.cmdBuild);
     frmBuild& centre = fw::Win<frmBuild>();

@@ -23,18 +23,6 @@ protected:
         ADD_FAILURE() << "no list row " << text.toStdString();
         return -1;
     }
-    // The hub's chapter clicked and "Load Chapter" clicked.
-    frmMain& LoadChapter(const QString& chapter)
-    {
-        frmContents& hub = Hub();
-        EXPECT_TRUE(user::Activate(hub));
-        user::ClickRow(hub.List1, RowOf(hub.List1, chapter));
-        user::Click(hub.cmdLoadChapter);
-        frmMain& test = Test();
-        EXPECT_TRUE(user::Activate(test));
-        EXPECT_EQ(test.txtChapter->Text(), chapter);
-        return test;
-    }
     int CloneRows(const QString& bookmark)
     {
         return Db().SQLSelect("SELECT COUNT(*) FROM Clone WHERE Bookmark = ?", {bookmark}).IdxField(1).StringValue().toInt();
@@ -43,7 +31,7 @@ protected:
 
 TEST_F(TestWindowPanelsRoad, ASavedSessionClickedIsLoadedAndAnotherIsDeleted)
 {
-    frmMain& w = LoadChapter("Alpha");
+    frmMain& w = LoadChapterByHand("Alpha");
     user::Click(w.cmdNext);
     ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 2");
     user::Click(w.cmdClone);
@@ -85,7 +73,7 @@ TEST_F(TestWindowPanelsRoad, ASavedSessionClickedIsLoadedAndAnotherIsDeleted)
 TEST_F(TestWindowPanelsRoad, AMultiChapterTestHoldsQuestionsOfTheChaptersDoubleClickedOnly)
 {
     WriteBank(test_support::Bank({{"Alpha", 5}, {"Bob's Notes", 3}, {"Gamma", 4}, {"Delta", 2}}));
-    frmMain& w = LoadChapter("Alpha");
+    frmMain& w = LoadChapterByHand("Alpha");
     user::Key(Qt::Key_M, Qt::ControlModifier);
     ASSERT_TRUE(w.canChapters->Visible());
 

@@ -19,16 +19,7 @@ class ReadingWindowRoad : public SessionTest {};
 
 TEST_F(ReadingWindowRoad, TheChosenFormIsReadAloudAndTheStoredNotesArePrinted)
 {
-    frmContents& hub = Hub();
-    ASSERT_TRUE(user::Activate(hub));
-    int row = 0;
-    while (row < hub.List1->ListCount() && hub.List1->List(row) != "Alpha")
-        ++row;
-    ASSERT_LT(row, hub.List1->ListCount());
-    user::ClickRow(hub.List1, row);
-    user::Click(hub.cmdLoadChapter);
-    frmMain& test = Test();
-    ASSERT_TRUE(user::Activate(test));
+    frmMain& test = LoadChapterByHand(QStringLiteral("Alpha"));
     ASSERT_EQ(test.txtQuestion->Text(), "Alpha question 1");
 
     user::Click(test.cmdReview1);

@@ -1,4 +1,5 @@
 #include "tests/support/session_fixture.h"
+#include "tests/support/user_input.h"
 
 #include "desktop/menu_bars.h"
 #include "framework/menu.h"
@@ -83,6 +84,20 @@ frmMain& SessionTest::OpenTest(const QString& chapter)
     hub.txtChapter->SetText(chapter);
     hub.GetLastScore();
     return fw::Win<frmMain>();
+}
+
+frmMain& SessionTest::LoadChapterByHand(const QString& chapter)
+{
+    frmContents& hub = Hub();
+    EXPECT_TRUE(test_support::user::Activate(hub));
+    const int row = test_support::user::RowOf(hub.List1, chapter);
+    EXPECT_GE(row, 0) << "no chapter " << chapter.toStdString();
+    test_support::user::ClickRow(hub.List1, row);
+    test_support::user::Click(hub.cmdLoadChapter);
+    frmMain& test = Test();
+    EXPECT_TRUE(test_support::user::Activate(test));
+    EXPECT_EQ(test.txtChapter->Text(), chapter);
+    return test;
 }
 
 frmMain& SessionTest::Test()

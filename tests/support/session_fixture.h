@@ -34,6 +34,9 @@ protected:
     // The hub's chosen chapter set as a click in its list sets it, then the
     // test window opened on it.
     frmMain& OpenTest(const QString& chapter);
+    // On a real X server, as a user does it: the hub shown and active, the
+    // chapter's row clicked, "Load Chapter" clicked; the test window active.
+    frmMain& LoadChapterByHand(const QString& chapter);
     frmMain& Test();
 
     // Rows of the database, read through the tests' own connection.

@@ -112,6 +112,14 @@ QPoint RowCentre(const fw::Listbox* list, int row)
     return tree->viewport()->mapTo(tree, r.center());
 }
 
+int RowOf(const fw::Listbox* list, const QString& text)
+{
+    for (int row = 0; list && row < list->ListCount(); ++row)
+        if (list->List(row) == text)
+            return row;
+    return -1;
+}
+
 QPoint BelowRows(const fw::Listbox* list)
 {
     QTreeWidget* tree = TreeOf(list);

@@ -37,6 +37,8 @@ void DoubleClickAt(fw::RectControl* control, QPoint at);
 // List rows as they are drawn: the centre of a row and a point of the list
 // below its last row (in the list's coordinates).
 QPoint RowCentre(const fw::Listbox* list, int row);
+// The first row showing that text, -1 when none does.
+int RowOf(const fw::Listbox* list, const QString& text);
 QPoint BelowRows(const fw::Listbox* list);
 void ClickRow(fw::Listbox* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void DoubleClickRow(fw::Listbox* list, int row);
