@@ -8,6 +8,8 @@
 #include "framework/window_declaration.h"
 #include "framework/windows.h"
 
+#include "tests/support/framework_window_test.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -75,17 +77,13 @@ void frmNote::Timer1_Action()
     log << "tick";
 }
 
-class WindowDeclarationTest : public ::testing::Test {
+class WindowDeclarationTest : public test_support::FrameworkWindowTest {
 protected:
-    void SetUp() override { fw::timers::UseVirtualTime(true); }
     void TearDown() override
     {
-        fw::registry::CloseAll();
-        fw::registry::FlushClosed();
-        fw::timers::UseVirtualTime(false);
+        FrameworkWindowTest::TearDown();
         frmNote::extended = true;
     }
-    std::unique_ptr<fw::RecordingServices> services_ = fw::UseRecordingServices();
 };
 
 TEST_F(WindowDeclarationTest, TheListMakesTheTableAndTheMembersInCreationOrder)
