@@ -46,7 +46,7 @@ void SaveTheWholeBank(benchmark::State& state)
 
 void LoadTheWholeBank(benchmark::State& state)
 {
-    frmMain& w = OpenTheTest();
+    frmMain& w = OpenOnThePosition();
     w.cmdClone->Push();
     w.cmdRecall->Push();
     w.txtID->SetText(w.txtCloneNum->Text());
