@@ -45,11 +45,25 @@ def ensure_tools():
                    check=True, env=env)
 
 
-def free_display():
-    for n in range(140, 400):
-        if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
-            return ":%d" % n
-    raise RuntimeError("no free X display")
+def start_xvfb():
+    """An Xvfb on a display it picks itself (-displayfd), so that runs started side by side never
+    share one. Returns the process and its display name."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+                             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            pass_fds=(write_end,))
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    if not number.strip():
+        xvfb.kill()
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + number.decode().strip()
 
 
 class Run:
@@ -78,10 +92,7 @@ class Run:
         subprocess.run([os.path.join(self.build, "zeltmark-setup")], check=True, capture_output=True,
                        env=dict(os.environ, HOME=self.home, QT_QPA_PLATFORM="offscreen"))
         self.database = os.path.join(self.home, "Documents", "Brindleway Data", "ZelD.rsd")
-        self.display = free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "%dx%dx24" % SCREEN,
-                                      "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+        self.xvfb, self.display = start_xvfb()
         for _ in range(100):
             if self.x("xdotool", "getdisplaygeometry").strip():
                 return
