@@ -1,5 +1,4 @@
-// Pasting with Ctrl+V into a field and a text area: control characters other
-// than tab and line breaks are left out of the text.
+// Pasting with Ctrl+V into a field and a text area on a real X server.
 #include "framework/controls.h"
 #include "framework/recording_services.h"
 #include "framework/timer.h"
@@ -32,11 +31,13 @@ protected:
 FW_DEFINE_CONTROLS(frmPaste, FRMPASTE_CONTROLS)
 
 class TextPaste : public test_support::FrameworkWindowTest {};
+class TextAreaPaste : public test_support::FrameworkWindowTest {};
 
 } // namespace
 
 namespace user = test_support::user;
 
+// Control characters other than tab and line breaks are left out of the text.
 TEST_F(TextPaste, ControlCharactersArePastedIntoNeitherFieldNorArea)
 {
     struct Case {
@@ -67,5 +68,33 @@ TEST_F(TextPaste, ControlCharactersArePastedIntoNeitherFieldNorArea)
             EXPECT_EQ(edit->Text(), "<" + expected + ">");
             EXPECT_EQ(edit->SelStart(), 1 + expected.size()) << "the caret after the pasted text";
         }
+    }
+}
+
+// Ctrl+V at the end of the area's text: an empty clipboard (nobody owns it)
+// pastes nothing and must not bring the program down; text on it goes in.
+TEST_F(TextAreaPaste, ControlVPastesTheClipboardsTextAndNothingWhenItIsEmpty)
+{
+    struct Case {
+        const char* clipboard; // nullptr: the clipboard cleared, no owner
+        const char* expected;
+    };
+    const Case cases[] = {{nullptr, "one two"}, {" three", "one two three"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard ? c.clipboard : "empty clipboard");
+        frmPaste& w = fw::Win<frmPaste>();
+        ASSERT_TRUE(user::Activate(w));
+        w.txtArea->SetText(QStringLiteral("one two"));
+        if (c.clipboard)
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        else
+            QGuiApplication::clipboard()->clear();
+        user::Settle();
+        user::Click(w.txtArea);
+        user::Key(Qt::Key_End, Qt::ControlModifier);
+        user::Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w.txtArea->Text(), c.expected);
+        w.Close();
+        fw::registry::FlushClosed();
     }
 }
