@@ -164,9 +164,7 @@ QString TextField::Text() const
 
 void TextField::SetText(const QString& text)
 {
-    QString t = WithoutControlCharacters(text);
-    if (limit_ > 0 && t.size() > limit_)
-        t.truncate(limit_);
+    const QString t = AsFieldText(text, limit_);
     if (auto* e = qobject_cast<QLineEdit*>(Widget())) {
         if (e->text() != t) {
             QSignalBlocker block(e);

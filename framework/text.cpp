@@ -28,6 +28,15 @@ QString WithoutControlCharacters(const QString& text)
             kept += c;
     return kept;
 }
+
+QString AsFieldText(const QString& text, int limit)
+{
+    QString kept = WithoutControlCharacters(text);
+    if (limit > 0 && kept.size() > limit)
+        kept.truncate(limit);
+    return kept;
+}
+
 namespace {
 
 bool IsDigit(QChar c)

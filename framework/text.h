@@ -17,6 +17,9 @@ QString CR();
 // text field keeps it: a NUL in a stored text would cut it short for
 // SQLite's functions.
 QString WithoutControlCharacters(const QString& text);
+// The text as a text field keeps it: without those control characters, at
+// most `limit` characters (0: no limit).
+QString AsFieldText(const QString& text, int limit);
 
 // The number at the start of a text: leading white space is skipped, then an
 // optional sign, digits with an optional decimal point and an optional

@@ -64,10 +64,7 @@ QString CardText(const db::RecordSet& row, const QString& column)
 
 QString FieldText(const db::RecordSet& row, const QString& column, int limit)
 {
-    QString text = fw::WithoutControlCharacters(row.Field(column).StringValue());
-    if (limit > 0 && text.size() > limit)
-        text.truncate(limit);
-    return text;
+    return fw::AsFieldText(row.Field(column).StringValue(), limit);
 }
 
 QString CorrectOptionText(const db::RecordSet& row)
