@@ -231,6 +231,11 @@ int RecordSet::FieldCount() const
     return int(d_->names.size());
 }
 
+int RecordSet::FieldPosition(const QString& name) const
+{
+    return d_->ColumnIndex(name) + 1;
+}
+
 void RecordSet::Edit()
 {
     d_->StopEditing();

@@ -65,6 +65,9 @@ public:
     // The column at a 1-based position.
     db::Field IdxField(int position) const;
     int FieldCount() const;
+    // The 1-based position of the column of that name, ignoring case (the
+    // first when names repeat); 0 when the set has none.
+    int FieldPosition(const QString& name) const;
 
     // Starts changing the current row; forgets earlier unwritten assignments.
     void Edit();

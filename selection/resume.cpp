@@ -21,10 +21,7 @@ namespace {
 int PositionOf(db::RecordSet& set, const QString& column, const QString& value)
 {
     // The column is looked up once, not at every row of a long walk.
-    int index = 0;
-    for (int i = 1; i <= set.FieldCount() && index == 0; ++i)
-        if (fw::Same(set.IdxField(i).Name(), column))
-            index = i;
+    const int index = set.FieldPosition(column);
     if (index == 0)
         return 1;
     // The rows are in memory: the search takes no time worth yielding for.

@@ -33,9 +33,10 @@ public:
         static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
                                                        "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
         for (const char* column : kQuestionColumns)
-            positions_.push_back(PositionOf(rows, QLatin1String(column)));
-        positions_.push_back(PositionOf(rows, test_queries::HoldsSessionCopies(rows) ? QLatin1String("Clone")
-                                                                                      : QLatin1String("ID")));
+            positions_.push_back(rows.FieldPosition(QLatin1String(column)));
+        // A column the set has none of is at 0: it reads "".
+        positions_.push_back(rows.FieldPosition(test_queries::HoldsSessionCopies(rows) ? QLatin1String("Clone")
+                                                                                        : QLatin1String("ID")));
     }
 
     bool Insert(db::Database& database, const db::RecordSet& row, const SessionStamp& stamp) const
@@ -58,15 +59,6 @@ public:
     }
 
 private:
-    // The column's position in the set (from 1), 0 when it has none: reads "".
-    static int PositionOf(const db::RecordSet& rows, QLatin1String name)
-    {
-        for (int position = 1; position <= rows.FieldCount(); ++position)
-            if (rows.IdxField(position).Name().compare(name, Qt::CaseInsensitive) == 0)
-                return position;
-        return 0;
-    }
-
     std::vector<int> positions_;
 };
 

@@ -23,10 +23,7 @@ db::RecordSet SelectChapter(db::Database& database, const QString& chapter)
 
 bool HoldsSessionCopies(const db::RecordSet& set)
 {
-    for (int column = 1; column <= set.FieldCount(); ++column)
-        if (set.IdxField(column).Name().compare(QLatin1String("Bookmark"), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return set.FieldPosition(QStringLiteral("Bookmark")) > 0;
 }
 
 QString QuestionKey(const db::RecordSet& set)

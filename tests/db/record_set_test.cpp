@@ -150,6 +150,14 @@ TEST_F(RecordSetTest, CountsRowsAndColumns)
     EXPECT_EQ(db_.SQLSelect("SELECT * FROM Questions LIMIT ?", {2}).RecordCount(), 2);
 }
 
+TEST_F(RecordSetTest, FindsAColumnsPositionByNameIgnoringCase)
+{
+    RecordSet rs = Alpha();
+    const std::pair<QString, int> cases[] = {{"ID", 1}, {"id", 1}, {"xx", 24}, {"Nope", 0}, {"", 0}};
+    for (const auto& [name, position] : cases)
+        EXPECT_EQ(rs.FieldPosition(name), position) << name.toStdString();
+}
+
 TEST_F(RecordSetTest, IsASnapshotThatHoldsNoStatementOpen)
 {
     RecordSet rs = Alpha();
