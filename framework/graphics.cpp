@@ -1,6 +1,7 @@
 #include "framework/graphics.h"
 
 #include "framework/control.h"
+#include "framework/text.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -40,8 +41,7 @@ QFontMetrics MetricsOf(const QPainter& painter)
 QStringList WrapText(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width)
 {
     QStringList lines;
-    const QString normalized =
-        QString(text).replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(QChar('\n'), QChar('\r'));
+    const QString normalized = WithCRLineBreaks(text);
     for (const QString& paragraph : normalized.split(QChar('\r'))) {
         if (wrapWidth <= 0) {
             lines << paragraph;

@@ -100,6 +100,13 @@ QString CR()
     return QString(kCR);
 }
 
+QString WithCRLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    text.replace(QLatin1Char('\n'), kCR);
+    return text;
+}
+
 double Val(const QString& text)
 {
     const qsizetype start = SkipSpace(text);

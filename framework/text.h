@@ -12,6 +12,8 @@ namespace fw {
 // The program's line break: carriage return, character 13.
 inline constexpr QChar kCR{13};
 QString CR();
+// The text with each CR LF and lone LF made the program's CR.
+QString WithCRLineBreaks(QString text);
 
 // The text without control characters other than tab and line breaks, as a
 // text field keeps it: a NUL in a stored text would cut it short for

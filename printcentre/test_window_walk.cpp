@@ -56,10 +56,7 @@ int CardPosition(frmMain& test)
 
 QString CardText(const db::RecordSet& row, const QString& column)
 {
-    QString text = row.Field(column).StringValue();
-    text.replace(QStringLiteral("\r\n"), fw::CR());
-    text.replace(QLatin1Char('\n'), fw::kCR);
-    return text;
+    return fw::WithCRLineBreaks(row.Field(column).StringValue());
 }
 
 QString FieldText(const db::RecordSet& row, const QString& column, int limit)
