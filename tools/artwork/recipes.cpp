@@ -12,9 +12,7 @@ namespace {
 const QSize kWindow(1280, 800);
 const QSize kCard(808, 542);
 
-// The option letters and texts on a card are black in every skin: the card
-// is the skin's scene washed light, a frame round it.
-const QColor kCardWash(255, 255, 255, 120);
+// The option letters and texts on a card are black in every skin.
 const QColor kLightFrame(255, 255, 255, 130);
 const QColor kDarkFrame(0, 0, 0, 70);
 
@@ -106,32 +104,31 @@ BeachLook StormBeach()
     return look;
 }
 
+// A card: the skin's scene made pale and clean, a thin frame round it.
 std::function<void(QImage&)> Card(std::function<void(QImage&)> scene)
 {
     return [scene = std::move(scene)](QImage& image) {
         scene(image);
-        CardWash(image, kCardWash, kDarkFrame);
-        LightForBlackText(image);
+        LightCard(image);
+        CardWash(image, Qt::transparent, kDarkFrame);
     };
 }
 
-// A skin's window picture, kept readable where its labels stand.
-std::function<void(QImage&)> Window(std::function<void(QImage&)> scene, std::vector<TextPlace> places)
-{
-    return [scene = std::move(scene), places = std::move(places)](QImage& image) {
-        scene(image);
-        KeepLegible(image, places);
-    };
-}
-
+// A skin's window picture, toned as a whole for the ink of its labels.
 std::function<void(QImage&)> WhiteLabels(std::function<void(QImage&)> scene)
 {
-    return Window(std::move(scene), WindowTextPlaces(Ink::kWhite));
+    return [scene = std::move(scene)](QImage& image) {
+        scene(image);
+        ToneFor(image, Ink::kWhite);
+    };
 }
 
 std::function<void(QImage&)> BlackLabels(std::function<void(QImage&)> scene)
 {
-    return Window(std::move(scene), WindowTextPlaces(Ink::kBlack));
+    return [scene = std::move(scene)](QImage& image) {
+        scene(image);
+        ToneFor(image, Ink::kBlack);
+    };
 }
 
 std::function<void(QImage&)> BeachScene(BeachLook look, unsigned seed)
@@ -156,7 +153,10 @@ const std::vector<Recipe>& Recipes()
         const auto beach5 = BeachScene(StormBeach(), 25);
         const auto linen = [](QImage& i) { BlueLinen(i, 31); };
         const auto bluff = [](QImage& i) { Bluff(i, 41); };
-        const auto breakers = [](QImage& i) { Breakers(i, 51); };
+        const auto breakers = [](QImage& i) {
+            BreakersSea(i, 51);
+            BreakersShore(i, 52);
+        };
         const auto dune = [](QImage& i) { Dunes(i, true, 62); };
         const auto fire = [](QImage& i) { Fire(i, 71); };
         const auto gray = [](QImage& i) { Gray(i, 81); };
@@ -173,12 +173,15 @@ const std::vector<Recipe>& Recipes()
         add("Beach4.jpg", kWindow, BlackLabels(beach4));
         add("Beach5.jpg", kWindow, WhiteLabels(beach5));
         // Also the registry exam's backdrop, unstretched, under white captions.
-        add("back1.jpg", kWindow, [linen](QImage& i) {
-            linen(i);
-            DarkForWhiteText(i);
-        });
+        add("back1.jpg", kWindow, WhiteLabels(linen));
         add("Bluff.jpg", kWindow, WhiteLabels(bluff));
-        add("breakers", kWindow, Window(breakers, MixedTextPlaces()));
+        // Its labels are mixed: the sea and sky under the white ones, the
+        // beach, the foam and a rock under the rest, drawn after the toning.
+        add("breakers", kWindow, [](QImage& i) {
+            BreakersSea(i, 51);
+            ToneFor(i, Ink::kWhite);
+            BreakersShore(i, 52);
+        });
         add("Dune2.jpg", kWindow, BlackLabels([](QImage& i) { Dunes(i, false, 61); }));
         add("Dune3.jpg", kWindow, BlackLabels(dune));
         add("Fire.jpg", kWindow, WhiteLabels(fire));

@@ -225,21 +225,22 @@ void Bluff(QImage& image, unsigned seed)
     Grain(image, seed + 1, 3);
 }
 
-void Breakers(QImage& image, unsigned seed)
+void BreakersSea(QImage& image, unsigned seed)
 {
     Random rng(seed);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     Antialiased(p);
-    FillVertical(p, QRectF(0, 0, w, h * 0.3), QColor(120, 170, 215), QColor(205, 225, 240));
-    for (int i = 0; i < 4; ++i)
-        Cloud(p, rng, QPointF(Uniform(rng, 0, 1) * w, Uniform(rng, 0.05, 0.2) * h), Uniform(rng, 0.15, 0.3) * w,
-              QColor(255, 255, 255, 160));
-    FillVertical(p, QRectF(0, h * 0.3, w, h * 0.7), QColor(40, 100, 150), QColor(10, 50, 90));
+    // A wind-torn sky over a heavy sea.
+    FillVertical(p, QRectF(0, 0, w, h * 0.3), QColor(38, 52, 74), QColor(84, 108, 130));
+    for (int i = 0; i < 6; ++i)
+        Cloud(p, rng, QPointF(Uniform(rng, 0, 1) * w, Uniform(rng, 0.04, 0.22) * h), Uniform(rng, 0.15, 0.3) * w,
+              QColor(120, 140, 160, 90));
+    FillVertical(p, QRectF(0, h * 0.3, w, h * 0.7), QColor(30, 84, 120), QColor(8, 40, 70));
     // Rows of breaking waves, far to near, each with a dark face and a foaming crest.
     const int rows = 4;
     for (int row = 0; row < rows; ++row) {
-        const double base = h * (0.38 + row * 0.17);
+        const double base = h * (0.36 + row * 0.15);
         const double amplitude = h * (0.025 + row * 0.018);
         const double phase = Uniform(rng, 0, 6);
         const double wavelength = w * (0.35 + row * 0.12);
@@ -254,45 +255,85 @@ void Breakers(QImage& image, unsigned seed)
         body.lineTo(0, h);
         body.closeSubpath();
         QLinearGradient face(0, base - amplitude, 0, base + h * 0.18);
-        face.setColorAt(0, QColor(60, 150, 170));
-        face.setColorAt(0.35, QColor(22, 90, 130));
-        face.setColorAt(1, QColor(8, 40, 80));
+        face.setColorAt(0, QColor(40, 130, 150));
+        face.setColorAt(0.35, QColor(18, 80, 118));
+        face.setColorAt(1, QColor(8, 40, 76));
         p.setPen(Qt::NoPen);
         p.setBrush(face);
         p.drawPath(body);
-        // Foam along the crest.
+        // Foam along the crest, sea-green white.
         for (int x = 0; x <= static_cast<int>(w); x += 3) {
             const double s = std::sin(phase + x / wavelength * kPi * 2);
             if (s < 0.2)
                 continue;
             const double y = base - amplitude * std::pow(s, 3);
             const double r = (2 + row * 1.5) * Uniform(rng, 0.6, 1.4) * h / 500;
-            p.setBrush(QColor(250, 252, 255, static_cast<int>(120 + 120 * s)));
+            p.setBrush(QColor(200, 236, 240, static_cast<int>(90 + 120 * s)));
             p.drawEllipse(QPointF(x, y + Uniform(rng, -r, r * 3)), r * 1.6, r);
         }
-        p.setPen(QPen(QColor(230, 245, 255, 60), std::max(1.0, h / 500)));
+        p.setPen(QPen(QColor(200, 236, 245, 50), std::max(1.0, h / 500)));
         for (int i = 0; i < 30; ++i)
             p.drawPath(Ripple(Uniform(rng, 0, 1) * w, base + Uniform(rng, 0.02, 0.15) * h, w * 0.08, h / 300,
                               Uniform(rng, 0, 6)));
     }
-    // The spent surf running up a pale beach along the bottom: the skin's
-    // black labels (status bar, voice assist, chapter panel) stand on it.
-    QPainterPath wash;
-    wash.moveTo(0, h * 0.72);
-    for (int x = 0; x <= static_cast<int>(w); x += 6)
-        wash.lineTo(x, h * (0.72 + 0.012 * std::sin(x / w * kPi * 7)));
-    wash.lineTo(w, h);
-    wash.lineTo(0, h);
-    wash.closeSubpath();
-    QLinearGradient beach(0, h * 0.71, 0, h);
-    beach.setColorAt(0, QColor(236, 244, 246));
-    beach.setColorAt(0.25, QColor(226, 230, 222));
-    beach.setColorAt(1, QColor(232, 220, 190));
-    p.setPen(Qt::NoPen);
-    p.setBrush(beach);
-    p.drawPath(wash);
     p.end();
     Grain(image, seed + 1, 3);
+}
+
+void BreakersShore(QImage& image, unsigned seed)
+{
+    Random rng(seed);
+    const double w = image.width(), h = image.height();
+    QPainter p(&image);
+    Antialiased(p);
+    // The spent surf running up a pale beach: high on the left, low on the
+    // right, in front of the sea.
+    QPainterPath shore;
+    shore.moveTo(0, h * 0.645);
+    shore.cubicTo(w * 0.2, h * 0.64, w * 0.3, h * 0.645, w * 0.36, h * 0.67);
+    shore.cubicTo(w * 0.45, h * 0.72, w * 0.5, h * 0.87, w * 0.6, h * 0.885);
+    shore.cubicTo(w * 0.75, h * 0.9, w * 0.9, h * 0.885, w, h * 0.89);
+    QPainterPath beach = shore;
+    beach.lineTo(w, h);
+    beach.lineTo(0, h);
+    beach.closeSubpath();
+    QLinearGradient sand(0, h * 0.64, 0, h);
+    sand.setColorAt(0, QColor(226, 236, 236));
+    sand.setColorAt(0.3, QColor(228, 226, 212));
+    sand.setColorAt(1, QColor(226, 210, 176));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sand);
+    p.drawPath(beach);
+    // Lace of foam along the water's edge.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), h / (180 + i * 80)));
+        p.drawPath(shore.translated(0, h * 0.006 * (i + 1)));
+    }
+    // White water where a breaker spills on the right, before it reaches the shore.
+    const QPointF spill(w * 0.931, h * 0.549);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 30; ++i) {
+        const double angle = Uniform(rng, 0, 2 * kPi);
+        const QPointF at = spill + QPointF(std::cos(angle) * w * 0.062, std::sin(angle) * h * 0.07);
+        Glow(p, at, Uniform(rng, 0.015, 0.03) * w, QColor(236, 246, 248, 170));
+    }
+    p.setBrush(QColor(236, 246, 248));
+    p.drawEllipse(spill, w * 0.066, h * 0.076);
+    // A dark rock on the sand, to the right.
+    QPainterPath rock;
+    const double left = w * 0.831, right = w * 0.87, foot = h;
+    rock.moveTo(left - w * 0.004, foot);
+    rock.cubicTo(left - w * 0.002, h * 0.95, left + w * 0.006, h * 0.925, left + w * 0.018, h * 0.922);
+    rock.cubicTo(right - w * 0.01, h * 0.92, right + w * 0.002, h * 0.95, right + w * 0.004, foot);
+    rock.closeSubpath();
+    QLinearGradient stone(left, h * 0.92, right, h);
+    stone.setColorAt(0, QColor(70, 74, 78));
+    stone.setColorAt(1, QColor(28, 30, 34));
+    p.setBrush(stone);
+    p.drawPath(rock);
+    p.end();
+    Grain(image, seed + 1, 2);
 }
 
 void Dunes(QImage& image, bool warm, unsigned seed)
