@@ -12,8 +12,9 @@ namespace {
 constexpr double kCeiling = 0.125;
 constexpr double kFloor = 0.30;
 constexpr double kKnee = 0.55;
-// A card's light range: pale, its colours those of the scene.
-constexpr double kCardLow = 0.50, kCardHigh = 0.97;
+// A card: how much of the scene's hue tints the white, and how dark its
+// deepest shade gets (sRGB factors).
+constexpr double kCardTint = 0.32, kCardShade = 0.86;
 
 double ToLinear(int v)
 {
@@ -81,8 +82,16 @@ void ToneFor(QImage& image, Ink ink)
 void LightCard(QImage& image)
 {
     EachPixel(image, [](QRgb pixel) {
-        auto lift = [](int v) { return ToSrgb(kCardLow + (kCardHigh - kCardLow) * ToLinear(v)); };
-        return qRgb(lift(qRed(pixel)), lift(qGreen(pixel)), lift(qBlue(pixel)));
+        // The colour at full brightness keeps its hue and saturation; mixed
+        // mostly with white it becomes a pastel, and a little of the scene's
+        // own light and shade stays as texture.
+        const int top = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel), 1});
+        const double shade = kCardShade + (1 - kCardShade) * top / 255.0;
+        auto pastel = [&](int v) {
+            const double full = 255.0 * v / top;
+            return std::clamp(static_cast<int>(std::lround((255 - (255 - full) * kCardTint) * shade)), 0, 255);
+        };
+        return qRgb(pastel(qRed(pixel)), pastel(qGreen(pixel)), pastel(qBlue(pixel)));
     });
 }
 

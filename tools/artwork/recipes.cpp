@@ -25,8 +25,8 @@ BeachLook AfternoonBeach()
     look.seaNear = QColor(15, 60, 100);
     look.sandLight = QColor(176, 146, 104);
     look.sandDark = QColor(120, 96, 66);
-    look.sun = QColor(255, 220, 150);
-    // Below the labels of the windows' top; faint clouds, for the same reason.
+    // A low sun of deep orange: its colour outlasts the toning for white labels.
+    look.sun = QColor(255, 120, 40);
     look.sunX = 0.8;
     look.sunY = 0.36;
     look.cloud = QColor(255, 255, 255, 60);
@@ -62,8 +62,10 @@ BeachLook TropicalBeach()
     look.seaNear = QColor(0, 74, 104);
     look.sandLight = QColor(180, 150, 104);
     look.sandDark = QColor(120, 92, 64);
-    look.sun = QColor(255, 250, 220);
-    // Sun and clouds kept away from the white labels of the windows' top.
+    // Only the sun's glow, from above the right edge: a white disc would
+    // turn grey in the toning for white labels.
+    look.sun = QColor(255, 236, 190);
+    look.disc = false;
     look.sunX = 0.93;
     look.sunY = 0.33;
     look.sunRadius = 0.035;

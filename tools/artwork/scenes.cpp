@@ -98,7 +98,7 @@ void Beach(QImage& image, const BeachLook& look, unsigned seed)
     p.setBrush(look.sun);
     if (look.moon)
         p.drawPath(Crescent(sun, sunRadius));
-    else
+    else if (look.disc)
         p.drawEllipse(sun, sunRadius, sunRadius);
 
     for (int i = 0; i < look.clouds; ++i)
@@ -310,28 +310,38 @@ void BreakersShore(QImage& image, unsigned seed)
         p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), h / (180 + i * 80)));
         p.drawPath(shore.translated(0, h * 0.006 * (i + 1)));
     }
-    // White water where a breaker spills on the right, before it reaches the shore.
-    const QPointF spill(w * 0.931, h * 0.549);
+    // A breaker spilling on the right: a crest of white water that thickens
+    // as it runs to the right edge, foam boiling along it.
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 30; ++i) {
-        const double angle = Uniform(rng, 0, 2 * kPi);
-        const QPointF at = spill + QPointF(std::cos(angle) * w * 0.062, std::sin(angle) * h * 0.07);
-        Glow(p, at, Uniform(rng, 0.015, 0.03) * w, QColor(236, 246, 248, 170));
+    const QPointF spill(w * 0.931, h * 0.549);
+    for (int i = 0; i < 160; ++i) {
+        const double t = Uniform(rng, 0, 1);
+        const double x = w * (0.74 + 0.28 * t);
+        const double thick = h * (0.012 + 0.07 * t * t);
+        const double y = h * (0.585 - 0.04 * t) + Uniform(rng, -1, 1) * thick;
+        const double r = w * (0.006 + 0.02 * t) * Uniform(rng, 0.6, 1.2);
+        const int shade = static_cast<int>(Uniform(rng, 226, 252));
+        p.setBrush(QColor(shade - 6, shade, std::min(255, shade + 3), static_cast<int>(120 + 135 * t)));
+        p.drawEllipse(QPointF(x, y), r * 1.3, r);
     }
-    p.setBrush(QColor(236, 246, 248));
-    p.drawEllipse(spill, w * 0.066, h * 0.076);
-    // A dark rock on the sand, to the right.
-    QPainterPath rock;
-    const double left = w * 0.831, right = w * 0.87, foot = h;
-    rock.moveTo(left - w * 0.004, foot);
-    rock.cubicTo(left - w * 0.002, h * 0.95, left + w * 0.006, h * 0.925, left + w * 0.018, h * 0.922);
-    rock.cubicTo(right - w * 0.01, h * 0.92, right + w * 0.002, h * 0.95, right + w * 0.004, foot);
-    rock.closeSubpath();
-    QLinearGradient stone(left, h * 0.92, right, h);
-    stone.setColorAt(0, QColor(70, 74, 78));
-    stone.setColorAt(1, QColor(28, 30, 34));
-    p.setBrush(stone);
-    p.drawPath(rock);
+    // Solid white water in the heart of it.
+    for (int i = 0; i < 120; ++i) {
+        const double angle = Uniform(rng, 0, 2 * kPi), reach = std::sqrt(Uniform(rng, 0, 1));
+        const QPointF at = spill + QPointF(std::cos(angle) * reach * w * 0.058, std::sin(angle) * reach * h * 0.07);
+        const double r = w * Uniform(rng, 0.014, 0.026);
+        const int shade = static_cast<int>(Uniform(rng, 232, 252));
+        p.setBrush(QColor(shade - 6, shade, std::min(255, shade + 3)));
+        p.drawEllipse(at, r * 1.25, r);
+    }
+    // A dark boulder on the sand, to the right.
+    const QRectF stone(w * 0.8275, h * 0.925, w * 0.044, h * 0.09);
+    QLinearGradient face(stone.topLeft(), stone.bottomLeft());
+    face.setColorAt(0, QColor(92, 88, 84));
+    face.setColorAt(0.35, QColor(58, 56, 54));
+    face.setColorAt(1, QColor(34, 32, 32));
+    Glow(p, QPointF(stone.center().x() + w * 0.01, h), w * 0.04, QColor(120, 100, 70, 110));
+    p.setBrush(face);
+    p.drawRoundedRect(stone, stone.width() * 0.45, stone.height() * 0.5);
     p.end();
     Grain(image, seed + 1, 2);
 }
@@ -392,7 +402,7 @@ void Sunset(QImage& image, unsigned seed)
     const double horizon = h * 0.58;
     FillVerticalStops(
         p, QRectF(0, 0, w, horizon + 1),
-        {{0, QColor(38, 20, 70)}, {0.45, QColor(150, 50, 90)}, {0.8, QColor(240, 120, 60)}, {1, QColor(255, 200, 90)}});
+        {{0, QColor(38, 20, 70)}, {0.45, QColor(150, 40, 96)}, {0.8, QColor(214, 52, 72)}, {1, QColor(236, 70, 60)}});
     for (int i = 0; i < 6; ++i) {
         const QPointF at(Uniform(rng, 0, 1) * w, Uniform(rng, 0.25, 0.8) * horizon);
         QPainterPath streak;
@@ -402,8 +412,9 @@ void Sunset(QImage& image, unsigned seed)
         p.drawPath(streak);
     }
     const QPointF sun(w * 0.5, horizon);
-    Glow(p, sun, w * 0.35, QColor(255, 170, 80, 140));
-    p.setBrush(QColor(255, 225, 140));
+    // Deep reds and oranges keep their colour in the dusk the white labels need.
+    Glow(p, sun, w * 0.35, QColor(255, 80, 40, 120));
+    p.setBrush(QColor(255, 118, 24));
     p.drawEllipse(sun, w * 0.07, w * 0.07);
     FillVertical(p, QRectF(0, horizon, w, h - horizon), QColor(70, 30, 60), QColor(14, 8, 26));
     // Islands on the horizon.
@@ -421,7 +432,7 @@ void Sunset(QImage& image, unsigned seed)
         const double y = horizon + 2 + t * (h - horizon);
         const double spread = w * (0.03 + t * 0.12);
         const double x = sun.x() + Uniform(rng, -1, 1) * spread;
-        p.setPen(QPen(QColor(255, 190, 110, static_cast<int>(200 - t * 120)), std::max(1.0, h / 350)));
+        p.setPen(QPen(QColor(255, 110, 40, static_cast<int>(200 - t * 120)), std::max(1.0, h / 350)));
         p.drawLine(QPointF(x - spread * 0.25, y), QPointF(x + spread * 0.25, y));
     }
     p.end();

@@ -18,6 +18,7 @@ struct BeachLook {
     QColor cloud = QColor(255, 255, 255, 150);
     bool palm = false;
     bool moon = false; // a moon instead of a sun
+    bool disc = true;  // false: only the sun's glow, the disc out of sight
     int stars = 0;
 };
 
