@@ -31,7 +31,8 @@ page=docs/skins.md
     echo "The eighteen skins as the program shows them: the table of contents"
     echo "first, then the test window. Choose a skin in the table of contents'"
     echo "\"Skin\" pop-up. In Gray, Beach 2 to Beach 5, Bluff and Blue Linin the"
-    echo "chapter list is hard to read; choose another skin."
+    echo "chapter list and the list of wrongly answered questions are hard to"
+    echo "read; choose another skin."
     echo
     echo "Made by \`scripts/skin_gallery.sh\` from the program itself; run it again"
     echo "after a change to the pictures."
@@ -55,5 +56,5 @@ while read -r param; do
         echo
     } >> "$page"
 done
-grep -h '^lowest:' "$shots/contrast.log" || true
+grep -h '^lowest ' "$shots/contrast.log" || true
 echo "every window and panel: $shots"

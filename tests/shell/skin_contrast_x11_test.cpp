@@ -188,13 +188,15 @@ TEST_P(SkinContrastOnScreen, EveryTextOfEveryWindowAndPanelStandsOutFromThePictu
     fw::Win<frmRead>().Close();
 
     EXPECT_TRUE(findings_.low.empty()) << findings_.Report();
-    const contrast::Finding& n = findings_.nearest;
-    RecordProperty("lowest", QStringLiteral("%1 %2: %3:1 (aim %4:1)")
-                                 .arg(n.window, n.text)
-                                 .arg(n.ratio, 0, 'f', 2)
-                                 .arg(n.aim, 0, 'f', 1)
-                                 .toStdString());
-    std::printf("lowest: %s %s %.2f:1 (aim %.1f:1)\n", qPrintable(n.window), qPrintable(n.text), n.ratio, n.aim);
+    for (const contrast::Finding* n : {&findings_.nearestCaption, &findings_.nearestRow}) {
+        const std::string line = QStringLiteral("%1 %2: %3:1 (aim %4:1)")
+                                     .arg(n->window, n->text)
+                                     .arg(n->ratio, 0, 'f', 2)
+                                     .arg(n->aim, 0, 'f', 1)
+                                     .toStdString();
+        RecordProperty(n->row ? "lowest_list_row" : "lowest_caption", line);
+        std::printf("lowest %s: %s\n", n->row ? "list row" : "caption", line.c_str());
+    }
 }
 
 std::vector<const char*> SkinNames()

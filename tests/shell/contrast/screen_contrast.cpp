@@ -36,6 +36,7 @@ struct Text {
     QRect box; // in the coordinates of the window's content
     QColor colour;
     bool large; // bold of 14 points or more, or 18 points or more
+    bool row = false;
 };
 
 bool Large(const fw::RectControl& control)
@@ -139,7 +140,7 @@ Renders Render(fw::Window& window)
                                        .intersected(shown);
                 if (!rect.isEmpty())
                     r.texts.push_back({QStringLiteral("%1 row %2").arg(list->Name()).arg(row), rect, colour,
-                                       Large(*list)});
+                                       Large(*list), true});
             }
             lists.emplace_back(list, tree);
             continue;
@@ -203,6 +204,7 @@ double ContrastBehind(const Renders& r, const Text& text)
 
 void Findings::Add(const Finding& f)
 {
+    Finding& nearest = f.row ? nearestRow : nearestCaption;
     if (f.ratio / f.aim < nearest.ratio / nearest.aim)
         nearest = f;
     if (f.ratio < f.aim)
@@ -225,7 +227,7 @@ void Measure(const QString& name, fw::Window& window, Findings& findings)
 {
     const Renders r = Render(window);
     for (const Text& text : r.texts)
-        findings.Add({name, text.name, ContrastBehind(r, text), text.large ? 3.0 : 4.5});
+        findings.Add({name, text.name, ContrastBehind(r, text), text.large ? 3.0 : 4.5, text.row});
     if (!qEnvironmentVariableIsEmpty("ZELTMARK_SKIN_SHOTS")) {
         const QString folder = qEnvironmentVariable("ZELTMARK_SKIN_SHOTS");
         QDir().mkpath(folder);

@@ -20,13 +20,15 @@ double Contrast(QRgb a, QRgb b);
 struct Finding {
     QString window, text;
     double ratio, aim;
+    bool row = false; // a list row rather than a caption
 };
 
-// What the measures of a run found: the texts under their aim, and the one
-// nearest its aim.
+// What the measures of a run found: the texts under their aim, and the
+// caption and the list row nearest their aim.
 struct Findings {
     std::vector<Finding> low;
-    Finding nearest{QString(), QString(), 99, 1};
+    Finding nearestCaption{QString(), QString(), 99, 1};
+    Finding nearestRow{QString(), QString(), 99, 1, true};
     void Add(const Finding& f);
     std::string Report() const;
 };
