@@ -471,6 +471,13 @@ void Fire(QImage& image, unsigned seed)
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.end();
+    // Where flames pile up they stay orange-red, never yellow: a yellow
+    // dimmed for white labels turns olive.
+    PerPixel(image, [&image](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        const int r = qRed(c);
+        return qRgb(r, std::min(qGreen(c), r * 2 / 5), std::min(qBlue(c), r / 6));
+    });
     Grain(image, seed + 1, 2);
 }
 
