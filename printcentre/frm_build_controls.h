@@ -1,6 +1,7 @@
 #pragma once
 // The printing centre's controls, one row per control in creation order (see
-// framework/WINDOWS.md). Labels are bold and white (16777215). The term
+// framework/WINDOWS.md). Labels are bold and white (16777215); the option
+// captions are white as well, on the dark blue backdrop. The term
 // printouts' buttons are handled by the terminology folder, the answer keys',
 // flashcards', pictures' and correct answers' by the printing folder
 // (ByExtension).
@@ -10,10 +11,10 @@
 // clang-format off
 #define FRMBUILD_CONTROLS(X) \
     X(fw::GroupBox, GroupBox1, window, "", 29, 36, 298, 344, ()) \
-    X(fw::RadioButton, optNoAnswers, GroupBox1, "Print Test Without Answers", 45, 52, 216, 24, (), Action) \
-    X(fw::RadioButton, optAnswers, GroupBox1, "Print Test With Answers", 45, 87, 230, 24, (), Action) \
-    X(fw::RadioButton, optNotes, GroupBox1, "Print Test With Notes But No Answers", 45, 123, 260, 24, (), Action) \
-    X(fw::RadioButton, optNotesAnswers, GroupBox1, "Print Test With Notes And Answers", 45, 159, 249, 24, (), Action) \
+    X(fw::RadioButton, optNoAnswers, GroupBox1, "Print Test Without Answers", 45, 52, 216, 24, (.textColour = 16777215), Action) \
+    X(fw::RadioButton, optAnswers, GroupBox1, "Print Test With Answers", 45, 87, 230, 24, (.textColour = 16777215), Action) \
+    X(fw::RadioButton, optNotes, GroupBox1, "Print Test With Notes But No Answers", 45, 123, 260, 24, (.textColour = 16777215), Action) \
+    X(fw::RadioButton, optNotesAnswers, GroupBox1, "Print Test With Notes And Answers", 45, 159, 249, 24, (.textColour = 16777215), Action) \
     X(fw::PushButton, cmdAnswers, GroupBox1, "Print Answers", 93, 248, 165, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdBuild, GroupBox1, "Build Test ", 109, 195, 127, 21, (.disabled = true), Action) \
     X(fw::PushButton, cmdAnswerSheet, GroupBox1, "Print Answer Sheets", 93, 289, 165, 20, (), ByExtension(Action)) \
@@ -29,7 +30,7 @@
     X(fw::PushButton, cmCustomTest, GroupBox3, "Print Your Custom Test", 888, 56, 196, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdCustomJeopardy, GroupBox3, "Print Your Custom Jeopardy Test", 888, 90, 236, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdGlossary, GroupBox3, "Print Terminology Glossary", 888, 128, 229, 20, (), ByExtension(Action)) \
-    X(fw::CheckBox, chkNumbered, GroupBox3, "Number?", 1129, 132, 78, 19, ()) \
+    X(fw::CheckBox, chkNumbered, GroupBox3, "Number?", 1129, 132, 78, 19, (.textColour = 16777215)) \
     X(fw::PushButton, cmdTermTest, GroupBox3, "Random Terminology Test", 888, 165, 196, 20, (), ByExtension(Action)) \
     X(fw::PushButton, cmdRanJep, GroupBox3, "Random Jeopardy Test", 888, 201, 190, 20, (), ByExtension(Action)) \
     X(fw::TextField, txtRanTest, GroupBox3, "", 1092, 165, 38, 19, (.align = fw::Align::Right)) \
@@ -42,10 +43,10 @@
     X(fw::PushButton, cmdRead, GroupBox4, "Help", 1123, 390, 49, 20, (), ByExtension(Action)) \
     X(fw::GroupBox, GroupBox5, window, "", 348, 37, 496, 387, ()) \
     X(fw::GroupBox, GroupBox2, GroupBox5, "", 409, 69, 374, 122, ()) \
-    X(fw::RadioButton, optDefaultTitle, GroupBox2, "Use Default Title", 421, 87, 144, 25, (.checked = true), Action) \
+    X(fw::RadioButton, optDefaultTitle, GroupBox2, "Use Default Title", 421, 87, 144, 25, (.textColour = 16777215, .checked = true), Action) \
     X(fw::TextField, txtTestTitle, GroupBox2, "", 421, 152, 348, 20, (.align = fw::Align::Centre)) \
     X(fw::Label, StaticText1, GroupBox2, "Test Title", 519, 127, 157, 16, (.bold = true, .textColour = 16777215, .align = fw::Align::Centre)) \
-    X(fw::RadioButton, optCustomTitle, GroupBox2, "Custom Title", 628, 90, 141, 18, (), Action) \
+    X(fw::RadioButton, optCustomTitle, GroupBox2, "Custom Title", 628, 90, 141, 18, (.textColour = 16777215), Action) \
     X(fw::Rectangle, recTitleColor, GroupBox5, "", 472, 233, 61, 51, (.fillColour = 16777215, .borderColour = 0, .borderWidth = 1), MouseDown) \
     X(fw::Rectangle, recTextColor, GroupBox5, "", 648, 233, 61, 51, (.fillColour = 16777215, .borderColour = 0, .borderWidth = 1), MouseDown, KeyDown) \
     X(fw::PopupMenu, popFont, GroupBox5, "", 371, 360, 222, 40, (.rows = "Change Font", .index = 0), Open, Change) \

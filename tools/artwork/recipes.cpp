@@ -12,9 +12,7 @@ namespace {
 const QSize kWindow(1280, 800);
 const QSize kCard(808, 542);
 
-// The option letters and texts on a card are black in every skin: the card
-// is the skin's scene washed light, a frame round it.
-const QColor kCardWash(255, 255, 255, 120);
+// The option letters and texts on a card are black in every skin.
 const QColor kLightFrame(255, 255, 255, 130);
 const QColor kDarkFrame(0, 0, 0, 70);
 
@@ -27,8 +25,8 @@ BeachLook AfternoonBeach()
     look.seaNear = QColor(15, 60, 100);
     look.sandLight = QColor(176, 146, 104);
     look.sandDark = QColor(120, 96, 66);
-    look.sun = QColor(255, 220, 150);
-    // Below the labels of the windows' top; faint clouds, for the same reason.
+    // A low sun of deep orange: its colour outlasts the toning for white labels.
+    look.sun = QColor(255, 120, 40);
     look.sunX = 0.8;
     look.sunY = 0.36;
     look.cloud = QColor(255, 255, 255, 60);
@@ -64,8 +62,10 @@ BeachLook TropicalBeach()
     look.seaNear = QColor(0, 74, 104);
     look.sandLight = QColor(180, 150, 104);
     look.sandDark = QColor(120, 92, 64);
-    look.sun = QColor(255, 250, 220);
-    // Sun and clouds kept away from the white labels of the windows' top.
+    // Only the sun's glow, from above the right edge: a white disc would
+    // turn grey in the toning for white labels.
+    look.sun = QColor(255, 236, 190);
+    look.disc = false;
     look.sunX = 0.93;
     look.sunY = 0.33;
     look.sunRadius = 0.035;
@@ -106,32 +106,31 @@ BeachLook StormBeach()
     return look;
 }
 
+// A card: the skin's scene made pale and clean, a thin frame round it.
 std::function<void(QImage&)> Card(std::function<void(QImage&)> scene)
 {
     return [scene = std::move(scene)](QImage& image) {
         scene(image);
-        CardWash(image, kCardWash, kDarkFrame);
-        LightForBlackText(image);
+        LightCard(image);
+        CardWash(image, Qt::transparent, kDarkFrame);
     };
 }
 
-// A skin's window picture, kept readable where its labels stand.
-std::function<void(QImage&)> Window(std::function<void(QImage&)> scene, std::vector<TextPlace> places)
-{
-    return [scene = std::move(scene), places = std::move(places)](QImage& image) {
-        scene(image);
-        KeepLegible(image, places);
-    };
-}
-
+// A skin's window picture, toned as a whole for the ink of its labels.
 std::function<void(QImage&)> WhiteLabels(std::function<void(QImage&)> scene)
 {
-    return Window(std::move(scene), WindowTextPlaces(Ink::kWhite));
+    return [scene = std::move(scene)](QImage& image) {
+        scene(image);
+        ToneFor(image, Ink::kWhite);
+    };
 }
 
 std::function<void(QImage&)> BlackLabels(std::function<void(QImage&)> scene)
 {
-    return Window(std::move(scene), WindowTextPlaces(Ink::kBlack));
+    return [scene = std::move(scene)](QImage& image) {
+        scene(image);
+        ToneFor(image, Ink::kBlack);
+    };
 }
 
 std::function<void(QImage&)> BeachScene(BeachLook look, unsigned seed)
@@ -156,7 +155,10 @@ const std::vector<Recipe>& Recipes()
         const auto beach5 = BeachScene(StormBeach(), 25);
         const auto linen = [](QImage& i) { BlueLinen(i, 31); };
         const auto bluff = [](QImage& i) { Bluff(i, 41); };
-        const auto breakers = [](QImage& i) { Breakers(i, 51); };
+        const auto breakers = [](QImage& i) {
+            BreakersSea(i, 51);
+            BreakersShore(i, 52);
+        };
         const auto dune = [](QImage& i) { Dunes(i, true, 62); };
         const auto fire = [](QImage& i) { Fire(i, 71); };
         const auto gray = [](QImage& i) { Gray(i, 81); };
@@ -173,12 +175,15 @@ const std::vector<Recipe>& Recipes()
         add("Beach4.jpg", kWindow, BlackLabels(beach4));
         add("Beach5.jpg", kWindow, WhiteLabels(beach5));
         // Also the registry exam's backdrop, unstretched, under white captions.
-        add("back1.jpg", kWindow, [linen](QImage& i) {
-            linen(i);
-            DarkForWhiteText(i);
-        });
+        add("back1.jpg", kWindow, WhiteLabels(linen));
         add("Bluff.jpg", kWindow, WhiteLabels(bluff));
-        add("breakers", kWindow, Window(breakers, MixedTextPlaces()));
+        // Its labels are mixed: the sea and sky under the white ones, the
+        // beach, the foam and a rock under the rest, drawn after the toning.
+        add("breakers", kWindow, [](QImage& i) {
+            BreakersSea(i, 51);
+            ToneFor(i, Ink::kWhite);
+            BreakersShore(i, 52);
+        });
         add("Dune2.jpg", kWindow, BlackLabels([](QImage& i) { Dunes(i, false, 61); }));
         add("Dune3.jpg", kWindow, BlackLabels(dune));
         add("Fire.jpg", kWindow, WhiteLabels(fire));

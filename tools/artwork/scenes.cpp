@@ -98,7 +98,7 @@ void Beach(QImage& image, const BeachLook& look, unsigned seed)
     p.setBrush(look.sun);
     if (look.moon)
         p.drawPath(Crescent(sun, sunRadius));
-    else
+    else if (look.disc)
         p.drawEllipse(sun, sunRadius, sunRadius);
 
     for (int i = 0; i < look.clouds; ++i)
@@ -225,21 +225,22 @@ void Bluff(QImage& image, unsigned seed)
     Grain(image, seed + 1, 3);
 }
 
-void Breakers(QImage& image, unsigned seed)
+void BreakersSea(QImage& image, unsigned seed)
 {
     Random rng(seed);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     Antialiased(p);
-    FillVertical(p, QRectF(0, 0, w, h * 0.3), QColor(120, 170, 215), QColor(205, 225, 240));
-    for (int i = 0; i < 4; ++i)
-        Cloud(p, rng, QPointF(Uniform(rng, 0, 1) * w, Uniform(rng, 0.05, 0.2) * h), Uniform(rng, 0.15, 0.3) * w,
-              QColor(255, 255, 255, 160));
-    FillVertical(p, QRectF(0, h * 0.3, w, h * 0.7), QColor(40, 100, 150), QColor(10, 50, 90));
+    // A wind-torn sky over a heavy sea.
+    FillVertical(p, QRectF(0, 0, w, h * 0.3), QColor(38, 52, 74), QColor(84, 108, 130));
+    for (int i = 0; i < 6; ++i)
+        Cloud(p, rng, QPointF(Uniform(rng, 0, 1) * w, Uniform(rng, 0.04, 0.22) * h), Uniform(rng, 0.15, 0.3) * w,
+              QColor(120, 140, 160, 90));
+    FillVertical(p, QRectF(0, h * 0.3, w, h * 0.7), QColor(30, 84, 120), QColor(8, 40, 70));
     // Rows of breaking waves, far to near, each with a dark face and a foaming crest.
     const int rows = 4;
     for (int row = 0; row < rows; ++row) {
-        const double base = h * (0.38 + row * 0.17);
+        const double base = h * (0.36 + row * 0.15);
         const double amplitude = h * (0.025 + row * 0.018);
         const double phase = Uniform(rng, 0, 6);
         const double wavelength = w * (0.35 + row * 0.12);
@@ -254,45 +255,95 @@ void Breakers(QImage& image, unsigned seed)
         body.lineTo(0, h);
         body.closeSubpath();
         QLinearGradient face(0, base - amplitude, 0, base + h * 0.18);
-        face.setColorAt(0, QColor(60, 150, 170));
-        face.setColorAt(0.35, QColor(22, 90, 130));
-        face.setColorAt(1, QColor(8, 40, 80));
+        face.setColorAt(0, QColor(40, 130, 150));
+        face.setColorAt(0.35, QColor(18, 80, 118));
+        face.setColorAt(1, QColor(8, 40, 76));
         p.setPen(Qt::NoPen);
         p.setBrush(face);
         p.drawPath(body);
-        // Foam along the crest.
+        // Foam along the crest, sea-green white.
         for (int x = 0; x <= static_cast<int>(w); x += 3) {
             const double s = std::sin(phase + x / wavelength * kPi * 2);
             if (s < 0.2)
                 continue;
             const double y = base - amplitude * std::pow(s, 3);
             const double r = (2 + row * 1.5) * Uniform(rng, 0.6, 1.4) * h / 500;
-            p.setBrush(QColor(250, 252, 255, static_cast<int>(120 + 120 * s)));
+            p.setBrush(QColor(200, 236, 240, static_cast<int>(90 + 120 * s)));
             p.drawEllipse(QPointF(x, y + Uniform(rng, -r, r * 3)), r * 1.6, r);
         }
-        p.setPen(QPen(QColor(230, 245, 255, 60), std::max(1.0, h / 500)));
+        p.setPen(QPen(QColor(200, 236, 245, 50), std::max(1.0, h / 500)));
         for (int i = 0; i < 30; ++i)
             p.drawPath(Ripple(Uniform(rng, 0, 1) * w, base + Uniform(rng, 0.02, 0.15) * h, w * 0.08, h / 300,
                               Uniform(rng, 0, 6)));
     }
-    // The spent surf running up a pale beach along the bottom: the skin's
-    // black labels (status bar, voice assist, chapter panel) stand on it.
-    QPainterPath wash;
-    wash.moveTo(0, h * 0.72);
-    for (int x = 0; x <= static_cast<int>(w); x += 6)
-        wash.lineTo(x, h * (0.72 + 0.012 * std::sin(x / w * kPi * 7)));
-    wash.lineTo(w, h);
-    wash.lineTo(0, h);
-    wash.closeSubpath();
-    QLinearGradient beach(0, h * 0.71, 0, h);
-    beach.setColorAt(0, QColor(236, 244, 246));
-    beach.setColorAt(0.25, QColor(226, 230, 222));
-    beach.setColorAt(1, QColor(232, 220, 190));
-    p.setPen(Qt::NoPen);
-    p.setBrush(beach);
-    p.drawPath(wash);
     p.end();
     Grain(image, seed + 1, 3);
+}
+
+void BreakersShore(QImage& image, unsigned seed)
+{
+    Random rng(seed);
+    const double w = image.width(), h = image.height();
+    QPainter p(&image);
+    Antialiased(p);
+    // The spent surf running up a pale beach: high on the left, low on the
+    // right, in front of the sea.
+    QPainterPath shore;
+    shore.moveTo(0, h * 0.645);
+    shore.cubicTo(w * 0.2, h * 0.64, w * 0.3, h * 0.645, w * 0.36, h * 0.67);
+    shore.cubicTo(w * 0.45, h * 0.72, w * 0.5, h * 0.87, w * 0.6, h * 0.885);
+    shore.cubicTo(w * 0.75, h * 0.9, w * 0.9, h * 0.885, w, h * 0.89);
+    QPainterPath beach = shore;
+    beach.lineTo(w, h);
+    beach.lineTo(0, h);
+    beach.closeSubpath();
+    QLinearGradient sand(0, h * 0.64, 0, h);
+    sand.setColorAt(0, QColor(226, 236, 236));
+    sand.setColorAt(0.3, QColor(228, 226, 212));
+    sand.setColorAt(1, QColor(226, 210, 176));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sand);
+    p.drawPath(beach);
+    // Lace of foam along the water's edge.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), h / (180 + i * 80)));
+        p.drawPath(shore.translated(0, h * 0.006 * (i + 1)));
+    }
+    // A breaker spilling on the right: a crest of white water that thickens
+    // as it runs to the right edge, foam boiling along it.
+    p.setPen(Qt::NoPen);
+    const QPointF spill(w * 0.931, h * 0.549);
+    for (int i = 0; i < 160; ++i) {
+        const double t = Uniform(rng, 0, 1);
+        const double x = w * (0.74 + 0.28 * t);
+        const double thick = h * (0.012 + 0.07 * t * t);
+        const double y = h * (0.585 - 0.04 * t) + Uniform(rng, -1, 1) * thick;
+        const double r = w * (0.006 + 0.02 * t) * Uniform(rng, 0.6, 1.2);
+        const int shade = static_cast<int>(Uniform(rng, 226, 252));
+        p.setBrush(QColor(shade - 6, shade, std::min(255, shade + 3), static_cast<int>(120 + 135 * t)));
+        p.drawEllipse(QPointF(x, y), r * 1.3, r);
+    }
+    // Solid white water in the heart of it.
+    for (int i = 0; i < 120; ++i) {
+        const double angle = Uniform(rng, 0, 2 * kPi), reach = std::sqrt(Uniform(rng, 0, 1));
+        const QPointF at = spill + QPointF(std::cos(angle) * reach * w * 0.058, std::sin(angle) * reach * h * 0.07);
+        const double r = w * Uniform(rng, 0.014, 0.026);
+        const int shade = static_cast<int>(Uniform(rng, 232, 252));
+        p.setBrush(QColor(shade - 6, shade, std::min(255, shade + 3)));
+        p.drawEllipse(at, r * 1.25, r);
+    }
+    // A dark boulder on the sand, to the right.
+    const QRectF stone(w * 0.8275, h * 0.925, w * 0.044, h * 0.09);
+    QLinearGradient face(stone.topLeft(), stone.bottomLeft());
+    face.setColorAt(0, QColor(92, 88, 84));
+    face.setColorAt(0.35, QColor(58, 56, 54));
+    face.setColorAt(1, QColor(34, 32, 32));
+    Glow(p, QPointF(stone.center().x() + w * 0.01, h), w * 0.04, QColor(120, 100, 70, 110));
+    p.setBrush(face);
+    p.drawRoundedRect(stone, stone.width() * 0.45, stone.height() * 0.5);
+    p.end();
+    Grain(image, seed + 1, 2);
 }
 
 void Dunes(QImage& image, bool warm, unsigned seed)
@@ -351,7 +402,7 @@ void Sunset(QImage& image, unsigned seed)
     const double horizon = h * 0.58;
     FillVerticalStops(
         p, QRectF(0, 0, w, horizon + 1),
-        {{0, QColor(38, 20, 70)}, {0.45, QColor(150, 50, 90)}, {0.8, QColor(240, 120, 60)}, {1, QColor(255, 200, 90)}});
+        {{0, QColor(38, 20, 70)}, {0.45, QColor(150, 40, 96)}, {0.8, QColor(214, 52, 72)}, {1, QColor(236, 70, 60)}});
     for (int i = 0; i < 6; ++i) {
         const QPointF at(Uniform(rng, 0, 1) * w, Uniform(rng, 0.25, 0.8) * horizon);
         QPainterPath streak;
@@ -361,8 +412,9 @@ void Sunset(QImage& image, unsigned seed)
         p.drawPath(streak);
     }
     const QPointF sun(w * 0.5, horizon);
-    Glow(p, sun, w * 0.35, QColor(255, 170, 80, 140));
-    p.setBrush(QColor(255, 225, 140));
+    // Deep reds and oranges keep their colour in the dusk the white labels need.
+    Glow(p, sun, w * 0.35, QColor(255, 80, 40, 120));
+    p.setBrush(QColor(255, 118, 24));
     p.drawEllipse(sun, w * 0.07, w * 0.07);
     FillVertical(p, QRectF(0, horizon, w, h - horizon), QColor(70, 30, 60), QColor(14, 8, 26));
     // Islands on the horizon.
@@ -380,7 +432,7 @@ void Sunset(QImage& image, unsigned seed)
         const double y = horizon + 2 + t * (h - horizon);
         const double spread = w * (0.03 + t * 0.12);
         const double x = sun.x() + Uniform(rng, -1, 1) * spread;
-        p.setPen(QPen(QColor(255, 190, 110, static_cast<int>(200 - t * 120)), std::max(1.0, h / 350)));
+        p.setPen(QPen(QColor(255, 110, 40, static_cast<int>(200 - t * 120)), std::max(1.0, h / 350)));
         p.drawLine(QPointF(x - spread * 0.25, y), QPointF(x + spread * 0.25, y));
     }
     p.end();
@@ -419,6 +471,13 @@ void Fire(QImage& image, unsigned seed)
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.end();
+    // Where flames pile up they stay orange-red, never yellow: a yellow
+    // dimmed for white labels turns olive.
+    PerPixel(image, [&image](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        const int r = qRed(c);
+        return qRgb(r, std::min(qGreen(c), r * 2 / 5), std::min(qBlue(c), r / 6));
+    });
     Grain(image, seed + 1, 2);
 }
 

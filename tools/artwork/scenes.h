@@ -18,12 +18,16 @@ struct BeachLook {
     QColor cloud = QColor(255, 255, 255, 150);
     bool palm = false;
     bool moon = false; // a moon instead of a sun
+    bool disc = true;  // false: only the sun's glow, the disc out of sight
     int stars = 0;
 };
 
 void Beach(QImage& image, const BeachLook& look, unsigned seed);
 void Bluff(QImage& image, unsigned seed);
-void Breakers(QImage& image, unsigned seed);
+// The breakers in two layers: the sky and the sea, then the shore in front
+// of them, so that a picture can be toned between the two.
+void BreakersSea(QImage& image, unsigned seed);
+void BreakersShore(QImage& image, unsigned seed);
 void Dunes(QImage& image, bool warm, unsigned seed);
 void Sunset(QImage& image, unsigned seed);
 void Fire(QImage& image, unsigned seed);

@@ -1,37 +1,18 @@
-// Every text of the skinned windows stands out from the picture behind it,
-// in every skin, on the pictures the build draws: the contrast ratio of the
-// text's colour against what is drawn under the text, measured on the
-// rendered window. List rows the skin fills with its own row colour stand on
-// that colour, not on the picture, and are left out.
-#include "appearance/picture_table.h"
-#include "appearance/skin_table.h"
-#include "contents/frm_contents.h"
-#include "db/database.h"
+#include "tests/shell/contrast/screen_contrast.h"
+
 #include "framework/controls.h"
 #include "framework/graphics.h"
-#include "framework/windows.h"
-#include "studyaids/frm_nr.h"
-#include "studyaids/frm_skill.h"
-#include "tests/support/sandbox_test.h"
-#include "tests/support/skin_choice.h"
-#include "testwindow/frm_main.h"
+#include "framework/window.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <gtest/gtest.h>
 
-namespace {
+namespace contrast {
 
-const QString kResources = QStringLiteral(ZELTMARK_BUILT_RESOURCES);
-
-// Relative luminance and contrast ratio as the web's accessibility
-// guidelines define them.
 double Luminance(QRgb c)
 {
     auto channel = [](int v) {
@@ -47,12 +28,15 @@ double Contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace {
+
 // One text on the window: where it stands, in what colour and type.
 struct Text {
     QString name;
     QRect box; // in the coordinates of the window's content
     QColor colour;
     bool large; // bold of 14 points or more, or 18 points or more
+    bool row = false;
 };
 
 bool Large(const fw::RectControl& control)
@@ -71,6 +55,16 @@ QString CaptionOf(const fw::RectControl& control)
     if (auto* radio = dynamic_cast<const fw::RadioButton*>(&control))
         return radio->Caption();
     return {};
+}
+
+void SetCaptionOf(fw::RectControl& control, const QString& text)
+{
+    if (auto* label = dynamic_cast<fw::Label*>(&control))
+        label->SetText(text);
+    else if (auto* box = dynamic_cast<fw::CheckBox*>(&control))
+        box->SetCaption(text);
+    else if (auto* radio = dynamic_cast<fw::RadioButton*>(&control))
+        radio->SetCaption(text);
 }
 
 // The colour the list draws its rows' text in: its own, unless its
@@ -123,7 +117,9 @@ Renders Render(fw::Window& window)
 {
     QWidget* content = window.Content();
     Renders r;
-    std::vector<QWidget*> captions;
+    // Captions are emptied, not hidden, for the second render: an opaque
+    // label's own ground stays behind its text.
+    std::vector<std::pair<fw::RectControl*, QString>> captions;
     std::vector<std::pair<fw::Listbox*, QTreeWidget*>> lists;
     for (int i = 0; i < window.ControlCount(); ++i) {
         auto* control = dynamic_cast<fw::RectControl*>(window.ControlAt(i));
@@ -144,7 +140,7 @@ Renders Render(fw::Window& window)
                                        .intersected(shown);
                 if (!rect.isEmpty())
                     r.texts.push_back({QStringLiteral("%1 row %2").arg(list->Name()).arg(row), rect, colour,
-                                       Large(*list)});
+                                       Large(*list), true});
             }
             lists.emplace_back(list, tree);
             continue;
@@ -152,12 +148,12 @@ Renders Render(fw::Window& window)
         if (CaptionOf(*control).trimmed().isEmpty())
             continue;
         r.texts.push_back({control->Name(), box, control->TextColor(), Large(*control)});
-        captions.push_back(control->Widget());
+        captions.emplace_back(control, CaptionOf(*control));
     }
     r.withText = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    for (QWidget* caption : captions)
-        caption->hide();
+    for (auto& [control, caption] : captions)
+        SetCaptionOf(*control, QString());
     std::vector<QStringList> kept;
     for (auto& [list, tree] : lists) {
         QStringList texts;
@@ -169,8 +165,8 @@ Renders Render(fw::Window& window)
         kept.push_back(texts);
     }
     r.behindText = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (QWidget* caption : captions)
-        caption->show();
+    for (auto& [control, caption] : captions)
+        SetCaptionOf(*control, caption);
     for (size_t i = 0; i < lists.size(); ++i) {
         fw::Listbox* list = lists[i].first;
         int at = 0;
@@ -204,108 +200,39 @@ double ContrastBehind(const Renders& r, const Text& text)
     return ratios[tenth];
 }
 
-struct Finding {
-    QString window, text;
-    double ratio, aim;
-};
+} // namespace
 
-// Measures every text of the window: those under their aim, and the one
-// nearest its aim in `nearest`.
-std::vector<Finding> Measure(const QString& windowName, fw::Window& window, Finding* nearest)
+void Findings::Add(const Finding& f)
 {
-    std::vector<Finding> low;
-    const Renders r = Render(window);
-    for (const Text& text : r.texts) {
-        const double ratio = ContrastBehind(r, text);
-        const double aim = text.large ? 3.0 : 4.5;
-        if (ratio / aim < nearest->ratio / nearest->aim)
-            *nearest = {windowName, text.name, ratio, aim};
-        if (ratio < aim)
-            low.push_back({windowName, text.name, ratio, aim});
-    }
-    if (!qEnvironmentVariableIsEmpty("ZELTMARK_SKIN_SHOTS")) {
-        const QString folder = qEnvironmentVariable("ZELTMARK_SKIN_SHOTS");
-        QDir().mkpath(folder);
-        r.withText.save(QDir(folder).filePath(window.ClassName() + QStringLiteral(" ") + windowName + ".png"));
-    }
-    return low;
+    Finding& nearest = f.row ? nearestRow : nearestCaption;
+    if (f.ratio / f.aim < nearest.ratio / nearest.aim)
+        nearest = f;
+    if (f.ratio < f.aim)
+        low.push_back(f);
 }
 
-class SkinContrastTest : public test_support::SandboxTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        FailOnHandlerErrors();
-        // The pictures the build draws, in the sandbox's resources folder.
-        ASSERT_TRUE(QDir().mkpath(AppPath(QStringLiteral("resources"))));
-        for (const appearance::PictureFile& entry : appearance::kPictureFiles) {
-            const QString file = QString::fromLatin1(entry.file);
-            ASSERT_TRUE(QFile::copy(QDir(kResources).filePath(file), AppPath("resources/" + file))) << entry.file;
-        }
-        WriteBank(test_support::Bank({{"Anatomy", 3}, {"Cardiology", 2}}));
-        db::Database db;
-        ASSERT_TRUE(db.Connect(DatabasePath()));
-        ASSERT_TRUE(db.SQLExecute("UPDATE Settings1 SET skin = ?", {QString::fromLatin1(GetParam())}));
-    }
-};
-
-TEST_P(SkinContrastTest, EveryTextStandsOutFromThePictureBehindIt)
+std::string Findings::Report() const
 {
-    const QString skin = QString::fromLatin1(GetParam());
-    std::vector<Finding> low;
-    Finding nearest{QString(), QString(), 99, 1};
-    auto add = [&low](std::vector<Finding> more) { low.insert(low.end(), more.begin(), more.end()); };
-
-    frmContents& hub = fw::Win<frmContents>();
-    hub.SetSize(1277, 765);
-    ASSERT_EQ(hub.txtSkin->Text(), skin);
-    add(Measure(skin + " at opening", hub, &nearest));
-    test_support::ChooseSkin(hub, skin);
-    add(Measure(skin + " when chosen", hub, &nearest));
-
-    fw::Win<frmSkill>();
-    add(Measure(skin, fw::Win<frmSkill>(), &nearest));
-    fw::Win<frmSkill>().Close();
-    fw::Win<frmNR>();
-    add(Measure(skin, fw::Win<frmNR>(), &nearest));
-    fw::Win<frmNR>().Close();
-
-    hub.txtK->SetText(QStringLiteral("Anatomy"));
-    hub.txtChapter->SetText(QStringLiteral("Anatomy"));
-    hub.GetLastScore();
-    frmMain& test = fw::Win<frmMain>();
-    test.SetSize(1277, 765);
-    add(Measure(skin, test, &nearest));
-
     std::string report;
     for (const Finding& f : low)
-        report += QStringLiteral("%1 %2: %3 %4:1, under %5:1\n")
-                      .arg(skin, f.window, f.text)
+        report += QStringLiteral("%1: %2 %3:1, under %4:1\n")
+                      .arg(f.window, f.text)
                       .arg(f.ratio, 0, 'f', 2)
                       .arg(f.aim, 0, 'f', 1)
                       .toStdString();
-    EXPECT_TRUE(low.empty()) << report;
-    RecordProperty("lowest", QStringLiteral("%1 %2: %3:1 (aim %4:1)")
-                                 .arg(nearest.window, nearest.text)
-                                 .arg(nearest.ratio, 0, 'f', 2)
-                                 .arg(nearest.aim, 0, 'f', 1)
-                                 .toStdString());
+    return report;
 }
 
-std::vector<const char*> SkinNames()
+void Measure(const QString& name, fw::Window& window, Findings& findings)
 {
-    std::vector<const char*> names;
-    for (const appearance::Skin& skin : appearance::Skins())
-        names.push_back(skin.name);
-    return names;
+    const Renders r = Render(window);
+    for (const Text& text : r.texts)
+        findings.Add({name, text.name, ContrastBehind(r, text), text.large ? 3.0 : 4.5, text.row});
+    if (!qEnvironmentVariableIsEmpty("ZELTMARK_SKIN_SHOTS")) {
+        const QString folder = qEnvironmentVariable("ZELTMARK_SKIN_SHOTS");
+        QDir().mkpath(folder);
+        r.withText.save(QDir(folder).filePath(window.ClassName() + QStringLiteral(" ") + name + ".png"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySkin, SkinContrastTest, ::testing::ValuesIn(SkinNames()),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
-
-} // namespace
+} // namespace contrast

@@ -1,0 +1,217 @@
+// Every text of every window and panel stands out from what is drawn behind
+// it, in every skin, on the pictures the build draws. Each window is shown
+// on the X server and each panel opened as a user opens it (clicks, menu
+// items); texts that are empty when a window opens are filled as use fills
+// them, lists hold rows. The ratio aimed at is 4.5:1, or 3:1 for large text.
+#include "appearance/picture_table.h"
+#include "appearance/skin_table.h"
+#include "contents/frm_contents.h"
+#include "db/database.h"
+#include "framework/windows.h"
+#include "printcentre/frm_build.h"
+#include "spelling/magic_speller_interface_wnd.h"
+#include "spelling/startup.h"
+#include "studyaids/frm_nr.h"
+#include "studyaids/frm_read.h"
+#include "studyaids/frm_skill.h"
+#include "terms/frm_terms.h"
+#include "terms/frm_vocab.h"
+#include "tests/shell/contrast/screen_contrast.h"
+#include "tests/support/sandbox_test.h"
+#include "tests/support/user_input.h"
+#include "testwindow/frm_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace user = test_support::user;
+
+const QString kResources = QStringLiteral(ZELTMARK_BUILT_RESOURCES);
+
+class SkinContrastOnScreen : public test_support::SandboxTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        FailOnHandlerErrors();
+        // The pictures and the dictionary the build makes, beside the program.
+        ASSERT_TRUE(QDir().mkpath(AppPath(QStringLiteral("resources"))));
+        for (const appearance::PictureFile& entry : appearance::kPictureFiles) {
+            const QString file = QString::fromLatin1(entry.file);
+            ASSERT_TRUE(QFile::copy(QDir(kResources).filePath(file), AppPath("resources/" + file))) << entry.file;
+        }
+        ASSERT_TRUE(QDir().mkpath(AppPath(QStringLiteral("base dictionary"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELTMARK_SHIPPED_SPELLING_VOLUME),
+                                AppPath(QStringLiteral("base dictionary/MagicSpeller SCOWL-6 base dict"))));
+        MagicSpeller::openDictionaryAtStartUp();
+        // The status bar shows the date and time the test window opened.
+        Clock().SetLongDate(QStringLiteral("Wednesday, December 16, 2026"));
+        Clock().SetLongTime(QStringLiteral("10:42:17 AM"));
+
+        // A readable first card, and a misspelt word in its notes for the
+        // Spell Check window.
+        test_support::BankBuilder bank;
+        bank.Question("Anatomy", "Which chamber of the heart pumps blood into the aorta?", "D")
+            .Option('A', "The right atrium")
+            .Option('B', "The right ventricle")
+            .Option('C', "The left atrium")
+            .Option('D', "The left ventricle");
+        bank.Chapter("Anatomy", 2).Chapter("Cardiology", 2).Chapter("Pharmacology", 2);
+        bank.Term("Aorta", "The main artery of the body.", "Anatomy");
+        bank.Term("Bradycardia", "A slow heart rate.", "Cardiology");
+        bank.Setting("state", "Use Answer Button");
+        WriteBank(bank);
+        db::Database db;
+        ASSERT_TRUE(db.Connect(DatabasePath()));
+        ASSERT_TRUE(db.SQLExecute("UPDATE Settings1 SET skin = ?", {QString::fromLatin1(GetParam())}));
+        ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Memo = ? WHERE Question LIKE 'Which chamber%'",
+                                  {QStringLiteral("The left ventricle has the thickest wal.")}));
+        // Two saved sessions for the saved-sessions panel's list.
+        for (const char* bookmark : {"1", "2"})
+            ASSERT_TRUE(db.SQLExecute(
+                "INSERT INTO Clone (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Clone, Right, Wrong, Score, "
+                "Date, Time, Bookmark, MarkLast) VALUES ('Anatomy question 1', 'B', '1', '1', 'a', 'b', 'c', 'd', "
+                "'Anatomy', '1', '3', '1', '75', 'Monday, December 14, 2026', '10:42 AM', ?, '1')",
+                {QString::fromLatin1(bookmark)}));
+    }
+
+    // Shows the window on the screen, active, and measures it.
+    void Look(fw::Window& window, const QString& name)
+    {
+        EXPECT_TRUE(user::Activate(window)) << name.toStdString();
+        user::Settle(50);
+        contrast::Measure(name, window, findings_);
+    }
+
+    contrast::Findings findings_;
+};
+
+TEST_P(SkinContrastOnScreen, EveryTextOfEveryWindowAndPanelStandsOutFromThePictureBehindIt)
+{
+    const QString skin = QString::fromLatin1(GetParam());
+
+    frmContents& hub = fw::Win<frmContents>();
+    hub.SetSize(1277, 765);
+    ASSERT_EQ(hub.txtSkin->Text(), skin);
+    Look(hub, skin + " hub at opening");
+    user::Click(hub.cmbSkin);
+    user::Type(skin);
+    user::Key(Qt::Key_Return);
+    ASSERT_EQ(hub.txtSkin->Text(), skin);
+    // A chapter operation pending in the chapter-management panel.
+    user::Click(hub.cmdInput);
+    ASSERT_EQ(hub.lblSelect->Text(), "Rename");
+    Look(hub, skin + " hub when chosen");
+    user::Click(hub.cmdCancel);
+
+    Look(fw::Win<frmSkill>(), skin + " skill sheets");
+    fw::Win<frmSkill>().Close();
+    Look(fw::Win<frmNR>(), skin + " registry exam");
+    fw::Win<frmNR>().Close();
+
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, QStringLiteral("Anatomy")));
+    user::Click(hub.cmdLoadChapter);
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    frmMain& test = fw::Win<frmMain>();
+    test.SetSize(1277, 765);
+    // The status bar's mark of a question answered in this test.
+    test.lblX->SetText(QStringLiteral("X"));
+    Look(test, skin + " test window");
+
+    user::Click(test.cmdNotes);
+    ASSERT_TRUE(test.grp2->Visible());
+    Look(test, skin + " notes and memory panels");
+    user::Click(test.cmdNotes);
+
+    user::Click(test.lblFont);
+    ASSERT_TRUE(test.canFont->Visible());
+    Look(test, skin + " type panel");
+    user::Click(test.cmdOk);
+
+    user::Click(test.cmdRecall);
+    ASSERT_TRUE(test.CanRecall->Visible());
+    ASSERT_GE(test.List2->ListCount(), 1);
+    Look(test, skin + " saved-sessions panel");
+    user::Click(test.cmdCancel2);
+
+    ASSERT_TRUE(test.ChooseMenu(QStringLiteral("RandomMultiple")));
+    user::Settle(50);
+    ASSERT_TRUE(test.canChapters->Visible());
+    user::DoubleClickRow(test.List11, 0); // one chapter moved to the test's list
+    Look(test, skin + " random-test panel");
+    user::Click(test.cmdCancel1);
+
+    ASSERT_TRUE(test.ChooseMenu(QStringLiteral("QuestionsUnlockQuestions")));
+    user::Settle(50);
+    user::Click(test.cmdTransfer);
+    ASSERT_TRUE(test.grpQuillfin->Visible());
+    Look(test, skin + " upgrade module");
+    user::ClickRow(test.List1, user::RowOf(test.List1, QStringLiteral("Cardiology")));
+    Look(test, skin + " question-copy panel");
+    user::Click(test.cmdCancel);
+
+    bool checked = false;
+    user::WhenModal([&](fw::Window& modal) {
+        if (auto* dialog = dynamic_cast<MagicSpellerInterfaceWnd*>(&modal)) {
+            checked = true;
+            Look(*dialog, skin + " Spell Check");
+        }
+        modal.Close();
+    });
+    user::Click(test.cmdSpell);
+    EXPECT_TRUE(checked) << "the Spell Check window did not come up";
+
+    user::Click(test.cmdBuild);
+    ASSERT_TRUE(fw::IsOpen<frmBuild>());
+    Look(fw::Win<frmBuild>(), skin + " printing centre");
+    fw::Win<frmBuild>().Close();
+
+    ASSERT_TRUE(user::Activate(test));
+    user::Click(test.cmdTerms);
+    ASSERT_TRUE(fw::IsOpen<frmTerms>());
+    Look(fw::Win<frmTerms>(), skin + " terminology library");
+    user::Click(fw::Win<frmTerms>().cmdCreate);
+    ASSERT_TRUE(fw::IsOpen<frmVocab>());
+    Look(fw::Win<frmVocab>(), skin + " vocabulary builder");
+    fw::Win<frmVocab>().Close();
+    fw::Win<frmTerms>().Close();
+
+    ASSERT_TRUE(user::Activate(test));
+    user::Click(test.cmdReview1);
+    ASSERT_TRUE(fw::IsOpen<frmRead>());
+    Look(fw::Win<frmRead>(), skin + " reading window");
+    fw::Win<frmRead>().Close();
+
+    EXPECT_TRUE(findings_.low.empty()) << findings_.Report();
+    for (const contrast::Finding* n : {&findings_.nearestCaption, &findings_.nearestRow}) {
+        const std::string line = QStringLiteral("%1 %2: %3:1 (aim %4:1)")
+                                     .arg(n->window, n->text)
+                                     .arg(n->ratio, 0, 'f', 2)
+                                     .arg(n->aim, 0, 'f', 1)
+                                     .toStdString();
+        RecordProperty(n->row ? "lowest_list_row" : "lowest_caption", line);
+        std::printf("lowest %s: %s\n", n->row ? "list row" : "caption", line.c_str());
+    }
+}
+
+std::vector<const char*> SkinNames()
+{
+    std::vector<const char*> names;
+    for (const appearance::Skin& skin : appearance::Skins())
+        names.push_back(skin.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySkin, SkinContrastOnScreen, ::testing::ValuesIn(SkinNames()),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+} // namespace
