@@ -2,9 +2,18 @@
 
 namespace chapters {
 
+Condition QuestionsOfRow(const QString& chapter)
+{
+    // The twin test does not depend on the question, so it is worked out once a statement.
+    return {QStringLiteral("(UPPER(Chapter) = UPPER(?) AND (Chapter = ? OR NOT EXISTS (SELECT 1 FROM Chapters AS twin "
+                           "WHERE UPPER(twin.Chapter) = UPPER(?) AND twin.Chapter <> ?)))"),
+            {chapter, chapter, chapter, chapter}};
+}
+
 db::RecordSet SelectQuestions(db::Database& database, const QString& chapter)
 {
-    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
+    const Condition questions = QuestionsOfRow(chapter);
+    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql, questions.values);
 }
 
 db::RecordSet FindRow(db::Database& database, const QString& chapter)
