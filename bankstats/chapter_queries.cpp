@@ -4,10 +4,13 @@ namespace chapters {
 
 Condition QuestionsOfRow(const QString& chapter)
 {
-    // The twin test does not depend on the question, so it is worked out once a statement.
-    return {QStringLiteral("(UPPER(Chapter) = UPPER(?) AND (Chapter = ? OR NOT EXISTS (SELECT 1 FROM Chapters AS twin "
-                           "WHERE UPPER(twin.Chapter) = UPPER(?) AND twin.Chapter <> ?)))"),
-            {chapter, chapter, chapter, chapter}};
+    // A twin: a row of exactly this name beside a row of the name in other
+    // capitals. The test does not depend on the question, so it is worked
+    // out once a statement.
+    return {QStringLiteral("(UPPER(Chapter) = UPPER(?) AND (Chapter = ? OR NOT EXISTS (SELECT 1 FROM Chapters AS own "
+                           "JOIN Chapters AS twin ON UPPER(twin.Chapter) = UPPER(own.Chapter) AND twin.Chapter <> "
+                           "own.Chapter WHERE own.Chapter = ?)))"),
+            {chapter, chapter, chapter}};
 }
 
 db::RecordSet SelectQuestions(db::Database& database, const QString& chapter)

@@ -16,10 +16,12 @@ struct Condition {
 };
 
 // The questions that belong to the Chapters row named `chapter`: those whose
-// chapter is its name in any capitals; but when another row has the name in
-// other capitals (a twin left by an older program), only those named exactly
-// like this row, so that each twin keeps its own. Everything the hub does to
-// or counts of a chapter goes by it.
+// chapter is its name in any capitals; but when a row has exactly this name
+// and another row the name in other capitals (a twin left by an older
+// program), only those named exactly like it, so that each twin keeps its
+// own. A name no row has exactly (typed in other capitals) keeps every
+// question of the name. Everything the hub does to or counts of a chapter
+// goes by it.
 Condition QuestionsOfRow(const QString& chapter);
 
 // Every question of the chapter row, all columns, in table order.
