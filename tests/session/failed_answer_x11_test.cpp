@@ -33,7 +33,8 @@ struct FailedAnswer {
 
 void PrintTo(const FailedAnswer& c, std::ostream* os)
 {
-    *os << c.mode << (c.failing == Failing::kPick ? ", the pick" : ", an Answer button");
+    const char* failing[] = {"the pick", "Answer", "the copy panel's Answer"};
+    *os << c.mode << ", " << failing[static_cast<int>(c.failing)];
 }
 
 class FailedAnswerTest : public SessionTest, public ::testing::WithParamInterface<FailedAnswer> {
@@ -84,8 +85,9 @@ TEST_P(FailedAnswerTest, NothingOfTheFailedAnswerStaysAndTheNextIsWhole)
     ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 3"); // answered C
     // The other program's lock is met at once rather than waited for.
     w.ZelD.SetBusyTimeout(20);
+    const bool picking = c.failing == Failing::kPick;
     // With an Answer button failing, the pick before it is stored and counted.
-    if (c.failing != Failing::kPick)
+    if (!picking)
         user::Click(w.optC);
     const QString scoresBefore = ScoreBox(w);
     const QString snoopBefore = Column("Alpha question 3", "Snoop");
@@ -105,7 +107,7 @@ TEST_P(FailedAnswerTest, NothingOfTheFailedAnswerStaysAndTheNextIsWhole)
     EXPECT_EQ(MarkOf(3), "");
     EXPECT_FALSE(w.txtAnswer->Visible()) << "no letter revealed";
     EXPECT_FALSE(w.txtSA->Visible()) << "no verdict revealed";
-    if (c.failing == Failing::kPick) {
+    if (picking) {
         EXPECT_FALSE(w.optC->Value()) << "the option is not left chosen";
         EXPECT_TRUE(NoCircleDrawn(w));
         EXPECT_EQ(Column("Alpha question 3", "Snoop"), snoopBefore);
@@ -114,10 +116,10 @@ TEST_P(FailedAnswerTest, NothingOfTheFailedAnswerStaysAndTheNextIsWhole)
     }
 
     // The lock is gone: the user answers again.
-    if (c.failing == Failing::kPick)
-        user::Click(w.optC);
-    if (c.failing != Failing::kPick || QLatin1String(c.mode) == QLatin1String("Use Answer Button"))
-        Answer(w, c.failing == Failing::kPick ? Failing::kAnswerButton : c.failing);
+    if (picking)
+        Answer(w, c.failing);
+    if (!picking || QLatin1String(c.mode) == QLatin1String("Use Answer Button"))
+        Answer(w, picking ? Failing::kAnswerButton : c.failing);
 
     EXPECT_EQ(ScoreBox(w), "1/0/1/100") << "right, counted once";
     EXPECT_EQ(Column("Alpha question 3", "Snoop"), "C");
