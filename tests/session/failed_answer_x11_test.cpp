@@ -37,7 +37,7 @@ void PrintTo(const FailedAnswer& c, std::ostream* os)
     *os << c.mode << ", " << failing[static_cast<int>(c.failing)];
 }
 
-class FailedAnswerTest : public SessionTest, public ::testing::WithParamInterface<FailedAnswer> {
+class FailedAnswerBase : public SessionTest {
 protected:
     int NotSavedMessages()
     {
@@ -47,6 +47,18 @@ protected:
         return told;
     }
 
+    static bool NoCircleDrawn(const frmMain& w)
+    {
+        const fw::PicturePtr off = radOff();
+        for (const fw::Canvas* image : {w.radA, w.radB, w.radC, w.radD})
+            if (!card::ShowsPicture(image, off))
+                return false;
+        return true;
+    }
+};
+
+class FailedAnswerTest : public FailedAnswerBase, public ::testing::WithParamInterface<FailedAnswer> {
+protected:
     // The click that meets the lock, as the case says.
     static void Answer(frmMain& w, Failing failing)
     {
@@ -63,15 +75,6 @@ protected:
             user::Click(w.cmdAnswer);
             break;
         }
-    }
-
-    static bool NoCircleDrawn(const frmMain& w)
-    {
-        const fw::PicturePtr off = radOff();
-        for (const fw::Canvas* image : {w.radA, w.radB, w.radC, w.radD})
-            if (!card::ShowsPicture(image, off))
-                return false;
-        return true;
     }
 };
 
@@ -131,6 +134,37 @@ TEST_P(FailedAnswerTest, NothingOfTheFailedAnswerStaysAndTheNextIsWhole)
     if (c.verdictShown) {
         EXPECT_EQ(w.txtSA->Text(), "Correct");
     }
+}
+
+// The letter beside an option chooses it and draws its circle.
+using FailedLetterPick = FailedAnswerBase;
+
+TEST_F(FailedLetterPick, ALetterClickedUnderALockLeavesNoCircleDrawn)
+{
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = LoadChapterByHand("Alpha"); // question 1, answered A
+    w.ZelD.SetBusyTimeout(20);
+    {
+        test_support::ExclusiveLock lock(DatabasePath(), /*writesOnly=*/true);
+        ASSERT_TRUE(lock.Held());
+        test_support::ExpectedDbFailures expected;
+        user::Click(w.lblA);
+        EXPECT_FALSE(expected.Failures().empty());
+    }
+    EXPECT_EQ(NotSavedMessages(), 1);
+    EXPECT_FALSE(w.optA->Value());
+    EXPECT_TRUE(NoCircleDrawn(w));
+    EXPECT_FALSE(w.txtSA->Visible());
+    EXPECT_EQ(ScoreBox(w), "0/0/0/0");
+
+    user::Click(w.lblA);
+    EXPECT_TRUE(w.optA->Value());
+    EXPECT_TRUE(card::ShowsPicture(w.radA, radOn()));
+    EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+    EXPECT_TRUE(w.txtSA->Visible());
+    EXPECT_EQ(w.txtSA->Text(), "Correct");
+    EXPECT_EQ(Column("Alpha question 1", "Snoop"), "A");
+    EXPECT_EQ(MarkOf(1), "X");
 }
 
 const FailedAnswer kCases[] = {
