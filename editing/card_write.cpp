@@ -20,10 +20,20 @@ using Changes = std::vector<std::pair<QString, QString>>;
 fw::TextEdit* FieldOf(const frmMain& w, const QString& column)
 {
     const std::pair<const char*, fw::TextEdit*> fields[] = {
-        {"Question", w.txtQuestion}, {"Answer", w.txtAnswer}, {"QNUM", w.txtQNUM}, {"Call", w.txtCall},
-        {"A", w.txtA},               {"B", w.txtB},           {"C", w.txtC},       {"D", w.txtD},
-        {"Chapter", w.txtChapter},   {"Memo", w.txtNotes},    {"Teach", w.txtTeach}, {"Picture", w.txtImage},
-        {"FF", w.txtLevel},          {"Video", w.txtVideo},
+        {"Question", w.txtQuestion},
+        {"Answer", w.txtAnswer},
+        {"QNUM", w.txtQNUM},
+        {"Call", w.txtCall},
+        {"A", w.txtA},
+        {"B", w.txtB},
+        {"C", w.txtC},
+        {"D", w.txtD},
+        {"Chapter", w.txtChapter},
+        {"Memo", w.txtNotes},
+        {"Teach", w.txtTeach},
+        {"Picture", w.txtImage},
+        {"FF", w.txtLevel},
+        {"Video", w.txtVideo},
     };
     for (const auto& [name, field] : fields)
         if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
@@ -87,9 +97,9 @@ bool Write(db::RecordSet& row, const Changes& changes, bool withMark)
 const QStringList& WriteBackColumns()
 {
     static const QStringList columns{
-        QStringLiteral("Question"), QStringLiteral("Answer"), QStringLiteral("QNUM"),    QStringLiteral("Call"),
-        QStringLiteral("A"),        QStringLiteral("B"),      QStringLiteral("C"),       QStringLiteral("D"),
-        QStringLiteral("Chapter"),  QStringLiteral("Memo"),   QStringLiteral("Teach"),   AnsweredMarkColumn(),
+        QStringLiteral("Question"), QStringLiteral("Answer"), QStringLiteral("QNUM"),  QStringLiteral("Call"),
+        QStringLiteral("A"),        QStringLiteral("B"),      QStringLiteral("C"),     QStringLiteral("D"),
+        QStringLiteral("Chapter"),  QStringLiteral("Memo"),   QStringLiteral("Teach"), AnsweredMarkColumn(),
         QStringLiteral("Picture"),  QStringLiteral("FF"),
     };
     return columns;

@@ -84,8 +84,9 @@ protected:
     // The questions of a row's name: exactly named with a twin, in any capitals without.
     int QuestionsOfRow(const Source& s)
     {
-        return *s.twin ? QuestionsOf(s.name) : CountWhere("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = ?",
-                                                          {QString::fromLatin1(s.name).toUpper()});
+        return *s.twin ? QuestionsOf(s.name)
+                       : CountWhere("SELECT COUNT(*) FROM Questions WHERE UPPER(Chapter) = ?",
+                                    {QString::fromLatin1(s.name).toUpper()});
     }
 };
 
@@ -124,8 +125,7 @@ TEST_P(ChapterRowsTest, TheClickedRowAndItsOwnQuestions)
     if (*s.twin && !o.rowDeleted) {
         // Chosen again, the twin and the source count what they hold now.
         user::ClickRow(hub.List1, user::RowOf(hub.List1, s.twin));
-        EXPECT_TRUE(
-            hub.staCount->Text().startsWith(QStringLiteral("%1 has %2 questions.").arg(s.twin).arg(s.twinOwn)))
+        EXPECT_TRUE(hub.staCount->Text().startsWith(QStringLiteral("%1 has %2 questions.").arg(s.twin).arg(s.twinOwn)))
             << hub.staCount->Text().toStdString();
     }
 }

@@ -22,7 +22,7 @@ namespace {
 namespace user = test_support::user;
 
 // The columns a card can write, as the tests read them back.
-const char* const kCardColumns[] = {"Question", "Answer", "QNUM", "Call",    "A",  "B",    "C",   "D",
+const char* const kCardColumns[] = {"Question", "Answer", "QNUM",  "Call",    "A",  "B",     "C", "D",
                                     "Chapter",  "Memo",   "Teach", "Picture", "FF", "Video", "XX"};
 
 using Row = std::map<std::string, std::string>; // printed readably when they differ
@@ -201,14 +201,13 @@ TEST_P(CardRoads, ASessionsCardWritesOnlyWhatTheUserChanged)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, CardRoads, ::testing::ValuesIn(kRoads),
-                         [](const ::testing::TestParamInfo<Road>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Roads, CardRoads, ::testing::ValuesIn(kRoads), [](const ::testing::TestParamInfo<Road>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
 
 } // namespace
 } // namespace extras_test

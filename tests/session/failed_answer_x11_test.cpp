@@ -26,7 +26,7 @@ enum class Failing { kPick, kAnswerButton, kCopyPanelAnswer };
 struct FailedAnswer {
     const char* mode;
     Failing failing;
-    bool letterShown;       // after the whole answer
+    bool letterShown; // after the whole answer
     bool verdictShown;
     const char* questionAfter;
 };
@@ -63,12 +63,8 @@ protected:
     static void Answer(frmMain& w, Failing failing)
     {
         switch (failing) {
-        case Failing::kPick:
-            user::Click(w.optC);
-            break;
-        case Failing::kAnswerButton:
-            user::Click(w.cmdAnswer2);
-            break;
+        case Failing::kPick: user::Click(w.optC); break;
+        case Failing::kAnswerButton: user::Click(w.cmdAnswer2); break;
         case Failing::kCopyPanelAnswer:
             if (!w.grpQuillfin->Visible())
                 user::Click(w.cmdTransfer);
