@@ -1,18 +1,26 @@
 #include "bankstats/question_counts.h"
 
+#include "bankstats/chapter_queries.h"
+
 namespace results {
 
 namespace {
+
+// The chapter row's questions, its values added to `values`.
+QString InScope(const QuestionScope& scope, db::Values& values)
+{
+    const chapters::Condition questions = chapters::QuestionsOfRow(scope.chapter);
+    values.insert(values.end(), questions.values.begin(), questions.values.end());
+    return questions.sql;
+}
 
 // The condition on one column, and on the chapter unless the scope is the bank.
 QString Where(const QuestionScope& scope, const QString& column, db::Values& values, const QString& value)
 {
     QString where = QStringLiteral(" WHERE UPPER(") + column + QStringLiteral(") = UPPER(?)");
     values.push_back(value);
-    if (!scope.wholeBank) {
-        where += QStringLiteral(" AND UPPER(Chapter) = UPPER(?)");
-        values.push_back(scope.chapter);
-    }
+    if (!scope.wholeBank)
+        where += QStringLiteral(" AND ") + InScope(scope, values);
     return where;
 }
 
@@ -40,10 +48,8 @@ std::vector<int> CountQuestions(db::Database& database, const QuestionScope& sco
         bound.push_back(value);
     }
     QString sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM Questions");
-    if (!scope.wholeBank) {
-        sql += QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
-        bound.push_back(scope.chapter);
-    }
+    if (!scope.wholeBank)
+        sql += QStringLiteral(" WHERE ") + InScope(scope, bound);
     const db::RecordSet counted = database.SQLSelect(sql, bound);
     std::vector<int> counts;
     for (int i = 1; i <= int(values.size()); ++i)

@@ -8,8 +8,8 @@
 
 namespace results {
 
-// Which questions a count or list covers: the whole bank, or one chapter
-// (matched ignoring case, as everywhere in the program).
+// Which questions a count or list covers: the whole bank, or the questions of
+// one chapter row (chapters::QuestionsOfRow).
 struct QuestionScope {
     bool wholeBank;
     QString chapter;

@@ -4,25 +4,24 @@
 #include <QString>
 
 // The hub's changes of a whole chapter, each one statement over every row it
-// touches, names matched ignoring case as in the look-ups. The hub runs each
-// operation's statements in one db::Transaction; each returns false on a
-// failure, which the connection keeps.
+// touches. A chapter's questions are those of chapters::QuestionsOfRow: a
+// twin in other capitals keeps its own. The hub runs each operation's
+// statements in one db::Transaction; each returns false on a failure, which
+// the connection keeps.
 namespace chapters {
 
 // A new Chapters row with the name and no high score.
 bool AddChapter(db::Database& database, const QString& name);
-// The chapter's Chapters row (the first one found) and all its questions
-// get the new name; the row keeps its high score.
-bool RenameChapter(db::Database& database, const QString& from, const QString& to);
+// The Chapters row (by its rowid) and its questions get the new name; the
+// row keeps its high score.
+bool RenameChapter(db::Database& database, qint64 row, const QString& from, const QString& to);
 // The chapter's questions move to another chapter; its row stays.
 bool MoveQuestions(db::Database& database, const QString& from, const QString& to);
 // Each question of the chapter is added once more under the other chapter,
 // in table order, with its texts, numbers, level and memory mark; pictures,
 // videos and answer marks are not copied.
 bool CopyQuestions(db::Database& database, const QString& from, const QString& to);
-// One Chapters row, by its rowid, and the questions of its name: in any
-// capitals, or exactly as the row has it when another row has the name in
-// other capitals.
+// One Chapters row, by its rowid, and its questions.
 bool DeleteChapter(db::Database& database, qint64 row, const QString& chapter);
 
 } // namespace chapters

@@ -39,7 +39,9 @@ void frmContents::cmdRename_Action()
 
 void frmContents::RenameChapter()
 {
-    if (!SourceChapterAgreed()) {
+    // The list row names the Chapters row: a name may have twins in other capitals.
+    const QVariant tag = List1->RowTag(List1->ListIndex());
+    if (!SourceChapterAgreed() || !tag.isValid()) {
         fw::MsgBox(QStringLiteral("Please select a chapter on the list to rename."));
         return;
     }
@@ -69,7 +71,7 @@ void frmContents::RenameChapter()
         return;
     }
     // The questions and the row (which keeps its high score) together, or neither.
-    if (!db::AllOrNothing(ZelD, [&] { return chapters::RenameChapter(ZelD, source, destination); })) {
+    if (!db::AllOrNothing(ZelD, [&] { return chapters::RenameChapter(ZelD, tag.toLongLong(), source, destination); })) {
         fw::MsgBox(db::NotSavedMessage(ZelD));
         cmdCancel->Push();
         return;

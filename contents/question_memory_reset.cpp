@@ -23,10 +23,11 @@ void frmContents::cmdReset_Action()
     if (fw::MsgBox(question + fw::CR() + fw::CR() + why, fw::kYesNo | fw::kQuestionIcon) == fw::kYes) {
         fw::SetCursor(fw::MouseCursor::kWait);
         const QString forget = QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'");
+        // The questions the statistics count.
+        const chapters::Condition questions = chapters::QuestionsOfRow(txtK->Text());
         const bool reset = db::AllOrNothing(ZelD, [&] {
-            return wholeBank
-                ? ZelD.SQLExecute(forget)
-                : ZelD.SQLExecute(forget + QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)"), {txtK->Text()});
+            return wholeBank ? ZelD.SQLExecute(forget)
+                             : ZelD.SQLExecute(forget + QStringLiteral(" WHERE ") + questions.sql, questions.values);
         });
         fw::SetCursor(fw::MouseCursor::kStandard);
         if (!reset)

@@ -3,6 +3,7 @@
 #include "db/not_saved.h"
 #include "desktop/menu_bars.h"
 #include "desktop/window_placement.h"
+#include "editing/card_write.h"
 #include "editing/media_files.h"
 #include "framework/dialogs.h"
 #include "framework/speech.h"
@@ -72,13 +73,15 @@ frmMain* frmImage::CurrentQuestion()
 
 bool frmImage::StoreName(frmMain& test, const QString& column, const QString& name)
 {
-    test.rs.Edit();
-    test.rs.Field(column).SetStringValue(name);
-    if (!test.rs.Update() || !test.ZelD.Commit()) {
+    // The name goes on the card, and the card's change to the question by the
+    // road every write-back takes.
+    fw::TextEdit* mirror = column == kPictureColumn ? test.txtImage : test.txtVideo;
+    mirror->SetText(name);
+    if (!editing::StoreCardChanges(test, {column}).stored) {
+        mirror->SetText(test.rs.Field(column).StringValue());
         fw::MsgBox(db::NotSavedMessage(test.ZelD));
         return false;
     }
-    (column == kPictureColumn ? test.txtImage : test.txtVideo)->SetText(name);
     return true;
 }
 

@@ -6,8 +6,6 @@
 #include "testwindow/frm_main.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace editing {
 
@@ -36,32 +34,6 @@ db::ColumnValues NewQuestionColumns(const frmMain& w)
         {QStringLiteral("FF"), Trimmed(w.txtLevel)},
         {QStringLiteral("Remember"), Trimmed(w.txtRemember)},
     };
-}
-
-bool WriteCard(const frmMain& w, db::RecordSet& set)
-{
-    if (!card::HasCurrentRow(set))
-        return false;
-    const std::pair<const char*, QString> columns[] = {
-        {"Question", Trimmed(w.txtQuestion)},
-        {"Answer", Trimmed(w.txtAnswer)},
-        {"QNUM", Trimmed(w.txtQNUM)},
-        {"Call", Trimmed(w.txtCall)},
-        {"A", Trimmed(w.txtA)},
-        {"B", Trimmed(w.txtB)},
-        {"C", Trimmed(w.txtC)},
-        {"D", Trimmed(w.txtD)},
-        {"Chapter", Trimmed(w.txtChapter)},
-        {"Memo", Trimmed(w.txtNotes)},
-        {"Teach", Trimmed(w.txtTeach)},
-        {"XX", fw::Trim(w.lblX->Text())},
-        {"Picture", Trimmed(w.txtImage)},
-        {"FF", Trimmed(w.txtLevel)},
-    };
-    set.Edit();
-    for (const auto& [column, value] : columns)
-        set.Field(QString::fromLatin1(column)).SetStringValue(value);
-    return set.Update();
 }
 
 QString RowKey(const db::RecordSet& set)

@@ -16,12 +16,6 @@ namespace editing {
 // the memories are left out, so they read as empty.
 db::ColumnValues NewQuestionColumns(const frmMain& w);
 
-// Writes the card over the set's current row: the 14 columns a write-back
-// sets (Question, Answer, QNUM, Call, A-D, Chapter, Memo, Teach, XX, Picture,
-// FF), each trimmed; Video, Remember and the memories stay as stored. False
-// without a current row, or when the write failed.
-bool WriteCard(const frmMain& w, db::RecordSet& set);
-
 // The row key (ID) of the set's current row; "" without one, and for the
 // rows of a saved session, which are copies.
 QString RowKey(const db::RecordSet& set);

@@ -3,7 +3,7 @@
 #include "editing/question_update.h"
 
 #include "db/not_saved.h"
-#include "db/transaction.h"
+#include "editing/card_write.h"
 #include "editing/edit_lock.h"
 #include "editing/question_record.h"
 #include "framework/cursor.h"
@@ -28,23 +28,17 @@ bool UpdateQuestion(frmMain& w)
     const QString number = fw::Format(w.QuestionNumber(), QStringLiteral("0"));
     w.SetBookmark(w.QuestionNumber());
 
-    // A saved session's copy and the question it was copied from take the
-    // card together: the reload below shows the question.
+    // The row to stand on after the reload: a saved session's copy is shown
+    // as the question it was copied from.
     const bool copy = card::HasCurrentRow(w.rs) && !HoldsQuestionRows(w.rs);
-    db::RecordSet question = copy ? SelectQuestionOfCopy(w.ZelD, w.rs) : db::RecordSet();
-    const QString key = copy ? RowKey(question) : RowKey(w.rs);
-    bool written = false;
-    const bool stored = db::AllOrNothing(w.ZelD, [&] {
-        written = card::HasCurrentRow(w.rs) && WriteCard(w, w.rs) &&
-            (!card::HasCurrentRow(question) || WriteCard(w, question));
-        return written || !card::HasCurrentRow(w.rs);
-    });
-    if (card::HasCurrentRow(w.rs) && !stored) {
+    const QString key = copy ? RowKey(SelectQuestionOfCopy(w.ZelD, w.rs)) : RowKey(w.rs);
+    const CardWrite write = StoreCardChanges(w, WriteBackColumns());
+    if (write.onRow && !write.stored) {
         // Not stored: the edit stays on the card with Update offered again.
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return false;
     }
-    if (copy && !card::HasCurrentRow(question))
+    if (copy && write.questionGone)
         fw::MsgBox(QStringLiteral("The question of this saved session is no longer in the question bank: the change "
                                   "was stored in the saved session only."));
 
@@ -58,7 +52,7 @@ bool UpdateQuestion(frmMain& w)
     UnlockStuff(w);
     w.cmdSave2->SetEnabled(false);
     w.cmdNext->SetVisible(true);
-    return written;
+    return write.onRow;
 }
 
 void AddQuestionUpdate(frmMain& w)

@@ -7,7 +7,8 @@ class frmMain;
 // does the same and then goes to the last question.
 namespace editing {
 
-// True when the card was written. Refused while a new question is being
+// True when the card's changes are stored (editing::StoreCardChanges: only
+// the fields the user changed). Refused while a new question is being
 // entered (the card is not the question underneath); without a current
 // question nothing is written.
 bool UpdateQuestion(frmMain& w);

@@ -15,16 +15,22 @@ namespace answer_finish {
 
 namespace {
 
-// What an answer changes on screen besides the verdict, to put back when its
-// writes are not stored.
+// What an answer changes on screen, to put back when its writes are not
+// stored: the counts, the memory fields, the mark, and the card's answer
+// state (the verdict and whether it and the letter are shown; a pick's
+// chosen option and drawn circle are taken off again).
 class ScreenBefore {
 public:
-    explicit ScreenBefore(frmMain& w)
+    ScreenBefore(frmMain& w, Answer answer)
         : w_(w),
+          answer_(answer),
           scores_(w.ScoreBox()),
           fields_{w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember},
           mark_(w.lblX->Text()),
-          marksBeyond_(w.marksBeyondMarkRows)
+          marksBeyond_(w.marksBeyondMarkRows),
+          verdict_(w.txtSA->Text()),
+          verdictShown_(w.txtSA->Visible()),
+          letterShown_(w.txtAnswer->Visible())
     {
         for (const fw::TextEdit* field : fields_)
             texts_.push_back(field->Text());
@@ -37,15 +43,26 @@ public:
             fields_[i]->SetText(texts_[i]);
         w_.lblX->SetText(mark_);
         w_.marksBeyondMarkRows = marksBeyond_;
+        // The option was chosen before anything was stored: a pick not
+        // stored leaves none chosen, so choosing it again is a whole pick.
+        if (answer_ == Answer::kPick)
+            card::ClearAnswerState(w_, /*hideVerdict=*/false);
+        w_.txtSA->SetText(verdict_);
+        w_.txtSA->SetVisible(verdictShown_);
+        w_.txtAnswer->SetVisible(letterShown_);
     }
 
 private:
     frmMain& w_;
+    Answer answer_;
     frmMain::ScoreBoxText scores_;
     std::vector<fw::TextEdit*> fields_;
     std::vector<QString> texts_;
     QString mark_;
     QSet<int> marksBeyond_;
+    QString verdict_;
+    bool verdictShown_;
+    bool letterShown_;
 };
 
 // The rows as stored: a rolled-back write may have left its values in the cursors.
@@ -59,9 +76,9 @@ void ReadBack(db::RecordSet& set)
 
 } // namespace
 
-bool StoreAnswer(frmMain& w, const std::function<bool()>& writes)
+bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
 {
-    ScreenBefore before(w);
+    ScreenBefore before(w, answer);
     if (db::AllOrNothing(w.ZelD, writes))
         return true;
     const QString failure = db::NotSavedMessage(w.ZelD);

@@ -5,12 +5,18 @@ class frmMain;
 
 namespace answer_finish {
 
+// What the user did: chose an option (its writes may run the Answer step
+// too), or pressed an Answer button.
+enum class Answer { kPick, kAnswerButton };
+
 // An answer's writes (the pick's columns, the position's mark) run as one
 // transaction, together with the score box changes they go with. When they
-// cannot be stored, nothing of them is: the score box, the mark and the memory
-// fields show what is stored again, and the user is told once in this test.
-// The test goes on either way.
-bool StoreAnswer(frmMain& w, const std::function<bool()>& writes);
+// cannot be stored, nothing of them is: the score box, the mark, the memory
+// fields and the card's answer state show what was there before (a pick's
+// option is no longer chosen), and the user is told once in this test. The
+// caller then reveals nothing and stays on the question, so that the next
+// answer is a whole one. The test goes on either way.
+bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes);
 
 // The Answer step's writes: the position counted (and the score recomputed)
 // when `counts`, and marked when it counts or when `markAlways`. False when

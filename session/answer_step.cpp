@@ -23,13 +23,16 @@ void frmMain::cmdAnswer2_Action()
     // An empty card has nothing to answer.
     if (!card::HasCurrentRow(rs))
         return;
-    // Without a pick on this question there is no verdict to show or speak.
-    if (!AnyOptionChosen(*this))
-        txtSA->SetText(QString());
-
     const bool counts = lblX->Text() != QLatin1String("X");
-    answer_finish::StoreAnswer(*this, [&] { return answer_finish::CountAndMark(*this, counts, /*markAlways=*/true); });
-    answer_finish::RevealAndMoveOn(*this);
+    const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, [&] {
+        // Without a pick on this question there is no verdict to show or speak.
+        if (!AnyOptionChosen(*this))
+            txtSA->SetText(QString());
+        return answer_finish::CountAndMark(*this, counts, /*markAlways=*/true);
+    });
+    // Not stored: nothing is revealed, and the next press is a whole answer.
+    if (stored)
+        answer_finish::RevealAndMoveOn(*this);
 }
 
 void frmMain::Timer4_Action()

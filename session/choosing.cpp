@@ -21,11 +21,11 @@ void Choose(frmMain& w, fw::RadioButton* option, const QString& letter)
         return;
     const bool answerFollows = !answer_modes::InMode(w, answer_modes::kUseAnswerButton);
     const bool counted = w.lblX->Text() == QLatin1String("X");
-    answer_finish::StoreAnswer(w, [&] {
+    const bool stored = answer_finish::StoreAnswer(w, answer_finish::Answer::kPick, [&] {
         return JudgePick(w, letter, /*counts=*/w.lblX->Text().isEmpty(), /*markAnswered=*/true) &&
             (!answerFollows || answer_finish::CountAndMark(w, !counted, /*markAlways=*/true));
     });
-    if (answerFollows) {
+    if (stored && answerFollows) {
         // The rest of the Answer step, as its button would run it.
         fw::Speak(QStringLiteral(" "), true);
         answer_finish::RevealAndMoveOn(w);

@@ -23,7 +23,7 @@ void frmMain::cmdAnswer_Action()
 
     // Remember, the pick's columns, the count and the mark: one change.
     bool picked = false;
-    const bool stored = answer_finish::StoreAnswer(*this, [&] {
+    const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, [&] {
         if (!StoreRemembered(*this))
             return false;
         // A chosen option was judged by its own handler, which counted it while
@@ -39,8 +39,11 @@ void frmMain::cmdAnswer_Action()
         }
         return answer_finish::CountAndMark(*this, counts, /*markAlways=*/false);
     });
-    if (!stored)
+    if (!stored) {
+        // Nothing revealed: the next press is a whole answer.
         lblX->SetText(markBefore);
+        return;
+    }
     if (!picked)
         txtSA->SetText(QString());
 

@@ -48,6 +48,32 @@ TEST_F(QuestionUpdate, TheEditIsStoredTrimmedAndTheSameQuestionShownAgain)
         EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
 }
 
+TEST_F(QuestionUpdate, OnlyTheFieldsTheUserChangedAreWritten)
+{
+    // Stored as an older program left them: blanks around, LF line breaks.
+    const QString q = "Alpha question 2";
+    SetColumn(q, "Memo", "  Notes with blanks ");
+    SetColumn(q, "C", "First line\nsecond line");
+    SetColumn(q, "Teach", "Taught\r\nthere ");
+    frmMain& w = OpenUnlocked("Alpha");
+    w.cmdNext->Push();
+    ASSERT_EQ(w.txtQuestion->Text(), q);
+    ASSERT_EQ(w.txtC->Text(), "First line\rsecond line") << "the card shows the program's line break";
+    TypeText(w.txtA, "Changed option A");
+    w.cmdSave2->Push();
+
+    EXPECT_EQ(Column(q, "A"), "Changed option A");
+    EXPECT_EQ(Column(q, "Memo"), "  Notes with blanks ") << "not rewritten trimmed: the user left it";
+    EXPECT_EQ(Column(q, "C"), "First line\nsecond line");
+    EXPECT_EQ(Column(q, "Teach"), "Taught\r\nthere ");
+
+    // Changed, a field is written as the card has it, trimmed.
+    TypeText(w.txtNotes, "  New notes ");
+    w.cmdSave2->Push();
+    EXPECT_EQ(Column(q, "Memo"), "New notes");
+    EXPECT_EQ(Column(q, "C"), "First line\nsecond line");
+}
+
 TEST_F(QuestionUpdate, TheRowIsFoundByItsKeyAmongRepeatedNumbers)
 {
     SetColumn("Alpha question 4", "QNUM", "2");

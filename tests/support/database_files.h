@@ -66,13 +66,16 @@ inline bool AsUserWhoCannotWrite(const QString& folder, const QString& path, con
 }
 
 // Another program holding the whole file for itself (BEGIN EXCLUSIVE on a
-// connection of its own) until Release or the end of the scope.
+// connection of its own) until Release or the end of the scope. With
+// `writesOnly`, it holds only the right to write (BEGIN IMMEDIATE), as a
+// program in the middle of its own change does: others still read.
 class ExclusiveLock {
 public:
-    explicit ExclusiveLock(const QString& path)
+    explicit ExclusiveLock(const QString& path, bool writesOnly = false)
     {
         if (sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-            held_ = sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            held_ = sqlite3_exec(handle_, writesOnly ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK;
     }
     ~ExclusiveLock()
     {

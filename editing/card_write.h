@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class frmMain;
+
+// The one road by which the question card reaches a stored row: Update and
+// Update Database, the notes' Copy and the teach window (through Update), the
+// picture and video window, the question-copy panel's Add and Answer.
+namespace editing {
+
+// The columns a write-back takes from the card: its texts, answer letter,
+// numbers, chapter, notes, teach text, picture name and level.
+const QStringList& WriteBackColumns();
+
+// The answered mark of the card's position, which the loaded row keeps in XX.
+// A saved session's copy keeps it; the question it was copied from never takes it.
+const QString& AnsweredMarkColumn();
+
+struct CardWrite {
+    bool onRow = false;        // a question stood on the card
+    bool stored = false;       // what changed is stored (true too when nothing changed)
+    bool questionGone = false; // a saved session's copy whose question is no longer in the bank
+};
+
+// Stores, of the given columns, only those the card changed: each card field
+// compared with the loaded row as the field shows it, the changed ones
+// written trimmed. They go to the loaded row and, for a saved session's copy,
+// to the question it was copied from as well, in one transaction: never a
+// column the card did not change (a copy's empty level, a memory mark).
+// Without a current row nothing is written. On failure nothing is, and the
+// caller tells the user.
+CardWrite StoreCardChanges(frmMain& w, const QStringList& columns);
+
+} // namespace editing
