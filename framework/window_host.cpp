@@ -10,6 +10,7 @@
 #include "framework/window.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -20,6 +21,8 @@
 namespace fw {
 namespace {
 bool g_lastClickContextual = false;
+// The key whose press a field's KeyDown took: its release goes nowhere either.
+int g_keyTaken = 0;
 
 QString ShortcutText(const QString& shortcut)
 {
@@ -54,6 +57,17 @@ PushButton* ButtonForKey(const Window& window, const QKeyEvent& event)
         return nullptr;
     const RectControl* focused = window.FocusedControl();
     return focused && focused->KeepsReturn() ? nullptr : window.DefaultButton();
+}
+// Whether the focus is still in the control the key was typed in: its handler
+// may have hidden it, closed its window or moved the focus elsewhere.
+bool StillTypingIn(const RectControl* control)
+{
+    const Window* window = control->ParentWindow();
+    if (!window || window->Closed())
+        return false;
+    const QWidget* widget = control->Widget();
+    const QWidget* focused = QApplication::focusWidget();
+    return widget && widget->isVisible() && focused && (focused == widget || widget->isAncestorOf(focused));
 }
 } // namespace
 
@@ -275,20 +289,32 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter: control_->Raise(QStringLiteral("MouseEnter")); return false;
     case QEvent::Leave: control_->Raise(QStringLiteral("MouseExit")); return false;
     case QEvent::KeyPress: {
+        g_keyTaken = 0;
         if (!control_->TakesFocus())
             return false;
         auto* ke = static_cast<QKeyEvent*>(event);
         EventArgs args;
         args.key = KeyText(ke->key(), ke->text());
         args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);
-        if (args.key.isEmpty())
+        if (args.key.isEmpty() || !control_->Handles(QStringLiteral("KeyDown")))
             return false;
-        return control_->Raise(QStringLiteral("KeyDown"), args);
+        const bool taken = control_->Raise(QStringLiteral("KeyDown"), args);
+        // A key the handler took goes nowhere else: not into the field, not
+        // to the control that has the focus now, not to a default button.
+        // So does one whose handler closed the field it was typed in.
+        if (!taken && StillTypingIn(control_))
+            return false;
+        g_keyTaken = ke->key();
+        return true;
     }
     case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (g_keyTaken != 0 && ke->key() == g_keyTaken && !ke->isAutoRepeat()) {
+            g_keyTaken = 0;
+            return true;
+        }
         if (!control_->TakesFocus())
             return false;
-        auto* ke = static_cast<QKeyEvent*>(event);
         EventArgs args;
         args.key = KeyText(ke->key(), ke->text());
         args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);
