@@ -35,11 +35,9 @@ void frmContents::ChooseChapter(const QString& chapter)
         followingChoice_ = false;
     }
     // A new chapter's name being typed, or a rename, merge or copy waiting
-    // for its Commit, keeps the panel as it is.
-    if (cmdNew->Enabled()) {
+    // for its Commit, keeps the panel's source as it is.
+    if (cmdNew->Enabled())
         txtNewChapter->SetText(List1->Text());
-        cmdDelete->SetEnabled(row >= 0);
-    }
 }
 
 void frmContents::List1_Change()

@@ -34,8 +34,8 @@ public:
     // txtK and txtChapter name it, the chapter list highlights its row (none
     // when it lists no such chapter) and Load Chapter is offered unless it is
     // the whole bank; while the chapter-management panel waits for nothing,
-    // its source field and Delete Chapter follow too. Refreshing the
-    // statistics and the high score shown is the caller's.
+    // its source field follows too. Refreshing the statistics and the high
+    // score shown is the caller's.
     void ChooseChapter(const QString& chapter);
     // The window mode row of Recall into rs; its mode into Screen.
     void CallSettings2();

@@ -58,17 +58,28 @@ PushButton* ButtonForKey(const Window& window, const QKeyEvent& event)
     const RectControl* focused = window.FocusedControl();
     return focused && focused->KeepsReturn() ? nullptr : window.DefaultButton();
 }
-// Whether the focus is still in the control the key was typed in: its handler
-// may have hidden it, closed its window or moved the focus elsewhere.
-bool StillTypingIn(const RectControl* control)
-{
-    const Window* window = control->ParentWindow();
-    if (!window || window->Closed())
-        return false;
-    const QWidget* widget = control->Widget();
-    const QWidget* focused = QApplication::focusWidget();
-    return widget && widget->isVisible() && focused && (focused == widget || widget->isAncestorOf(focused));
-}
+// Where a key was typed, taken before its handler runs: the handler may hide
+// the control, close its window or move the focus elsewhere.
+struct TypingPlace {
+    explicit TypingPlace(const RectControl* control)
+        : control_(control), shown_(control->Widget() && control->Widget()->isVisible()),
+          focus_(QApplication::focusWidget())
+    {
+    }
+    bool Left() const
+    {
+        const Window* window = control_->ParentWindow();
+        if (!window || window->Closed())
+            return true;
+        const bool shown = control_->Widget() && control_->Widget()->isVisible();
+        return (shown_ && !shown) || QApplication::focusWidget() != focus_;
+    }
+
+private:
+    const RectControl* control_;
+    bool shown_;
+    const QWidget* focus_;
+};
 } // namespace
 
 bool IsContextualClick()
@@ -298,11 +309,12 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);
         if (args.key.isEmpty() || !control_->Handles(QStringLiteral("KeyDown")))
             return false;
+        const TypingPlace place(control_);
         const bool taken = control_->Raise(QStringLiteral("KeyDown"), args);
         // A key the handler took goes nowhere else: not into the field, not
         // to the control that has the focus now, not to a default button.
         // So does one whose handler closed the field it was typed in.
-        if (!taken && StillTypingIn(control_))
+        if (!taken && !place.Left())
             return false;
         g_keyTaken = ke->key();
         return true;
