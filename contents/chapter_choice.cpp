@@ -57,7 +57,8 @@ void frmContents::List1_MouseEnter()
     fw::SetControlCursor(List1->Widget(), fw::MouseCursor::kFinger);
 }
 
-// "Find All": the whole bank, no row of the list. The high score shown stays.
+// "Find All": the whole bank; the list highlights no row (or one named "All").
+// The high score shown stays.
 bool frmContents::Reset_MouseDown(fw::EventArgs&)
 {
     ChooseChapter(QStringLiteral("All"));

@@ -83,8 +83,8 @@ TEST_F(ChosenChapter, TheListHighlightsTheChosenChapterOnEveryRoad)
              t.ClickChapter("Anatomy");
              user::Click(t.Hub().cmdLoadAll);
              ASSERT_TRUE(fw::IsOpen<frmMain>());
-             t.Hub().Show();
-             t.TestWindow().Close();
+             ASSERT_TRUE(user::Activate(t.TestWindow()));
+             user::Click(t.TestWindow().cmdExit);
              fw::registry::FlushClosed();
          },
          "All"},
