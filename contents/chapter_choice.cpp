@@ -4,14 +4,50 @@
 #include "framework/cursor.h"
 #include "framework/text.h"
 
+namespace {
+
+// The row that shows the chapter: the highlighted one when it does, else the
+// first with that name as written, else in other capitals; -1 for none.
+int RowShowing(const fw::Listbox& list, const QString& chapter)
+{
+    if (list.ListIndex() >= 0 && list.Text() == chapter)
+        return list.ListIndex();
+    for (int row = 0; row < list.ListCount(); ++row)
+        if (list.List(row) == chapter)
+            return row;
+    for (int row = 0; row < list.ListCount(); ++row)
+        if (fw::Same(list.List(row), chapter))
+            return row;
+    return -1;
+}
+
+} // namespace
+
+void frmContents::ChooseChapter(const QString& chapter)
+{
+    txtK->SetText(chapter);
+    txtChapter->SetText(chapter);
+    cmdLoadChapter->SetEnabled(!fw::Same(chapter, QStringLiteral("All")));
+    const int row = chapter.isEmpty() ? -1 : RowShowing(*List1, chapter);
+    if (row != List1->ListIndex()) {
+        followingChoice_ = true;
+        List1->SetListIndex(row);
+        followingChoice_ = false;
+    }
+    // A new chapter's name being typed, or a rename, merge or copy waiting
+    // for its Commit, keeps the panel's source as it is.
+    if (cmdNew->Enabled())
+        txtNewChapter->SetText(List1->Text());
+}
+
 void frmContents::List1_Change()
 {
+    if (followingChoice_)
+        return;
     const QString chosen = List1->Text();
-    txtChapter->SetText(chosen);
+    ChooseChapter(chosen);
     txtNewChapter->SetText(chosen);
-    cmdDelete->SetEnabled(!txtChapter->Text().isEmpty());
-    cmdLoadChapter->SetEnabled(!fw::Same(txtChapter->Text(), QStringLiteral("All")));
-    txtK->SetText(chosen);
+    cmdDelete->SetEnabled(!chosen.isEmpty());
     cmdGet->Push();
     GetLastScore();
 }
@@ -21,12 +57,11 @@ void frmContents::List1_MouseEnter()
     fw::SetControlCursor(List1->Widget(), fw::MouseCursor::kFinger);
 }
 
-// "Find All": the whole bank. The list keeps its row and the high score shown.
+// "Find All": the whole bank; the list highlights no row (or one named "All").
+// The high score shown stays.
 bool frmContents::Reset_MouseDown(fw::EventArgs&)
 {
-    cmdLoadChapter->SetEnabled(false);
-    txtK->SetText(QStringLiteral("All"));
-    txtChapter->SetText(QStringLiteral("All"));
+    ChooseChapter(QStringLiteral("All"));
     cmdGet->Push();
     return false;
 }

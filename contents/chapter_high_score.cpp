@@ -15,32 +15,24 @@ void frmContents::GetLastScore()
     lblPercent->SetVisible(hasScore);
 }
 
-// Only the test window's Exit calls this, having put the new score into
+// Only the test window's Exit called this, having put the new score into
 // txtLastScore. Without a Chapters row (the whole bank has none) nothing is
 // recorded and nothing announced. A score that does not beat the stored high
 // score changes nothing: the label goes back to what is stored.
 void frmContents::SaveLastScore()
 {
-    SaveLastScore(ZelD);
-}
-
-// Leaving a test records the score through the test window's connection, in
-// the same transaction as the session it stores.
-bool frmContents::SaveLastScore(db::Database& connection)
-{
-    db::RecordSet row = chapters::FindRow(connection, txtK->Text());
+    db::RecordSet row = chapters::FindRow(ZelD, txtK->Text());
     if (row.AtEOF())
-        return !row.Error();
+        return;
     const QString score = fw::Trim(txtLastScore->Text());
     if (!(fw::Val(row.Field(QStringLiteral("Line")).StringValue()) < fw::Val(score))) {
         GetLastScore();
-        return true;
+        return;
     }
     row.Edit();
     row.Field(QStringLiteral("Line")).SetStringValue(score);
     if (!row.Update())
-        return false;
-    connection.Commit();
+        return;
+    ZelD.Commit();
     lblScore->SetText(QStringLiteral("New High Score --> "));
-    return true;
 }

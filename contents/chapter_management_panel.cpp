@@ -91,11 +91,9 @@ void frmContents::cmdDelete_Action()
             break;
         }
     }
-    cmdDelete->SetEnabled(false);
     // The deleted chapter can no longer be the chosen one: the whole bank is.
-    cmdLoadChapter->SetEnabled(false);
-    txtK->SetText(QStringLiteral("All"));
-    txtChapter->SetText(QStringLiteral("All"));
+    ChooseChapter(QStringLiteral("All"));
+    cmdDelete->SetEnabled(false);
     cmdGet->Push();
     GetLastScore();
 }

@@ -30,6 +30,13 @@ public:
     FW_MENU_HANDLERS(FRMCONTENTS_MENU_ITEMS)
 
     // ---- methods
+    // The one place the chosen chapter ("All" for the whole bank) is set:
+    // txtK and txtChapter name it, the chapter list highlights its row (none
+    // when it lists no such chapter) and Load Chapter is offered unless it is
+    // the whole bank; while the chapter-management panel waits for nothing,
+    // its source field follows too. Refreshing the statistics and the high
+    // score shown is the caller's.
+    void ChooseChapter(const QString& chapter);
     // The window mode row of Recall into rs; its mode into Screen.
     void CallSettings2();
     // The last session from the settings row; the chosen chapter's high
@@ -42,9 +49,6 @@ public:
     void CallMixColors();
     void CallGray();
     void SaveLastScore();
-    // The same through another window's connection, inside its transaction;
-    // false when the row could not be written.
-    bool SaveLastScore(db::Database& connection);
     // Chapter management: refill the chapter list, look the destination up,
     // copy a chapter's questions, and a notice nothing shows.
     void LoadList();
@@ -84,4 +88,6 @@ private:
 
     // Set when the last merge or copy really moved or copied the questions.
     bool transferDone_ = false;
+    // The list is being put on a choice made elsewhere: no choice of its own.
+    bool followingChoice_ = false;
 };

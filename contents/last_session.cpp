@@ -44,6 +44,5 @@ void frmContents::GetScore()
     staScores->SetText(captions);
     staScores2->SetText(values);
 
-    txtK->SetText(txtChapterLook->Text());
-    txtChapter->SetText(txtChapterLook->Text());
+    ChooseChapter(txtChapterLook->Text());
 }

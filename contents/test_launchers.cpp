@@ -53,9 +53,7 @@ void frmContents::List1_DoubleClick()
 
 void frmContents::cmdLoadAll_Action()
 {
-    cmdLoadChapter->SetEnabled(false);
-    txtK->SetText(QStringLiteral("All"));
-    txtChapter->SetText(QStringLiteral("All"));
+    ChooseChapter(QStringLiteral("All"));
     cmdGet->Push();
     // Only an empty bank is refused; a bank with every question answered loads.
     if (ZelD.SQLSelect(QStringLiteral("select ID from Questions limit 1")).AtEOF()) {

@@ -45,8 +45,7 @@ void LeaveForTheHub(frmMain& w)
 // The chosen chapter or bank read afresh, standing on a position of it.
 void ShowChosenAt(frmMain& w, int position)
 {
-    w.rs = SelectChosen(w.ZelD, w.txtK->Text());
-    w.testedChapter = w.txtK->Text();
+    w.LoadQuestions(SelectChosen(w.ZelD, w.txtK->Text()), frmMain::QuestionSet::OfChapter(w.txtK->Text()));
     w.ShowPosition(position);
 }
 
@@ -95,7 +94,6 @@ void RenumberQuestions(frmMain& w)
     if (!db::AllOrNothing(w.ZelD, [&] { return NumberChapter(w.ZelD, w.txtK->Text()); }))
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
     w.ReloadChapter();
-    w.testedChapter = w.txtK->Text();
 }
 
 void RenumberDatabase(frmMain& w)
@@ -106,7 +104,6 @@ void RenumberDatabase(frmMain& w)
     if (!numbered)
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
     w.ReloadDatabase();
-    w.testedChapter = w.txtK->Text();
 }
 
 } // namespace

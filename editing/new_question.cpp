@@ -80,8 +80,7 @@ bool SaveNewQuestion(frmMain& w)
     w.cmdTeach->SetVisible(true);
     w.cmdSpell->SetVisible(true);
 
-    w.rs = SelectChosen(w.ZelD, w.txtK->Text());
-    w.testedChapter = w.txtK->Text();
+    w.LoadQuestions(SelectChosen(w.ZelD, w.txtK->Text()), frmMain::QuestionSet::OfChapter(w.txtK->Text()));
     w.SetBankCount(BankCount(w.ZelD));
 
     w.cmdNew->SetEnabled(true);

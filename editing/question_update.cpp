@@ -43,8 +43,7 @@ bool UpdateQuestion(frmMain& w)
                                   "was stored in the saved session only."));
 
     fw::SetCursor(fw::MouseCursor::kWait);
-    w.rs = SelectChosen(w.ZelD, w.txtK->Text());
-    w.testedChapter = w.txtK->Text();
+    w.LoadQuestions(SelectChosen(w.ZelD, w.txtK->Text()), frmMain::QuestionSet::OfChapter(w.txtK->Text()));
     const int position = PositionOfRow(w.rs, key, number);
     w.ShowPosition(position > 0 ? position : 1);
     fw::SetCursor(fw::MouseCursor::kStandard);

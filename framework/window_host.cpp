@@ -10,6 +10,7 @@
 #include "framework/window.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -20,6 +21,8 @@
 namespace fw {
 namespace {
 bool g_lastClickContextual = false;
+// The key whose press a field's KeyDown took: its release goes nowhere either.
+int g_keyTaken = 0;
 
 QString ShortcutText(const QString& shortcut)
 {
@@ -55,6 +58,28 @@ PushButton* ButtonForKey(const Window& window, const QKeyEvent& event)
     const RectControl* focused = window.FocusedControl();
     return focused && focused->KeepsReturn() ? nullptr : window.DefaultButton();
 }
+// Where a key was typed, taken before its handler runs: the handler may hide
+// the control, close its window or move the focus elsewhere.
+struct TypingPlace {
+    explicit TypingPlace(const RectControl* control)
+        : control_(control), shown_(control->Widget() && control->Widget()->isVisible()),
+          focus_(QApplication::focusWidget())
+    {
+    }
+    bool Left() const
+    {
+        const Window* window = control_->ParentWindow();
+        if (!window || window->Closed())
+            return true;
+        const bool shown = control_->Widget() && control_->Widget()->isVisible();
+        return (shown_ && !shown) || QApplication::focusWidget() != focus_;
+    }
+
+private:
+    const RectControl* control_;
+    bool shown_;
+    const QWidget* focus_;
+};
 } // namespace
 
 bool IsContextualClick()
@@ -275,20 +300,33 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter: control_->Raise(QStringLiteral("MouseEnter")); return false;
     case QEvent::Leave: control_->Raise(QStringLiteral("MouseExit")); return false;
     case QEvent::KeyPress: {
+        g_keyTaken = 0;
         if (!control_->TakesFocus())
             return false;
         auto* ke = static_cast<QKeyEvent*>(event);
         EventArgs args;
         args.key = KeyText(ke->key(), ke->text());
         args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);
-        if (args.key.isEmpty())
+        if (args.key.isEmpty() || !control_->Handles(QStringLiteral("KeyDown")))
             return false;
-        return control_->Raise(QStringLiteral("KeyDown"), args);
+        const TypingPlace place(control_);
+        const bool taken = control_->Raise(QStringLiteral("KeyDown"), args);
+        // A key the handler took goes nowhere else: not into the field, not
+        // to the control that has the focus now, not to a default button.
+        // So does one whose handler closed the field it was typed in.
+        if (!taken && !place.Left())
+            return false;
+        g_keyTaken = ke->key();
+        return true;
     }
     case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (g_keyTaken != 0 && ke->key() == g_keyTaken && !ke->isAutoRepeat()) {
+            g_keyTaken = 0;
+            return true;
+        }
         if (!control_->TakesFocus())
             return false;
-        auto* ke = static_cast<QKeyEvent*>(event);
         EventArgs args;
         args.key = KeyText(ke->key(), ke->text());
         args.commandKey = ke->modifiers().testFlag(Qt::ControlModifier);

@@ -41,7 +41,8 @@ bool RefusesWholeBank(const frmMain& test)
 void SelectChapterAnew(frmMain& test, db::Database& connection)
 {
     const int position = test.CardPosition();
-    test.rs = test_queries::SelectChapter(connection, test.txtK->Text());
+    test.LoadQuestions(test_queries::SelectChapter(connection, test.txtK->Text()),
+                       frmMain::QuestionSet::OfChapter(test.txtK->Text()));
     test.ShowPosition(position);
 }
 

@@ -18,20 +18,27 @@ void PrintTestResults(frmContents& hub)
     // Without wrongly answered questions there is nothing to list.
     if (hub.txtN->Text().isEmpty())
         hub.chkQuestions->SetValue(false);
-    hub.txtK->SetText(hub.txtChapterLook->Text());
+    // The last session's chapter becomes the choice the test window opens on.
+    const bool sameChoice = hub.txtK->Text() == hub.txtChapterLook->Text();
+    hub.ChooseChapter(hub.txtChapterLook->Text());
     frmMain& test = fw::Win<frmMain>();
     // It closes at once when the user gives up on a database another program holds.
-    if (!fw::IsOpen<frmMain>())
-        return;
-    test.Show();
-    test.cmdReport->Push();
+    if (fw::IsOpen<frmMain>()) {
+        test.Show();
+        test.cmdReport->Push();
+    }
+    // The statistics and the high score describe the choice again.
+    if (!sameChoice) {
+        hub.cmdGet->Push();
+        hub.GetLastScore();
+    }
 }
 
 // "Print" of the statistics: the wrongly answered questions of the choice.
 void PrintStatistics(frmContents& hub)
 {
     if (!fw::Same(hub.txtK->Text(), QStringLiteral("All")))
-        hub.txtK->SetText(hub.txtChapter->Text());
+        hub.ChooseChapter(hub.txtChapter->Text());
     frmMain& test = fw::Win<frmMain>();
     if (!fw::IsOpen<frmMain>())
         return;

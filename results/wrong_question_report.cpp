@@ -47,7 +47,8 @@ void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::Recor
 
 void LoadWrongQuestions(frmMain& test)
 {
-    test.rs = SelectQuestions(test.ZelD, ScopeOf(test.txtK->Text()), QStringLiteral("X"), QStringLiteral("X"));
+    test.LoadQuestions(SelectQuestions(test.ZelD, ScopeOf(test.txtK->Text()), QStringLiteral("X"), QStringLiteral("X")),
+                       frmMain::QuestionSet::OfChapter(test.txtK->Text()));
     test.ShowPosition(1);
 }
 

@@ -50,8 +50,8 @@ void ChooseChapter(frmMain& w)
     w.cs = test_queries::SelectWholeBank(w.ZelD);
     w.SetBankCount(w.cs.RecordCount());
     const bool wholeBank = test_queries::IsWholeBank(chosen);
-    set_loading::Show(w, wholeBank ? w.cs.Duplicate() : test_queries::SelectChapter(w.ZelD, chosen));
-    w.testedChapter = chosen;
+    set_loading::Show(w, wholeBank ? w.cs.Duplicate() : test_queries::SelectChapter(w.ZelD, chosen),
+                      frmMain::QuestionSet::NewTest(chosen));
     w.answerNotSavedTold = false;
 
     ShowItem(w, "QuestionsLockQuestions", false);

@@ -19,8 +19,8 @@ void ShowLevel(frmMain& w, const QString& level)
     set_loading::Show(w,
                       test_queries::IsWholeBank(chapter)
                           ? set_loading::SelectMarked(w.ZelD, QStringLiteral("FF"), level)
-                          : set_loading::SelectMarkedInChapter(w.ZelD, QStringLiteral("FF"), level, chapter));
-    w.testedChapter = chapter;
+                          : set_loading::SelectMarkedInChapter(w.ZelD, QStringLiteral("FF"), level, chapter),
+                      frmMain::QuestionSet::OfChapter(chapter));
     if (set_loading::CardIsEmpty(w))
         set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
 }
@@ -40,7 +40,6 @@ void ShowLevel2(frmMain& w)
 void ShowInStoredOrder(frmMain& w)
 {
     w.ReloadDatabase();
-    w.testedChapter = w.txtK->Text();
 }
 
 void Shuffle(frmMain& w)
@@ -54,8 +53,8 @@ void Shuffle(frmMain& w)
                   "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions order by random()"))
             : w.ZelD.SQLSelect(
                   QStringLiteral("select * from Questions WHERE UPPER(Chapter) = UPPER(?) order by random()"),
-                  {chapter}));
-    w.testedChapter = chapter;
+                  {chapter}),
+        frmMain::QuestionSet::OfChapter(chapter));
 }
 
 void AddLevelFilters(frmMain& w)

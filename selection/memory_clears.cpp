@@ -155,7 +155,6 @@ void ClearChapter(frmMain& w, const QString& question, const Clear& clear)
     const QString chapter = w.txtK->Text();
     const bool stored = WriteAll(w, {&clear}, &chapter);
     w.ReloadChapter();
-    w.testedChapter = chapter;
     fw::SetCursor(fw::MouseCursor::kStandard);
     Tell(w, stored);
 }
@@ -179,8 +178,7 @@ void ClearElephantMemoryOfChapter(frmMain& w)
 void ClearMarkers(frmMain& w)
 {
     const bool stored = WriteAll(w, {&kMarkers});
-    set_loading::Show(w, test_queries::SelectWholeBank(w.ZelD));
-    w.testedChapter = QStringLiteral("All");
+    set_loading::Show(w, test_queries::SelectWholeBank(w.ZelD), frmMain::QuestionSet::OfChapter(QStringLiteral("All")));
     Tell(w, stored);
 }
 

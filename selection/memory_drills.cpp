@@ -63,8 +63,8 @@ void LoadWholeSetAndShowHub(frmMain& w)
 {
     const bool wholeBank = HubChoosesWholeBank();
     set_loading::Show(
-        w, wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text()));
-    w.testedChapter = wholeBank ? QStringLiteral("All") : w.txtK->Text();
+        w, wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text()),
+        frmMain::QuestionSet::OfChapter(wholeBank ? QStringLiteral("All") : w.txtK->Text()));
     fw::Win<frmContents>().Show();
 }
 
@@ -75,11 +75,10 @@ void RunDrill(frmMain& w, const Drill& drill)
     const bool wholeBank = DrillsWholeBank(drill.scope);
     set_loading::Show(w,
                       wholeBank ? set_loading::SelectMarked(w.ZelD, column, marked)
-                                : set_loading::SelectMarkedInChapter(w.ZelD, column, marked, w.txtK->Text()));
-    if (!set_loading::CardIsEmpty(w)) {
-        w.testedChapter = wholeBank ? QStringLiteral("All") : w.txtK->Text();
+                                : set_loading::SelectMarkedInChapter(w.ZelD, column, marked, w.txtK->Text()),
+                      frmMain::QuestionSet::OfChapter(wholeBank ? QStringLiteral("All") : w.txtK->Text()));
+    if (!set_loading::CardIsEmpty(w))
         return;
-    }
     if (drill.whenEmpty == WhenEmpty::kBackToHub) {
         set_loading::BackToHub(w, drill.emptyMessage);
         return;

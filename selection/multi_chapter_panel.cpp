@@ -81,6 +81,18 @@ void PickIncluded(frmMain& w)
     w.txtList->SetText(w.List12->Text());
 }
 
+// Questions of one chapter (named once or more, in any capitals) or of several.
+frmMain::QuestionSet DrawnFrom(const QStringList& chapters)
+{
+    if (chapters.isEmpty())
+        return frmMain::QuestionSet::Other();
+    const QString first = chapters.front().trimmed();
+    for (const QString& chapter : chapters)
+        if (!fw::Same(chapter.trimmed(), first))
+            return frmMain::QuestionSet::Other();
+    return frmMain::QuestionSet::OfChapter(first);
+}
+
 void CreateTest(frmMain& w)
 {
     const std::optional<int> count = QuestionCount(w.txtNum->Text());
@@ -103,9 +115,7 @@ void CreateTest(frmMain& w)
         fw::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
         return;
     }
-    w.rs = drawn;
-    // Questions of several chapters: no chapter's high score rests on them.
-    w.testedChapter.clear();
+    w.LoadQuestions(drawn, DrawnFrom(chapters));
     w.ShowPosition(1);
     w.Show();
     w.Canvas1->SetVisible(true);

@@ -30,9 +30,11 @@ void AskForCount(const char* trace)
 
 void LoadRandomChapter(frmMain& test, int count)
 {
-    test.rs = test.ZelD.SQLSelect(
-        QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY random() LIMIT ?"),
-        {test.txtK->Text(), count});
+    test.LoadQuestions(
+        test.ZelD.SQLSelect(
+            QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY random() LIMIT ?"),
+            {test.txtK->Text(), count}),
+        frmMain::QuestionSet::OfChapter(test.txtK->Text()));
     test.ShowPosition(1);
 }
 
@@ -65,8 +67,8 @@ void CallRandomAll(frmMain& test)
     if (!count)
         return;
     test.txtK->SetText(QStringLiteral("All"));
-    test.testedChapter = test.txtK->Text();
-    test.rs = test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {*count});
+    test.LoadQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {*count}),
+                       frmMain::QuestionSet::OfChapter(test.txtK->Text()));
     test.ShowPosition(1);
 }
 

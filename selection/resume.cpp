@@ -43,8 +43,11 @@ void ResumeStoredSession(frmMain& w)
     const QString chapter = w.txtChapterLook->Text();
     const bool wholeBank = test_queries::IsWholeBank(chapter);
     w.txtK->SetText(wholeBank ? QStringLiteral("All") : chapter);
-    w.rs = wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, chapter);
-    w.testedChapter = w.txtK->Text();
+    // The counts come back from a session whose questions are not known (a
+    // search or a saved session may have had their part in them): no high
+    // score rests on them.
+    w.LoadQuestions(wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, chapter),
+                    frmMain::QuestionSet::Other());
     // A session of the whole bank stored the question's number in the bank,
     // one of a chapter its number in the chapter.
     const QString numberColumn = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");

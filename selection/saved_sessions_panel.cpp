@@ -109,9 +109,8 @@ void LoadSession(frmMain& w)
         return; // nothing chosen, or a session deleted since
     if (!fw::AskYesNo(LoadQuestion(id)))
         return;
-    w.rs = session;
-    // Copies, not the chapter's questions: no high score rests on them.
-    w.testedChapter.clear();
+    // Copies, with the counts of the save: no chapter's high score rests on them.
+    w.LoadQuestions(session, frmMain::QuestionSet::Other());
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     w.ShowPosition(
         PositionWhere(session, QStringLiteral("Call"), session.Field(QStringLiteral("MarkLast")).StringValue()));
@@ -178,8 +177,9 @@ void LoadOldSession(frmMain& w)
     const bool wholeBank = test_queries::IsWholeBank(w.txtChapter2->Text());
     w.txtQNUMLook->SetText(wholeBank ? column("Call") : column("QNUM"));
     w.txtK->SetText(wholeBank ? QStringLiteral("All") : w.txtChapter2->Text());
-    w.rs = wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text());
-    w.testedChapter = w.txtK->Text();
+    // The counts of an old session: no high score rests on them.
+    w.LoadQuestions(wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text()),
+                    frmMain::QuestionSet::Other());
 
     w.ShowPosition(
         PositionWhere(w.rs, wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text()));

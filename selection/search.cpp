@@ -31,9 +31,7 @@ void Search(frmMain& w)
 {
     db::RecordSet found = SelectContaining(w.ZelD, w.txtInput->Text());
     if (found.RecordCount() > 0) {
-        w.rs = found;
-        // Questions of any chapter: no chapter's high score rests on them.
-        w.testedChapter.clear();
+        w.LoadQuestions(found, frmMain::QuestionSet::Other());
         w.ShowPosition(1);
     } else {
         w.ReloadDatabase();
@@ -46,11 +44,14 @@ void Search(frmMain& w)
     w.Timer5->SetMode(fw::Timer::kSingle);
 }
 
+// Return runs the search and nothing more: the key is taken, so it presses
+// no default button of the window. Every other key is typed.
 bool SearchFieldKey(frmMain& w, fw::EventArgs& e)
 {
-    if (e.key == fw::Chr(fw::keys::Return))
-        Search(w);
-    return false;
+    if (e.key != fw::Chr(fw::keys::Return))
+        return false;
+    Search(w);
+    return true;
 }
 
 } // namespace

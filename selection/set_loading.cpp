@@ -7,9 +7,9 @@
 
 namespace set_loading {
 
-void Show(frmMain& w, db::RecordSet set)
+void Show(frmMain& w, db::RecordSet set, const frmMain::QuestionSet& what)
 {
-    w.rs = std::move(set);
+    w.LoadQuestions(std::move(set), what);
     w.ShowPosition(1);
 }
 

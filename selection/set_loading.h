@@ -1,20 +1,19 @@
 #pragma once
 #include "db/database.h"
 #include "db/record_set.h"
+#include "testwindow/frm_main.h"
 
 #include <QString>
-
-class frmMain;
 
 // Steps the loaders of the test window share: a new set on the card with every
 // cursor on its first question, the way back to the hub when a set is empty,
 // and the question-memory queries, whose values always go in bound.
 namespace set_loading {
 
-// The set becomes the test window's questions: its first row on the card, the
-// marks cursor, txtSet and the progress bar on the same position. Counters and
-// answered marks stay as they were.
-void Show(frmMain& w, db::RecordSet set);
+// The set becomes the test window's questions, as `what` says it is: its
+// first row on the card, the marks cursor, txtSet and the progress bar on the
+// same position. Counters and answered marks stay as they were.
+void Show(frmMain& w, db::RecordSet set, const frmMain::QuestionSet& what);
 
 // Whether the card shows no question: the loaders' test for an empty set
 // (a failed select is an empty set too).

@@ -12,10 +12,9 @@ namespace {
 // A tag is found in the notes in any case, also inside a longer word.
 void LoadTagged(frmMain& test, const char* tag)
 {
-    test.rs = test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Memo) LIKE UPPER(?)"),
-                                  {QStringLiteral("%") + QLatin1String(tag) + QStringLiteral("%")});
-    // Questions of any chapter: no chapter's high score rests on them.
-    test.testedChapter.clear();
+    test.LoadQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Memo) LIKE UPPER(?)"),
+                                           {QStringLiteral("%") + QLatin1String(tag) + QStringLiteral("%")}),
+                       frmMain::QuestionSet::Other());
     test.ShowPosition(1);
 }
 

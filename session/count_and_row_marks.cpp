@@ -10,9 +10,9 @@ void frmMain::UpDateCall()
 {
     cs = test_queries::SelectWholeBank(ZelD);
     SetBankCount(cs.RecordCount());
-    rs = test_queries::IsWholeBank(txtK->Text()) ? test_queries::SelectWholeBank(ZelD)
-                                                 : test_queries::SelectChapter(ZelD, txtK->Text());
-    testedChapter = txtK->Text();
+    LoadQuestions(test_queries::IsWholeBank(txtK->Text()) ? test_queries::SelectWholeBank(ZelD)
+                                                          : test_queries::SelectChapter(ZelD, txtK->Text()),
+                  QuestionSet::OfChapter(txtK->Text()));
     SetLoadedCount(rs.RecordCount());
 }
 
@@ -33,7 +33,7 @@ void frmMain::UpDateXX()
     }
     ZelD.Commit();
 
-    rs = test_queries::SelectChapter(ZelD, txtChapter->Text());
+    LoadQuestions(test_queries::SelectChapter(ZelD, txtChapter->Text()), QuestionSet::OfChapter(txtChapter->Text()));
     while (!rs.AtEOF() && rs.Field(QStringLiteral("QNUM")).StringValue() != lblB->Text())
         rs.MoveNext();
     // A question that is no longer there leaves the card on the first one

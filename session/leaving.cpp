@@ -32,23 +32,37 @@ bool StoreSession(frmMain& w)
     return write.Store(w.ZelD);
 }
 
-// A better score becomes the high score of the chapter whose questions were
-// tested, judged against the high score stored now (another window may have
-// raised it since this test opened), so it never lowers one. The hub records
-// and announces it, so only while the hub still names that chapter: "Load
-// Chapter" renames the test window's chapter without reloading its questions.
-bool RecordHighScore(frmMain& w, frmContents& hub)
+// A better score becomes the high score of the chapter the test held
+// throughout (none after any other questions), judged against the high score
+// stored now (another window may have raised it since this test opened), so
+// it never lowers one. True when the row was written.
+bool RecordHighScore(frmMain& w, bool& recorded)
 {
-    const QString& chapter = w.testedChapter;
-    if (chapter.isEmpty() || test_queries::IsWholeBank(chapter) || !fw::Same(hub.txtK->Text(), chapter))
+    recorded = false;
+    const QString& chapter = w.HighScoreChapter();
+    if (chapter.isEmpty() || test_queries::IsWholeBank(chapter))
         return true;
     db::RecordSet stored = chapters::FindRow(w.ZelD, chapter);
     if (stored.AtEOF())
         return !stored.Error();
     if (!(fw::Val(stored.Field(QStringLiteral("Line")).StringValue()) < w.Score()))
         return true;
-    hub.txtLastScore->SetText(w.ScoreBox().score);
-    return hub.SaveLastScore(w.ZelD);
+    stored.Edit();
+    stored.Field(QStringLiteral("Line")).SetStringValue(fw::Trim(w.ScoreBox().score));
+    recorded = stored.Update();
+    return recorded;
+}
+
+// The hub's high score beside its chosen chapter, which the exit has just
+// made the session's: announced when the test recorded it, else as stored.
+void ShowHubHighScore(frmContents& hub, bool recorded, const QString& chapter, const QString& score)
+{
+    if (recorded && fw::Same(hub.txtK->Text(), chapter)) {
+        hub.txtLastScore->SetText(score);
+        hub.lblScore->SetText(QStringLiteral("New High Score --> "));
+    } else {
+        hub.GetLastScore();
+    }
 }
 
 void LeaveTest(frmMain& w, bool recordHighScore)
@@ -61,10 +75,13 @@ void LeaveTest(frmMain& w, bool recordHighScore)
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
     // The cleared marks, the session and the high score are stored together
     // or not at all, through the test window's own connection.
+    bool recorded = false;
     const bool stored = db::AllOrNothing(w.ZelD, [&] {
         w.ClearAnsweredMarks();
-        return !w.ZelD.Error() && StoreSession(w) && (!recordHighScore || RecordHighScore(w, hub));
+        return !w.ZelD.Error() && StoreSession(w) && (!recordHighScore || RecordHighScore(w, recorded));
     });
+    const QString highScoreChapter = w.HighScoreChapter();
+    const QString score = w.ScoreBox().score;
     const QString failure = stored ? QString() : db::NotSavedMessage(w.ZelD);
     fw::SetCursor(fw::MouseCursor::kStandard);
 
@@ -73,11 +90,10 @@ void LeaveTest(frmMain& w, bool recordHighScore)
     // From here on only the hub: the closed window must not be reopened.
     hub.GetScore();
     hub.cmdGet->Push();
-    if (!stored) {
-        // The hub shows what is stored: the earlier session and high score.
-        hub.GetLastScore();
+    // Not stored: the hub shows the earlier session and high score.
+    ShowHubHighScore(hub, stored && recorded, highScoreChapter, score);
+    if (!stored)
         fw::MsgBox(failure);
-    }
 }
 
 } // namespace

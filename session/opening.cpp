@@ -115,9 +115,9 @@ void frmMain::Event_Open()
 
     // The pop-up keeps showing its design row: choosing a row there starts
     // a new test, so the opening does not choose one.
-    rs = ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
-    for (; !rs.AtEOF(); rs.MoveNext())
-        cmb1->AddRow(rs.Field(QStringLiteral("Chapter")).StringValue());
+    for (db::RecordSet chapters = ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+         !chapters.AtEOF(); chapters.MoveNext())
+        cmb1->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
     txtK->SetText(hub.txtK->Text());
 
     txtTimer2->SetText(QStringLiteral("00:00"));
@@ -136,8 +136,8 @@ void frmMain::Event_Open()
     SetBankCount(cs.RecordCount());
     // The whole bank was just read into cs: the test takes a copy of it with
     // its own cursor rather than reading every question a second time.
-    rs = wholeBank ? cs.Duplicate() : test_queries::SelectChapter(ZelD, txtK->Text());
-    testedChapter = txtK->Text();
+    LoadQuestions(wholeBank ? cs.Duplicate() : test_queries::SelectChapter(ZelD, txtK->Text()),
+                  QuestionSet::NewTest(txtK->Text()));
     answerNotSavedTold = false;
     // Every question of the bank has just been read: a damaged page among
     // them is told as damage, never passed off as a chapter without questions.

@@ -7,19 +7,34 @@
 #include "testwindow/frm_main.h"
 
 #include <algorithm>
+#include <utility>
+
+// A test stays fit for its chapter's high score only while every set it
+// holds is of that chapter; once it has held any other questions it stays
+// unfit, whatever reloads follow, until the next new test.
+void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
+{
+    rs = std::move(set);
+    switch (what.kind) {
+    case QuestionSet::Kind::kNewTest: testedChapter_ = what.chapter; break;
+    case QuestionSet::Kind::kOfChapter:
+        if (!fw::Same(what.chapter, testedChapter_))
+            testedChapter_.clear();
+        break;
+    case QuestionSet::Kind::kOther: testedChapter_.clear(); break;
+    }
+}
 
 void frmMain::ReloadChapter()
 {
-    rs = test_queries::SelectChapter(ZelD, txtK->Text());
-    testedChapter = txtK->Text();
+    LoadQuestions(test_queries::SelectChapter(ZelD, txtK->Text()), QuestionSet::OfChapter(txtK->Text()));
     ShowPosition(1);
 }
 
 void frmMain::ReloadDatabase()
 {
     if (test_queries::IsWholeBank(txtK->Text())) {
-        rs = test_queries::SelectWholeBank(ZelD);
-        testedChapter = txtK->Text();
+        LoadQuestions(test_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(txtK->Text()));
         ShowPosition(1);
     } else {
         ReloadChapter();

@@ -82,8 +82,7 @@ void frmNR::cmdLaunch_Action()
 void frmNR::LaunchChapter()
 {
     frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(txtChapter->Text());
-    hub.txtChapter->SetText(txtChapter->Text());
+    hub.ChooseChapter(txtChapter->Text());
     hub.GetLastScore();
     fw::Win<frmMain>().Show();
     Close();

@@ -36,9 +36,6 @@ public:
     db::RecordSet cl;             // every saved-session row, read to number a new copy
     std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
     db::RecordSet wq;             // the marks cursor: one Mark row per position of the test
-    // The chapter whose questions rs was loaded with ("All" for the whole
-    // bank); txtK can be renamed from the hub without a reload.
-    QString testedChapter;
     // An answer that could not be stored is told once in a test.
     bool answerNotSavedTold = false;
 
@@ -97,6 +94,25 @@ public:
     void ClearAnsweredMarks();
 
     // ---- loading another set of questions
+    // What a set put into rs is, which decides the chapter a high score may
+    // be recorded for: a new test of a chapter ("All" for the whole bank);
+    // questions of one chapter only while the test goes on (narrowed,
+    // reordered, drawn at random or read again); or anything else (several or
+    // other chapters, a saved session's copies, a stored session's counts).
+    struct QuestionSet {
+        enum class Kind { kNewTest, kOfChapter, kOther };
+        Kind kind;
+        QString chapter;
+        static QuestionSet NewTest(const QString& chapter) { return {Kind::kNewTest, chapter}; }
+        static QuestionSet OfChapter(const QString& chapter) { return {Kind::kOfChapter, chapter}; }
+        static QuestionSet Other() { return {Kind::kOther, QString()}; }
+    };
+    // Every replacement of the loaded questions: `set` becomes rs, as `what`
+    // says it is. The caller then puts a position of it on the card.
+    void LoadQuestions(db::RecordSet set, const QuestionSet& what);
+    // The chapter whose high score this test may record: that of the last new
+    // test, as long as the test has held no other questions; empty otherwise.
+    const QString& HighScoreChapter() const { return testedChapter_; }
     void ReloadChapter();  // rs := chapter txtK read afresh, its first question on the card
     void ReloadDatabase(); // rs := the whole bank when txtK is "All", else as ReloadChapter
     // Puts position `position` of rs (clamped to its rows) on the card, with
@@ -116,6 +132,9 @@ public:
 
     // Answered marks of positions past the last Mark row, kept for this test only.
     QSet<int> marksBeyondMarkRows;
+
+private:
+    QString testedChapter_;
 
 protected:
     void Layout() override;

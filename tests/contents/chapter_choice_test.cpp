@@ -67,7 +67,7 @@ TEST_F(ChapterChoiceTest, ChapterRowNamedAllDisablesLoadChapter)
     EXPECT_TRUE(hub.staCount->Text().startsWith("All has 5 questions."));
 }
 
-TEST_F(ChapterChoiceTest, FindAllChoosesTheBankAndKeepsTheRowAndHighScore)
+TEST_F(ChapterChoiceTest, FindAllChoosesTheBanksRowAndKeepsTheHighScore)
 {
     frmContents& hub = Hub();
     Choose("Anatomy");
@@ -76,9 +76,9 @@ TEST_F(ChapterChoiceTest, FindAllChoosesTheBankAndKeepsTheRowAndHighScore)
     EXPECT_EQ(hub.txtChapter->Text(), "All");
     EXPECT_FALSE(hub.cmdLoadChapter->Enabled());
     EXPECT_TRUE(hub.staCount->Text().startsWith("All has 5 questions."));
-    EXPECT_EQ(hub.List1->Text(), "Anatomy");
-    EXPECT_EQ(hub.txtNewChapter->Text(), "Anatomy");
-    EXPECT_TRUE(hub.cmdDelete->Enabled());
+    // The list leaves Anatomy for the row that chooses the same: "All".
+    EXPECT_EQ(hub.List1->Text(), "All");
+    EXPECT_EQ(hub.txtNewChapter->Text(), "All");
     EXPECT_EQ(hub.txtLastScore->Text(), "70");
 }
 

@@ -102,8 +102,8 @@ TEST_F(HubTest, LastSessionChapterBecomesTheChoiceWithItsStatisticsAndHighScore)
     EXPECT_EQ(hub.txtLastScore->Text(), "85");
     EXPECT_EQ(hub.lblScore->Text(), "High Score -->");
     EXPECT_TRUE(hub.lblPercent->Visible());
-    // The list keeps no selection: the choice came from the stored session.
-    EXPECT_EQ(hub.List1->ListIndex(), -1);
+    // The list highlights the chapter the stored session chose.
+    EXPECT_EQ(hub.List1->Text(), "Cardiology");
 }
 
 TEST_F(HubTest, ClosingByTheCloseBoxEndsThisHubAndTheNextTouchOpensAFreshOne)

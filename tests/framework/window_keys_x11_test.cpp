@@ -26,7 +26,10 @@ namespace {
     X(fw::TextArea, txtLines, window, "", 10, 70, 160, 50, ()) \
     X(fw::TextArea, txtShown, window, "", 180, 70, 160, 50, (.readOnly = true)) \
     X(fw::ComboBox, cmbFace, window, "", 180, 10, 160, 22, (), Change) \
-    X(fw::Listbox, lstRows, window, "", 180, 130, 160, 60, (.rows = "one|two"))
+    X(fw::Listbox, lstRows, window, "", 180, 130, 160, 60, (.rows = "one|two")) \
+    X(fw::TextField, txtHides, window, "", 10, 130, 160, 22, (), KeyDown) \
+    X(fw::TextField, txtTakesAndHides, window, "", 10, 160, 160, 22, (), KeyDown) \
+    X(fw::TextField, txtListens, window, "", 10, 230, 160, 22, (), KeyUp)
 // clang-format on
 
 class frmKeys : public fw::Window {
@@ -35,9 +38,10 @@ public:
     FW_CONTROL_MEMBERS(FRMKEYS_CONTROLS)
     QStringList pressed;
     QStringList faces;
+    QStringList released; // keys let go in txtListens
 
 protected:
-    void Layout() override { SetSize(380, 240); }
+    void Layout() override { SetSize(380, 260); }
     void CreateControls() override { cmbFace->AddRows({QStringLiteral("Alpha Sans"), QStringLiteral("Beta Serif")}); }
 };
 
@@ -66,6 +70,28 @@ bool frmKeys::txtOwnKeys_KeyDown(fw::EventArgs&)
 void frmKeys::cmbFace_Change()
 {
     faces << cmbFace->Text();
+}
+// Return closes the field, as a search field does, the focus going on to
+// txtListens; the first handler says it leaves the key to others.
+bool frmKeys::txtHides_KeyDown(fw::EventArgs& e)
+{
+    if (e.key != QString(QChar(fw::keys::Return)))
+        return false;
+    txtListens->SetFocus();
+    txtHides->SetVisible(false);
+    return false;
+}
+bool frmKeys::txtTakesAndHides_KeyDown(fw::EventArgs& e)
+{
+    if (e.key != QString(QChar(fw::keys::Return)))
+        return false;
+    txtListens->SetFocus();
+    txtTakesAndHides->SetVisible(false);
+    return true;
+}
+void frmKeys::txtListens_KeyUp(fw::EventArgs& e)
+{
+    released << e.key;
 }
 
 // clang-format off
@@ -151,6 +177,40 @@ TEST_F(WindowKeys, ReturnPressesTheShownEnabledDefaultButtonAndEscapeTheCancelBu
         EXPECT_EQ(w.pressed.join(","), QString::fromLatin1(c.pressed));
     }
     EXPECT_EQ(w.txtLines->Text(), "\r") << "Return typed a line break in the area";
+}
+
+// A key a field's handler used goes nowhere else, also when the handler hid
+// the field and the focus went on to another control: no default button, no
+// text typed, no key let go in the control that has the focus now.
+TEST_F(WindowKeys, AKeyAFieldUsedGoesNowhereElseAlsoWhenTheFieldWasHidden)
+{
+    struct Case {
+        const char* field;
+        bool hidden; // the handler closed the field
+    };
+    const Case cases[] = {{"txtHides", true}, {"txtTakesAndHides", true}, {"txtOwnKeys", false}};
+    frmKeys& w = fw::Win<frmKeys>();
+    ASSERT_TRUE(user::Activate(w));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* field = w.Get<fw::TextField>(QString::fromLatin1(c.field));
+        user::Click(field);
+        ASSERT_TRUE(user::HasFocus(field));
+        user::Type("ab");
+        w.pressed.clear();
+        w.released.clear();
+        user::Key(Qt::Key_Return);
+        EXPECT_EQ(field->Visible(), !c.hidden);
+        EXPECT_TRUE(w.pressed.isEmpty()) << w.pressed.join(",").toStdString();
+        EXPECT_TRUE(w.released.isEmpty()) << "the key's release reached another field";
+        EXPECT_EQ(field->Text(), "ab");
+        EXPECT_EQ(w.txtListens->Text(), "");
+    }
+    // Keys in the field the focus went to are its own again.
+    user::Click(w.txtListens);
+    user::Key(Qt::Key_Return);
+    EXPECT_EQ(w.pressed, QStringList{"Go"});
+    EXPECT_EQ(w.released, QStringList{QString(QChar(fw::keys::Return))});
 }
 
 TEST_F(WindowKeys, NeitherKeyPressesAButtonThatIsNotThereToPress)

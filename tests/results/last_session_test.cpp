@@ -63,7 +63,7 @@ TEST_F(HubTest, EmptySessionColumnsShowEmpty)
     EXPECT_EQ(hub.txtUser->Text(), " ");
 }
 
-TEST_F(HubTest, GetScoreLeavesTheListSelectionAlone)
+TEST_F(HubTest, GetScoreMovesTheListSelectionToTheSessionsChapter)
 {
     WriteBank(Bank({{"Anatomy", 1}, {"Cardiology", 1}}));
     frmContents& hub = Hub();
@@ -72,8 +72,8 @@ TEST_F(HubTest, GetScoreLeavesTheListSelectionAlone)
     hub.GetScore();
     hub.cmdGet->Push();
     EXPECT_EQ(hub.txtK->Text(), "Cardiology");
-    EXPECT_EQ(hub.List1->Text(), "Anatomy");
-    EXPECT_EQ(hub.txtNewChapter->Text(), "Anatomy");
+    EXPECT_EQ(hub.List1->Text(), "Cardiology");
+    EXPECT_EQ(hub.txtNewChapter->Text(), "Cardiology");
     EXPECT_TRUE(hub.staCount->Text().startsWith("Cardiology has 1 question."));
 }
 

@@ -1,7 +1,7 @@
 // What a user's clicks store off the main road: an answer that cannot be
 // stored, the high score after sets that are no chapter, a loaded saved
 // session's count and edits, and the question-copy panel's Add.
-#include "tests/support/session_fixture.h"
+#include "clicked_roads.h"
 #include "tests/support/test_steps.h"
 
 #include "db/not_saved.h"
@@ -22,20 +22,7 @@ namespace {
 
 namespace user = test_support::user;
 
-class DataRoads : public SessionTest {
-public:
-    // "R", the session's row, "Load", Yes.
-    void LoadSession(frmMain& w)
-    {
-        user::Click(w.cmdRecall);
-        ASSERT_TRUE(w.CanRecall->Visible());
-        ASSERT_GT(w.List2->ListCount(), 0);
-        user::ClickRow(w.List2, 0);
-        Modal().AnswerYes();
-        user::Click(w.cmdLoad);
-        ASSERT_FALSE(w.CanRecall->Visible());
-    }
-
+class DataRoads : public ClickedRoads {
 protected:
     frmMain& Open(const QString& chapter, const QString& mode = "Bypass Answer Button")
     {
@@ -43,46 +30,6 @@ protected:
         frmMain& w = OpenTest(chapter);
         EXPECT_TRUE(user::Activate(w));
         return w;
-    }
-
-    // A click on the option the card names as correct.
-    static void AnswerRightly(frmMain& w)
-    {
-        fw::RadioButton* options[] = {w.optA, w.optB, w.optC, w.optD};
-        const QString letter = w.txtAnswer->Text();
-        ASSERT_EQ(letter.size(), 1);
-        user::Click(options[letter.at(0).unicode() - 'A']);
-    }
-
-    static void ClickOption(frmMain& w, char letter)
-    {
-        fw::RadioButton* options[] = {w.optA, w.optB, w.optC, w.optD};
-        user::Click(options[letter - 'A']);
-    }
-
-    QString Line(const QString& chapter)
-    {
-        return Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = ?", {chapter}).IdxField(1).StringValue();
-    }
-
-    // A saved session of Alpha's four questions (bank numbers 1 to 4), saved on
-    // the third, with these counts.
-    void StoreSession(const QString& right, const QString& wrong, const QString& score)
-    {
-        for (int n = 1; n <= 4; ++n) {
-            db::RecordSet q = Db().SQLSelect("SELECT * FROM Questions WHERE Question = ?",
-                                             {QStringLiteral("Alpha question %1").arg(n)});
-            db::ColumnValues row;
-            for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter"})
-                row.emplace_back(QLatin1String(column), q.Field(QLatin1String(column)).StringValue());
-            row.emplace_back("Clone", q.Field("ID").StringValue());
-            row.emplace_back("Bookmark", "1");
-            row.emplace_back("Right", right);
-            row.emplace_back("Wrong", wrong);
-            row.emplace_back("Score", score);
-            row.emplace_back("MarkLast", Column("Alpha question 3", "Call"));
-            ASSERT_TRUE(Db().InsertRecord("Clone", row));
-        }
     }
 
     int NotSavedMessages()

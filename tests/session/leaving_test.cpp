@@ -171,7 +171,9 @@ TEST_F(HighScore, AnEqualScoreIsNoNewHighScore)
     EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
 }
 
-TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsNothing)
+// The score belongs to the chapter whose questions were tested, whatever the
+// hub chose meanwhile.
+TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsForItsOwnChapter)
 {
     SetHighScore("Beta", "10");
     frmMain& w = OpenTest("Beta");
@@ -180,12 +182,13 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsNothing)
     w.txtScore->SetText("90");
     w.cmdExit->Push();
     EXPECT_EQ(HighScoreOf("Alpha"), "");
-    EXPECT_EQ(HighScoreOf("Beta"), "10");
+    EXPECT_EQ(HighScoreOf("Beta"), "90");
 }
 
 // The hub's "Load Chapter" while a test runs renames the test window's
-// chapter without loading its questions; the test's score is not the other
-// chapter's.
+// chapter without loading its questions; the test's score is its own
+// chapter's, not the other one's, and the hub, which now chooses the other
+// chapter, announces nothing.
 TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
 {
     SetHighScore("Beta", "90");
@@ -201,8 +204,10 @@ TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
     ASSERT_EQ(w.txtK->Text(), "Beta");
     w.cmdExit->Push();
     EXPECT_EQ(HighScoreOf("Beta"), "90");
-    EXPECT_EQ(HighScoreOf("Alpha"), "");
+    EXPECT_EQ(HighScoreOf("Alpha"), "75");
+    EXPECT_EQ(Hub().txtK->Text(), "Beta");
     EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
+    EXPECT_EQ(Hub().txtLastScore->Text(), "90") << "the chosen chapter's high score";
 }
 
 // What counts is the high score stored when the test is left, not the one

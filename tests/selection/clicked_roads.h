@@ -1,0 +1,91 @@
+#pragma once
+// A test on the fixture bank, driven as the user drives it on a real X
+// server: the option the card names as right, the search field, the chapter
+// pop-up, a saved session and the high scores it leaves.
+#include "tests/support/session_fixture.h"
+
+#include "tests/support/user_input.h"
+
+#include <gtest/gtest.h>
+
+namespace session_test {
+
+class ClickedRoads : public SessionTest {
+public:
+    // "R", the session's row, "Load", Yes.
+    void LoadSession(frmMain& w)
+    {
+        namespace user = test_support::user;
+        user::Click(w.cmdRecall);
+        ASSERT_TRUE(w.CanRecall->Visible());
+        ASSERT_GT(w.List2->ListCount(), 0);
+        user::ClickRow(w.List2, 0);
+        Modal().AnswerYes();
+        user::Click(w.cmdLoad);
+        ASSERT_FALSE(w.CanRecall->Visible());
+    }
+
+    // A click on the option the card names as correct.
+    static void AnswerRightly(frmMain& w)
+    {
+        fw::RadioButton* options[] = {w.optA, w.optB, w.optC, w.optD};
+        const QString letter = w.txtAnswer->Text();
+        ASSERT_EQ(letter.size(), 1);
+        test_support::user::Click(options[letter.at(0).unicode() - 'A']);
+    }
+
+    static void ClickOption(frmMain& w, char letter)
+    {
+        fw::RadioButton* options[] = {w.optA, w.optB, w.optC, w.optD};
+        test_support::user::Click(options[letter - 'A']);
+    }
+
+    // "Search", the text typed, Return; then the moment the key has gone through.
+    void Search(frmMain& w, const QString& text)
+    {
+        namespace user = test_support::user;
+        user::Click(w.cmdSearch);
+        ASSERT_TRUE(user::HasFocus(w.txtInput));
+        user::Type(text);
+        user::Key(Qt::Key_Return);
+        Wait(5);
+    }
+
+    // A row of the chapter pop-up chosen by typing its name and Return.
+    static void PopUp(frmMain& w, const QString& row)
+    {
+        namespace user = test_support::user;
+        user::Click(w.cmb1);
+        user::Type(row);
+        user::Key(Qt::Key_Return);
+        ASSERT_EQ(w.txtK->Text(), row);
+    }
+
+    // The high score stored for a chapter.
+    QString Line(const QString& chapter)
+    {
+        return Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = ?", {chapter}).IdxField(1).StringValue();
+    }
+
+    // A saved session of Alpha's four questions (bank numbers 1 to 4), saved on
+    // the third, with these counts.
+    void StoreSession(const QString& right, const QString& wrong, const QString& score)
+    {
+        for (int n = 1; n <= 4; ++n) {
+            db::RecordSet q = Db().SQLSelect("SELECT * FROM Questions WHERE Question = ?",
+                                             {QStringLiteral("Alpha question %1").arg(n)});
+            db::ColumnValues row;
+            for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter"})
+                row.emplace_back(QLatin1String(column), q.Field(QLatin1String(column)).StringValue());
+            row.emplace_back("Clone", q.Field("ID").StringValue());
+            row.emplace_back("Bookmark", "1");
+            row.emplace_back("Right", right);
+            row.emplace_back("Wrong", wrong);
+            row.emplace_back("Score", score);
+            row.emplace_back("MarkLast", Column("Alpha question 3", "Call"));
+            ASSERT_TRUE(Db().InsertRecord("Clone", row));
+        }
+    }
+};
+
+} // namespace session_test
