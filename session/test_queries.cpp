@@ -1,5 +1,6 @@
 #include "session/test_queries.h"
 
+#include "bankstats/chapter_queries.h"
 #include "framework/text.h"
 
 namespace test_queries {
@@ -16,9 +17,11 @@ db::RecordSet SelectWholeBank(db::Database& database)
         "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
 }
 
+// The same questions the hub counts for the chapter, also beside a twin in
+// other capitals.
 db::RecordSet SelectChapter(db::Database& database, const QString& chapter)
 {
-    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
+    return chapters::SelectQuestions(database, chapter);
 }
 
 bool HoldsSessionCopies(const db::RecordSet& set)

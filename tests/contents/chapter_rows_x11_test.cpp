@@ -4,6 +4,7 @@
 // exactly like it; a chapter without a twin keeps every question of its
 // name in any capitals.
 #include "tests/support/hub_fixture.h"
+#include "framework/windows.h"
 
 #include "tests/support/user_input.h"
 
@@ -129,6 +130,31 @@ TEST_P(ChapterRowsTest, TheClickedRowAndItsOwnQuestions)
             << hub.staCount->Text().toStdString();
     }
 }
+
+// Load Chapter tests the questions the statistics counted for the row.
+class ChapterRowLoadTest : public ChapterRowsTest {};
+
+TEST_P(ChapterRowLoadTest, LoadChapterTestsTheRowsOwnQuestions)
+{
+    const Source& s = std::get<0>(GetParam());
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, s.row);
+    ASSERT_EQ(hub.txtK->Text(), s.name);
+    user::Click(hub.cmdLoadChapter);
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    frmMain& w = TestWindow();
+    EXPECT_EQ(w.LoadedCount(), s.own);
+    EXPECT_EQ(w.rs.RecordCount(), s.own);
+    w.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChapterRowLoadTest,
+                         ::testing::Combine(::testing::ValuesIn(kSources), ::testing::Values(kOperations[0])),
+                         [](const ::testing::TestParamInfo<std::tuple<Source, Operation>>& info) {
+                             const int row = std::get<0>(info.param).row;
+                             return std::string(row == 0 ? "Capitals" : row == 1 ? "Twin" : "NoTwin");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChapterRowsTest,
                          ::testing::Combine(::testing::ValuesIn(kSources), ::testing::ValuesIn(kOperations)),
