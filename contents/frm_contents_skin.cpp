@@ -3,7 +3,10 @@
 // the two lists' rows. txtSkin holds the current skin's name.
 #include "contents/frm_contents.h"
 
+#include "db/not_saved.h"
+#include "framework/dialogs.h"
 #include "framework/graphics.h"
+#include "testwindow/settings_row.h"
 
 #include <QColor>
 #include <initializer_list>
@@ -14,6 +17,26 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kGray(120, 125, 129);
 
+// Stores the skin in the settings row; when that cannot be done the user is
+// told so, and false is returned.
+bool StoreSkin(db::Database& connection, const QString& skin)
+{
+    db::RecordSet row = settings_row::Select(connection);
+    if (row.AtEOF()) {
+        // The installed bank always holds the row; without it nothing can keep the choice.
+        fw::MsgBox(row.Error() ? db::NotSavedMessage(row.ErrorCode(), row.ErrorMessage())
+                               : db::NotSavedMessage(0, QStringLiteral("the database has no settings row")));
+        return false;
+    }
+    settings_row::Write write(row, settings_row::Writer::SkinChoice);
+    write.SetText(QStringLiteral("skin"), skin);
+    if (write.Store(connection))
+        return true;
+    fw::MsgBox(row.Error() ? db::NotSavedMessage(row.ErrorCode(), row.ErrorMessage())
+                           : db::NotSavedMessage(connection));
+    return false;
+}
+
 } // namespace
 
 void frmContents::cmbSkin_Change()
@@ -23,20 +46,16 @@ void frmContents::cmbSkin_Change()
     // The caption row (or anything else outside the table) is no choice.
     if (!skin)
         return;
+    // Stored first: a choice the file does not keep is told, and the hub goes
+    // on wearing the skin the file holds, the pop-up back on its caption.
+    if (!StoreSkin(ZelD, chosen)) {
+        cmbSkin->SetListIndex(0);
+        return;
+    }
     SetBackdrop(appearance::ImageOf(skin->hubPicture));
     ApplyLabelSet(skin->hubLabels);
     txtSkin->SetText(chosen);
     RepaintLists();
-
-    // Stored only when there is a settings row to hold it; without one the
-    // choice holds until the hub is closed.
-    db::RecordSet settings = ZelD.SQLSelect(QStringLiteral("select * from Settings1"));
-    if (!settings.AtEOF()) {
-        settings.Edit();
-        settings.Field(QStringLiteral("skin")).SetStringValue(txtSkin->Text().trimmed());
-        settings.Update();
-        ZelD.Commit();
-    }
     Refresh();
 }
 

@@ -8,6 +8,8 @@ enum class OpenFailure {
     kMissing,      // no file at the path
     kNotADatabase, // a folder, an empty file, or a file that is no SQLite database
     kDamaged,      // a database whose pages fail the integrity check
+    kIncomplete,   // a database that lacks a table or a column the program uses;
+                   // the connection's error message names what is missing
     kReadOnly,     // the file may be read but not written
     kLocked,       // another program holds it locked
     kUnreadable,   // any other reason (no permission to read, an I/O error)

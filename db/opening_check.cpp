@@ -1,5 +1,6 @@
 #include "db/opening_check.h"
 
+#include "db/schema.h"
 #include "db/unicode_upper.h"
 
 #include <QFileInfo>
@@ -37,6 +38,29 @@ int FirstValue(sqlite3* handle, const char* sql, QString& value)
         value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     sqlite3_finalize(stmt);
     return rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+// Every table and column the program uses that the file lacks, in the
+// user's words; empty when it has them all. A name matches in any letter
+// case; a view in a table's place is no table, since it cannot be written.
+// Read from the schema SQLite has already loaded: no page is read.
+QString MissingParts(sqlite3* handle)
+{
+    QStringList missing;
+    for (const TableSchema& table : Tables()) {
+        const QByteArray name = table.name.toUtf8();
+        if (sqlite3_table_column_metadata(handle, "main", name.constData(), nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr) != SQLITE_OK) {
+            missing.append(QStringLiteral("it has no table %1").arg(table.name));
+            continue;
+        }
+        for (const QString& column : table.columns) {
+            if (sqlite3_table_column_metadata(handle, "main", name.constData(), column.toUtf8().constData(), nullptr,
+                                              nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
+                missing.append(QStringLiteral("its table %1 has no column %2").arg(table.name, column));
+        }
+    }
+    return missing.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -93,6 +117,16 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     // An empty file opens as an empty database; it is not the question database.
     if (schemaEntries.toLongLong() == 0)
         return fail(SQLITE_NOTADB, OpenFailure::kNotADatabase, QStringLiteral("the file holds no tables"));
+    // A table or column that another program dropped would otherwise fail
+    // only the statements that need it, some after others of the same
+    // change had been written.
+    const QString missing = MissingParts(handle);
+    if (!missing.isEmpty()) {
+        sqlite3_close_v2(handle);
+        error.Set(SQLITE_CORRUPT, missing);
+        failure = OpenFailure::kIncomplete;
+        return nullptr;
+    }
     // A damaged page would otherwise read as missing rows: an empty chapter
     // that offers to add questions. The first problem found is enough.
     if (check == OpeningCheck::kEveryPage) {

@@ -14,7 +14,8 @@ namespace db::detail {
 inline constexpr int kOpeningLockWaitMs = 1000;
 
 // Opens the existing file at path for reading and writing and checks that it
-// is a writable database with tables, and with `check` kEveryPage that no
+// is a writable database with every table and column the program uses (the
+// table descriptions of db/schema.h), and with `check` kEveryPage that no
 // page is damaged. On failure returns nullptr, with the error and why in the
 // user's terms. The handle keeps the busy timeout given for the statements
 // that follow.

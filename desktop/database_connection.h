@@ -21,7 +21,8 @@ Connected ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck c
 
 // "Cannot open the database.  Aborting." and, on its own line, why the file
 // at path could not be used (for a missing file, how to install it); detail
-// is what SQLite said, shown only when no plainer reason is known.
+// is what SQLite said, shown only when no plainer reason is known, or what
+// an incomplete database lacks.
 QString CannotOpenMessage(db::OpenFailure why, const QString& path, const QString& detail = QString());
 // The same for a connection that failed.
 QString CannotOpenMessage(const db::Database& failed);

@@ -45,7 +45,7 @@ struct ControlSettings {
     std::optional<int> backColour = {};
     bool noBorder = false;
     bool styled = false;     // areas
-    bool singleLine = false; // areas: one line, no scroll bar
+    bool singleLine = false; // areas: one line, no line break, no scroll bar
     bool tabTyped = false;   // the Tab key types a tab
 
     // ---- push buttons

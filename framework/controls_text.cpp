@@ -30,6 +30,11 @@ QString ToWidgetLines(QString text)
     text.replace(QChar('\r'), QChar('\n'));
     return text;
 }
+// Text as an area takes it: on one line, with blanks for its line breaks.
+QString Kept(bool singleLine, const QString& text)
+{
+    return singleLine ? OnOneLine(text) : text;
+}
 // A field takes no control character, however it comes in (typed, pasted,
 // dropped or set).
 class WithoutControls : public QValidator {
@@ -44,12 +49,12 @@ public:
     }
 };
 
-// An area takes pasted and dropped text without its control characters.
 // A text area's widget. Pastes and drops take only the plain text, without
-// its control characters; an empty clipboard (on X11, one nobody owns) offers
-// no format at all, and Qt's own paste reads the first format without
-// looking, so such data never reaches it. Ctrl+Z takes back text, never only
-// the check's colours.
+// its control characters (and on a single line with blanks for its line
+// breaks); an empty clipboard (on X11, one nobody owns) offers no format at
+// all, and Qt's own paste reads the first format without looking, so such
+// data never reaches it. Return types nothing on a single line. Ctrl+Z takes
+// back text, never only the check's colours.
 class AreaEdit : public QTextEdit {
 public:
     AreaEdit(QWidget* parent, TextArea* area) : QTextEdit(parent), area_(area) {}
@@ -66,13 +71,17 @@ protected:
         if (!source || !source->hasText())
             return;
         QMimeData plain;
-        plain.setText(WithoutControlCharacters(source->text()));
+        plain.setText(Kept(area_->SingleLine(), WithoutControlCharacters(source->text())));
         QTextEdit::insertFromMimeData(&plain);
     }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
             PasteText();
+            event->accept();
+            return;
+        }
+        if (area_->SingleLine() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
             event->accept();
             return;
         }
@@ -290,6 +299,7 @@ QWidget* TextArea::CreateWidget(QWidget* content)
     edit->setAcceptRichText(false);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(singleLine_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    edit->setLineWrapMode(singleLine_ ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     edit->setTabChangesFocus(true);
     edit->setPlainText(ToWidgetLines(pending_));
     pending_.clear();
@@ -327,8 +337,9 @@ QString TextArea::Text() const
     return pending_;
 }
 
-void TextArea::SetText(const QString& text)
+void TextArea::SetText(const QString& given)
 {
+    const QString text = Kept(singleLine_, given);
     auto* e = qobject_cast<QTextEdit*>(Widget());
     if (!e) {
         pending_ = ToProgramLines(text);
@@ -385,7 +396,7 @@ void TextArea::SetSelText(const QString& text)
     if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
         Quiet quiet(codeChanging_);
         QTextCursor c = e->textCursor();
-        c.insertText(ToWidgetLines(text));
+        c.insertText(ToWidgetLines(Kept(singleLine_, text)));
         e->setTextCursor(c);
     }
 }
@@ -455,8 +466,11 @@ int TextArea::CharPosAtXY(int x, int y) const
 void TextArea::SetSingleLine(bool v)
 {
     singleLine_ = v;
-    if (auto* e = qobject_cast<QTextEdit*>(Widget()))
+    if (auto* e = qobject_cast<QTextEdit*>(Widget())) {
         e->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        e->setLineWrapMode(v ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    }
+    SetText(Text());
 }
 
 void TextArea::ScrollToTop()

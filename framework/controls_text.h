@@ -82,7 +82,7 @@ private:
 // the selection or the text raise it; what code sets (text, selection,
 // colours) raises none, so a handler of SelChange may move the selection.
 // Pasted and dropped text loses its control characters other than tab and
-// line breaks.
+// line breaks; on a single line (SingleLine) each line break becomes a blank.
 class TextArea : public TextEdit {
 public:
     static constexpr ControlKind kKind = ControlKind::TextArea;
@@ -103,7 +103,7 @@ public:
     // Character offset under a point in the control's coordinates.
     int CharPosAtXY(int x, int y) const;
     void ScrollToTop();
-    // One line: no scroll bar beside it.
+    // One line: Return types nothing, a line break pasted, dropped or set is a blank.
     bool SingleLine() const { return singleLine_; }
     void SetSingleLine(bool v);
     void Undo() override;

@@ -107,6 +107,14 @@ QString WithCRLineBreaks(QString text)
     return text;
 }
 
+QString OnOneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (const QChar lineBreak : {kCR, QChar('\n'), QChar(0x2028), QChar(0x2029)})
+        text.replace(lineBreak, QLatin1Char(' '));
+    return text;
+}
+
 double Val(const QString& text)
 {
     const qsizetype start = SkipSpace(text);

@@ -15,6 +15,10 @@ QString CR();
 // The text with each CR LF and lone LF made the program's CR.
 QString WithCRLineBreaks(QString text);
 
+// The text with each line break (CR LF, CR, LF, a line or paragraph
+// separator) made a blank, as a single-line text area keeps it.
+QString OnOneLine(QString text);
+
 // The text without control characters other than tab and line breaks, as a
 // text field keeps it: a NUL in a stored text would cut it short for
 // SQLite's functions.

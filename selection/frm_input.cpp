@@ -40,7 +40,7 @@ void frmInput::cmdOK_Action()
         return;
     const std::optional<int> count = selection::QuestionCount(typed);
     if (!count) {
-        fw::MsgBox(selection::NotNumericMessage());
+        fw::MsgBox(selection::RefusalOf(typed));
         return;
     }
     if (*count == 0) {

@@ -97,7 +97,7 @@ void CreateTest(frmMain& w)
 {
     const std::optional<int> count = QuestionCount(w.txtNum->Text());
     if (!count) {
-        fw::MsgBox(NotNumericMessage());
+        fw::MsgBox(RefusalOf(w.txtNum->Text()));
         w.txtNum->SetText(QString());
         w.txtNum->SetFocus();
         return;

@@ -1,12 +1,14 @@
 #include "selection/question_count.h"
 
+#include "desktop/typed_count.h"
+
 #include <limits>
 
 namespace selection {
 
-QString NotNumericMessage()
+QString RefusalOf(const QString& typed)
 {
-    return QStringLiteral("You must enter a numeric value.");
+    return desktop::CountRefusal(typed, std::numeric_limits<int>::max());
 }
 
 QString NoQuestionsMessage()

@@ -6,8 +6,9 @@
 // The number of questions a user types for a random test.
 namespace selection {
 
-// The notice for a count that is not a whole number.
-QString NotNumericMessage();
+// The notice for a typed text that is no count: that it is no number, or
+// that the number is too large for a count.
+QString RefusalOf(const QString& typed);
 // The notice for a count of 0: a test needs at least one question.
 QString NoQuestionsMessage();
 

@@ -43,7 +43,7 @@ std::optional<int> HandedCount(frmMain& test)
 {
     const std::optional<int> count = QuestionCount(test.txtInput->Text());
     if (!count)
-        fw::MsgBox(NotNumericMessage());
+        fw::MsgBox(RefusalOf(test.txtInput->Text()));
     return count;
 }
 

@@ -223,9 +223,13 @@ void frmReview::cmdDelete_Action()
         List1->SetCell(ListRowOf(id), 0, TitleOf(rs));
         UpDateDisplay();
     } else {
-        // Nothing left to change: the deleted review stays in sight only.
+        // Nothing left to change, and the card shows no review that is gone.
         rs = db::RecordSet();
         List1->RemoveRow(ListRowOf(id));
+        for (fw::TextArea* area : {txtTerm, txtDef})
+            area->SetText(QString());
+        for (fw::Label* label : {lblTerm, lblDef})
+            label->SetText(QString());
     }
     CountReviews();
     cmdDelete->SetEnabled(false);

@@ -1,6 +1,7 @@
 #include "terms/term_printouts.h"
 
 #include "db/record_set.h"
+#include "desktop/typed_count.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/printer.h"
@@ -13,6 +14,7 @@
 #include "terms/window_connection.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace terms {
@@ -133,7 +135,7 @@ std::optional<qint64> TypedCount(fw::TextField& field)
 {
     const std::optional<qint64> count = WholeCount(field.Text());
     if (!count) {
-        fw::MsgBox(QStringLiteral("You must enter a numeric value."));
+        fw::MsgBox(desktop::CountRefusal(field.Text(), std::numeric_limits<qint64>::max()));
         field.SetFocus();
     }
     return count;

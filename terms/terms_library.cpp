@@ -174,7 +174,7 @@ void frmTerms::UpdateShownRow()
 }
 
 // Removes the shown term's row, by its ID, and the list row that shows it,
-// whichever row happens to be chosen.
+// whichever row happens to be chosen, and empties the card.
 void frmTerms::cmdDelete_Action()
 {
     if (!HasShownRow())
@@ -192,6 +192,11 @@ void frmTerms::cmdDelete_Action()
         List1->RemoveRow(row);
     txtCount->SetText(fw::Format(term_queries::TermCount(ZelD), QStringLiteral("0")));
     cmdDelete->SetEnabled(false);
+    // The card shows no term that is gone.
+    for (fw::TextArea* area : {txtTerm, txtDef})
+        area->SetText(QString());
+    for (fw::Label* label : {lblTerm, lblDef})
+        label->SetText(QString());
 }
 
 int frmTerms::ListRowOf(const QString& text) const

@@ -8,6 +8,8 @@
 #include "framework/windows.h"
 #include "tests/support/database_files.h"
 
+#include <QFile>
+
 namespace hub_test {
 namespace {
 
@@ -104,6 +106,67 @@ TEST_F(DatabaseTrouble, ALockWhenATestOpensLeavesTheUserOnTheHub)
     EXPECT_EQ(TestWindow().txtCount->Text(), "3");
     EXPECT_FALSE(hub.Visible());
 }
+
+struct MissingPart {
+    const char* name;
+    const char* sql; // run by another program
+    bool hubFirst;   // run once the hub is up, before a chapter is loaded
+    const char* told;
+};
+
+void PrintTo(const MissingPart& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class MissingParts : public DatabaseTrouble, public ::testing::WithParamInterface<MissingPart> {};
+
+// A bank that another program left without a table or a column the program
+// uses is refused like a damaged one, the second line naming what is
+// missing, and nothing is written to it: not by the hub at its opening, nor
+// by the test window, which would otherwise store part of an answer.
+TEST_P(MissingParts, AreToldAsDamageAndNothingIsWritten)
+{
+    const MissingPart& c = GetParam();
+    auto takeAway = [this, &c] {
+        db::Database other;
+        ASSERT_TRUE(other.Connect(DatabasePath()));
+        ASSERT_TRUE(other.SQLExecute(c.sql));
+    };
+    QByteArray before;
+    if (c.hubFirst) {
+        frmContents& hub = Hub();
+        Choose("Anatomy");
+        takeAway();
+        before = FileBytes(DatabasePath());
+        hub.cmdLoadChapter->Push();
+    } else {
+        takeAway();
+        before = FileBytes(DatabasePath());
+        EXPECT_EQ(Hub().List1->ListCount(), 0);
+    }
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList{"Cannot open the database.  Aborting." + fw::CR() + "The question database " +
+                          DatabasePath() + " is damaged: " + c.told + "."});
+    EXPECT_TRUE(fw::QuitRequested());
+    EXPECT_EQ(FileBytes(DatabasePath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, MissingParts,
+    ::testing::Values(
+        MissingPart{"HubWithoutQuestionsX", "ALTER TABLE Questions DROP COLUMN X", false,
+                    "its table Questions has no column X"},
+        MissingPart{"TestWindowWithoutQuestionsX", "ALTER TABLE Questions DROP COLUMN X", true,
+                    "its table Questions has no column X"},
+        MissingPart{"TestWindowWithoutTerms", "DROP TABLE Terms", true, "it has no table Terms"}),
+    [](const ::testing::TestParamInfo<MissingPart>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hub_test

@@ -3,6 +3,7 @@
 #include "tests/support/hub_fixture.h"
 
 #include "appearance/skin_table.h"
+#include "tests/support/db_failure_guard.h"
 #include "tests/support/user_input.h"
 
 namespace hub_test {
@@ -42,6 +43,54 @@ TEST_F(HubSkinInput, ChoosingASkinInThePopUpRepaintsBothListsAtOnce)
     for (const fw::Listbox* list : {hub.List1, hub.List2})
         EXPECT_EQ(ShownRow(list, 1), fire) << list->Name().toStdString();
 }
+
+struct StoreTrouble {
+    const char* name;
+    const char* sql; // what another program does while the hub is up
+};
+
+void PrintTo(const StoreTrouble& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SkinNotStored : public HubTest, public ::testing::WithParamInterface<StoreTrouble> {};
+
+// A choice the file does not keep is told with the not-saved message, and
+// the hub goes on showing the skin the file holds.
+TEST_P(SkinNotStored, IsToldAndNotShown)
+{
+    WriteBank(Bank({{"Anatomy", 2}, {"Cardiology", 1}}));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET skin = ?", {QString("Apple")}));
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    ASSERT_EQ(hub.txtSkin->Text(), "Apple");
+    ASSERT_TRUE(Db().SQLExecute(GetParam().sql));
+    const QColor label = hub.lbl1->TextColor();
+    const QColor row = ShownRow(hub.List1, 1);
+    Modal().ClearRecord();
+
+    test_support::ExpectedDbFailures expected;
+    user::Click(hub.cmbSkin);
+    user::Type("Fire");
+    user::Key(Qt::Key_Return);
+
+    ASSERT_EQ(Modal().MessageTexts().size(), 1u);
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("The change was not saved because"))
+        << Modal().MessageTexts().front().toStdString();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Settings1 WHERE skin = 'Fire'"), "0");
+    EXPECT_EQ(hub.txtSkin->Text(), "Apple");
+    EXPECT_EQ(hub.lbl1->TextColor(), label);
+    EXPECT_EQ(ShownRow(hub.List1, 1), row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Troubles, SkinNotStored,
+    ::testing::Values(
+        StoreTrouble{"TheRowRefusesTheWrite",
+                     "CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+        StoreTrouble{"NoSettingsRow", "DELETE FROM Settings1"}),
+    [](const ::testing::TestParamInfo<StoreTrouble>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hub_test

@@ -7,6 +7,8 @@
 #include "framework/speech.h"
 #include "selection/multi_chapter_panel.h"
 
+#include <utility>
+
 namespace session_test {
 namespace {
 
@@ -147,12 +149,20 @@ TEST_F(MultiChapterPanel, ACountThatIsNoWholeNumberIsRefused)
 {
     frmMain& w = OpenPanel();
     DoubleClick(w.List11, "Gamma");
-    for (const char* typed : {"x", "2.5", "-1", "", "10,000,000,000"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"x", "You must enter a numeric value."},
+        {"2.5", "You must enter a numeric value."},
+        {"-1", "You must enter a numeric value."},
+        {"", "You must enter a numeric value."},
+        {"10,000,000,000", "You must enter a numeric value."},
+        {"99999999999", "That number is too large. Please enter a smaller number."},
+    };
+    for (const auto& [typed, told] : cases) {
         SCOPED_TRACE(typed);
         Modal().ClearRecord();
         w.txtNum->SetText(QString::fromUtf8(typed));
         w.cmdCreate->Push();
-        EXPECT_EQ(Modal().MessageTexts(), QStringList({"You must enter a numeric value."}));
+        EXPECT_EQ(Modal().MessageTexts(), QStringList({told}));
         EXPECT_EQ(w.txtNum->Text(), "");
         EXPECT_TRUE(w.canChapters->Visible());
         EXPECT_EQ(w.rs.RecordCount(), 5);

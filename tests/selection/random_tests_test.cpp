@@ -8,6 +8,7 @@
 #include "selection/question_count.h"
 
 #include <optional>
+#include <utility>
 
 namespace session_test {
 namespace {
@@ -151,11 +152,20 @@ TEST_F(RandomTests, ARandomTestOfTheBankMakesTheKeyAll)
 TEST_F(RandomTests, ACountThatIsNoWholeNumberIsRefusedAndTheDialogStays)
 {
     frmMain& w = OpenTest("Alpha");
-    for (const char* typed : {"abc", "1.5", "-3", "   ", "10,000,000,000", "10000000000"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "You must enter a numeric value."},
+        {"1.5", "You must enter a numeric value."},
+        {"-3", "You must enter a numeric value."},
+        {"   ", "You must enter a numeric value."},
+        {"10,000,000,000", "You must enter a numeric value."},
+        {"10000000000", "That number is too large. Please enter a smaller number."},
+        {" 2147483648 ", "That number is too large. Please enter a smaller number."},
+    };
+    for (const auto& [typed, told] : cases) {
         SCOPED_TRACE(typed);
         Modal().ClearRecord();
         frmInput& dialog = AskFor(w, "RandomFromCurrent", QString::fromUtf8(typed));
-        EXPECT_EQ(Modal().MessageTexts(), QStringList({"You must enter a numeric value."}));
+        EXPECT_EQ(Modal().MessageTexts(), QStringList({told}));
         EXPECT_TRUE(fw::IsOpen<frmInput>());
         EXPECT_EQ(dialog.txtInput->Text(), QString::fromUtf8(typed));
         EXPECT_EQ(w.rs.RecordCount(), 8) << "the test is untouched";

@@ -211,8 +211,8 @@ TEST_F(ChapterReviewTest, AfterADeletionUpdateOverwritesNoOtherReview)
     w.cmdDelete->Push();
     EXPECT_EQ(ListRows(w.List1), QStringList({"Airway", "Trauma", "trauma"}));
     EXPECT_EQ(w.txtCount->Text(), "3");
-    // The deleted review stays in sight; nothing it could be written to remains.
-    EXPECT_EQ(Shown(w), "Cardiology|Cardio text");
+    // The card shows no deleted review, and nothing it could be written to remains.
+    EXPECT_EQ(Shown(w), "|");
     const QStringList before = Stored();
     Type(w.txtDef, "Cardio text, again");
     w.cmdSave->Push();

@@ -211,6 +211,22 @@ TEST_P(InvalidCountTest, IsRefusedBeforeTheTitleOrThePrinter)
 
 INSTANTIATE_TEST_SUITE_P(Typed, InvalidCountTest, ::testing::Values("", "ten", "2.5", "1e2", "3; DROP TABLE Terms"));
 
+// A whole number beyond what a count can hold says so rather than that it is
+// no number.
+TEST_F(PrintoutTest, ACountTooLargeForANumberIsToldSo)
+{
+    frmBuild& centre = Centre();
+    for (fw::PushButton* button : {centre.cmdTermTest, centre.cmdRanJep}) {
+        Modal().ClearRecord();
+        centre.txtRanTest->SetText("99999999999999999999");
+        centre.txtJep->SetText("99999999999999999999");
+        button->Push();
+        EXPECT_EQ(Modal().MessageTexts(), QStringList{"That number is too large. Please enter a smaller number."})
+            << button->Name().toStdString();
+        EXPECT_EQ(Printer().DialogsShown(), 0);
+    }
+}
+
 TEST_F(PrintoutTest, RowsRunOnAcrossPagesWithEveryPageNumbered)
 {
     for (int i = 0; i < 40; ++i)

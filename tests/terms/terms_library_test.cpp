@@ -230,7 +230,8 @@ TEST_F(LibraryTest, DeleteRemovesTheShownTermNotTheChosenListRow)
     EXPECT_EQ(w.List1->Text(), "Apnea");
     EXPECT_EQ(w.txtCount->Text(), "5");
     EXPECT_FALSE(w.cmdDelete->Enabled());
-    EXPECT_EQ(w.txtTerm->Text(), "Cyanosis"); // the deleted term stays on display
+    EXPECT_EQ(w.txtTerm->Text() + w.txtDef->Text() + w.lblTerm->Text() + w.lblDef->Text(), "")
+        << "the card shows no deleted term";
 
     // The deleted row is no longer the shown one: Update writes nothing, and says so.
     Type(w.txtDef, "Written to no row.");

@@ -49,9 +49,15 @@ TEST_F(TermsRoadsTest, TheLibraryUpdatesAChosenDefinitionAndDeletesAChosenTerm)
 
     user::ClickRow(w.List1, RowOf(w.List1, "Apnea"));
     ASSERT_TRUE(w.cmdDelete->Enabled());
+    const QString definition = w.txtDef->Text();
     Modal().AnswerYes();
     user::Click(w.cmdDelete);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{"Do you really want to delete definition Apnea? "});
+    // The card shows no term that is gone.
+    EXPECT_NE(w.txtTerm->Text(), "Apnea");
+    EXPECT_NE(w.lblTerm->Text(), "Apnea");
+    EXPECT_NE(w.txtDef->Text(), definition);
+    EXPECT_NE(w.lblDef->Text(), definition);
     QStringList left = kStoredOrder;
     left.removeAll("Apnea");
     EXPECT_EQ(StoredTerms(), left);

@@ -1,0 +1,75 @@
+// A question database that lacks a table or a column the program uses, as
+// another program or a hand might leave it, is refused when it is opened,
+// like a damaged file, and the refusal names what is missing. Nothing is
+// written to it.
+#include "db/database.h"
+#include "db/schema.h"
+#include "db_test_support.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace db {
+namespace {
+
+using namespace db_test;
+
+struct Change {
+    QString name;
+    QString sql;     // run on the bank before it is opened; empty: none
+    QString missing; // what the refusal names; empty: the bank is accepted
+};
+
+std::vector<Change> Changes()
+{
+    std::vector<Change> changes;
+    for (const TableSchema& table : Tables())
+        changes.push_back({"no table " + table.name, "DROP TABLE \"" + table.name + "\"",
+                           "it has no table " + table.name});
+    changes.push_back({"no Questions.X", "ALTER TABLE Questions DROP COLUMN X", "its table Questions has no column X"});
+    changes.push_back({"no Terms.def", "ALTER TABLE Terms DROP COLUMN def", "its table Terms has no column def"});
+    changes.push_back({"two columns gone", "ALTER TABLE Clone DROP COLUMN MarkLast; ALTER TABLE Mark DROP COLUMN XX",
+                       "its table Mark has no column XX; its table Clone has no column MarkLast"});
+    changes.push_back({"a view in place of a table",
+                       "DROP TABLE Vocab; CREATE VIEW Vocab AS SELECT ID, terms AS Terms, def AS Def, chapter AS "
+                       "Extra FROM Terms",
+                       "it has no table Vocab"});
+    changes.push_back({"everything", "", ""});
+    changes.push_back({"names in other letters", "ALTER TABLE Questions RENAME COLUMN Chapter TO CHAPTER", ""});
+    changes.push_back({"a table and a column of someone else's",
+                       "CREATE TABLE Notes (a TEXT); ALTER TABLE Terms ADD COLUMN source TEXT", ""});
+    return changes;
+}
+
+TEST(IncompleteBankTest, ABankLackingATableOrAColumnIsRefusedNamingItAndLeftAsItWas)
+{
+    for (const Change& change : Changes()) {
+        for (const OpeningCheck check : {OpeningCheck::kSchema, OpeningCheck::kEveryPage}) {
+            SCOPED_TRACE(change.name.toStdString() + (check == OpeningCheck::kSchema ? ", schema" : ", every page"));
+            QTemporaryDir dir;
+            const QString path = WriteBank(dir, AwkwardBank());
+            if (!change.sql.isEmpty())
+                RawExec(path, change.sql);
+            const QByteArray before = ReadAll(path);
+
+            Database db;
+            const bool connected = db.Connect(path, check);
+            if (change.missing.isEmpty()) {
+                EXPECT_TRUE(connected) << db.ErrorMessage().toStdString();
+                EXPECT_EQ(db.ConnectFailure(), OpenFailure::kNone);
+            } else {
+                EXPECT_FALSE(connected);
+                EXPECT_FALSE(db.IsConnected());
+                EXPECT_EQ(db.ConnectFailure(), OpenFailure::kIncomplete);
+                EXPECT_EQ(db.ErrorMessage(), change.missing);
+                EXPECT_FALSE(db.SQLExecute("UPDATE Settings1 SET skin = 'Fire'"));
+            }
+            db = Database();
+            EXPECT_EQ(ReadAll(path), before) << "nothing written";
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"bank.rsd"}) << "no journal left";
+        }
+    }
+}
+
+} // namespace
+} // namespace db
