@@ -62,7 +62,7 @@ void ReadBack(db::RecordSet& set)
 bool StoreAnswer(frmMain& w, const std::function<bool()>& writes)
 {
     ScreenBefore before(w);
-    if (db::AllOrNothing(w.ZelD, writes))
+    if (db::AllOrNothing(w.ZelD, {&w.rs, &w.wq}, writes))
         return true;
     const QString failure = db::NotSavedMessage(w.ZelD);
     before.PutBack();
