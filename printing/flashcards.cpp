@@ -102,6 +102,7 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
 
     int cardPlace = 1;
     int pageCounter = 0;
+    int nextRise = -1;
     test_window_walk::Progress progress(test);
     const auto card = [&](const db::RecordSet& row) {
         // A page is begun only for a card that goes on it.
@@ -120,7 +121,9 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
         const QString question = test_window_walk::CardText(row, QStringLiteral("Question"));
         const QString option = test_window_walk::CorrectOptionText(row);
         const int y = kFirstCardY + (cardPlace - 1) * kCardStep;
-        const int nextRise = NextCardRise(g, chosenSize);
+        // Measured once: the chosen size does not change while cards print.
+        if (nextRise < 0)
+            nextRise = NextCardRise(g, chosenSize);
         g.SetTextSize(CardSize(g, chosenSize, {question, option}, y, nextRise));
         g.SetForeColor(centre.recTextColor->FillColor());
         DrawSide(g, side == Side::kQuestion ? question : option, y, nextRise);
