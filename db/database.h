@@ -71,6 +71,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class RecordSet;
 
     std::shared_ptr<detail::Connection> connection_;
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;

@@ -22,8 +22,14 @@ QString Reason(int code, const QString& detail)
     case SQLITE_IOERR: return QStringLiteral("the disk could not be written to");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return QStringLiteral("the database file is damaged");
-    default: return QStringLiteral("of a database error: ") + detail;
+    default: break;
     }
+    // Never a message that ends before its reason.
+    if (!detail.trimmed().isEmpty())
+        return QStringLiteral("of a database error: ") + detail;
+    if (code != 0)
+        return QStringLiteral("of a database error: ") + QString::fromUtf8(sqlite3_errstr(code));
+    return QStringLiteral("of a database error that SQLite did not explain");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "db/record_set.h"
 
 #include "db/connection.h"
+#include "db/database.h"
 #include "db/row_store.h"
 #include "db/rowid_select.h"
 #include "db/statement.h"
@@ -353,6 +354,34 @@ RecordSet RecordSet::Duplicate() const
     copy.d_->StopEditing();
     copy.d_->position = 0;
     return copy;
+}
+
+bool RecordSet::BindTo(const Database& database)
+{
+    const std::shared_ptr<detail::Connection>& target = database.connection_;
+    if (d_->connection == target)
+        return true;
+    sqlite3* now = d_->connection ? d_->connection->Handle() : nullptr;
+    sqlite3* next = target->Handle();
+    if (!next)
+        return false;
+    // The rows are known by their rowids, which mean something only in the
+    // file they were read from.
+    if (now) {
+        const char* nowFile = sqlite3_db_filename(now, "main");
+        const char* nextFile = sqlite3_db_filename(next, "main");
+        if (!nowFile || !nextFile || qstrcmp(nowFile, nextFile) != 0)
+            return false;
+    } else if (d_->connection && d_->connection->Path() != target->Path()) {
+        return false;
+    }
+    d_->connection = target;
+    return true;
+}
+
+bool RecordSet::WritesThrough(const Database& database) const
+{
+    return !d_->connection || d_->connection == database.connection_;
 }
 
 bool RecordSet::Error() const

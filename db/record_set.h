@@ -82,6 +82,15 @@ public:
     // its first row: the same snapshot without reading the table again.
     RecordSet Duplicate() const;
 
+    // Sends the set's later changes through `database`'s connection, which
+    // must be open on the same file: a window that replaces its connection
+    // keeps writing its rows through the new one. False, and the set as it
+    // was, for a connection to another file or none.
+    bool BindTo(const Database& database);
+    // Whether the set's changes go through `database`'s connection. A
+    // default-made set has no rows to change and goes with any.
+    bool WritesThrough(const Database& database) const;
+
     // The outcome of the select or of the last change through this set.
     bool Error() const;
     int ErrorCode() const;

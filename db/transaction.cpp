@@ -2,11 +2,43 @@
 
 #include "db/connection.h"
 #include "db/database.h"
+#include "db/failure_hook.h"
+#include "db/record_set.h"
+
+#include <sqlite3.h>
 
 namespace db {
 namespace {
 
 int nextSavepoint = 0;
+
+bool AllWriteThrough(Database& database, std::initializer_list<const RecordSet*> sets)
+{
+    for (const RecordSet* set : sets) {
+        if (!set->WritesThrough(database)) {
+            const Failure refusal{QStringLiteral("begin"), QString(), SQLITE_MISUSE,
+                                  QStringLiteral("a record set of this change is bound to another connection")};
+            ReportFailure(refusal);
+            database.RestoreError(refusal.code, refusal.message);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A failed operation leaves its reason on the connection, wherever it arose.
+void KeepReason(Database& database, std::initializer_list<const RecordSet*> sets)
+{
+    if (database.Error())
+        return;
+    for (const RecordSet* set : sets) {
+        if (set->Error()) {
+            database.RestoreError(set->ErrorCode(), set->ErrorMessage());
+            return;
+        }
+    }
+    database.RestoreError(SQLITE_ERROR, QStringLiteral("a write of this change did not complete"));
+}
 
 } // namespace
 
@@ -76,6 +108,21 @@ bool AllOrNothing(Database& database, const std::function<bool()>& writes)
 {
     Transaction transaction(database);
     return transaction.Active() && writes() && transaction.Commit();
+}
+
+bool AllOrNothing(Database& database, std::initializer_list<const RecordSet*> sets,
+                  const std::function<bool()>& writes)
+{
+    if (!AllWriteThrough(database, sets))
+        return false;
+    bool stored = false;
+    {
+        Transaction transaction(database);
+        stored = transaction.Active() && writes() && AllWriteThrough(database, sets) && transaction.Commit();
+    }
+    if (!stored)
+        KeepReason(database, sets);
+    return stored;
 }
 
 } // namespace db

@@ -2,11 +2,13 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace db {
 
 class Database;
+class RecordSet;
 namespace detail {
 class Connection;
 }
@@ -47,5 +49,14 @@ private:
 // connection holds the failure (for db::NotSavedMessage). No yield to the
 // event loop, and so no message box, may happen inside writes.
 bool AllOrNothing(Database& database, const std::function<bool()>& writes);
+
+// The same for writes that also go through record sets: every one of `sets`
+// must write through `database`, or the operation is refused before anything
+// is begun (a set on another connection would wait for this transaction's
+// lock and then write outside it); they are checked again before the commit.
+// When it fails, the connection holds the reason, also one that only a set
+// kept.
+bool AllOrNothing(Database& database, std::initializer_list<const RecordSet*> sets,
+                  const std::function<bool()>& writes);
 
 } // namespace db

@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fw {
@@ -38,6 +39,52 @@ QFontMetrics MetricsOf(const QPainter& painter)
 }
 } // namespace
 
+namespace {
+
+// Whether a word may be cut before position `at`: never inside a character
+// made of a surrogate pair or before a combining mark.
+bool MayCutBefore(const QString& word, qsizetype at)
+{
+    return at <= 0 || at >= word.size() ||
+           (!word[at - 1].isHighSurrogate() && !word[at].isLowSurrogate() && !word[at].isMark());
+}
+
+// The length of the longest start of `word` that fits the width: the whole
+// word when it fits, else at least one character with its marks, which goes
+// on a line of its own when even that is too wide. Searched by doubling, then
+// halving, so that the measuring grows with a line's length, not the word's.
+qsizetype FittingStart(const QString& word, int wrapWidth, const std::function<int(const QString&)>& width)
+{
+    const auto fits = [&](qsizetype length) { return width(word.left(length)) <= wrapWidth; };
+    qsizetype good = 0; // a start that fits
+    qsizetype bad = 0;  // a longer one that does not
+    for (qsizetype probe = 8;; probe *= 2) {
+        const qsizetype length = std::min(probe, word.size());
+        if (!fits(length)) {
+            bad = length;
+            break;
+        }
+        if (length == word.size())
+            return length;
+        good = length;
+    }
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    qsizetype cut = good;
+    while (cut > 0 && !MayCutBefore(word, cut))
+        --cut;
+    if (cut == 0) {
+        cut = 1;
+        while (cut < word.size() && !MayCutBefore(word, cut))
+            ++cut;
+    }
+    return cut;
+}
+
+} // namespace
+
 QStringList WrapText(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width)
 {
     QStringList lines;
@@ -58,11 +105,21 @@ QStringList WrapText(const QString& text, int wrapWidth, const std::function<int
         QString line;
         int lineWidth = 0;
         int pieces = 0;
+        // A word begins a line; one wider than a whole line (a web address,
+        // a run of characters) is cut at the width, its last piece going on.
+        const auto beginLine = [&](QString word) {
+            pieces = 0;
+            lineWidth = width(word);
+            if (lineWidth > wrapWidth) {
+                for (qsizetype cut; (cut = FittingStart(word, wrapWidth, width)) < word.size(); word = word.mid(cut))
+                    lines << word.left(cut);
+                lineWidth = width(word);
+            }
+            line = word;
+        };
         for (const QString& word : paragraph.split(QChar(' '))) {
             if (line.isEmpty()) {
-                line = word;
-                lineWidth = width(word);
-                pieces = 0;
+                beginLine(word);
                 continue;
             }
             const QString candidate = line + QChar(' ') + word;
@@ -79,9 +136,7 @@ QStringList WrapText(const QString& text, int wrapWidth, const std::function<int
                 lineWidth = estimate;
             } else {
                 lines << line;
-                line = word;
-                lineWidth = width(word);
-                pieces = 0;
+                beginLine(word);
             }
         }
         lines << line;

@@ -12,7 +12,9 @@ class QFont;
 namespace fw {
 
 // The lines a text takes: CR (and LF) begin a new line; with a wrap width > 0
-// each line breaks at blanks so that it fits that width as `width` measures it.
+// each line breaks at blanks so that it fits that width as `width` measures
+// it, and a word wider than the whole width begins a line and is cut where
+// the width ends, so nothing reaches past it.
 QStringList WrapText(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width);
 
 // Drawing on a window, a canvas, a picture or a printed page: the pen state
@@ -46,7 +48,7 @@ public:
     void SetPenWidth(int w) { penWidth_ = w; }
 
     // Text is drawn with its base line at y. With a wrap width > 0 the text
-    // breaks into lines at blanks to fit that width.
+    // breaks into lines to fit that width (WrapText).
     virtual void DrawString(const QString& text, int x, int y, int wrapWidth = 0);
     virtual int StringWidth(const QString& text) const;
     // Height of the text as DrawString lays it out: its lines x TextHeight.

@@ -79,14 +79,15 @@ std::vector<BodyText> ItemTexts(const db::RecordSet& row, const QString& itemLin
 }
 
 // "Print": the chapter's questions with their options at size 10, without
-// a page head, through a fresh connection that the test window keeps. An
-// item is measured with its wrapped options before it is drawn.
+// a page head, through a fresh connection that the test window keeps, with
+// its record sets. An item is measured with its wrapped options before it is
+// drawn.
 void PrintChapterOptions(frmMain& test)
 {
     db::Database fresh;
     if (desktop::ConnectToQuestionDatabase(fresh) != desktop::Connected::kYes)
         return; // the user has been told; the window keeps its connection
-    test.ZelD = std::move(fresh);
+    test.UseConnection(std::move(fresh));
     if (RefusesWholeBank(test))
         return;
     SelectChapterAnew(test, test.ZelD);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kCardX = 150;
 constexpr int kFirstCardY = 75;
-constexpr int kCardStep = 175; // also the height of a card's box
+constexpr int kCardStep = 175; // from one card's first line to the next card's
 constexpr int kCardWrap = 288;
 constexpr int kCardsOnPage = 4;
 constexpr double kSmallestSize = 6;
@@ -27,14 +27,39 @@ constexpr double kDefaultSize = 12; // what "the page's default size" is shrunk 
 
 enum class Side { kQuestion, kAnswer };
 
+constexpr int kCardGap = 4; // clear space between a card's last line and the next card's first
+const QString kGoesOn = QStringLiteral("...");
+
+// How far the next card's first line rises above its place: its type is the
+// chosen size at most.
+int NextCardRise(fw::Graphics& g, double chosen)
+{
+    const double size = g.TextSize();
+    g.SetTextSize(chosen);
+    const int rise = g.TextAscent();
+    g.SetTextSize(size);
+    return rise;
+}
+
+// The lines a side may take in the current type: the last one's descent stays
+// a gap above the next card's first line and on the page.
+int LinesOnCard(fw::Graphics& g, int y, int nextRise)
+{
+    const int lineHeight = std::max(1, g.TextHeight());
+    const int onCard = (kCardStep - nextRise - kCardGap - g.TextDescent()) / lineHeight + 1;
+    const int onPage = (g.Height() - g.TextDescent() - y) / lineHeight + 1;
+    return std::max(1, std::min(onCard, onPage));
+}
+
 // The size a card is drawn in: the chosen size, or smaller (not below 6) until
 // both its sides fit their box, so that the two sides of a card match.
-double CardSize(fw::Graphics& g, double chosen, const QStringList& sides)
+double CardSize(fw::Graphics& g, double chosen, const QStringList& sides, int y, int nextRise)
 {
     const auto fits = [&](double size) {
         g.SetTextSize(size);
+        const int lines = LinesOnCard(g, y, nextRise);
         return std::all_of(sides.begin(), sides.end(),
-                           [&](const QString& text) { return g.StringHeight(text, kCardWrap) <= kCardStep; });
+                           [&](const QString& text) { return g.WrappedLines(text, kCardWrap).size() <= lines; });
     };
     if (fits(chosen))
         return chosen;
@@ -44,20 +69,31 @@ double CardSize(fw::Graphics& g, double chosen, const QStringList& sides)
     return std::max(size, kSmallestSize);
 }
 
-// Draws a card's side at its place. A text still too tall at the smallest
-// size keeps only the lines that fit its card (and the page), so it never
-// runs over the next card.
-void DrawSide(fw::Graphics& g, const QString& text, int y)
+// A clipped side's last line, ending in "..." within the card's width.
+QString GoesOn(const fw::Graphics& g, QString line)
 {
-    const QStringList lines = g.WrappedLines(text, kCardWrap);
-    const int lineHeight = std::max(1, g.TextHeight());
-    const int onCard = kCardStep / lineHeight;
-    const int onPage = (g.Height() - g.TextDescent() - y) / lineHeight + 1;
-    const int fitting = std::max(1, std::min(onCard, onPage));
-    if (lines.size() <= fitting)
+    while (!line.isEmpty() && g.StringWidth(line + kGoesOn) > kCardWrap) {
+        line.chop(1);
+        if (!line.isEmpty() && line.back().isHighSurrogate())
+            line.chop(1);
+    }
+    return line + kGoesOn;
+}
+
+// Draws a card's side at its place. A text still too tall at the smallest
+// size keeps only the lines that fit its card (and the page), the last of
+// them ending in "...", so it never runs into the next card.
+void DrawSide(fw::Graphics& g, const QString& text, int y, int nextRise)
+{
+    QStringList lines = g.WrappedLines(text, kCardWrap);
+    const int fitting = LinesOnCard(g, y, nextRise);
+    if (lines.size() <= fitting) {
         g.DrawString(text, kCardX, y, kCardWrap);
-    else
-        g.DrawString(lines.mid(0, fitting).join(QLatin1Char('\r')), kCardX, y, kCardWrap);
+        return;
+    }
+    lines = lines.mid(0, fitting);
+    lines.back() = GoesOn(g, lines.back());
+    g.DrawString(lines.join(QLatin1Char('\r')), kCardX, y, kCardWrap);
 }
 
 void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& test)
@@ -66,6 +102,7 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
 
     int cardPlace = 1;
     int pageCounter = 0;
+    int nextRise = -1;
     test_window_walk::Progress progress(test);
     const auto card = [&](const db::RecordSet& row) {
         // A page is begun only for a card that goes on it.
@@ -83,9 +120,13 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
         }
         const QString question = test_window_walk::CardText(row, QStringLiteral("Question"));
         const QString option = test_window_walk::CorrectOptionText(row);
-        g.SetTextSize(CardSize(g, chosenSize, {question, option}));
+        const int y = kFirstCardY + (cardPlace - 1) * kCardStep;
+        // Measured once: the chosen size does not change while cards print.
+        if (nextRise < 0)
+            nextRise = NextCardRise(g, chosenSize);
+        g.SetTextSize(CardSize(g, chosenSize, {question, option}, y, nextRise));
         g.SetForeColor(centre.recTextColor->FillColor());
-        DrawSide(g, side == Side::kQuestion ? question : option, kFirstCardY + (cardPlace - 1) * kCardStep);
+        DrawSide(g, side == Side::kQuestion ? question : option, y, nextRise);
         ++cardPlace;
         progress.Show(row);
     };

@@ -79,7 +79,7 @@ void ReadBack(db::RecordSet& set)
 bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
 {
     ScreenBefore before(w, answer);
-    if (db::AllOrNothing(w.ZelD, writes))
+    if (db::AllOrNothing(w.ZelD, {&w.rs, &w.wq}, writes))
         return true;
     const QString failure = db::NotSavedMessage(w.ZelD);
     before.PutBack();

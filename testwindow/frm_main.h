@@ -92,6 +92,11 @@ public:
     void UpdateStopWatch();
     // Empties every mark of Mark (and those kept for positions beyond it).
     void ClearAnsweredMarks();
+    // Makes `fresh` (open on the same file) the window's connection, with
+    // every record set of the window bound to it, so that no write of an
+    // answer goes through the connection let go (an answer refuses a set
+    // still bound elsewhere).
+    void UseConnection(db::Database fresh);
 
     // ---- loading another set of questions
     // What a set put into rs is, which decides the chapter a high score may

@@ -253,5 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{SQLITE_CORRUPT, "The change was not saved because the database file is damaged."},
                       MessageCase{SQLITE_CONSTRAINT, "The change was not saved because of a database error: detail."}));
 
+TEST(NotSavedMessage, NamesAReasonWhenTheFailureCameWithoutAnExplanation)
+{
+    EXPECT_EQ(NotSavedMessage(SQLITE_CONSTRAINT, ""),
+              "The change was not saved because of a database error: constraint failed.");
+    EXPECT_EQ(NotSavedMessage(SQLITE_MISUSE, "  "),
+              "The change was not saved because of a database error: bad parameter or other API misuse.");
+    EXPECT_EQ(NotSavedMessage(0, ""), "The change was not saved because of a database error that SQLite did not explain.");
+}
+
 } // namespace
 } // namespace db

@@ -1,7 +1,9 @@
 // Transactions: all or nothing, nested savepoints, and the error that caused a rollback.
 #include "db/database.h"
+#include "db/record_set.h"
 #include "db/transaction.h"
 #include "db_test_support.h"
+#include "tests/support/db_failure_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,80 @@ TEST_F(TransactionTest, NestedTransactionsAreSavepointsOfTheOuterOne)
     EXPECT_TRUE(db_.InTransaction());
     outer.Rollback();
     EXPECT_EQ(RawDump(path_), before);
+}
+
+// An operation that writes through record sets: each must write through the
+// connection of the transaction, or nothing begins.
+TEST_F(TransactionTest, ASetOnAnotherConnectionIsRefusedBeforeAnythingBegins)
+{
+    const QStringList before = RawDump(path_);
+    Database other;
+    ASSERT_TRUE(other.Connect(path_));
+    RecordSet mine = db_.SQLSelect("select ID, XX from Mark");
+    RecordSet elsewhere = other.SQLSelect("select ID, XX from Mark");
+    bool ran = false;
+    {
+        test_support::ExpectedDbFailures expected;
+        EXPECT_FALSE(AllOrNothing(db_, {&mine, &elsewhere}, [&] {
+            ran = true;
+            return true;
+        }));
+        EXPECT_EQ(expected.Failures().size(), 1u);
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(db_.InTransaction());
+    EXPECT_EQ(db_.ErrorMessage(), "a record set of this change is bound to another connection");
+    EXPECT_EQ(RawDump(path_), before);
+
+    // Bound to the operation's connection, the same set writes inside it.
+    ASSERT_TRUE(elsewhere.BindTo(db_));
+    EXPECT_TRUE(elsewhere.WritesThrough(db_));
+    EXPECT_TRUE(AllOrNothing(db_, {&mine, &elsewhere}, [&] {
+        elsewhere.Edit();
+        elsewhere.Field("XX").SetStringValue("X");
+        return elsewhere.Update() && db_.SQLExecute("update Questions set Remember = 'R'");
+    }));
+    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 1"), "X");
+}
+
+TEST_F(TransactionTest, AFailureKeptOnlyByASetIsTheConnectionsReasonAfterwards)
+{
+    const QStringList before = RawDump(path_);
+    RecordSet marks = db_.SQLSelect("select ID, XX from Mark");
+    {
+        test_support::ExpectedDbFailures expected;
+        EXPECT_FALSE(AllOrNothing(db_, {&marks}, [&] {
+            return db_.SQLExecute("update Questions set Remember = 'R'") && marks.Update(); // no Edit
+        }));
+    }
+    EXPECT_TRUE(db_.Error());
+    EXPECT_EQ(db_.ErrorMessage(), marks.ErrorMessage());
+    EXPECT_FALSE(db_.ErrorMessage().isEmpty());
+    EXPECT_EQ(RawDump(path_), before);
+
+    EXPECT_FALSE(AllOrNothing(db_, {&marks}, [] { return false; }));
+    EXPECT_TRUE(db_.Error()) << "a write that failed without a word still leaves a reason";
+}
+
+TEST_F(TransactionTest, ASetIsBoundOnlyToAConnectionOnTheSameFile)
+{
+    const QString otherPath = WriteBank(dir_, AwkwardBank(), "other.rsd");
+    Database other;
+    ASSERT_TRUE(other.Connect(otherPath));
+    RecordSet marks = db_.SQLSelect("select ID, XX from Mark");
+    EXPECT_FALSE(marks.BindTo(other)) << "its rowids mean nothing there";
+    EXPECT_TRUE(marks.WritesThrough(db_));
+    EXPECT_FALSE(marks.BindTo(Database())) << "nor to no connection";
+
+    Database again;
+    ASSERT_TRUE(again.Connect(path_));
+    ASSERT_TRUE(marks.BindTo(again));
+    db_ = Database(); // the first connection let go
+    marks.Edit();
+    marks.Field("XX").SetStringValue("Y");
+    EXPECT_TRUE(marks.Update());
+    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 1"), "Y");
+    EXPECT_TRUE(RecordSet().WritesThrough(again)) << "an empty set writes nowhere";
 }
 
 TEST(TransactionWithoutConnection, NeverBegins)

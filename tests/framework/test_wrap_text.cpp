@@ -13,14 +13,16 @@ namespace {
 QString RandomText(QRandomGenerator& random, int words)
 {
     static const QStringList pool = {"a",  "WW",  "iii",  "the",         "patient", "airway", "Mmmmmmmm", "ll",
-                                     "x,", "B12", "café", "ventilation", "ok.",     "AV",     "To",       "rhythm"};
+                                     "x,", "B12", "café", "ventilation", "ok.",     "AV",     "To",       "rhythm",
+                                     "https://example.org/studyguide/chapter-twelve/airway-management.html",
+                                     QString(300, QChar('m'))};
     QStringList picked;
     for (int i = 0; i < words; ++i)
         picked << pool[random.bounded(pool.size())];
     return picked.join(QChar(' '));
 }
 
-TEST(WrapText, EveryLineIsTheLongestRunOfWordsThatFits)
+TEST(WrapText, EveryLineIsTheLongestRunThatFitsAndOnlyAWordTooWideIsCut)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(13);
@@ -33,17 +35,66 @@ TEST(WrapText, EveryLineIsTheLongestRunOfWordsThatFits)
         const int wrap = 20 + random.bounded(480);
         SCOPED_TRACE(text.toStdString() + " at " + std::to_string(wrap));
         const QStringList lines = fw::WrapText(text, wrap, width);
-        EXPECT_EQ(lines.join(QChar(' ')), text) << "no word lost, added or split";
+        // The lines are the text again: each break either takes the place
+        // of a blank or cuts a word that no line could hold.
+        qsizetype at = 0;
         for (int i = 0; i < lines.size(); ++i) {
-            if (lines[i].contains(QChar(' '))) {
-                EXPECT_LE(width(lines[i]), wrap) << "a line of several words fits";
-            }
-            if (i + 1 < lines.size()) {
-                const QString nextWord = lines[i + 1].section(QChar(' '), 0, 0);
+            ASSERT_EQ(text.mid(at, lines[i].size()), lines[i]) << "line " << i;
+            at += lines[i].size();
+            EXPECT_TRUE(width(lines[i]) <= wrap || lines[i].size() == 1) << "every line fits: " << i;
+            if (i + 1 == lines.size())
+                break;
+            if (at < text.size() && text[at] == QChar(' ')) {
+                ++at;
+                const QString nextWord = text.mid(at).section(QChar(' '), 0, 0);
                 EXPECT_GT(width(lines[i] + QChar(' ') + nextWord), wrap) << "the next word would not have fitted";
+            } else {
+                const QString word = text.left(at).section(QChar(' '), -1) + text.mid(at).section(QChar(' '), 0, 0);
+                EXPECT_GT(width(word), wrap) << "only a word wider than a line is cut";
+                EXPECT_GT(width(lines[i] + text[at]), wrap) << "cut where the width ends";
             }
         }
+        EXPECT_EQ(at, text.size()) << "nothing lost or added";
     }
+}
+
+TEST(WrapText, AWordWiderThanTheLineIsCutAtTheWidth)
+{
+    const auto width = [](const QString& s) { return static_cast<int>(s.size()) * 10; };
+    struct Case {
+        const char* what;
+        QString text;
+        int wrap;
+        QStringList lines;
+    };
+    const QString pair = QString::fromUtf8("\U0001D400"); // one character, two UTF-16 units
+    const std::vector<Case> cases = {
+        {"a word alone", "abcdefghijkl", 50, {"abcde", "fghij", "kl"}},
+        {"an address after a word begins its own line",
+         "Read https://ex.org/abc first.",
+         100,
+         {"Read", "https://ex", ".org/abc", "first."}},
+        {"the last piece takes the words that fit after it", "abcdefg hi jk", 50, {"abcde", "fg hi", "jk"}},
+        {"a character wider than the line stands alone", "abc", 5, {"a", "b", "c"}},
+        {"no cut inside a surrogate pair", "ab" + pair + "cd", 30, {"ab", pair + "c", "d"}},
+        {"no cut before a combining mark", QString::fromUtf8("abe\u0301cd"), 30, {"ab", QString::fromUtf8("e\u0301c"), "d"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::WrapText(c.text, c.wrap, width), c.lines) << c.what;
+}
+
+TEST(WrapText, ALongWordIsCutWithMeasuresOfALineAtATime)
+{
+    // 3,000 characters at 60 a line: each cut measures pieces of about a
+    // line's length, never the remaining word over and over.
+    qsizetype measured = 0;
+    const auto width = [&measured](const QString& s) {
+        measured += s.size();
+        return static_cast<int>(s.size()) * 10;
+    };
+    const QStringList lines = fw::WrapText(QString(3000, QChar('w')), 600, width);
+    EXPECT_EQ(lines.size(), 50);
+    EXPECT_LT(measured, 3000 * 12) << "measuring the rest of the word at every cut would take 75,000";
 }
 
 TEST(WrapText, LineBreaksAndNoWrapWidth)
@@ -53,7 +104,7 @@ TEST(WrapText, LineBreaksAndNoWrapWidth)
               QStringList({"one two", "three", "four", "five"}));
     EXPECT_EQ(fw::WrapText(QStringLiteral("aa bb cc"), 50, width), QStringList({"aa bb", "cc"}));
     EXPECT_EQ(fw::WrapText(QStringLiteral("longerthanthewidth x"), 50, width),
-              QStringList({"longerthanthewidth", "x"}));
+              QStringList({"longe", "rthan", "thewi", "dth x"}));
     EXPECT_EQ(fw::WrapText(QString(), 50, width), QStringList({""}));
 }
 

@@ -92,10 +92,11 @@ TEST_F(Flashcards, ATextTooTallForItsCardIsSetSmallerOnBothSides)
     }
 }
 
-TEST_F(Flashcards, ATextStillTooTallAtSixPointsIsClippedToItsCard)
+TEST_F(Flashcards, ATextStillTooTallAtSixPointsIsClippedClearOfTheNextCardAndSaysSo)
 {
     // At size 6 a character is 3 wide and a line 8 high (ascent 6, descent 2):
-    // 96 characters a line, 21 lines to a card of 175.
+    // 96 characters a line. The next card's first line rises by its own
+    // ascent above its place: 12 at the default size, 10 at size 10.
     const QString tooLong = QStringList(2000, QStringLiteral("word")).join(QLatin1Char(' '));
     test_support::BankBuilder bank;
     bank.Question("Cards", tooLong, "A").Question("Cards", "Two", "A").Question("Cards", "Three", "A");
@@ -103,23 +104,35 @@ TEST_F(Flashcards, ATextStillTooTallAtSixPointsIsClippedToItsCard)
     WriteBank(bank);
     frmBuild& centre = OpenCentre("Cards");
     const auto width = [](const QString& text) { return int(text.size()) * 3; };
-    for (fw::PushButton* frmBuild::*side : {&frmBuild::cmdFlash1, &frmBuild::cmdFlash2}) {
-        Printer().Clear();
-        (centre.*side)->Push();
-        const fw::RecordedJob& job = Printer().LastJob();
-        ASSERT_EQ(job.texts.size(), 4u);
-        EXPECT_EQ(job.pages, 1);
-        for (int card = 0; card < 4; ++card) {
-            const fw::PrintedText& t = job.texts[card];
-            SCOPED_TRACE(card);
-            const QStringList lines = fw::WrapText(t.text, t.wrapWidth, width);
-            const int lastDescent = t.y + (int(lines.size()) - 1) * 8 + 2;
-            const int limit = card < 3 ? job.texts[card + 1].y - int(job.texts[card + 1].size) : 756;
-            EXPECT_LE(lastDescent, limit) << "drawn over the next card or off the page";
-            if (card == 0 || card == 3) {
-                EXPECT_EQ(t.size, 6);
-                EXPECT_GE(lines.size(), 19) << "as much as the card holds";
-                EXPECT_TRUE(tooLong.startsWith(lines.join(QLatin1Char(' ')))) << "the text's beginning";
+    for (const char* chosen : {"", "10"}) {
+        centre.txtPrintFont->SetText(chosen);
+        for (fw::PushButton* frmBuild::*side : {&frmBuild::cmdFlash1, &frmBuild::cmdFlash2}) {
+            Printer().Clear();
+            (centre.*side)->Push();
+            const fw::RecordedJob& job = Printer().LastJob();
+            ASSERT_EQ(job.texts.size(), 4u);
+            EXPECT_EQ(job.pages, 1);
+            for (int card = 0; card < 4; ++card) {
+                const fw::PrintedText& t = job.texts[card];
+                SCOPED_TRACE(std::string("size \"") + chosen + "\" card " + std::to_string(card));
+                const QStringList lines = fw::WrapText(t.text, t.wrapWidth, width);
+                const int lastDescent = t.y + (int(lines.size()) - 1) * 8 + 2;
+                if (card < 3) {
+                    const fw::PrintedText& next = job.texts[card + 1];
+                    const int nextTop = next.y - (next.size > 0 ? int(next.size) : 12);
+                    EXPECT_LE(lastDescent + 2, nextTop) << "a clear gap above the next card";
+                } else {
+                    EXPECT_LE(lastDescent, 756) << "on the page";
+                }
+                if (card == 0 || card == 3) {
+                    EXPECT_EQ(t.size, 6);
+                    EXPECT_GE(lines.size(), 19) << "as much as the card holds";
+                    ASSERT_TRUE(t.text.endsWith("...")) << "the text goes on";
+                    EXPECT_LE(width(lines.back()), t.wrapWidth);
+                    EXPECT_TRUE(tooLong.startsWith(lines.join(QLatin1Char(' ')).chopped(3))) << "the text's beginning";
+                } else {
+                    EXPECT_FALSE(t.text.endsWith("...")) << "a side that fits is drawn as it is";
+                }
             }
         }
     }

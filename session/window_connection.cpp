@@ -1,0 +1,11 @@
+// The test window's connection, and the record sets that write through it.
+#include "testwindow/frm_main.h"
+
+void frmMain::UseConnection(db::Database fresh)
+{
+    ZelD = std::move(fresh);
+    // A set read from another file stays where it is: its rows' keys mean
+    // nothing in this one.
+    for (db::RecordSet* set : {&rs, &cs, &rs2, &xc, &cl, &wq})
+        set->BindTo(ZelD);
+}
