@@ -1,5 +1,6 @@
-// Update in the chapter review editor with the mouse and keys after the
-// chosen review was deleted: it says that nothing was stored.
+// The chapter review editor with the mouse and keys: Update after the chosen
+// review was deleted says that nothing was stored, and Delete after New
+// removes no review the screen no longer shows.
 #include "tests/support/hub_fixture.h"
 
 #include "framework/windows.h"
@@ -51,6 +52,26 @@ TEST_F(ChapterReviewUserTest, UpdateAfterDeletingTheChosenReviewSaysNothingWasSt
     ASSERT_EQ(Modal().Shown().size(), 2u);
     EXPECT_EQ(Modal().Shown()[1].text, "Nothing was stored. Please select a review on the list to update.");
     EXPECT_EQ(Stored(), afterDelete);
+}
+
+TEST_F(ChapterReviewUserTest, DeleteAfterNewRemovesNoReviewOutOfSight)
+{
+    Hub().cmdReview->Push();
+    frmReview& w = fw::Win<frmReview>();
+    ASSERT_TRUE(user::Activate(w));
+    user::ClickRow(w.List1, 1);
+    ASSERT_EQ(w.txtTerm->Text(), "Trauma");
+    user::Click(w.cmdUnlock);
+    user::Click(w.cmdNew);
+    ASSERT_EQ(w.txtTerm->Text(), "");
+    // Locking and unlocking again offers Delete while the blank new review is shown.
+    user::Click(w.cmdUnlock);
+    user::Click(w.cmdUnlock);
+    ASSERT_TRUE(w.cmdDelete->Enabled());
+    Modal().AnswerYes();
+    user::Click(w.cmdDelete);
+    EXPECT_TRUE(Modal().Shown().empty()) << "nothing shown to delete, nothing asked";
+    EXPECT_EQ(Stored(), (QStringList{"Airway|Airway text", "Trauma|Trauma text", "Cardiology|Cardio text"}));
 }
 
 } // namespace
