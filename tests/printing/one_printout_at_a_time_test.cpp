@@ -95,7 +95,8 @@ TEST_F(OnePrintoutAtATime, NoOtherPrintoutStartsWhileOneRuns)
         Printer().AnswerCancel();
         running.start(Centre(), test, Reading());
         EXPECT_EQ(Printer().DialogsShown(), 2);
-        fw::CloseAll();
+        fw::registry::CloseAll();
+        fw::registry::FlushClosed();
     }
 }
 
