@@ -1,10 +1,19 @@
 #!/bin/sh
-# Installs what is missing, builds the program, installs the sample question
-# database when there is none, and starts the program.
+# Installs what is missing, builds the program, installs it with its folders
+# in ~/.local/share/zeltmark (outside the build tree, so that a clean rebuild
+# never touches the pictures, videos and learned words kept beside it),
+# installs the sample question database when there is none, and starts the
+# program from there.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/deps.sh
+data="${XDG_DATA_HOME:-}"
+case "$data" in /*) ;; *) data="$HOME/.local/share" ;; esac
+home="$data/zeltmark"
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZELTMARK_BUILD_TESTS=OFF -DZELTMARK_BUILD_BENCH=OFF >/dev/null
 cmake --build build-release -j"$(nproc)"
-./build-release/zeltmark-setup
-exec ./build-release/zeltmark "$@"
+# Once, when the program first moves there: what older versions kept in the build folder.
+[ -e "$home/zeltmark" ] || ./scripts/keep_user_files.sh build-release "$home"
+cmake --install build-release --prefix "$home" >/dev/null
+"$home/zeltmark-setup"
+exec "$home/zeltmark" "$@"

@@ -183,11 +183,12 @@ void AddEditLock(frmMain& w)
         KeyTyped(w);
         return false;
     };
-    for (const char* handler :
-         {"txtQuestion_MagicSpellerTA_KeyDown", "txtA_MagicSpellerTA_KeyDown", "txtB_MagicSpellerTA_KeyDown",
-          "txtC_MagicSpellerTA_KeyDown", "txtD_MagicSpellerTA_KeyDown", "txtNotes_MagicSpellerTA_KeyDown",
-          "txtAnswer_KeyDown", "txtLevel_KeyDown"})
-        w.On(QString::fromLatin1(handler), typed);
+    for (const auto& keyDown : {frmMain::txtQuestion_MagicSpellerTA_KeyDown, frmMain::txtA_MagicSpellerTA_KeyDown,
+                                frmMain::txtB_MagicSpellerTA_KeyDown, frmMain::txtC_MagicSpellerTA_KeyDown,
+                                frmMain::txtD_MagicSpellerTA_KeyDown, frmMain::txtNotes_MagicSpellerTA_KeyDown})
+        w.On(keyDown, typed);
+    w.On(frmMain::txtAnswer_KeyDown, typed);
+    w.On(frmMain::txtLevel_KeyDown, typed);
     w.On(frmMain::txtLevel_KeyUp, [&w](fw::EventArgs&) {
         CheckLevel(w);
         return false;

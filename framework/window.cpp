@@ -141,9 +141,14 @@ RectControl* Window::FocusedControl() const
     return nullptr;
 }
 
-void Window::On(const QString& handlerName, Handler handler)
+void Window::AddHandler(const QString& handlerName, Handler handler)
 {
     handlers_.insert(handlerName.toLower(), std::move(handler));
+}
+
+void detail::HandlerNames::On(Window& window, const QString& handlerName, Handler handler)
+{
+    window.AddHandler(handlerName, std::move(handler));
 }
 
 void Window::BuildAndOpen(const QString& className, void (*installExtensions)(Window&))

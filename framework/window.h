@@ -25,6 +25,38 @@ class PushButton;
 class MenuBar;
 class MenuItem;
 class WindowHost;
+class Window;
+
+namespace detail {
+// Registration under a handler name ("cmdNext_Action", "_FileExit_Action"):
+// for the window declaration's macros and the framework's own tests only;
+// the extension-name test fails on any other use.
+struct HandlerNames {
+    static void On(Window& window, const QString& handlerName, Handler handler);
+    template <class W> static void On(W& window, const QString& handlerName, void (W::*method)())
+    {
+        On(static_cast<Window&>(window), handlerName, [&window, method](EventArgs&) {
+            (window.*method)();
+            return false;
+        });
+    }
+    template <class W> static void On(W& window, const QString& handlerName, bool (W::*method)())
+    {
+        On(static_cast<Window&>(window), handlerName, [&window, method](EventArgs&) { return (window.*method)(); });
+    }
+    template <class W> static void On(W& window, const QString& handlerName, void (W::*method)(EventArgs&))
+    {
+        On(static_cast<Window&>(window), handlerName, [&window, method](EventArgs& e) {
+            (window.*method)(e);
+            return false;
+        });
+    }
+    template <class W> static void On(W& window, const QString& handlerName, bool (W::*method)(EventArgs&))
+    {
+        On(static_cast<Window&>(window), handlerName, [&window, method](EventArgs& e) { return (window.*method)(e); });
+    }
+};
+} // namespace detail
 
 // Base of every window. A window is a single instance reached through Win<W>()
 // (windows.h): the first touch builds it (Layout, then CreateControls) and runs
@@ -56,35 +88,15 @@ public:
     // The controls that share a control's container (its radio group).
     std::vector<RectControl*> Siblings(const RectControl* control) const;
 
-    // ---- handlers: registered by name ("cmdNext_Action", "_FileExit_Action")
-    void On(const QString& handlerName, Handler handler);
+    // ---- handlers
     // A feature's handler for one of the window's extension points
     // (frmMain::cmdPrint_Action): the name is checked when the program builds.
+    // A window's own handlers are registered by its declaration
+    // (window_declaration.h), which makes their names from its control list;
+    // no other code registers a handler under a name written as a string.
     template <class Signature> void On(const ExtensionPoint<Signature>& point, Handler handler)
     {
-        On(QString::fromLatin1(point.name), std::move(handler));
-    }
-    template <class W> void On(const QString& handlerName, void (W::*method)())
-    {
-        On(handlerName, [this, method](EventArgs&) {
-            (static_cast<W*>(this)->*method)();
-            return false;
-        });
-    }
-    template <class W> void On(const QString& handlerName, bool (W::*method)())
-    {
-        On(handlerName, [this, method](EventArgs&) { return (static_cast<W*>(this)->*method)(); });
-    }
-    template <class W> void On(const QString& handlerName, void (W::*method)(EventArgs&))
-    {
-        On(handlerName, [this, method](EventArgs& e) {
-            (static_cast<W*>(this)->*method)(e);
-            return false;
-        });
-    }
-    template <class W> void On(const QString& handlerName, bool (W::*method)(EventArgs&))
-    {
-        On(handlerName, [this, method](EventArgs& e) { return (static_cast<W*>(this)->*method)(e); });
+        AddHandler(QString::fromLatin1(point.name), std::move(handler));
     }
     bool HasHandlerNamed(const QString& handlerName) const { return handlers_.contains(handlerName.toLower()); }
     // Runs `action` when the window closes, after its own Close event, in the
@@ -216,6 +228,8 @@ public:
 private:
     friend class WindowHost;
     friend class ContentWidget;
+    friend struct detail::HandlerNames;
+    void AddHandler(const QString& handlerName, Handler handler);
     friend class ControlEventFilter;
     void Adopt(std::unique_ptr<Control> control, const QString& name, const QString& container);
     void BindEvents(Control* control, Events events);

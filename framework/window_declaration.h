@@ -103,7 +103,8 @@
 #define FW_DETAIL_MENU_MEMBER(item) bool _##item##_Action();
 #define FW_DETAIL_MENU_EXTENSION_POINT(item)                                                                           \
     static constexpr fw::ExtensionPoint<bool()> _##item##_Action{"_" #item "_Action"};
-#define FW_DETAIL_MENU_REGISTER(item) On(QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
+#define FW_DETAIL_MENU_REGISTER(item)                                                                                  \
+    fw::detail::HandlerNames::On(*this, QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
 
 // ---- the expansions of one event of a row
 
@@ -116,7 +117,8 @@
         static constexpr fw::ExtensionPoint<fw::HandlerSignature<decltype(T::EventSet::FW_DETAIL_EVENT_NAME(e))>>      \
             FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){#name "_" FW_DETAIL_STRING(FW_DETAIL_EVENT_NAME(e))};)
 #define FW_DETAIL_REGISTER_HANDLER(T, name, e)                                                                         \
-    FW_DETAIL_IF_OWN(e)(On(QStringLiteral(#name "_" #e), &Self::FW_DETAIL_CAT(name##_, e));)
+    FW_DETAIL_IF_OWN(e)(                                                                                               \
+        fw::detail::HandlerNames::On(*this, QStringLiteral(#name "_" #e), &Self::FW_DETAIL_CAT(name##_, e));)
 #define FW_DETAIL_EVENT_FLAG(T, name, e) | T::EventSet::FW_DETAIL_EVENT_NAME(e)
 
 // ---- ByExtension(Event): detected by pasting, then stripped

@@ -7,33 +7,47 @@
 
 namespace printing {
 
-bool RunCentrePrintout(frmBuild& centre, const std::function<void(fw::PrintJob& job, frmMain& test)>& print)
+namespace {
+
+int g_running = 0;
+
+} // namespace
+
+bool PrintoutRunning()
 {
-    if (centre.Printing())
+    return g_running > 0;
+}
+
+RunningPrintout::RunningPrintout()
+{
+    ++g_running;
+}
+
+RunningPrintout::~RunningPrintout()
+{
+    --g_running;
+}
+
+bool RunTestWindowPrintout(const std::function<void(fw::PrintJob& job)>& print)
+{
+    if (PrintoutRunning())
         return false;
-    const frmBuild::PrintingNow running(centre);
-    frmMain& test = fw::Win<frmMain>();
+    const RunningPrintout running;
     const auto job = fw::OpenPrinterDialog();
     if (!job)
         return false;
-    print(*job, test);
+    print(*job);
     return true;
+}
+
+bool RunCentrePrintout(frmBuild&, const std::function<void(fw::PrintJob& job, frmMain& test)>& print)
+{
+    return RunTestWindowPrintout([&](fw::PrintJob& job) { print(job, fw::Win<frmMain>()); });
 }
 
 bool RunCentrePrintout(const std::function<void(fw::PrintJob& job, frmMain& test, frmBuild& centre)>& print)
 {
-    if (fw::IsOpen<frmBuild>() && fw::Win<frmBuild>().Printing())
-        return false;
-    frmMain& test = fw::Win<frmMain>();
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return false;
-    frmBuild& centre = fw::Win<frmBuild>();
-    if (centre.Printing())
-        return false;
-    const frmBuild::PrintingNow running(centre);
-    print(*job, test, centre);
-    return true;
+    return RunTestWindowPrintout([&](fw::PrintJob& job) { print(job, fw::Win<frmMain>(), fw::Win<frmBuild>()); });
 }
 
 } // namespace printing

@@ -28,21 +28,9 @@ public:
     // A one-column answer sheet of the loaded questions, "N)  A B C D" a line.
     void AnswerSheet();
 
-    // True while a printout of this window runs: its buttons, Exit and close
-    // box wait for it to end.
-    bool Printing() const { return printing_ > 0; }
-
-    // Marks a printout as running for its lifetime (nested ones count).
-    class PrintingNow {
-    public:
-        explicit PrintingNow(frmBuild& centre) : centre_(centre) { ++centre_.printing_; }
-        ~PrintingNow() { --centre_.printing_; }
-        PrintingNow(const PrintingNow&) = delete;
-        PrintingNow& operator=(const PrintingNow&) = delete;
-
-    private:
-        frmBuild& centre_;
-    };
+    // True while a printout runs (centre_printout.h): its buttons, Exit and
+    // close box wait for it to end.
+    bool Printing() const;
 
 protected:
     void Layout() override;
@@ -51,7 +39,4 @@ protected:
     void Event_Paint(fw::Graphics& g) override;
     void Event_Resized() override;
     void Event_Resizing() override;
-
-private:
-    int printing_ = 0;
 };

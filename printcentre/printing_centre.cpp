@@ -8,6 +8,7 @@
 #include "framework/dispatch.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
@@ -76,6 +77,11 @@ void frmBuild::Event_Resized()
 void frmBuild::Event_Resizing()
 {
     Refresh();
+}
+
+bool frmBuild::Printing() const
+{
+    return printing::PrintoutRunning();
 }
 
 // The close box waits for a running printout.

@@ -3,7 +3,7 @@
 #include "db/record_set.h"
 #include "framework/printer.h"
 #include "framework/text.h"
-#include "framework/windows.h"
+#include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/test_window_walk.h"
 #include "testwindow/frm_main.h"
@@ -32,46 +32,41 @@ void SheetPageHead(fw::Graphics& g, const frmBuild& centre, const QString& title
 
 void frmBuild::AnswerSheet()
 {
-    if (Printing())
-        return;
-    const PrintingNow running(*this);
-    frmMain& test = fw::Win<frmMain>();
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return;
-
-    int item = 0;
-    int pageCounter = 0; // after page 1's head: the number of the next page
-    int y = kTop;
-    test_window_walk::Progress progress(test);
-    const auto line = [&](const db::RecordSet& row) {
-        fw::Graphics& g = job->Page();
-        if (item == 0)
-            g.SetTextSize(10);
-        ++item;
-        test.SetItemNumber(item);
-        test.SetPageNumber(pageCounter);
-        g.SetTextFont(txtFont->Text());
-        if (pageCounter == 0) {
-            test.SetPageNumber(1);
-            SheetPageHead(g, *this, txtTestTitle->Text(), 1);
-            pageCounter = 2;
-        }
-        const QString text = fw::Format(item, QStringLiteral("0")) + QStringLiteral(")  A B C D");
-        // A new page when the line and eight text lines do not fit; a page
-        // that has no line yet takes the line whatever its size.
-        if (y > kTop && g.Height() < y + g.StringHeight(text, kWrap) + kReserveLines * g.TextHeight()) {
-            job->NextPage();
-            y = kTop;
+    printing::RunCentrePrintout(*this, [this](fw::PrintJob& job, frmMain& test) {
+        int item = 0;
+        int pageCounter = 0; // after page 1's head: the number of the next page
+        int y = kTop;
+        test_window_walk::Progress progress(test);
+        const auto line = [&](const db::RecordSet& row) {
+            fw::Graphics& g = job.Page();
+            if (item == 0)
+                g.SetTextSize(10);
+            ++item;
+            test.SetItemNumber(item);
             test.SetPageNumber(pageCounter);
-            // The chapter of the row about to be printed titles the page.
-            SheetPageHead(job->Page(), *this, test_window_walk::FieldText(row, QStringLiteral("Chapter")), pageCounter);
-            ++pageCounter;
-        }
-        fw::Graphics& page = job->Page();
-        page.DrawString(text, kLeft, y, kWrap);
-        y += page.StringHeight(text, kWrap) + page.TextHeight();
-        progress.Show(row);
-    };
-    test_window_walk::FromFirst(test, line, 1);
+            g.SetTextFont(txtFont->Text());
+            if (pageCounter == 0) {
+                test.SetPageNumber(1);
+                SheetPageHead(g, *this, txtTestTitle->Text(), 1);
+                pageCounter = 2;
+            }
+            const QString text = fw::Format(item, QStringLiteral("0")) + QStringLiteral(")  A B C D");
+            // A new page when the line and eight text lines do not fit; a page
+            // that has no line yet takes the line whatever its size.
+            if (y > kTop && g.Height() < y + g.StringHeight(text, kWrap) + kReserveLines * g.TextHeight()) {
+                job.NextPage();
+                y = kTop;
+                test.SetPageNumber(pageCounter);
+                // The chapter of the row about to be printed titles the page.
+                SheetPageHead(job.Page(), *this, test_window_walk::FieldText(row, QStringLiteral("Chapter")),
+                              pageCounter);
+                ++pageCounter;
+            }
+            fw::Graphics& page = job.Page();
+            page.DrawString(text, kLeft, y, kWrap);
+            y += page.StringHeight(text, kWrap) + page.TextHeight();
+            progress.Show(row);
+        };
+        test_window_walk::FromFirst(test, line, 1);
+    });
 }

@@ -1,7 +1,9 @@
 // The test window's own print procedures: fixed sizes, colours and places,
 // none of the printing centre's settings. Each refuses the whole bank, and
 // each walks a copy of the test's rows, so the test window stays on the
-// position it showed before.
+// position it showed before. Each starts by the printouts' shared rule
+// (centre_printout.h): none while another printout runs, whose rows it must
+// not change either, and the printer dialog before anything is drawn.
 #include "printing/chapter_print_procedures.h"
 
 #include "db/record_set.h"
@@ -9,6 +11,7 @@
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/printer.h"
+#include "printcentre/centre_printout.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "printcentre/printed_pages.h"
@@ -84,6 +87,8 @@ std::vector<BodyText> ItemTexts(const db::RecordSet& row, const QString& itemLin
 // drawn.
 void PrintChapterOptions(frmMain& test)
 {
+    if (PrintoutRunning())
+        return;
     db::Database fresh;
     if (desktop::ConnectToQuestionDatabase(fresh) != desktop::Connected::kYes)
         return; // the user has been told; the window keeps its connection
@@ -91,25 +96,24 @@ void PrintChapterOptions(frmMain& test)
     if (RefusesWholeBank(test))
         return;
     SelectChapterAnew(test, test.ZelD);
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return;
-    PageLook look;
-    look.head = false;
-    look.bodySize = kSize;
-    PrintedPages pages(*job, look, *test.txtP);
+    RunTestWindowPrintout([&test](fw::PrintJob& job) {
+        PageLook look;
+        look.head = false;
+        look.bodySize = kSize;
+        PrintedPages pages(job, look, *test.txtP);
 
-    int item = 0;
-    test_window_walk::Progress progress(test);
-    test_window_walk::FromFirst(
-        test,
-        [&](const db::RecordSet& row) {
-            const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), false);
-            pages.BreakBeforeItem(texts, kOptionsReserveLines);
-            pages.BodyLines(texts);
-            progress.Show(row);
-        },
-        1);
+        int item = 0;
+        test_window_walk::Progress progress(test);
+        test_window_walk::FromFirst(
+            test,
+            [&](const db::RecordSet& row) {
+                const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), false);
+                pages.BreakBeforeItem(texts, kOptionsReserveLines);
+                pages.BodyLines(texts);
+                progress.Show(row);
+            },
+            1);
+    });
 }
 
 // "Print Nootes": from the question on the card to the set's end, each with
@@ -117,30 +121,29 @@ void PrintChapterOptions(frmMain& test)
 // line in red and the rest in dark grey.
 void PrintNotesFromHere(frmMain& test)
 {
-    if (RefusesWholeBank(test))
+    if (PrintoutRunning() || RefusesWholeBank(test))
         return;
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return;
-    // A page is titled with the chapter of the question printed on it first.
-    QString chapter;
-    PageLook look;
-    look.title = [&chapter] { return chapter; };
-    look.titleColor = QColor(255, 0, 0);
-    look.textColor = QColor(51, 51, 51);
-    look.bodySize = kSize;
-    PrintedPages pages(*job, look, *test.txtP);
+    RunTestWindowPrintout([&test](fw::PrintJob& job) {
+        // A page is titled with the chapter of the question printed on it first.
+        QString chapter;
+        PageLook look;
+        look.title = [&chapter] { return chapter; };
+        look.titleColor = QColor(255, 0, 0);
+        look.textColor = QColor(51, 51, 51);
+        look.bodySize = kSize;
+        PrintedPages pages(job, look, *test.txtP);
 
-    int item = 0;
-    test_window_walk::Progress progress(test);
-    test_window_walk::FromCard(test, [&](const db::RecordSet& row) {
-        chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
-        const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), true);
-        test.SetPageNumber(pages.NextPageCounter());
-        pages.BreakBeforeItem(texts, PrintedPages::kItemReserveLines);
-        pages.BodyLines(texts);
-        progress.Show(row);
-    }, 1);
+        int item = 0;
+        test_window_walk::Progress progress(test);
+        test_window_walk::FromCard(test, [&](const db::RecordSet& row) {
+            chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
+            const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), true);
+            test.SetPageNumber(pages.NextPageCounter());
+            pages.BreakBeforeItem(texts, PrintedPages::kItemReserveLines);
+            pages.BodyLines(texts);
+            progress.Show(row);
+        }, 1);
+    });
 }
 
 // The lines of `text` at the pen's size and width, in blocks of at most
@@ -166,38 +169,36 @@ QStringList Blocks(const fw::Graphics& g, const QString& text, int height)
 // the hidden text area, then printed from it in blocks of a page each.
 void PrintChapterText(frmMain& test)
 {
-    if (RefusesWholeBank(test))
+    if (PrintoutRunning() || RefusesWholeBank(test))
         return;
     SelectChapterAnew(test, test.ZelD);
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return;
-
-    const QString cr(QLatin1Char('\r'));
-    int item = 0;
-    test_window_walk::Progress progress(test);
-    test_window_walk::FromFirst(
-        test,
-        [&](const db::RecordSet& row) {
-            const QString itemLine = NextItemLine(test, row, item);
-            const QString block = itemLine + cr + cr + OptionLines(row).join(cr) + cr + cr;
-            test.txtPrintBox->SetText(test.txtPrintBox->Text() + block);
-            progress.Show(row);
-        },
-        1);
-    test.txtPrintBox->SetTextSize(kSize);
-    if (!test.txtPrintBox->Text().isEmpty()) {
-        fw::Graphics& g = job->Page();
-        g.SetTextSize(kSize);
-        const QStringList blocks = Blocks(g, test.txtPrintBox->Text(), kBlockHeight);
-        for (int i = 0; i < blocks.size(); ++i) {
-            if (i > 0)
-                job->NextPage();
-            job->Page().DrawString(blocks[i], kLeft, kTop, kWrap);
-            fw::YieldToEventLoop();
+    RunTestWindowPrintout([&test](fw::PrintJob& job) {
+        const QString cr(QLatin1Char('\r'));
+        int item = 0;
+        test_window_walk::Progress progress(test);
+        test_window_walk::FromFirst(
+            test,
+            [&](const db::RecordSet& row) {
+                const QString itemLine = NextItemLine(test, row, item);
+                const QString block = itemLine + cr + cr + OptionLines(row).join(cr) + cr + cr;
+                test.txtPrintBox->SetText(test.txtPrintBox->Text() + block);
+                progress.Show(row);
+            },
+            1);
+        test.txtPrintBox->SetTextSize(kSize);
+        if (!test.txtPrintBox->Text().isEmpty()) {
+            fw::Graphics& g = job.Page();
+            g.SetTextSize(kSize);
+            const QStringList blocks = Blocks(g, test.txtPrintBox->Text(), kBlockHeight);
+            for (int i = 0; i < blocks.size(); ++i) {
+                if (i > 0)
+                    job.NextPage();
+                job.Page().DrawString(blocks[i], kLeft, kTop, kWrap);
+                fw::YieldToEventLoop();
+            }
         }
-    }
-    test.txtPrintBox->SetText(QString());
+        test.txtPrintBox->SetText(QString());
+    });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
+#include "printcentre/centre_printout.h"
 #include "results/test_report_summary.h"
 #include "results/wrong_question_report.h"
 #include "testwindow/frm_main.h"
@@ -37,8 +38,11 @@ int QuestionsOf(frmMain& test, const QString& chapter)
                            : chapters::SelectQuestions(test.ZelD, scope.chapter).RecordCount();
 }
 
+// Neither report loads its questions while another printout runs.
 void PrintTestReport(frmMain& test)
 {
+    if (printing::PrintoutRunning())
+        return;
     ShowLastSession(test);
     LoadWrongQuestions(test);
     frmContents& hub = fw::Win<frmContents>();
@@ -60,6 +64,8 @@ void PrintTestReport(frmMain& test)
 
 void PrintStatisticsReport(frmMain& test)
 {
+    if (printing::PrintoutRunning())
+        return;
     LoadWrongQuestions(test);
     PrintReport(test, {.questions = true, .chapterOfTheQuestion = false},
                 [] { return fw::Win<frmContents>().staCount->Text(); });

@@ -6,6 +6,7 @@
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "printcentre/centre_printout.h"
 #include "printcentre/printed_pages.h"
 #include "printcentre/test_window_walk.h"
 #include "testwindow/frm_main.h"
@@ -54,46 +55,44 @@ void LoadWrongQuestions(frmMain& test)
 
 bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>& summary)
 {
-    const auto job = fw::OpenPrinterDialog();
-    if (!job)
-        return false;
-    const QString summaryText = summary();
-    frmContents& hub = fw::Win<frmContents>();
+    return printing::RunTestWindowPrintout([&](fw::PrintJob& job) {
+        const QString summaryText = summary();
+        frmContents& hub = fw::Win<frmContents>();
 
-    printing::PageLook look;
-    look.titleColor = kRed;
-    look.textColor = kDarkGrey;
-    look.bodySize = kBodySize;
-    // Of the question printed first on the page.
-    QString chapter;
-    if (kind.chapterOfTheQuestion)
-        look.title = [&chapter] { return chapter; };
-    else
-        look.title = [&test] { return test.txtK->Text(); };
-    printing::PrintedPages pages(*job, look, *test.txtP);
+        printing::PageLook look;
+        look.titleColor = kRed;
+        look.textColor = kDarkGrey;
+        look.bodySize = kBodySize;
+        // Of the question printed first on the page.
+        QString chapter;
+        if (kind.chapterOfTheQuestion)
+            look.title = [&chapter] { return chapter; };
+        else
+            look.title = [&test] { return test.txtK->Text(); };
+        printing::PrintedPages pages(job, look, *test.txtP);
 
-    if (kind.questions) {
-        int item = 0;
-        test_window_walk::Progress progress(test);
-        test_window_walk::FromFirst(
-            test,
-            [&](const db::RecordSet& row) {
-                chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
-                PrintQuestion(test, pages, row, ++item);
-                progress.Show(row);
-            },
-            1);
-    }
+        if (kind.questions) {
+            int item = 0;
+            test_window_walk::Progress progress(test);
+            test_window_walk::FromFirst(
+                test,
+                [&](const db::RecordSet& row) {
+                    chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
+                    PrintQuestion(test, pages, row, ++item);
+                    progress.Show(row);
+                },
+                1);
+        }
 
-    // The summary page; the first page when no question was printed.
-    const QString user = hub.txtUser->Text();
-    pages.Look().title = [user] { return QStringLiteral("Report For User: ") + user; };
-    pages.NewPage();
-    fw::Graphics& g = pages.Page();
-    g.SetTextSize(kSummarySize);
-    g.SetForeColor(kBlack);
-    pages.Block(summaryText, printing::PrintedPages::kLeft, kSummaryY, 0);
-    return true;
+        // The summary page; the first page when no question was printed.
+        const QString user = hub.txtUser->Text();
+        pages.Look().title = [user] { return QStringLiteral("Report For User: ") + user; };
+        pages.NewPage();
+        fw::Graphics& g = pages.Page();
+        g.SetTextSize(kSummarySize);
+        g.SetForeColor(kBlack);
+        pages.Block(summaryText, printing::PrintedPages::kLeft, kSummaryY, 0);
+    });
 }
 
 } // namespace results

@@ -21,12 +21,14 @@ struct ReportKind {
     bool chapterOfTheQuestion = true;
 };
 
-// Prints the loaded set after the printer dialog: each question with its
+// Prints the loaded set by the printouts' shared start (printcentre/
+// centre_printout.h: none while another runs, the printer dialog first):
+// each question with its
 // options, the last pick, the correct answer and the notes, then the summary
 // page "Report For User: " under the hub's user name with the text `summary`
 // gives (asked for once the dialog has closed). It reads a copy of the rows:
 // the test window stays where it stood (after LoadWrongQuestions, on the
-// set's first row). False when the dialog was cancelled.
+// set's first row). False when nothing was printed.
 bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>& summary);
 
 } // namespace results

@@ -10,6 +10,7 @@
 
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
+#include "desktop/list_editor.h"
 #include "desktop/window_placement.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
@@ -23,7 +24,6 @@ FW_DEFINE_CONTROLS(frmReview, FRMREVIEW_CONTROLS)
 
 namespace {
 
-const QString kInsertMode = QStringLiteral("New");
 // txtLook's design text: Update changes the review shown.
 const QString kChangeMode = QStringLiteral("txtLook");
 
@@ -121,39 +121,25 @@ void frmReview::txtTerm_KeyUp(fw::EventArgs&)
 void frmReview::txtDef_KeyUp(fw::EventArgs&)
 {
     lblDef->SetText(txtDef->Text());
-    cmdNew->SetEnabled(false);
-    cmdSave->SetEnabled(true);
-    cmdDelete->SetEnabled(false);
+    desktop::OfferUpdate(desktop::ListEditorOf(*this));
 }
 
 void frmReview::cmdUnlock_Action()
 {
-    const bool unlocking = fw::Same(cmdUnlock->Caption(), QStringLiteral("Unlock"));
-    txtTerm->SetReadOnly(!unlocking);
-    txtDef->SetReadOnly(!unlocking);
-    cmdUnlock->SetCaption(unlocking ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
-    cmdNew->SetEnabled(unlocking);
-    cmdDelete->SetEnabled(unlocking);
-    cmdSave->SetEnabled(unlocking);
+    desktop::SwitchLock(desktop::ListEditorOf(*this));
 }
 
+// While the new review is typed no stored one is shown, so Delete has
+// nothing to remove.
 void frmReview::cmdNew_Action()
 {
-    txtCount->SetText(fw::Format(fw::ToInt32(fw::Val(txtCount->Text())) + 1, QStringLiteral("0")));
-    cmdNew->SetEnabled(false);
-    cmdSave->SetEnabled(true);
-    cmdDelete->SetEnabled(false);
-    txtTerm->SetFocus();
-    txtTerm->SetText(QString());
-    txtDef->SetText(QString());
-    lblTerm->SetText(QString());
-    lblDef->SetText(QString());
-    txtLook->SetText(kInsertMode);
+    desktop::StartNewRow(desktop::ListEditorOf(*this));
+    rs = db::RecordSet();
 }
 
 void frmReview::cmdSave_Action()
 {
-    if (fw::Same(txtLook->Text(), kInsertMode))
+    if (desktop::InsertsNewRow(desktop::ListEditorOf(*this)))
         InsertReview();
     else
         ChangeReview();
@@ -172,9 +158,7 @@ void frmReview::InsertReview()
     rs = inserted;
     List1->AddRow(TitleOf(rs));
     List1->SetRowTag(List1->ListCount() - 1, IdOf(rs));
-    cmdSave->SetEnabled(false);
-    cmdNew->SetEnabled(true);
-    cmdDelete->SetEnabled(true);
+    desktop::RowStored(desktop::ListEditorOf(*this));
     txtLook->SetText(kChangeMode);
     UpDateDisplay();
     CountReviews();
@@ -186,9 +170,7 @@ void frmReview::ChangeReview()
         fw::MsgBox(QStringLiteral("Nothing was stored. Please select a review on the list to update."));
         return;
     }
-    cmdSave->SetEnabled(false);
-    cmdNew->SetEnabled(true);
-    cmdDelete->SetEnabled(true);
+    desktop::RowStored(desktop::ListEditorOf(*this));
     if (!recall_reviews::Change(ZelD, rs, fw::Trim(txtTerm->Text()), fw::Trim(txtDef->Text()))) {
         fw::MsgBox(db::NotSavedMessage(ZelD));
         // The screen goes back to what the table holds.

@@ -6,6 +6,7 @@
 #include "framework/event_loop_yield.h"
 #include "framework/printer.h"
 #include "framework/text.h"
+#include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/printed_pages.h"
 #include "printcentre/question_printout.h"
@@ -121,12 +122,12 @@ void Print(frmBuild& centre, const Printout& printout, const std::function<db::R
 }
 
 // One printout at a time: a press while one runs waits for it to end.
-void PrintOnce(frmBuild& centre, const std::function<void()>& printing)
+void PrintOnce(const std::function<void()>& print)
 {
-    if (centre.Printing())
+    if (printing::PrintoutRunning())
         return;
-    const frmBuild::PrintingNow running(centre);
-    printing();
+    const printing::RunningPrintout running;
+    print();
 }
 
 // The count typed beside the button, as a whole number; anything else is
@@ -144,7 +145,7 @@ std::optional<qint64> TypedCount(fw::TextField& field)
 // The random printouts draw on a fresh connection of the centre.
 void PrintRandom(frmBuild& centre, const Printout& printout, fw::TextField& countField)
 {
-    PrintOnce(centre, [&] {
+    PrintOnce([&] {
         if (!Reconnect(centre.ZelD))
             return;
         const std::optional<qint64> count = TypedCount(countField);
@@ -158,17 +159,17 @@ void PrintRandom(frmBuild& centre, const Printout& printout, fw::TextField& coun
 
 void PrintCustomTest(frmBuild& centre)
 {
-    PrintOnce(centre, [&] { Print(centre, kCustomTest, [&] { return term_queries::AllVocab(centre.ZelD); }); });
+    PrintOnce([&] { Print(centre, kCustomTest, [&] { return term_queries::AllVocab(centre.ZelD); }); });
 }
 
 void PrintCustomJeopardy(frmBuild& centre)
 {
-    PrintOnce(centre, [&] { Print(centre, kCustomJeopardy, [&] { return term_queries::AllVocab(centre.ZelD); }); });
+    PrintOnce([&] { Print(centre, kCustomJeopardy, [&] { return term_queries::AllVocab(centre.ZelD); }); });
 }
 
 void PrintGlossary(frmBuild& centre)
 {
-    PrintOnce(centre, [&] { Print(centre, kGlossary, [&] { return term_queries::TermsInOrder(centre.ZelD); }); });
+    PrintOnce([&] { Print(centre, kGlossary, [&] { return term_queries::TermsInOrder(centre.ZelD); }); });
 }
 
 void PrintRandomTermTest(frmBuild& centre)

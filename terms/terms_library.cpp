@@ -1,6 +1,7 @@
 // What the terminology library does over the glossary: the sorted list, the
 // shown term, the search, reading aloud, and New/Update/Delete behind the lock.
 #include "db/not_saved.h"
+#include "desktop/list_editor.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/speech.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QString kInsertMode = QStringLiteral("New");
 // Any other text is edit mode; this is the field's design text.
 const QString kEditMode = QStringLiteral("txtLook");
 
@@ -46,7 +46,7 @@ bool frmTerms::HasShownRow() const
 
 bool frmTerms::InsertMode() const
 {
-    return txtLook->Text() == kInsertMode;
+    return desktop::InsertsNewRow(desktop::ListEditorOf(*this));
 }
 
 void frmTerms::LeaveInsertMode()
@@ -89,36 +89,19 @@ void frmTerms::txtTerm_KeyUp(fw::EventArgs&)
 void frmTerms::txtDef_KeyUp(fw::EventArgs&)
 {
     lblDef->SetText(txtDef->Text());
-    cmdNew->SetEnabled(false);
-    cmdSave->SetEnabled(true);
-    cmdDelete->SetEnabled(false);
+    desktop::OfferUpdate(desktop::ListEditorOf(*this));
 }
 
 void frmTerms::cmdUnlock_Action()
 {
-    const bool unlocking = cmdUnlock->Caption() == QStringLiteral("Unlock");
-    txtTerm->SetReadOnly(!unlocking);
-    txtDef->SetReadOnly(!unlocking);
-    cmdUnlock->SetCaption(unlocking ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
-    cmdNew->SetEnabled(unlocking);
-    cmdDelete->SetEnabled(unlocking);
-    cmdSave->SetEnabled(unlocking);
+    desktop::SwitchLock(desktop::ListEditorOf(*this));
 }
 
 // The count goes up now, before anything is stored. While the new term is
 // typed no stored row is shown, so Delete has nothing to remove.
 void frmTerms::cmdNew_Action()
 {
-    txtCount->SetText(fw::Format(fw::ToInt32(fw::Val(txtCount->Text())) + 1, QStringLiteral("0")));
-    cmdNew->SetEnabled(false);
-    cmdSave->SetEnabled(true);
-    cmdDelete->SetEnabled(false);
-    txtTerm->SetFocus();
-    txtTerm->SetText(QString());
-    txtDef->SetText(QString());
-    lblTerm->SetText(QString());
-    lblDef->SetText(QString());
-    txtLook->SetText(kInsertMode);
+    desktop::StartNewRow(desktop::ListEditorOf(*this));
     rs = db::RecordSet();
 }
 
@@ -140,9 +123,7 @@ void frmTerms::InsertShownTexts()
     }
     rs = term_queries::LastInsertedTerm(ZelD);
     List1->AddRow(rs.Field(QStringLiteral("terms")).StringValue());
-    cmdSave->SetEnabled(false);
-    cmdNew->SetEnabled(true);
-    cmdDelete->SetEnabled(true);
+    desktop::RowStored(desktop::ListEditorOf(*this));
     LeaveInsertMode();
     UpDateDisplay();
 }
@@ -167,9 +148,7 @@ void frmTerms::UpdateShownRow()
     const int row = ListRowOf(before);
     if (row >= 0)
         List1->SetCell(row, 0, rs.Field(QStringLiteral("terms")).StringValue());
-    cmdSave->SetEnabled(false);
-    cmdNew->SetEnabled(true);
-    cmdDelete->SetEnabled(true);
+    desktop::RowStored(desktop::ListEditorOf(*this));
     UpDateDisplay();
 }
 

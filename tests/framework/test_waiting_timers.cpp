@@ -38,7 +38,7 @@ public:
 protected:
     void AddHandlers() override
     {
-        On("Timer1_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "Timer1_Action", [this](EventArgs&) {
             ++fires;
             return false;
         });
@@ -73,7 +73,7 @@ protected:
     void Layout() override { SetVisibleOnOpen(false); }
     void AddHandlers() override
     {
-        On("Timer1_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "Timer1_Action", [this](EventArgs&) {
             if (++fires == 3) {
                 clockFiresWhileUp = Win<frmTicking>().fires;
                 Close();

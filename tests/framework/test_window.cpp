@@ -77,59 +77,59 @@ protected:
     }
     void AddHandlers() override
     {
-        On("optA_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "optA_Action", [this](EventArgs&) {
             ++optAActions;
             return false;
         });
-        On("optB_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "optB_Action", [this](EventArgs&) {
             ++optBActions;
             return false;
         });
-        On("optOther_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "optOther_Action", [this](EventArgs&) {
             ++otherActions;
             return false;
         });
-        On("txtVar_TextChange", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "txtVar_TextChange", [this](EventArgs&) {
             ++textChanges;
             return false;
         });
-        On("List1_Change", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "List1_Change", [this](EventArgs&) {
             ++listChanges;
             return false;
         });
-        On("List1_Open", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "List1_Open", [this](EventArgs&) {
             log << "List1 open";
             return false;
         });
-        On("txtNotes_Open", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "txtNotes_Open", [this](EventArgs&) {
             log << "txtNotes open";
             return false;
         });
-        On("cmdProc_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "cmdProc_Action", [this](EventArgs&) {
             log << "proc";
             txtVar->SetText("set by proc");
             return false;
         });
-        On("cmdGo_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "cmdGo_Action", [this](EventArgs&) {
             log << "go:before";
             Get<PushButton>("cmdProc")->Push();
             log << "go:after saw " + txtVar->Text();
             return false;
         });
-        On("cmdClose_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "cmdClose_Action", [this](EventArgs&) {
             Close();
             log << "after close";
             return false;
         });
-        On("Timer1_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "Timer1_Action", [this](EventArgs&) {
             ++timerFires;
             return false;
         });
-        On("_FileGo_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "_FileGo_Action", [this](EventArgs&) {
             log << "menu go";
             return false;
         });
-        On("_EditSelectAll_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "_EditSelectAll_Action", [this](EventArgs&) {
             log << "select all";
             return true;
         });

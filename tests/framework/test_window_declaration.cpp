@@ -40,7 +40,7 @@ protected:
     {
         // What an extending feature does through the window's extension list.
         if (extended)
-            On("cmdShare_Action", [this](fw::EventArgs&) {
+            fw::detail::HandlerNames::On(*this, "cmdShare_Action", [this](fw::EventArgs&) {
                 log << "shared";
                 return false;
             });

@@ -28,7 +28,7 @@ public:
 protected:
     void AddHandlers() override
     {
-        On("cmdOwn_Action", [this](EventArgs&) {
+        fw::detail::HandlerNames::On(*this, "cmdOwn_Action", [this](EventArgs&) {
             log << "own";
             return false;
         });
@@ -48,16 +48,16 @@ void SuppliesExtra(frmExtended& w)
     w.log << QStringLiteral("installed: own handler %1, controls %2")
                  .arg(w.HasHandlerNamed("cmdOwn_Action") ? "there" : "missing")
                  .arg(w.builtControls ? "built" : "not built");
-    w.On("cmdExtra_Action",
-         Runs(
-             w, +[](frmExtended& window) { window.log << "extra"; }));
+    fw::detail::HandlerNames::On(w, "cmdExtra_Action",
+                                 Runs(
+                                     w, +[](frmExtended& window) { window.log << "extra"; }));
 }
 
 void ReplacesOwn(frmExtended& w)
 {
-    w.On("cmdOwn_Action",
-         Runs(
-             w, +[](frmExtended& window) { window.log << "own, replaced"; }));
+    fw::detail::HandlerNames::On(w, "cmdOwn_Action",
+                                 Runs(
+                                     w, +[](frmExtended& window) { window.log << "own, replaced"; }));
 }
 
 class WindowExtensionTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 // source picture stretched over the whole canvas unless the handler painted.
 #include "tests/support/case_printer.h"
 #include "framework/graphics.h"
+#include "framework/window_declaration.h"
 #include "resizing/elastic_canvas.h"
 #include "tests/resizing/elastic_test_window.h"
 
@@ -19,10 +20,9 @@ const QColor kUnpainted(255, 0, 255);
 enum class HandlerAnswer { kPaintedItself, kLeftToTheCanvas };
 
 // clang-format off
-const fw::ControlRow kCanvasControls[] = {
-    {"picPlain", fw::ControlKind::Canvas, "window", "", 0, 0, 300, 300, {}, {}, "elastic canvas"},
-    {"picHooked", fw::ControlKind::Canvas, "window", "", 300, 0, 300, 300, {}, fw::Event::Paint, "elastic canvas"},
-};
+#define FRMCANVAS_CONTROLS(X) \
+    X(ElasticCanvas, picPlain, window, "", 0, 0, 300, 300, ()) \
+    X(ElasticCanvas, picHooked, window, "", 300, 0, 300, 300, (), ByExtension(Paint))
 // clang-format on
 
 class frmCanvas : public ElasticWindow {
@@ -31,21 +31,24 @@ public:
     HandlerAnswer answer = HandlerAnswer::kLeftToTheCanvas;
     int hookedPaints = 0;
 
+    FW_CONTROL_MEMBERS(FRMCANVAS_CONTROLS)
+
     ElasticCanvas& Canvas(const char* name) const { return *Get<ElasticCanvas>(QString::fromUtf8(name)); }
 
 protected:
     void Layout() override { SetSize(600, 300); }
     void AddHandlers() override
     {
-        On("picHooked_Paint", [this](fw::EventArgs& e) {
+        On(picHooked_Paint, [this](fw::EventArgs& e) {
             ++hookedPaints;
             e.g->Painter().fillRect(0, 0, e.g->Width(), e.g->Height(), kHandlerColor);
             return answer == HandlerAnswer::kPaintedItself;
         });
     }
-    void CreateControls() override { AddControls(kCanvasControls); }
     void Event_Open() override { ResizeMode(0); }
 };
+
+FW_DEFINE_CONTROLS_INLINE(frmCanvas, FRMCANVAS_CONTROLS)
 
 // A 100 x 50 picture in four colours, one per quadrant; with transparentRight
 // its right half is see-through.

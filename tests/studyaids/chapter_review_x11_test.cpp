@@ -1,6 +1,7 @@
-// Update in the chapter review editor with the mouse and keys: after the
-// chosen review was deleted it says that nothing was stored; the title and
-// the narrative are stored on one line each.
+// The chapter review editor with the mouse and keys: Update after the chosen
+// review was deleted says that nothing was stored; the title and the
+// narrative are stored on one line each; Delete after New removes no review
+// the screen no longer shows.
 #include "tests/support/hub_fixture.h"
 
 #include "framework/windows.h"
@@ -121,6 +122,26 @@ TEST_F(ChapterReviewUserTest, TheTitleAndTheNarrativeAreStoredOnOneLine)
         w.cmdExit->Push();
         fw::registry::FlushClosed();
     }
+}
+
+TEST_F(ChapterReviewUserTest, DeleteAfterNewRemovesNoReviewOutOfSight)
+{
+    Hub().cmdReview->Push();
+    frmReview& w = fw::Win<frmReview>();
+    ASSERT_TRUE(user::Activate(w));
+    user::ClickRow(w.List1, 1);
+    ASSERT_EQ(w.txtTerm->Text(), "Trauma");
+    user::Click(w.cmdUnlock);
+    user::Click(w.cmdNew);
+    ASSERT_EQ(w.txtTerm->Text(), "");
+    // Locking and unlocking again offers Delete while the blank new review is shown.
+    user::Click(w.cmdUnlock);
+    user::Click(w.cmdUnlock);
+    ASSERT_TRUE(w.cmdDelete->Enabled());
+    Modal().AnswerYes();
+    user::Click(w.cmdDelete);
+    EXPECT_TRUE(Modal().Shown().empty()) << "nothing shown to delete, nothing asked";
+    EXPECT_EQ(Stored(), (QStringList{"Airway|Airway text", "Trauma|Trauma text", "Cardiology|Cardio text"}));
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#include "db/bank_user_name.h"
+
+#include "db/database.h"
+#include "db/not_saved.h"
+#include "db/transaction.h"
+
+namespace db {
+
+namespace {
+
+Value Bound(const std::optional<QString>& name)
+{
+    return name ? Value(*name) : Value();
+}
+
+} // namespace
+
+NamingResult NameBankUser(const QString& path, const UserNameChange& change)
+{
+    Database bank;
+    if (!bank.Connect(path))
+        return {false, QStringLiteral("The names were not stored: %1").arg(bank.ErrorMessage())};
+
+    bool settingsRow = true;
+    const bool stored = AllOrNothing(bank, [&] {
+        if (!bank.SQLExecute(
+                QStringLiteral("UPDATE Settings1 SET First = COALESCE(?, First), User = COALESCE(?, User)"),
+                {Bound(change.first), Bound(change.surname)}))
+            return false;
+        // The installed bank always has its settings row; a bank without one
+        // has nowhere to keep the names.
+        const RecordSet changed = bank.SQLSelect(QStringLiteral("SELECT changes() AS n"));
+        settingsRow = !bank.Error() && changed.RecordCount() == 1 &&
+            changed.Field(QStringLiteral("n")).StringValue() != QLatin1String("0");
+        return settingsRow;
+    });
+    if (!settingsRow)
+        return {false, QStringLiteral("The names were not stored: %1 has no settings row.").arg(path)};
+    if (!stored)
+        return {false, NotSavedMessage(bank)};
+    return {true, QStringLiteral("Stored the names in the question database at %1.").arg(path)};
+}
+
+} // namespace db
