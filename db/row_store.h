@@ -1,18 +1,27 @@
 #pragma once
 #include <QString>
 
-#include <string>
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
 
 namespace db::detail {
 
-// The rows of a record set, kept as the UTF-8 bytes SQLite hands out, all
-// cells in one growing buffer: loading a large set costs one copy per cell
-// and no allocation per cell. A cell becomes a QString only when it is read.
+// The rows of a record set, kept as the UTF-8 bytes SQLite hands out. A row's
+// cells lie one after the other, each behind its length, in blocks of a fixed
+// size: loading a large set copies each cell once, never moves what it has
+// copied (a single growing buffer copies everything again at each doubling)
+// and asks for memory in pieces the allocator reuses from one load to the
+// next. A cell becomes a QString only when it is read.
 class RowStore {
 public:
+    RowStore() = default;
+    // A copy shares the blocks, whose bytes never change once written, and
+    // starts a block of its own for what it adds.
+    RowStore(const RowStore& other);
+    RowStore& operator=(const RowStore& other);
+
     void Reset(int columnCount);
     int ColumnCount() const { return columns_; }
     qsizetype RowCount() const { return qsizetype(rows_.size()); }
@@ -30,17 +39,21 @@ public:
 private:
     struct Row {
         qint64 rowid;
-        qsizetype textStart; // where the row's first cell begins in text_
-        qsizetype firstCell; // index of the row's first cell end in cellEnds_
+        const char* cells; // the row's first cell length, in one of the blocks
         bool hasRowid;
     };
-    // Copies the cells into text_ and returns the row's description.
+    // Copies the cells into the blocks and returns the row's description.
     Row CopyCells(sqlite3_stmt* stmt, int first, bool hasRowid, qint64 rowid);
+    // Room for `bytes` more in one piece, in the last block or a new one.
+    char* Room(size_t bytes);
 
     int columns_ = 0;
     std::vector<Row> rows_;
-    std::vector<qsizetype> cellEnds_;
-    std::string text_;
+    std::vector<std::shared_ptr<char[]>> blocks_;
+    char* free_ = nullptr; // where the last block's unused room begins
+    size_t freeBytes_ = 0;
+    // Per load, the cells of the statement's current row, read before copying.
+    std::vector<std::pair<const char*, int>> current_;
 };
 
 } // namespace db::detail

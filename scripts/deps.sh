@@ -3,7 +3,7 @@
 # only when some are missing. Safe to run again.
 set -eu
 
-PACKAGES="cmake g++ make pkg-config
+PACKAGES="cmake g++ make pkg-config ccache
 qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
 libsqlite3-dev sqlite3
 libespeak-ng-dev espeak-ng

@@ -100,14 +100,15 @@ void EditUpdateOneField(benchmark::State& state)
 }
 BENCHMARK(EditUpdateOneField)->Unit(benchmark::kMicrosecond);
 
-// Shows the results as usual and keeps the times for the comparison.
+// Shows the results as usual and keeps the times for the comparison: processor
+// time, which a machine busy with other work disturbs far less than wall time.
 class ComparingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -129,7 +130,7 @@ int main(int argc, char** argv)
     const auto plain = times.find("PlainStepLoop");
     const auto loaded = times.find("RecordSetLoad");
     if (plain != times.end() && loaded != times.end() && plain->second > 0)
-        std::printf("\nRecordSet load / plain step loop: %.2fx (aim: at most 1.5x)\n", loaded->second / plain->second);
+        std::printf("\nRecordSet load / plain step loop: %.2fx (aim: at most 1.1x)\n", loaded->second / plain->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -170,7 +170,9 @@ TEST_F(WaitingTimers, AModalWindowsOwnTimerFiresInsideItsLoopWhileOthersWait)
     frmModal& modal = Win<frmModal>();
     modal.Timer1->SetMode(Timer::kMultiple);
     // Should the modal timer never fire, this ends the loop instead of hanging.
-    QTimer::singleShot(5000, [&] { modal.Hide(); });
+    // It goes with the test: fired later, it would touch the freed window.
+    QObject guard;
+    QTimer::singleShot(5000, &guard, [&] { modal.Hide(); });
 
     InHandler([&] { ShowModal(modal); });
 
