@@ -33,6 +33,19 @@ protected:
             rows << r.Field("Chapter").StringValue() + "|" + r.Field("Time").StringValue();
         return rows;
     }
+
+    // The editor opened by the hub's hidden button, "Trauma" clicked and the
+    // editor unlocked.
+    void OpenTraumaUnlocked(frmReview*& opened)
+    {
+        Hub().cmdReview->Push();
+        frmReview& w = fw::Win<frmReview>();
+        opened = &w;
+        ASSERT_TRUE(user::Activate(w));
+        user::ClickRow(w.List1, 1);
+        ASSERT_EQ(w.txtTerm->Text(), "Trauma");
+        user::Click(w.cmdUnlock);
+    }
 };
 
 TEST_F(ChapterReviewUserTest, UpdateAfterDeletingTheChosenReviewSaysNothingWasStored)
@@ -104,12 +117,9 @@ TEST_F(ChapterReviewUserTest, TheTitleAndTheNarrativeAreStoredOnOneLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(Db().SQLExecute("UPDATE Recall SET Chapter = 'Trauma', Time = 'Trauma text' WHERE ID = ?", {trauma}));
-        Hub().cmdReview->Push();
-        frmReview& w = fw::Win<frmReview>();
-        ASSERT_TRUE(user::Activate(w));
-        user::ClickRow(w.List1, 1);
-        ASSERT_EQ(w.txtTerm->Text(), "Trauma");
-        user::Click(w.cmdUnlock);
+        frmReview* opened = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenTraumaUnlocked(opened));
+        frmReview& w = *opened;
         fw::TextArea* area = w.*c.area;
         user::Click(area);
         user::Key(Qt::Key_End, Qt::ControlModifier);
@@ -126,12 +136,9 @@ TEST_F(ChapterReviewUserTest, TheTitleAndTheNarrativeAreStoredOnOneLine)
 
 TEST_F(ChapterReviewUserTest, DeleteAfterNewRemovesNoReviewOutOfSight)
 {
-    Hub().cmdReview->Push();
-    frmReview& w = fw::Win<frmReview>();
-    ASSERT_TRUE(user::Activate(w));
-    user::ClickRow(w.List1, 1);
-    ASSERT_EQ(w.txtTerm->Text(), "Trauma");
-    user::Click(w.cmdUnlock);
+    frmReview* opened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenTraumaUnlocked(opened));
+    frmReview& w = *opened;
     user::Click(w.cmdNew);
     ASSERT_EQ(w.txtTerm->Text(), "");
     // Locking and unlocking again offers Delete while the blank new review is shown.
