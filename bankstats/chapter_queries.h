@@ -3,8 +3,9 @@
 #include "db/record_set.h"
 
 #include <QString>
+#include <QStringList>
 
-// The look-ups by chapter name the hub makes. Names are matched ignoring
+// The look-ups by chapter the program makes. Names are matched ignoring
 // case, with the same Unicode-aware upper-casing on both sides, and reach SQL
 // only as bound values.
 namespace chapters {
@@ -23,10 +24,62 @@ struct Condition {
 // question of the name. Everything the hub does to or counts of a chapter
 // goes by it.
 Condition QuestionsOfRow(const QString& chapter);
+// The same for the Chapters row of that rowid, by the name it has when the
+// statement runs: a test keeps its chapter through a rename. A row that is
+// gone has no questions.
+Condition QuestionsOfRow(qint64 rowid);
+
+// The chapter a test is of: a Chapters row (known by its rowid, with its
+// name as last read), the whole bank ("All"), or a name no row has (questions
+// left under a chapter that was never listed).
+class ChapterRow {
+public:
+    ChapterRow() = default; // the whole bank
+    static ChapterRow WholeBank() { return {}; }
+    static ChapterRow Listed(qint64 rowid, const QString& name) { return ChapterRow(rowid, name); }
+    static ChapterRow Unlisted(const QString& name) { return ChapterRow(kNoRow, name); }
+
+    bool IsWholeBank() const { return wholeBank_; }
+    bool IsListed() const { return !wholeBank_ && rowid_ != kNoRow; }
+    // The rowid of a listed chapter; 0 otherwise.
+    qint64 RowId() const { return IsListed() ? rowid_ : 0; }
+    // "All" for the whole bank.
+    QString Name() const;
+    // As a single chapter: the whole bank is then a chapter named "All",
+    // which holds no questions unless a chapter is so named (a chapter drill
+    // or random test of a window on the whole bank).
+    ChapterRow AsChapter() const { return wholeBank_ ? Unlisted(Name()) : *this; }
+
+    // The same row; unlisted names equal ignoring case.
+    bool operator==(const ChapterRow& other) const;
+
+private:
+    static constexpr qint64 kNoRow = -1;
+    ChapterRow(qint64 rowid, const QString& name) : wholeBank_(false), rowid_(rowid), name_(name) {}
+
+    bool wholeBank_ = true;
+    qint64 rowid_ = kNoRow;
+    QString name_;
+};
+
+// The chapter a name chooses: the whole bank for "All" (any capitals), the
+// first row of exactly that name, else the first in other capitals, else the
+// name unlisted.
+ChapterRow RowNamed(db::Database& database, const QString& name);
+// The chapter with the name its row has now (after a rename); a row that is
+// gone, and anything not listed, stays as it was.
+ChapterRow Refreshed(db::Database& database, const ChapterRow& chapter);
+// The chapter's questions (every question for the whole bank).
+Condition QuestionsOf(const ChapterRow& chapter);
 
 // Every question of the chapter row, all columns, in table order.
 db::RecordSet SelectQuestions(db::Database& database, const QString& chapter);
+db::RecordSet SelectQuestions(db::Database& database, const ChapterRow& chapter);
+// The names of the Chapters rows that have `name` in any capitals, as stored.
+QStringList SpellingsOf(db::Database& database, const QString& name);
 // The chapter's rows of table Chapters; the first is the one used.
 db::RecordSet FindRow(db::Database& database, const QString& chapter);
+// The row of a listed chapter, by its rowid (none for the rest).
+db::RecordSet FindRow(db::Database& database, const ChapterRow& chapter);
 
 } // namespace chapters

@@ -9,7 +9,8 @@ namespace {
 // The chapter row's questions, its values added to `values`.
 QString InScope(const QuestionScope& scope, db::Values& values)
 {
-    const chapters::Condition questions = chapters::QuestionsOfRow(scope.chapter);
+    const chapters::Condition questions =
+        scope.rowid != 0 ? chapters::QuestionsOfRow(scope.rowid) : chapters::QuestionsOfRow(scope.chapter);
     values.insert(values.end(), questions.values.begin(), questions.values.end());
     return questions.sql;
 }
@@ -34,6 +35,11 @@ int FirstNumber(const db::RecordSet& set)
 QuestionScope ScopeOf(const QString& chosen)
 {
     return {QString::compare(chosen, QStringLiteral("All"), Qt::CaseInsensitive) == 0, chosen};
+}
+
+QuestionScope ScopeOf(const chapters::ChapterRow& chapter)
+{
+    return {chapter.IsWholeBank(), chapter.Name(), chapter.RowId()};
 }
 
 std::vector<int> CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column,

@@ -1,4 +1,5 @@
 #pragma once
+#include "bankstats/chapter_queries.h"
 #include "db/database.h"
 
 #include <QString>
@@ -13,10 +14,12 @@ namespace results {
 struct QuestionScope {
     bool wholeBank;
     QString chapter;
+    qint64 rowid = 0; // when not 0, the chapter is this row's (chapters::QuestionsOfRow(rowid))
 };
 
 // "All" (in any capitals) means the whole bank.
 QuestionScope ScopeOf(const QString& chosen);
+QuestionScope ScopeOf(const chapters::ChapterRow& chapter);
 
 // For each value, the questions of the scope whose upper-cased column equals
 // it, counted by the database in one pass over the table. Column is one of

@@ -40,6 +40,15 @@ void frmContents::ChooseChapter(const QString& chapter)
         txtNewChapter->SetText(List1->Text());
 }
 
+chapters::ChapterRow frmContents::ChosenChapter()
+{
+    const QString chosen = txtK->Text();
+    const QVariant row = List1->ListIndex() >= 0 ? List1->RowTag(List1->ListIndex()) : QVariant();
+    if (!fw::Same(chosen, QStringLiteral("All")) && row.isValid() && List1->Text() == chosen)
+        return chapters::ChapterRow::Listed(row.toLongLong(), chosen);
+    return chapters::RowNamed(ZelD, chosen);
+}
+
 void frmContents::List1_Change()
 {
     if (followingChoice_)

@@ -18,6 +18,23 @@ QString OfferToCreate(const QString& destination)
         QStringLiteral("Would you like me to create it for you?");
 }
 
+// The chapter a typed destination lands in, as its row spells it: the row of
+// exactly that name, else the one row of the name in other capitals; so the
+// questions never take a spelling no row's questions are counted by. A name
+// no row has stays as typed. Empty, with the user told, when twins have the
+// name and the typing matches neither.
+QString LandingChapter(db::Database& database, const QString& destination)
+{
+    const QStringList spellings = chapters::SpellingsOf(database, destination);
+    if (spellings.isEmpty() || spellings.contains(destination))
+        return destination;
+    if (spellings.size() == 1)
+        return spellings.first();
+    fw::MsgBox(QStringLiteral("There are chapters named ") + spellings.join(QStringLiteral(" and ")) +
+               QStringLiteral(". Please type the destination exactly as one of them is written."));
+    return QString();
+}
+
 } // namespace
 
 // Stored trimmed, so looked up trimmed: a chapter just created is found again.
@@ -106,13 +123,18 @@ void frmContents::MergeChapter()
         return;
     }
     const QString source = txtK->Text();
+    const QString landing = LandingChapter(ZelD, destination);
+    if (landing.isEmpty()) {
+        txtRename->SetFocus();
+        return;
+    }
     if (fw::AskYesNo(QStringLiteral("Do you really want to merge chapter ") + source + QStringLiteral(" with ") +
                      destination + QStringLiteral("? "))) {
         txtRename->SetVisible(false);
         cmdRename->SetEnabled(false);
         for (fw::PushButton* button : {cmdNew, cmdDelete, cmdInput, cmdMerge, cmdCopy})
             button->SetEnabled(true);
-        transferDone_ = db::AllOrNothing(ZelD, [&] { return chapters::MoveQuestions(ZelD, source, destination); });
+        transferDone_ = db::AllOrNothing(ZelD, [&] { return chapters::MoveQuestions(ZelD, source, landing); });
         if (!transferDone_)
             fw::MsgBox(db::NotSavedMessage(ZelD));
     }
@@ -142,14 +164,19 @@ void frmContents::CallCopy()
             CreateDestination(cmdCopy);
         return;
     }
-    if (!db::AllOrNothing(ZelD, [&] { return chapters::CopyQuestions(ZelD, source, destination); })) {
+    const QString landing = LandingChapter(ZelD, destination);
+    if (landing.isEmpty()) {
+        txtRename->SetFocus();
+        return;
+    }
+    if (!db::AllOrNothing(ZelD, [&] { return chapters::CopyQuestions(ZelD, source, landing); })) {
         fw::MsgBox(db::NotSavedMessage(ZelD));
         cmdCancel->Push();
         return;
     }
     transferDone_ = true;
     fw::MsgBox(QStringLiteral("Mission Accomplished") + fw::CR() +
-               QStringLiteral("All questions have been copied from ") + source + QStringLiteral(" to ") + destination +
+               QStringLiteral("All questions have been copied from ") + source + QStringLiteral(" to ") + landing +
                QStringLiteral("."));
     cmdCancel->Push();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "appearance/skin_table.h"
+#include "bankstats/chapter_queries.h"
 #include "contents/frm_contents_controls.h"
 #include "db/database.h"
 #include "db/record_set.h"
@@ -37,6 +38,10 @@ public:
     // its source field follows too. Refreshing the statistics and the high
     // score shown is the caller's.
     void ChooseChapter(const QString& chapter);
+    // The chapter row the choice stands for: the highlighted row when it
+    // shows the chosen name exactly (a twin in other capitals is another
+    // row), else the row that name chooses; the whole bank for "All".
+    chapters::ChapterRow ChosenChapter();
     // The window mode row of Recall into rs; its mode into Screen.
     void CallSettings2();
     // The last session from the settings row; the chosen chapter's high
@@ -48,7 +53,6 @@ public:
     void CallBlack();
     void CallMixColors();
     void CallGray();
-    void SaveLastScore();
     // Chapter management: refill the chapter list, look the destination up,
     // copy a chapter's questions, and a notice nothing shows.
     void LoadList();

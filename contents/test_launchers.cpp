@@ -41,7 +41,7 @@ void frmContents::cmdLoadChapter_Action()
     }
     if (!ShowTestWindow())
         return;
-    fw::Win<frmMain>().txtK->SetText(txtK->Text());
+    fw::Win<frmMain>().FollowChapter(ChosenChapter());
     Hide();
 }
 

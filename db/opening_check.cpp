@@ -40,27 +40,46 @@ int FirstValue(sqlite3* handle, const char* sql, QString& value)
     return rc == SQLITE_ROW ? SQLITE_OK : rc;
 }
 
+bool HasColumn(sqlite3* handle, const QByteArray& table, const char* column)
+{
+    return sqlite3_table_column_metadata(handle, "main", table.constData(), column, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+}
+
 // Every table and column the program uses that the file lacks, in the
 // user's words; empty when it has them all. A name matches in any letter
 // case; a view in a table's place is no table, since it cannot be written.
-// Read from the schema SQLite has already loaded: no page is read.
-QString MissingParts(sqlite3* handle)
+// Record sets write a row back by its rowid, so a table made WITHOUT ROWID
+// could be read but never changed. Read from the schema SQLite has already
+// loaded: no page is read.
+QStringList MissingParts(sqlite3* handle)
 {
     QStringList missing;
     for (const TableSchema& table : Tables()) {
         const QByteArray name = table.name.toUtf8();
-        if (sqlite3_table_column_metadata(handle, "main", name.constData(), nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr) != SQLITE_OK) {
+        if (!HasColumn(handle, name, nullptr)) {
             missing.append(QStringLiteral("it has no table %1").arg(table.name));
             continue;
         }
         for (const QString& column : table.columns) {
-            if (sqlite3_table_column_metadata(handle, "main", name.constData(), column.toUtf8().constData(), nullptr,
-                                              nullptr, nullptr, nullptr, nullptr) != SQLITE_OK)
+            if (!HasColumn(handle, name, column.toUtf8().constData()))
                 missing.append(QStringLiteral("its table %1 has no column %2").arg(table.name, column));
         }
+        if (!HasColumn(handle, name, "_rowid_"))
+            missing.append(QStringLiteral("its table %1 has no row ids").arg(table.name));
     }
-    return missing.join(QStringLiteral("; "));
+    return missing;
+}
+
+// Rows the program reads and writes but never inserts: without the settings
+// row no session, type or skin could ever be stored.
+QStringList MissingRows(sqlite3* handle)
+{
+    QString settingsRows;
+    if (FirstValue(handle, "SELECT count(*) FROM (SELECT 1 FROM Settings1 LIMIT 1)", settingsRows) == SQLITE_OK &&
+        settingsRows.toLongLong() == 0)
+        return {QStringLiteral("its table Settings1 has no row")};
+    return {};
 }
 
 } // namespace
@@ -120,10 +139,12 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     // A table or column that another program dropped would otherwise fail
     // only the statements that need it, some after others of the same
     // change had been written.
-    const QString missing = MissingParts(handle);
+    QStringList missing = MissingParts(handle);
+    if (missing.isEmpty())
+        missing = MissingRows(handle);
     if (!missing.isEmpty()) {
         sqlite3_close_v2(handle);
-        error.Set(SQLITE_CORRUPT, missing);
+        error.Set(SQLITE_CORRUPT, missing.join(QStringLiteral("; ")));
         failure = OpenFailure::kIncomplete;
         return nullptr;
     }

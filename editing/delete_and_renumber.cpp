@@ -16,7 +16,6 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/card.h"
-#include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -24,11 +23,15 @@ namespace editing {
 namespace {
 
 // Rows whose number already is right are not written again.
-const QString kNumberChapter =
-    QStringLiteral("UPDATE Questions SET QNUM = numbered.n "
-                   "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS TEXT) AS n "
-                   "      FROM Questions WHERE UPPER(Chapter) = UPPER(?)) AS numbered "
-                   "WHERE Questions.ID = numbered.rowKey AND Questions.QNUM IS NOT numbered.n");
+QString NumberChapterSql(const chapters::Condition& questions)
+{
+    return QStringLiteral("UPDATE Questions SET QNUM = numbered.n "
+                          "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS TEXT) AS n "
+                          "      FROM Questions WHERE ") +
+        questions.sql +
+        QStringLiteral(") AS numbered "
+                       "WHERE Questions.ID = numbered.rowKey AND Questions.QNUM IS NOT numbered.n");
+}
 
 const QString kNumberBank = QStringLiteral(
     "UPDATE Questions SET Call = numbered.n "
@@ -45,7 +48,7 @@ void LeaveForTheHub(frmMain& w)
 // The chosen chapter or bank read afresh, standing on a position of it.
 void ShowChosenAt(frmMain& w, int position)
 {
-    w.LoadQuestions(SelectChosen(w.ZelD, w.txtK->Text()), frmMain::QuestionSet::OfChapter(w.txtK->Text()));
+    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
     w.ShowPosition(position);
 }
 
@@ -55,7 +58,9 @@ void DeleteCurrentRow(frmMain& w)
     if (card::HasCurrentRow(w.rs)) {
         // A saved session's row is its own copy: the question stays, and so
         // do its chapter's numbers; the chapter is numbered again all the same.
-        const QString chapter = w.rs.Field(QStringLiteral("Chapter")).StringValue();
+        // The question's chapter as written names its row, beside a twin too.
+        const chapters::Condition chapter =
+            chapters::QuestionsOfRow(w.rs.Field(QStringLiteral("Chapter")).StringValue());
         fw::SetCursor(fw::MouseCursor::kWait);
         const bool deleted =
             db::AllOrNothing(w.ZelD, [&] { return w.rs.DeleteRecord() && NumberChapter(w.ZelD, chapter); });
@@ -74,7 +79,7 @@ void OfferNewQuestions(frmMain& w)
 {
     if (!w.txtChapter->Text().isEmpty())
         return;
-    if (test_queries::IsWholeBank(w.txtK->Text())) {
+    if (w.Chapter().IsWholeBank()) {
         LeaveForTheHub(w);
         return;
     }
@@ -91,7 +96,8 @@ void OfferNewQuestions(frmMain& w)
 
 void RenumberQuestions(frmMain& w)
 {
-    if (!db::AllOrNothing(w.ZelD, [&] { return NumberChapter(w.ZelD, w.txtK->Text()); }))
+    const chapters::Condition questions = chapters::QuestionsOf(w.Chapter().AsChapter());
+    if (!db::AllOrNothing(w.ZelD, [&] { return NumberChapter(w.ZelD, questions); }))
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
     w.ReloadChapter();
 }
@@ -108,9 +114,9 @@ void RenumberDatabase(frmMain& w)
 
 } // namespace
 
-bool NumberChapter(db::Database& database, const QString& chapter)
+bool NumberChapter(db::Database& database, const chapters::Condition& questions)
 {
-    return database.SQLExecute(kNumberChapter, {chapter});
+    return database.SQLExecute(NumberChapterSql(questions), questions.values);
 }
 
 bool NumberBank(db::Database& database)

@@ -1,4 +1,6 @@
 #pragma once
+#include "bankstats/chapter_queries.h"
+
 #include <QString>
 
 class frmMain;
@@ -11,7 +13,8 @@ class Database;
 namespace editing {
 
 // One statement each, to be run inside the caller's transaction.
-bool NumberChapter(db::Database& database, const QString& chapter);
+// QNUM 1..n over the questions of the condition (chapters::QuestionsOf...).
+bool NumberChapter(db::Database& database, const chapters::Condition& questions);
 bool NumberBank(db::Database& database);
 
 // Asks, deletes the current question and numbers its chapter again, then

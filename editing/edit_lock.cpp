@@ -83,7 +83,7 @@ bool InState(const frmMain& w, const QString& state)
 
 bool RefusedForWholeBank(frmMain& w)
 {
-    if (!test_queries::IsWholeBank(w.txtK->Text()))
+    if (!w.Chapter().IsWholeBank())
         return false;
     fw::MsgBox(QStringLiteral("You can not unlock the questions when displaying all the questions in the database.  "
                               "Please select a single chapter to edit add or delete questions."));

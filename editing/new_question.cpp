@@ -80,7 +80,7 @@ bool SaveNewQuestion(frmMain& w)
     w.cmdTeach->SetVisible(true);
     w.cmdSpell->SetVisible(true);
 
-    w.LoadQuestions(SelectChosen(w.ZelD, w.txtK->Text()), frmMain::QuestionSet::OfChapter(w.txtK->Text()));
+    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
     w.SetBankCount(BankCount(w.ZelD));
 
     w.cmdNew->SetEnabled(true);

@@ -74,20 +74,16 @@ int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number)
     return byNumber;
 }
 
-db::RecordSet SelectChosen(db::Database& database, const QString& chosen)
-{
-    return test_queries::IsWholeBank(chosen) ? test_queries::SelectWholeBank(database)
-                                             : test_queries::SelectChapter(database, chosen);
-}
-
 NewNumbers NumbersForNewQuestion(db::Database& database, const QString& chapter)
 {
     // Only plain numbers count: a Call of other text is no number to follow.
+    // The new question's chapter as written names its row, beside a twin too.
+    const chapters::Condition ofChapter = chapters::QuestionsOfRow(chapter);
     db::RecordSet counts = database.SQLSelect(
-        QStringLiteral("SELECT COUNT(*), TOTAL(UPPER(Chapter) = UPPER(?)), "
-                       "MAX(CASE WHEN Call <> '' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END) "
-                       "FROM Questions"),
-        {chapter});
+        QStringLiteral("SELECT COUNT(*), TOTAL(") + ofChapter.sql +
+            QStringLiteral("), MAX(CASE WHEN Call <> '' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END) "
+                           "FROM Questions"),
+        ofChapter.values);
     auto number = [&counts](int column) { return fw::ToInt32(fw::Val(counts.IdxField(column).StringValue())); };
     NewNumbers numbers;
     numbers.bankCount = number(1);

@@ -30,9 +30,6 @@ db::RecordSet SelectQuestionOfCopy(db::Database& database, const db::RecordSet& 
 // looked for); 0 when neither is there.
 int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number);
 
-// The questions of the chosen chapter in stored order; "All" reads the whole bank.
-db::RecordSet SelectChosen(db::Database& database, const QString& chosen);
-
 // Numbers for a new question of a chapter, from one pass over the bank: the
 // chapter's stored count + 1, and one past every Call of the bank (at least
 // the bank's count + 1), so neither repeats a number that a drill or a gap in

@@ -43,7 +43,7 @@ bool UpdateQuestion(frmMain& w)
                                   "was stored in the saved session only."));
 
     fw::SetCursor(fw::MouseCursor::kWait);
-    w.LoadQuestions(SelectChosen(w.ZelD, w.txtK->Text()), frmMain::QuestionSet::OfChapter(w.txtK->Text()));
+    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
     const int position = PositionOfRow(w.rs, key, number);
     w.ShowPosition(position > 0 ? position : 1);
     fw::SetCursor(fw::MouseCursor::kStandard);

@@ -59,6 +59,16 @@ QString Trimmed(const fw::TextEdit* field)
     return fw::Trim(field->Text());
 }
 
+// The card's level; a saved session's copy keeps none, so its question's
+// level as the bank stores it.
+QString LevelOfCard(frmMain& w)
+{
+    const QString level = Trimmed(w.txtLevel);
+    if (!level.isEmpty() || !test_queries::HoldsSessionCopies(w.rs))
+        return level;
+    return fw::Trim(SelectQuestionOfCopy(w.ZelD, w.rs).Field(QStringLiteral("FF")).StringValue());
+}
+
 // "Add": the card's fields (not the stored row) go into a new question of
 // the destination chapter, numbered after the counts shown, unanswered and
 // without picture, video or memories; then "Update" stores the card itself.
@@ -94,7 +104,7 @@ void AddCopy(frmMain& w)
         {QStringLiteral("D"), Trimmed(w.txtD)},
         {QStringLiteral("Chapter"), destination},
         {QStringLiteral("Memo"), Trimmed(w.txtNotes)},
-        {QStringLiteral("FF"), Trimmed(w.txtLevel)},
+        {QStringLiteral("FF"), LevelOfCard(w)},
         {QStringLiteral("Teach"), Trimmed(w.txtTeach)},
         {QStringLiteral("Remember"), QStringLiteral("R")},
     };

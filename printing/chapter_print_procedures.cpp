@@ -33,19 +33,18 @@ constexpr int kOptionsReserveLines = 5;
 
 bool RefusesWholeBank(const frmMain& test)
 {
-    if (!test_queries::IsWholeBank(test.txtK->Text()))
+    if (!test.Chapter().IsWholeBank())
         return false;
     fw::MsgBox(QStringLiteral("Brindleway Recommends That You Print One Chapter At A Time"));
     return true;
 }
 
-// The chapter named in txtK read afresh (the name bound, not pasted into
-// the statement), on the position the window showed.
+// The window's chapter read afresh, on the position the window showed.
 void SelectChapterAnew(frmMain& test, db::Database& connection)
 {
     const int position = test.CardPosition();
-    test.LoadQuestions(test_queries::SelectChapter(connection, test.txtK->Text()),
-                       frmMain::QuestionSet::OfChapter(test.txtK->Text()));
+    test.LoadQuestions(chapters::SelectQuestions(connection, test.Chapter()),
+                       frmMain::QuestionSet::OfChapter(test.Chapter()));
     test.ShowPosition(position);
 }
 

@@ -42,7 +42,7 @@ void PrintStatistics(frmContents& hub)
     frmMain& test = fw::Win<frmMain>();
     if (!fw::IsOpen<frmMain>())
         return;
-    test.txtK->SetText(hub.txtK->Text());
+    test.FollowChapter(hub.ChosenChapter());
     test.cmdReport2->Push();
 }
 

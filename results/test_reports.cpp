@@ -44,7 +44,7 @@ void PrintTestReport(frmMain& test)
     if (printing::PrintoutRunning())
         return;
     ShowLastSession(test);
-    LoadWrongQuestions(test);
+    LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport);
     frmContents& hub = fw::Win<frmContents>();
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;
@@ -66,7 +66,7 @@ void PrintStatisticsReport(frmMain& test)
 {
     if (printing::PrintoutRunning())
         return;
-    LoadWrongQuestions(test);
+    LoadWrongQuestions(test, WrongQuestionsFor::kStatisticsReport);
     PrintReport(test, {.questions = true, .chapterOfTheQuestion = false},
                 [] { return fw::Win<frmContents>().staCount->Text(); });
 }

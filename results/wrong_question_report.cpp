@@ -46,10 +46,12 @@ void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::Recor
 
 } // namespace
 
-void LoadWrongQuestions(frmMain& test)
+void LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose)
 {
-    test.LoadQuestions(SelectQuestions(test.ZelD, ScopeOf(test.txtK->Text()), QStringLiteral("X"), QStringLiteral("X")),
-                       frmMain::QuestionSet::OfChapter(test.txtK->Text()));
+    const chapters::ChapterRow chapter = test.Chapter();
+    test.LoadQuestions(SelectQuestions(test.ZelD, ScopeOf(chapter), QStringLiteral("X"), QStringLiteral("X")),
+                       purpose == WrongQuestionsFor::kLastSessionReport ? frmMain::QuestionSet::Printout()
+                                                                        : frmMain::QuestionSet::OfChapter(chapter));
     test.ShowPosition(1);
 }
 

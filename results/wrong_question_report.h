@@ -8,10 +8,15 @@ class frmMain;
 // window prints for the hub through its hidden report buttons.
 namespace results {
 
+// Who loads them: the last session's report shows that session's counts in
+// the window, which no one then took; the statistics' report leaves the
+// window's test going on.
+enum class WrongQuestionsFor { kLastSessionReport, kStatisticsReport };
+
 // The test window's questions remembered as answered wrongly in its chapter
-// (txtK, or the whole bank for "All"), in the database's order, loaded into
-// rs with the card, marks cursor and progress bar on the first of them.
-void LoadWrongQuestions(frmMain& test);
+// (or the whole bank), in the database's order, loaded into rs with the
+// card, marks cursor and progress bar on the first of them.
+void LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose);
 
 // What differs between the two reports.
 struct ReportKind {

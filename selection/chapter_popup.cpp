@@ -33,9 +33,15 @@ void OfferItem(frmMain& w, const char* item, bool offered)
 
 void ChooseChapter(frmMain& w)
 {
-    const QString chosen = w.cmb1->Text();
-    if (chosen == QStringLiteral("List Of Chapters"))
+    const QString name = w.cmb1->Text();
+    if (name == QStringLiteral("List Of Chapters"))
         return;
+    // The row chosen, not the first of its name: a twin in other capitals is
+    // another chapter.
+    const QVariant row = w.cmb1->RowTag(w.cmb1->ListIndex());
+    const chapters::ChapterRow chosen = test_queries::IsWholeBank(name) ? chapters::ChapterRow::WholeBank()
+        : row.isValid() ? chapters::ChapterRow::Listed(row.toLongLong(), name)
+                        : chapters::RowNamed(w.ZelD, name);
 
     w.txtAnswer->SetVisible(false);
     w.txtSA->SetVisible(false);
@@ -45,14 +51,12 @@ void ChooseChapter(frmMain& w)
     const QString marksNotCleared = w.ZelD.Error() ? db::NotSavedMessage(w.ZelD) : QString();
     w.lblX->SetText(QString());
     w.wq = w.ZelD.SQLSelect(marks_cursor::kSelectMarks);
-    w.txtK->SetText(chosen);
 
     w.cs = test_queries::SelectWholeBank(w.ZelD);
     w.SetBankCount(w.cs.RecordCount());
-    const bool wholeBank = test_queries::IsWholeBank(chosen);
-    set_loading::Show(w, wholeBank ? w.cs.Duplicate() : test_queries::SelectChapter(w.ZelD, chosen),
+    const bool wholeBank = chosen.IsWholeBank();
+    set_loading::Show(w, wholeBank ? w.cs.Duplicate() : chapters::SelectQuestions(w.ZelD, chosen),
                       frmMain::QuestionSet::NewTest(chosen));
-    w.answerNotSavedTold = false;
 
     ShowItem(w, "QuestionsLockQuestions", false);
     w.cmdSave2->SetVisible(false);

@@ -1,6 +1,6 @@
-// The Questions menu's level filters and orders: each reads the chapter of
-// txtK (the whole bank for "All") again, narrowed to one level, both levels,
-// in stored order or shuffled. They do not combine: each starts from txtK
+// The Questions menu's level filters and orders: each reads the window's
+// chapter (or the whole bank) again, narrowed to one level, both levels, in
+// stored order or shuffled. They do not combine: each starts from the chapter
 // alone. None is a new test: the counters and the answered marks go on.
 #include "framework/window_extensions.h"
 #include "selection/set_loading.h"
@@ -15,12 +15,8 @@ namespace {
 // Only this level of the loaded chapter or bank; none of it: back to the hub.
 void ShowLevel(frmMain& w, const QString& level)
 {
-    const QString chapter = w.txtK->Text();
-    set_loading::Show(w,
-                      test_queries::IsWholeBank(chapter)
-                          ? set_loading::SelectMarked(w.ZelD, QStringLiteral("FF"), level)
-                          : set_loading::SelectMarkedInChapter(w.ZelD, QStringLiteral("FF"), level, chapter),
-                      frmMain::QuestionSet::OfChapter(chapter));
+    set_loading::Show(w, set_loading::SelectMarkedIn(w.ZelD, QStringLiteral("FF"), level, w.Chapter()),
+                      frmMain::QuestionSet::OfChapter(w.Chapter()));
     if (set_loading::CardIsEmpty(w))
         set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
 }
@@ -44,17 +40,15 @@ void ShowInStoredOrder(frmMain& w)
 
 void Shuffle(frmMain& w)
 {
-    const QString chapter = w.txtK->Text();
+    const chapters::Condition questions = chapters::QuestionsOf(w.Chapter());
     set_loading::Show(
         w,
-        test_queries::IsWholeBank(chapter)
-            ? w.ZelD.SQLSelect(QStringLiteral(
-                  "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, "
-                  "Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions order by random()"))
-            : w.ZelD.SQLSelect(
-                  QStringLiteral("select * from Questions WHERE UPPER(Chapter) = UPPER(?) order by random()"),
-                  {chapter}),
-        frmMain::QuestionSet::OfChapter(chapter));
+        w.ZelD.SQLSelect(
+            QStringLiteral("select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
+                           "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions WHERE ") +
+                questions.sql + QStringLiteral(" order by random()"),
+            questions.values),
+        frmMain::QuestionSet::OfChapter(w.Chapter()));
 }
 
 void AddLevelFilters(frmMain& w)

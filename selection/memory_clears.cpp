@@ -41,7 +41,7 @@ const Clear kMarkers{"Questions", {{"Remember", "R", &frmMain::txtRemember}}};
 
 // "UPDATE <table> SET a = ?, b = ?", its values bound, and for a chapter
 // only that chapter's rows.
-bool Write(db::Database& database, const Clear& clear, const QString* chapter)
+bool Write(db::Database& database, const Clear& clear, const chapters::ChapterRow* chapter)
 {
     QString sql = QStringLiteral("UPDATE ") + QString::fromLatin1(clear.table) + QStringLiteral(" SET ");
     db::Values values;
@@ -52,14 +52,15 @@ bool Write(db::Database& database, const Clear& clear, const QString* chapter)
         values.push_back(QString::fromLatin1(column.value));
     }
     if (chapter) {
-        sql += QStringLiteral(" WHERE UPPER(Chapter) = UPPER(?)");
-        values.push_back(*chapter);
+        const chapters::Condition questions = chapters::QuestionsOf(*chapter);
+        sql += QStringLiteral(" WHERE ") + questions.sql;
+        values.insert(values.end(), questions.values.begin(), questions.values.end());
     }
     return database.SQLExecute(sql, values);
 }
 
 // Writes the clears as one transaction; true when all of them were stored.
-bool WriteAll(frmMain& w, const std::vector<const Clear*>& clears, const QString* chapter = nullptr)
+bool WriteAll(frmMain& w, const std::vector<const Clear*>& clears, const chapters::ChapterRow* chapter = nullptr)
 {
     return db::AllOrNothing(w.ZelD, [&] {
         for (const Clear* clear : clears)
@@ -144,15 +145,15 @@ void ClearElephantMemoryOfBank(frmMain& w)
         {&kElephant});
 }
 
-// ---- one chapter: afterwards the test holds every question of the chapter
-// of txtK as stored, from its first.
+// ---- one chapter: afterwards the test holds every question of the window's
+// chapter as stored, from its first.
 
 void ClearChapter(frmMain& w, const QString& question, const Clear& clear)
 {
     if (!Confirmed(question))
         return;
     fw::SetCursor(fw::MouseCursor::kWait);
-    const QString chapter = w.txtK->Text();
+    const chapters::ChapterRow chapter = w.Chapter().AsChapter();
     const bool stored = WriteAll(w, {&clear}, &chapter);
     w.ReloadChapter();
     fw::SetCursor(fw::MouseCursor::kStandard);
@@ -174,11 +175,13 @@ void ClearElephantMemoryOfChapter(frmMain& w)
 }
 
 // "Clear Question Markers": at once, every question of the bank unanswered;
-// the test then holds the whole bank from its first question, txtK unchanged.
+// the test then holds the whole bank from its first question, the window's
+// chapter unchanged.
 void ClearMarkers(frmMain& w)
 {
     const bool stored = WriteAll(w, {&kMarkers});
-    set_loading::Show(w, test_queries::SelectWholeBank(w.ZelD), frmMain::QuestionSet::OfChapter(QStringLiteral("All")));
+    set_loading::Show(w, test_queries::SelectWholeBank(w.ZelD),
+                      frmMain::QuestionSet::OfChapter(chapters::ChapterRow::WholeBank()));
     Tell(w, stored);
 }
 

@@ -47,24 +47,27 @@ bool HubChoosesWholeBank()
     return test_queries::IsWholeBank(fw::Win<frmContents>().txtK->Text());
 }
 
-bool DrillsWholeBank(Scope scope)
+// The chapter a drill of this scope holds afterwards.
+chapters::ChapterRow ChapterOf(const frmMain& w, Scope scope)
 {
-    switch (scope) {
-    case Scope::kHubChoice: return HubChoosesWholeBank();
-    case Scope::kChapter: return false;
-    case Scope::kWholeBank: return true;
-    }
-    return false;
+    const bool wholeBank = scope == Scope::kWholeBank || (scope == Scope::kHubChoice && HubChoosesWholeBank());
+    return wholeBank ? chapters::ChapterRow::WholeBank() : w.Chapter();
+}
+
+// The questions it drills: a chapter drill of a window on the whole bank
+// looks for a chapter named "All", and finds none.
+chapters::ChapterRow QuestionsOf(const frmMain& w, Scope scope)
+{
+    const chapters::ChapterRow chapter = ChapterOf(w, scope);
+    return scope == Scope::kChapter ? chapter.AsChapter() : chapter;
 }
 
 // The hub's Elephant drill found nothing: the test goes on with every
 // question of the chapter, or of the bank when the hub chose it.
 void LoadWholeSetAndShowHub(frmMain& w)
 {
-    const bool wholeBank = HubChoosesWholeBank();
-    set_loading::Show(
-        w, wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text()),
-        frmMain::QuestionSet::OfChapter(wholeBank ? QStringLiteral("All") : w.txtK->Text()));
+    const chapters::ChapterRow chapter = ChapterOf(w, Scope::kHubChoice);
+    set_loading::Show(w, chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::OfChapter(chapter));
     fw::Win<frmContents>().Show();
 }
 
@@ -72,11 +75,8 @@ void RunDrill(frmMain& w, const Drill& drill)
 {
     const QString column = QString::fromLatin1(drill.column);
     const QString marked = QString::fromLatin1(drill.marked);
-    const bool wholeBank = DrillsWholeBank(drill.scope);
-    set_loading::Show(w,
-                      wholeBank ? set_loading::SelectMarked(w.ZelD, column, marked)
-                                : set_loading::SelectMarkedInChapter(w.ZelD, column, marked, w.txtK->Text()),
-                      frmMain::QuestionSet::OfChapter(wholeBank ? QStringLiteral("All") : w.txtK->Text()));
+    set_loading::Show(w, set_loading::SelectMarkedIn(w.ZelD, column, marked, QuestionsOf(w, drill.scope)),
+                      frmMain::QuestionSet::OfChapter(ChapterOf(w, drill.scope)));
     if (!set_loading::CardIsEmpty(w))
         return;
     if (drill.whenEmpty == WhenEmpty::kBackToHub) {

@@ -20,9 +20,14 @@ void LoadChapterLists(frmMain& w)
 {
     w.List11->DeleteAllRows();
     w.List12->DeleteAllRows();
-    for (db::RecordSet chapters = w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
-         !chapters.AtEOF(); chapters.MoveNext())
+    // Each row keeps the rowid of its Chapters row: names may have twins.
+    for (db::RecordSet chapters =
+             w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line, _rowid_ AS RowKey from Chapters"));
+         !chapters.AtEOF(); chapters.MoveNext()) {
         w.List11->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
+        w.List11->SetRowTag(w.List11->ListCount() - 1,
+                            chapters.Field(QStringLiteral("RowKey")).StringValue().toLongLong());
+    }
     w.NZ = 0;
     w.txtCount2->SetText(QStringLiteral("0"));
 }
@@ -56,6 +61,7 @@ void MoveChapter(frmMain& w, fw::Listbox* from, fw::Listbox* to)
     if (row < 0 || w.txtList->Text().isEmpty())
         return;
     to->AddRow(from->List(row));
+    to->SetRowTag(to->ListCount() - 1, from->RowTag(row));
     from->RemoveRow(row);
     w.NZ = w.List12->ListCount();
     w.txtCount2->SetText(fw::Format(w.NZ, QStringLiteral("0")));
@@ -81,16 +87,27 @@ void PickIncluded(frmMain& w)
     w.txtList->SetText(w.List12->Text());
 }
 
-// Questions of one chapter (named once or more, in any capitals) or of several.
-frmMain::QuestionSet DrawnFrom(const QStringList& chapters)
+// The included rows, each its Chapters row.
+std::vector<chapters::ChapterRow> IncludedChapters(frmMain& w)
 {
-    if (chapters.isEmpty())
+    std::vector<chapters::ChapterRow> included;
+    for (int row = 0; row < w.List12->ListCount(); ++row) {
+        const QVariant key = w.List12->RowTag(row);
+        included.push_back(key.isValid() ? chapters::ChapterRow::Listed(key.toLongLong(), w.List12->List(row))
+                                         : chapters::RowNamed(w.ZelD, w.List12->List(row)));
+    }
+    return included;
+}
+
+// Questions of one chapter row (included once or more) or of several.
+frmMain::QuestionSet DrawnFrom(const std::vector<chapters::ChapterRow>& included)
+{
+    if (included.empty())
         return frmMain::QuestionSet::Other();
-    const QString first = chapters.front().trimmed();
-    for (const QString& chapter : chapters)
-        if (!fw::Same(chapter.trimmed(), first))
+    for (const chapters::ChapterRow& chapter : included)
+        if (!(chapter == included.front()))
             return frmMain::QuestionSet::Other();
-    return frmMain::QuestionSet::OfChapter(first);
+    return frmMain::QuestionSet::OfChapter(included.front());
 }
 
 void CreateTest(frmMain& w)
@@ -107,15 +124,13 @@ void CreateTest(frmMain& w)
         w.txtNum->SetFocus();
         return;
     }
-    QStringList chapters;
-    for (int row = 0; row < w.List12->ListCount(); ++row)
-        chapters.append(w.List12->List(row));
-    db::RecordSet drawn = SelectRandomFromChapters(w.ZelD, chapters, *count);
+    const std::vector<chapters::ChapterRow> included = IncludedChapters(w);
+    db::RecordSet drawn = SelectRandomFromChapters(w.ZelD, included, *count);
     if (drawn.Error()) {
         fw::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
         return;
     }
-    w.LoadQuestions(drawn, DrawnFrom(chapters));
+    w.LoadQuestions(drawn, DrawnFrom(included));
     w.ShowPosition(1);
     w.Show();
     w.Canvas1->SetVisible(true);
@@ -161,21 +176,21 @@ void Nothing(frmMain&) {}
 
 } // namespace
 
-db::RecordSet SelectRandomFromChapters(db::Database& database, const QStringList& chapters, int count)
+db::RecordSet SelectRandomFromChapters(db::Database& database, const std::vector<chapters::ChapterRow>& chosen,
+                                       int count)
 {
     db::Values values;
-    QStringList placeholders;
-    for (const QString& chapter : chapters) {
-        values.emplace_back(chapter.trimmed());
-        placeholders.append(QStringLiteral("UPPER(?)"));
+    QStringList conditions;
+    for (const chapters::ChapterRow& chapter : chosen) {
+        const chapters::Condition questions = chapters::QuestionsOf(chapter);
+        conditions.append(questions.sql);
+        values.insert(values.end(), questions.values.begin(), questions.values.end());
     }
-    if (values.empty()) {
-        values.emplace_back(QString());
-        placeholders.append(QStringLiteral("UPPER(?)"));
-    }
+    if (conditions.isEmpty())
+        conditions.append(QStringLiteral("0"));
     values.emplace_back(count);
-    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) IN (") +
-                                  placeholders.join(QStringLiteral(", ")) +
+    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE (") +
+                                  conditions.join(QStringLiteral(" OR ")) +
                                   QStringLiteral(") ORDER BY random() LIMIT ?"),
                               values);
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include "bankstats/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
 
-#include <QStringList>
+#include <vector>
 
 class frmMain;
 
@@ -11,9 +12,10 @@ class frmMain;
 // Include In Random Test" by double-click; "Create Test" loads the count typed.
 namespace selection {
 
-// `count` questions drawn at random from the named chapters (names trimmed,
-// matched without regard to case); no name asks for the chapter "".
-db::RecordSet SelectRandomFromChapters(db::Database& database, const QStringList& chapters, int count);
+// `count` questions drawn at random from the questions of the chapters; none
+// chosen draws nothing.
+db::RecordSet SelectRandomFromChapters(db::Database& database, const std::vector<chapters::ChapterRow>& chosen,
+                                       int count);
 
 // The menu item "Create Random Test - Multiple Chapters" and the panel's handlers.
 void AddMultiChapterPanel(frmMain& test);

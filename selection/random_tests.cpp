@@ -30,11 +30,12 @@ void AskForCount(const char* trace)
 
 void LoadRandomChapter(frmMain& test, int count)
 {
-    test.LoadQuestions(
-        test.ZelD.SQLSelect(
-            QStringLiteral("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY random() LIMIT ?"),
-            {test.txtK->Text(), count}),
-        frmMain::QuestionSet::OfChapter(test.txtK->Text()));
+    chapters::Condition questions = chapters::QuestionsOf(test.Chapter().AsChapter());
+    questions.values.push_back(count);
+    test.LoadQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql +
+                                               QStringLiteral(" ORDER BY random() LIMIT ?"),
+                                           questions.values),
+                       frmMain::QuestionSet::OfChapter(test.Chapter()));
     test.ShowPosition(1);
 }
 
@@ -66,9 +67,9 @@ void CallRandomAll(frmMain& test)
     const std::optional<int> count = HandedCount(test);
     if (!count)
         return;
-    test.txtK->SetText(QStringLiteral("All"));
+    test.FollowChapter(chapters::ChapterRow::WholeBank());
     test.LoadQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {*count}),
-                       frmMain::QuestionSet::OfChapter(test.txtK->Text()));
+                       frmMain::QuestionSet::OfChapter(chapters::ChapterRow::WholeBank()));
     test.ShowPosition(1);
 }
 

@@ -8,7 +8,7 @@ class frmMain;
 // Counters, answered marks and the stopwatch go on: it is not a new test.
 namespace selection {
 
-// Questions of the chapter named by txtK.
+// Questions of the window's chapter.
 void CallRandomChapter(frmMain& test);
 // Questions of the whole bank; the key becomes "All".
 void CallRandomAll(frmMain& test);

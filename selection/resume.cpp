@@ -40,14 +40,12 @@ void ResumeStoredSession(frmMain& w)
     w.txtQNUMLook->SetText(stored("Total"));
     w.txtChapterLook->SetText(stored("Chapter"));
 
-    const QString chapter = w.txtChapterLook->Text();
-    const bool wholeBank = test_queries::IsWholeBank(chapter);
-    w.txtK->SetText(wholeBank ? QStringLiteral("All") : chapter);
+    const chapters::ChapterRow chapter = chapters::RowNamed(w.ZelD, w.txtChapterLook->Text());
+    const bool wholeBank = chapter.IsWholeBank();
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
     // score rests on them.
-    w.LoadQuestions(wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, chapter),
-                    frmMain::QuestionSet::Other());
+    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::Other(chapter));
     // A session of the whole bank stored the question's number in the bank,
     // one of a chapter its number in the chapter.
     const QString numberColumn = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");

@@ -109,7 +109,8 @@ void LoadSession(frmMain& w)
         return; // nothing chosen, or a session deleted since
     if (!fw::AskYesNo(LoadQuestion(id)))
         return;
-    // Copies, with the counts of the save: no chapter's high score rests on them.
+    // Copies, with the counts of the save: no chapter's high score rests on
+    // them. The window is on the chapter of the copy it opens on.
     w.LoadQuestions(session, frmMain::QuestionSet::Other());
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     w.ShowPosition(
@@ -117,7 +118,7 @@ void LoadSession(frmMain& w)
     // The session's answers counted, as its right and wrong counts came back.
     w.SetAnswered(w.Right() + w.Wrong());
     ClosePanel(w);
-    w.txtK->SetText(w.txtChapter->Text());
+    w.FollowChapter(chapters::RowNamed(w.ZelD, w.txtChapter->Text()));
     card::ShowTeachButton(w);
 }
 
@@ -176,10 +177,9 @@ void LoadOldSession(frmMain& w)
 
     const bool wholeBank = test_queries::IsWholeBank(w.txtChapter2->Text());
     w.txtQNUMLook->SetText(wholeBank ? column("Call") : column("QNUM"));
-    w.txtK->SetText(wholeBank ? QStringLiteral("All") : w.txtChapter2->Text());
+    const chapters::ChapterRow chapter = chapters::RowNamed(w.ZelD, w.txtChapter2->Text());
     // The counts of an old session: no high score rests on them.
-    w.LoadQuestions(wholeBank ? test_queries::SelectWholeBank(w.ZelD) : test_queries::SelectChapter(w.ZelD, w.txtK->Text()),
-                    frmMain::QuestionSet::Other());
+    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::Other(chapter));
 
     w.ShowPosition(
         PositionWhere(w.rs, wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text()));

@@ -34,15 +34,12 @@ QString MarkedSql(const QString& column)
 
 } // namespace
 
-db::RecordSet SelectMarked(db::Database& database, const QString& column, const QString& value)
+db::RecordSet SelectMarkedIn(db::Database& database, const QString& column, const QString& value,
+                             const chapters::ChapterRow& chapter)
 {
-    return database.SQLSelect(MarkedSql(column), {value});
-}
-
-db::RecordSet SelectMarkedInChapter(db::Database& database, const QString& column, const QString& value,
-                                    const QString& chapter)
-{
-    return database.SQLSelect(MarkedSql(column) + QStringLiteral(" AND UPPER(Chapter) = UPPER(?)"), {value, chapter});
+    chapters::Condition questions = chapters::QuestionsOf(chapter);
+    questions.values.insert(questions.values.begin(), value);
+    return database.SQLSelect(MarkedSql(column) + QStringLiteral(" AND ") + questions.sql, questions.values);
 }
 
 } // namespace set_loading

@@ -1,4 +1,5 @@
 #pragma once
+#include "bankstats/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
 #include "testwindow/frm_main.h"
@@ -23,11 +24,10 @@ bool CardIsEmpty(const frmMain& w);
 // steps: no session stored, answered marks kept.
 void BackToHub(frmMain& w, const QString& message);
 
-// Questions of the whole bank whose column, upper-cased, equals `value`.
-// `column` is one of the program's own column names, never a user's text.
-db::RecordSet SelectMarked(db::Database& database, const QString& column, const QString& value);
-// The same within one chapter, its name matched in any case.
-db::RecordSet SelectMarkedInChapter(db::Database& database, const QString& column, const QString& value,
-                                    const QString& chapter);
+// Questions of the chapter (or of the whole bank) whose column, upper-cased,
+// equals `value`. `column` is one of the program's own column names, never a
+// user's text.
+db::RecordSet SelectMarkedIn(db::Database& database, const QString& column, const QString& value,
+                             const chapters::ChapterRow& chapter);
 
 } // namespace set_loading

@@ -79,16 +79,16 @@ void ReadBack(db::RecordSet& set)
 bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
 {
     ScreenBefore before(w, answer);
-    if (db::AllOrNothing(w.ZelD, {&w.rs, &w.wq}, writes))
+    if (db::AllOrNothing(w.ZelD, {&w.rs, &w.wq}, writes)) {
+        w.NoteAnswerStored();
         return true;
+    }
     const QString failure = db::NotSavedMessage(w.ZelD);
     before.PutBack();
     ReadBack(w.rs);
     ReadBack(w.wq);
-    if (!w.answerNotSavedTold) {
-        w.answerNotSavedTold = true;
+    if (w.FirstAnswerFailureOfRun())
         fw::MsgBox(failure);
-    }
     return false;
 }
 

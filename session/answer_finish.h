@@ -13,7 +13,8 @@ enum class Answer { kPick, kAnswerButton };
 // transaction, together with the score box changes they go with. When they
 // cannot be stored, nothing of them is: the score box, the mark, the memory
 // fields and the card's answer state show what was there before (a pick's
-// option is no longer chosen), and the user is told once in this test. The
+// option is no longer chosen), and the user is told once in a run of
+// failures (again after an answer that was stored). The
 // caller then reveals nothing and stays on the question, so that the next
 // answer is a whole one. The test goes on either way.
 bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes);

@@ -11,7 +11,6 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/session_record.h"
-#include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -21,7 +20,7 @@ namespace {
 // of the whole bank, its number in the chapter otherwise.
 QString QuestionLeftAt(const frmMain& w)
 {
-    return test_queries::IsWholeBank(w.txtK->Text()) ? w.txtCall->Text() : w.txtQNUM->Text();
+    return w.Chapter().IsWholeBank() ? w.txtCall->Text() : w.txtQNUM->Text();
 }
 
 bool StoreSession(frmMain& w)
@@ -32,17 +31,17 @@ bool StoreSession(frmMain& w)
     return write.Store(w.ZelD);
 }
 
-// A better score becomes the high score of the chapter the test held
+// A better score becomes the high score of the chapter row the test held
 // throughout (none after any other questions), judged against the high score
 // stored now (another window may have raised it since this test opened), so
-// it never lowers one. True when the row was written.
+// it never lowers one. True unless the write failed.
 bool RecordHighScore(frmMain& w, bool& recorded)
 {
     recorded = false;
-    const QString& chapter = w.HighScoreChapter();
-    if (chapter.isEmpty() || test_queries::IsWholeBank(chapter))
+    const std::optional<chapters::ChapterRow> tested = w.HighScoreRow();
+    if (!tested)
         return true;
-    db::RecordSet stored = chapters::FindRow(w.ZelD, chapter);
+    db::RecordSet stored = chapters::FindRow(w.ZelD, *tested);
     if (stored.AtEOF())
         return !stored.Error();
     if (!(fw::Val(stored.Field(QStringLiteral("Line")).StringValue()) < w.Score()))
@@ -55,9 +54,10 @@ bool RecordHighScore(frmMain& w, bool& recorded)
 
 // The hub's high score beside its chosen chapter, which the exit has just
 // made the session's: announced when the test recorded it, else as stored.
-void ShowHubHighScore(frmContents& hub, bool recorded, const QString& chapter, const QString& score)
+void ShowHubHighScore(frmContents& hub, bool recorded, const std::optional<chapters::ChapterRow>& chapter,
+                      const QString& score)
 {
-    if (recorded && fw::Same(hub.txtK->Text(), chapter)) {
+    if (recorded && chapter && hub.ChosenChapter() == *chapter) {
         hub.txtLastScore->SetText(score);
         hub.lblScore->SetText(QStringLiteral("New High Score --> "));
     } else {
@@ -71,16 +71,21 @@ void LeaveTest(frmMain& w, bool recordHighScore)
 
     fw::SetCursor(fw::MouseCursor::kWait);
     fw::Speak(QStringLiteral(" "), true);
+    // The test's chapter row may have been renamed on the hub meanwhile: the
+    // session is stored under the name it has now.
+    w.RefreshChapterName();
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
     // The cleared marks, the session and the high score are stored together
-    // or not at all, through the test window's own connection.
+    // or not at all, through the test window's own connection. A window that
+    // only held a printout's questions leaves the last session as it was.
     bool recorded = false;
     const bool stored = db::AllOrNothing(w.ZelD, [&] {
         w.ClearAnsweredMarks();
-        return !w.ZelD.Error() && StoreSession(w) && (!recordHighScore || RecordHighScore(w, recorded));
+        return !w.ZelD.Error() && (!w.SessionTaken() || StoreSession(w)) &&
+            (!recordHighScore || RecordHighScore(w, recorded));
     });
-    const QString highScoreChapter = w.HighScoreChapter();
+    const std::optional<chapters::ChapterRow> highScoreChapter = w.HighScoreRow();
     const QString score = w.ScoreBox().score;
     const QString failure = stored ? QString() : db::NotSavedMessage(w.ZelD);
     fw::SetCursor(fw::MouseCursor::kStandard);

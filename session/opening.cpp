@@ -115,10 +115,14 @@ void frmMain::Event_Open()
 
     // The pop-up keeps showing its design row: choosing a row there starts
     // a new test, so the opening does not choose one.
-    for (db::RecordSet chapters = ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
-         !chapters.AtEOF(); chapters.MoveNext())
+    // Each row keeps the rowid of its Chapters row: names may have twins.
+    for (db::RecordSet chapters =
+             ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line, _rowid_ AS RowKey from Chapters"));
+         !chapters.AtEOF(); chapters.MoveNext()) {
         cmb1->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
-    txtK->SetText(hub.txtK->Text());
+        cmb1->SetRowTag(cmb1->ListCount() - 1, chapters.Field(QStringLiteral("RowKey")).StringValue().toLongLong());
+    }
+    const chapters::ChapterRow chosen = hub.ChosenChapter();
 
     txtTimer2->SetText(QStringLiteral("00:00"));
     cmdReset->Push();
@@ -128,7 +132,7 @@ void frmMain::Event_Open()
     lblDate->SetText(fw::LongDate());
     lblTime->SetText(fw::LongTime());
 
-    const bool wholeBank = test_queries::IsWholeBank(txtK->Text());
+    const bool wholeBank = chosen.IsWholeBank();
     ShowAndEnableItem(*this, "RenumberDatabase", wholeBank);
     ShowAndEnableItem(*this, "RenumberQuestions", !wholeBank);
 
@@ -136,9 +140,7 @@ void frmMain::Event_Open()
     SetBankCount(cs.RecordCount());
     // The whole bank was just read into cs: the test takes a copy of it with
     // its own cursor rather than reading every question a second time.
-    LoadQuestions(wholeBank ? cs.Duplicate() : test_queries::SelectChapter(ZelD, txtK->Text()),
-                  QuestionSet::NewTest(txtK->Text()));
-    answerNotSavedTold = false;
+    LoadQuestions(wholeBank ? cs.Duplicate() : chapters::SelectQuestions(ZelD, chosen), QuestionSet::NewTest(chosen));
     // Every question of the bank has just been read: a damaged page among
     // them is told as damage, never passed off as a chapter without questions.
     for (const db::RecordSet* read : {&cs, &rs}) {

@@ -16,25 +16,66 @@ void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
 {
     rs = std::move(set);
     switch (what.kind) {
-    case QuestionSet::Kind::kNewTest: testedChapter_ = what.chapter; break;
-    case QuestionSet::Kind::kOfChapter:
-        if (!fw::Same(what.chapter, testedChapter_))
-            testedChapter_.clear();
+    case QuestionSet::Kind::kNewTest:
+        testedChapter_ = what.chapter;
+        answerFailureTold_ = false;
         break;
-    case QuestionSet::Kind::kOther: testedChapter_.clear(); break;
+    case QuestionSet::Kind::kOfChapter:
+        if (testedChapter_ && !(*testedChapter_ == what.chapter))
+            testedChapter_.reset();
+        break;
+    case QuestionSet::Kind::kOther:
+    case QuestionSet::Kind::kPrintout: testedChapter_.reset(); break;
     }
+    sessionTaken_ = what.kind != QuestionSet::Kind::kPrintout;
+    if (what.movesWindow) {
+        chapter_ = what.chapter;
+        txtK->SetText(chapter_.Name());
+    }
+}
+
+void frmMain::FollowChapter(const chapters::ChapterRow& chapter)
+{
+    chapter_ = chapter;
+    txtK->SetText(chapter_.Name());
+}
+
+void frmMain::RefreshChapterName()
+{
+    chapter_ = chapters::Refreshed(ZelD, chapter_);
+    txtK->SetText(chapter_.Name());
+}
+
+std::optional<chapters::ChapterRow> frmMain::HighScoreRow() const
+{
+    if (!testedChapter_ || !testedChapter_->IsListed())
+        return std::nullopt;
+    return testedChapter_;
+}
+
+void frmMain::NoteAnswerStored()
+{
+    sessionTaken_ = true;
+    answerFailureTold_ = false;
+}
+
+bool frmMain::FirstAnswerFailureOfRun()
+{
+    const bool first = !answerFailureTold_;
+    answerFailureTold_ = true;
+    return first;
 }
 
 void frmMain::ReloadChapter()
 {
-    LoadQuestions(test_queries::SelectChapter(ZelD, txtK->Text()), QuestionSet::OfChapter(txtK->Text()));
+    LoadQuestions(chapters::SelectQuestions(ZelD, chapter_.AsChapter()), QuestionSet::OfChapter(chapter_));
     ShowPosition(1);
 }
 
 void frmMain::ReloadDatabase()
 {
-    if (test_queries::IsWholeBank(txtK->Text())) {
-        LoadQuestions(test_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(txtK->Text()));
+    if (chapter_.IsWholeBank()) {
+        LoadQuestions(test_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(chapter_));
         ShowPosition(1);
     } else {
         ReloadChapter();

@@ -1,4 +1,5 @@
 #pragma once
+#include "bankstats/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
 #include "framework/controls.h"
@@ -10,6 +11,7 @@
 
 #include <QSet>
 #include <cstdint>
+#include <optional>
 
 namespace fw {
 class Graphics;
@@ -36,8 +38,6 @@ public:
     db::RecordSet cl;             // every saved-session row, read to number a new copy
     std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
     db::RecordSet wq;             // the marks cursor: one Mark row per position of the test
-    // An answer that could not be stored is told once in a test.
-    bool answerNotSavedTold = false;
 
     // ---- controls, in creation order, and the handlers of their events
     FW_CONTROL_MEMBERS(FRMMAIN_CONTROLS)
@@ -84,8 +84,6 @@ public:
     void UpdateDisplay();  // the current row of rs onto the card, the mark of wq beside it
     void CallAnswerShow(); // only the correct option's text area shown
     bool UpDateMark();     // the current position marked answered in this test; false when not stored
-    void UpDateCall();     // the bank's and the test's counts selected afresh, nothing shown
-    void UpDateXX();       // the current question marked answered in its own row, then shown again
     void CallSpeak();      // the last pick's verdict spoken
     void StartStopWatch();
     void StopStopWatch();
@@ -99,27 +97,57 @@ public:
     void UseConnection(db::Database fresh);
 
     // ---- loading another set of questions
-    // What a set put into rs is, which decides the chapter a high score may
-    // be recorded for: a new test of a chapter ("All" for the whole bank);
-    // questions of one chapter only while the test goes on (narrowed,
-    // reordered, drawn at random or read again); or anything else (several or
-    // other chapters, a saved session's copies, a stored session's counts).
+    // What a set put into rs is, which decides whether a high score may be
+    // recorded for the window's chapter: a new test of a chapter (or the
+    // whole bank), which the window is then on; questions of one chapter only
+    // while the test goes on (narrowed, reordered, drawn at random or read
+    // again); anything else (several or other chapters, a saved session's
+    // copies, a stored session's counts), the window staying on its chapter
+    // or moving to another; or the questions a printout of the hub loaded,
+    // which are no test the user took.
     struct QuestionSet {
-        enum class Kind { kNewTest, kOfChapter, kOther };
+        enum class Kind { kNewTest, kOfChapter, kOther, kPrintout };
         Kind kind;
-        QString chapter;
-        static QuestionSet NewTest(const QString& chapter) { return {Kind::kNewTest, chapter}; }
-        static QuestionSet OfChapter(const QString& chapter) { return {Kind::kOfChapter, chapter}; }
-        static QuestionSet Other() { return {Kind::kOther, QString()}; }
+        chapters::ChapterRow chapter;    // of the questions (kNewTest, kOfChapter) or moved to (kOther)
+        bool movesWindow = false;        // the window is on `chapter` afterwards
+        static QuestionSet NewTest(const chapters::ChapterRow& chapter) { return {Kind::kNewTest, chapter, true}; }
+        static QuestionSet OfChapter(const chapters::ChapterRow& chapter) { return {Kind::kOfChapter, chapter}; }
+        static QuestionSet Other() { return {Kind::kOther, {}}; }
+        static QuestionSet Other(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true}; }
+        static QuestionSet Printout() { return {Kind::kPrintout, {}}; }
     };
     // Every replacement of the loaded questions: `set` becomes rs, as `what`
-    // says it is. The caller then puts a position of it on the card.
+    // says it is, and txtK names the window's chapter. The caller then puts a
+    // position of it on the card.
     void LoadQuestions(db::RecordSet set, const QuestionSet& what);
-    // The chapter whose high score this test may record: that of the last new
-    // test, as long as the test has held no other questions; empty otherwise.
-    const QString& HighScoreChapter() const { return testedChapter_; }
-    void ReloadChapter();  // rs := chapter txtK read afresh, its first question on the card
-    void ReloadDatabase(); // rs := the whole bank when txtK is "All", else as ReloadChapter
+    // The chapter the window is on (txtK names it): every chapter query of
+    // the test selects this row's questions.
+    const chapters::ChapterRow& Chapter() const { return chapter_; }
+    // The window moves on to another chapter without loading it (the hub's
+    // Load Chapter on an open window, a saved session's chapter): the next
+    // reload reads it, and a test that then holds its questions records no
+    // high score.
+    void FollowChapter(const chapters::ChapterRow& chapter);
+    // The chapter's name as its row has it now (renamed on the hub while the
+    // test ran), into txtK.
+    void RefreshChapterName();
+    // The chapter whose high score this test may record: that of the last
+    // new test, as long as the test has held no other questions; none
+    // otherwise, and none for the whole bank or a name no row has.
+    std::optional<chapters::ChapterRow> HighScoreRow() const;
+    // Whether leaving should store this window's session: not when all it did
+    // was hold a printout's questions, with nothing answered since.
+    bool SessionTaken() const { return sessionTaken_; }
+    // An answer was stored: the window holds a session the user took, and
+    // the next failure to store one is told again.
+    void NoteAnswerStored();
+    // An answer that could not be stored is told once in a run of failures:
+    // true for the first failure since a stored answer or a new test.
+    bool FirstAnswerFailureOfRun();
+    // rs := the window's chapter read afresh (a window on the whole bank reads
+    // a chapter named "All"), its first question on the card.
+    void ReloadChapter();
+    void ReloadDatabase(); // rs := the whole bank when the window is on it, else as ReloadChapter
     // Puts position `position` of rs (clamped to its rows) on the card, with
     // the marks cursor, txtSet and the progress bar on the same question.
     void ShowPosition(int position);
@@ -139,7 +167,10 @@ public:
     QSet<int> marksBeyondMarkRows;
 
 private:
-    QString testedChapter_;
+    chapters::ChapterRow chapter_;
+    std::optional<chapters::ChapterRow> testedChapter_;
+    bool sessionTaken_ = true;
+    bool answerFailureTold_ = false;
 
 protected:
     void Layout() override;

@@ -36,11 +36,6 @@ TEST_F(ChapterNamesTest, QuotedNameCountsListsAndScoresOnlyItself)
     EXPECT_EQ(hub.txtUn->Text(), "2");
     EXPECT_EQ(ListRows(hub.List2), (QStringList{kQuoted + " question 2", ""}));
     EXPECT_EQ(hub.txtLastScore->Text(), "55");
-
-    hub.txtLastScore->SetText("99");
-    hub.SaveLastScore();
-    EXPECT_EQ(CountWhere("SELECT COUNT(*) FROM Chapters WHERE Line = '99'"), 1);
-    EXPECT_EQ(Scalar("SELECT Line FROM Chapters WHERE Chapter = ?", {kQuoted}), "99");
 }
 
 TEST_F(ChapterNamesTest, NonAsciiNameMatchesItsQuestionsInOtherCapitals)

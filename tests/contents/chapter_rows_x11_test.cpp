@@ -149,6 +149,73 @@ TEST_P(ChapterRowLoadTest, LoadChapterTestsTheRowsOwnQuestions)
     w.Close();
 }
 
+// A destination typed in another spelling of an existing chapter lands in
+// that chapter's row, as the row spells it; with twins, a spelling of
+// neither is refused, naming the spellings there are, and nothing moves.
+// Never does a copy take a spelling that no row counts as its own.
+struct Destination {
+    const char* typed;
+    const char* landsIn; // "": refused
+};
+
+const Destination kDestinations[] = {
+    {"BOTANY", "Botany"},
+    {"botany", "Botany"},
+    {"Earth Science", "Earth Science"},
+    {"EARTH SCIENCE", "EARTH SCIENCE"},
+    {"earth science", ""},
+};
+
+class ChapterDestinationTest : public ChapterRowsTest {
+protected:
+    // Questions no chapter row counts: of a spelling that neither is a row's
+    // nor, without a twin, the name of one in other capitals.
+    int QuestionsOfNoRow()
+    {
+        return CountWhere("SELECT COUNT(*) FROM Questions WHERE Chapter NOT IN (SELECT Chapter FROM Chapters) AND "
+                          "UPPER(Chapter) NOT IN (SELECT UPPER(Chapter) FROM Chapters GROUP BY UPPER(Chapter) "
+                          "HAVING COUNT(*) = 1)");
+    }
+};
+
+TEST_F(ChapterDestinationTest, CopyAndMergeLandInARowOrAreRefusedNamingTheSpellings)
+{
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    for (fw::PushButton* operation : {hub.cmdCopy, hub.cmdMerge}) {
+        for (const Destination& d : kDestinations) {
+            SCOPED_TRACE(std::string(operation == hub.cmdCopy ? "Copy to " : "Merge to ") + d.typed);
+            const QStringList before = StoredChapters();
+            const int zoology = QuestionsOf("Zoology");
+            const int landing = *d.landsIn ? QuestionsOf(d.landsIn) : 0;
+            user::ClickRow(hub.List1, user::RowOf(hub.List1, "Zoology"));
+            Modal().ClearRecord();
+            // Copy asks before it looks the destination up.
+            if (*d.landsIn || operation == hub.cmdCopy)
+                Modal().AnswerYes();
+            Pending(hub, operation, d.typed);
+            EXPECT_EQ(Modal().PendingAnswers(), 0);
+            if (*d.landsIn) {
+                EXPECT_EQ(QuestionsOf(d.landsIn), landing + zoology);
+                EXPECT_EQ(QuestionsOf("Zoology"), operation == hub.cmdCopy ? zoology : 0);
+                // Back where it was for the next case.
+                ASSERT_TRUE(Db().SQLExecute(operation == hub.cmdCopy
+                                                ? "DELETE FROM Questions WHERE Question LIKE 'Zoology %' AND Chapter <> 'Zoology'"
+                                                : "UPDATE Questions SET Chapter = 'Zoology' WHERE Question LIKE 'Zoology %'"));
+            } else {
+                ASSERT_FALSE(Modal().MessageTexts().isEmpty());
+                EXPECT_EQ(Modal().MessageTexts().last(),
+                          "There are chapters named EARTH SCIENCE and Earth Science. Please type the destination "
+                          "exactly as one of them is written.");
+                EXPECT_EQ(QuestionsOf("Zoology"), zoology) << "nothing moved";
+                user::Click(hub.cmdCancel);
+            }
+            EXPECT_EQ(QuestionsOfNoRow(), 0);
+            EXPECT_EQ(StoredChapters(), before) << "no chapter made";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, ChapterRowLoadTest,
                          ::testing::Combine(::testing::ValuesIn(kSources), ::testing::Values(kOperations[0])),
                          [](const ::testing::TestParamInfo<std::tuple<Source, Operation>>& info) {

@@ -84,7 +84,7 @@ TEST_F(BankUserNameTest, ABankWithoutItsSettingsRowIsReported)
     RawExec(path_, "DELETE FROM Settings1");
     const NamingResult result = NameBankUser(path_, {QString("Ada"), QString("Lovelace")});
     EXPECT_FALSE(result.stored);
-    EXPECT_TRUE(result.message.contains("no settings row")) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains("Settings1 has no row")) << result.message.toStdString();
     EXPECT_EQ(RawValue(path_, "SELECT COUNT(*) FROM Settings1"), "0");
 }
 

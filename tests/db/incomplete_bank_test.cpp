@@ -1,7 +1,7 @@
-// A question database that lacks a table or a column the program uses, as
-// another program or a hand might leave it, is refused when it is opened,
-// like a damaged file, and the refusal names what is missing. Nothing is
-// written to it.
+// A question database that lacks a table, a column, the row ids of a table
+// or the settings row the program uses, as another program or a hand might
+// leave it, is refused when it is opened, like a damaged file, and the
+// refusal names what is missing. Nothing is written to it.
 #include "db/database.h"
 #include "db/schema.h"
 #include "db_test_support.h"
@@ -20,6 +20,15 @@ struct Change {
     QString missing; // what the refusal names; empty: the bank is accepted
 };
 
+// Clone's columns, its text ID made the key a WITHOUT ROWID table needs.
+QString CloneColumnsWithKey()
+{
+    QStringList columns;
+    for (const QString& column : FindTable("Clone")->columns)
+        columns.append("\"" + column + "\"" + (column == "ID" ? " TEXT PRIMARY KEY" : " TEXT"));
+    return columns.join(", ");
+}
+
 std::vector<Change> Changes()
 {
     std::vector<Change> changes;
@@ -34,7 +43,17 @@ std::vector<Change> Changes()
                        "DROP TABLE Vocab; CREATE VIEW Vocab AS SELECT ID, terms AS Terms, def AS Def, chapter AS "
                        "Extra FROM Terms",
                        "it has no table Vocab"});
+    changes.push_back({"no settings row", "DELETE FROM Settings1", "its table Settings1 has no row"});
+    changes.push_back({"chapters without row ids",
+                       "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter TEXT, Line TEXT) "
+                       "WITHOUT ROWID; INSERT INTO Chapters VALUES (1, 'Physics', '')",
+                       "its table Chapters has no row ids"});
+    changes.push_back({"sessions without row ids",
+                       "CREATE TABLE CloneOld AS SELECT * FROM Clone; DROP TABLE Clone; CREATE TABLE Clone (" +
+                           CloneColumnsWithKey() + ") WITHOUT ROWID",
+                       "its table Clone has no row ids"});
     changes.push_back({"everything", "", ""});
+    changes.push_back({"settings row and more", "INSERT INTO Settings1 (skin) VALUES ('Fire')", ""});
     changes.push_back({"names in other letters", "ALTER TABLE Questions RENAME COLUMN Chapter TO CHAPTER", ""});
     changes.push_back({"a table and a column of someone else's",
                        "CREATE TABLE Notes (a TEXT); ALTER TABLE Terms ADD COLUMN source TEXT", ""});

@@ -199,6 +199,14 @@ TEST_P(CardRoads, ASessionsCardWritesOnlyWhatTheUserChanged)
     if (w.txtQuestion->Text() == question) {
         EXPECT_EQ(w.txtLevel->Text(), "2") << "the card shows the question as stored";
     }
+    // A copy added to another chapter takes the question's level from the
+    // bank: the copy the session holds has none.
+    if (QLatin1String(road.name) == QLatin1String("the copy panel's Add")) {
+        db::RecordSet added =
+            Db().SQLSelect("SELECT FF FROM Questions WHERE Question = ? AND Chapter = 'Beta'", {question});
+        ASSERT_EQ(added.RecordCount(), 1);
+        EXPECT_EQ(added.Field("FF").StringValue(), "2") << "level filters find the copy";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, CardRoads, ::testing::ValuesIn(kRoads), [](const ::testing::TestParamInfo<Road>& info) {

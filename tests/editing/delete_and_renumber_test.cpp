@@ -123,7 +123,7 @@ TEST_F(LastQuestion, NoGoesBackToTheHub)
 TEST_F(DeleteAndRenumber, UnderTheWholeBankTheBankIsShownAndNoChapterAllOffered)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.txtK->SetText("All"); // a random test of the whole bank loaded while Beta was unlocked
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
     w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions");
     StandAt(w, 5);
     Modal().AnswerYes();
@@ -140,7 +140,7 @@ TEST_F(DeleteAndRenumber, DeletingTheBanksLastQuestionUnderAllGoesBackToTheHub)
 {
     Db().SQLExecute("DELETE FROM Questions WHERE ID > 1");
     frmMain& w = OpenUnlocked("Alpha");
-    w.txtK->SetText("All");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
     w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions");
     StandAt(w, 1);
     Modal().AnswerYes();

@@ -141,7 +141,7 @@ TEST_F(NewQuestion, CallFollowsTheHighestNumberOfTheBank)
 TEST_F(NewQuestion, SavingUnderTheWholeBankShowsTheBankWithTheNewQuestion)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.txtK->SetText("All"); // a random test of the whole bank loaded while Beta was unlocked
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
     w.cmdNew->Push();
     FillCard(w, "Bank wide", "D");
     w.cmdSave->Push();

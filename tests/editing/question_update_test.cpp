@@ -103,7 +103,7 @@ TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
 TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.txtK->SetText("All");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
     w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'");
     w.ShowPosition(1);
     TypeText(w.txtQuestion, "Beta question 2, edited");

@@ -122,7 +122,7 @@ TEST_F(LongTextPdf, AWordWiderThanItsLineIsCutAtTheWrapWidthInEveryPrintout)
         {"the report of the wrongly answered questions",
          [&] {
              SetColumn("Read " + kAddress + " first.", "X", "X");
-             test.txtK->SetText("Long");
+             test.FollowChapter(chapters::RowNamed(test.ZelD, "Long"));
              test.cmdReport2->Push();
          },
          kBodyRight, true, true},

@@ -1,5 +1,5 @@
-// The chosen chapter's high score: shown by GetLastScore, stored by
-// SaveLastScore.
+// The chosen chapter's high score, kept in Chapters.Line, shown beside the
+// chapter field: the chosen row's own, also beside a twin in other capitals.
 #include "tests/support/hub_fixture.h"
 
 namespace hub_test {
@@ -10,54 +10,41 @@ protected:
     void SetUp() override
     {
         HubTest::SetUp();
-        WriteBank(Bank({{"Anatomy", 2}, {"Cardiology", 2}}));
+        WriteBank(Bank({{"Anatomy", 2}, {"Cardiology", 2}, {"ANATOMY", 1}}));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {"60", "Anatomy"}));
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {"35", "ANATOMY"}));
     }
 };
 
-TEST_F(HighScoreTest, StoresTheTrimmedScoreAndAnnouncesIt)
+TEST_F(HighScoreTest, TheChosenRowsOwnIsShown)
 {
     frmContents& hub = Hub();
-    Choose("Cardiology");
-    ASSERT_FALSE(hub.lblPercent->Visible());
-    hub.txtLastScore->SetText(" 85 ");
-    hub.SaveLastScore();
-    EXPECT_EQ(Scalar("SELECT Line FROM Chapters WHERE Chapter = ?", {"Cardiology"}), "85");
-    EXPECT_EQ(hub.lblScore->Text(), "New High Score --> ");
-    EXPECT_EQ(hub.txtLastScore->Text(), " 85 ");
-    EXPECT_FALSE(hub.lblPercent->Visible()) << "the % waits for the next look-up";
-    EXPECT_EQ(Scalar("SELECT Line FROM Chapters WHERE Chapter = ?", {"Anatomy"}), "60");
-
-    hub.GetLastScore();
-    EXPECT_EQ(hub.lblScore->Text(), "High Score -->");
-    EXPECT_EQ(hub.txtLastScore->Text(), "85");
-    EXPECT_TRUE(hub.lblPercent->Visible());
-}
-
-TEST_F(HighScoreTest, ChapterIsFoundIgnoringCapitals)
-{
-    frmContents& hub = Hub();
-    hub.txtK->SetText("aNATOMY");
-    hub.GetLastScore();
-    EXPECT_EQ(hub.txtLastScore->Text(), "60");
-    hub.txtLastScore->SetText("90");
-    hub.SaveLastScore();
-    EXPECT_EQ(Scalar("SELECT Line FROM Chapters WHERE Chapter = ?", {"Anatomy"}), "90");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Anatomy", "60"},
+        {"ANATOMY", "35"},
+        {"aNATOMY", "60"}, // no row of this spelling: the first of the name
+        {"Cardiology", ""},
+    };
+    for (const auto& [chosen, shown] : cases) {
+        SCOPED_TRACE(chosen);
+        if (ListRows(hub.List1).contains(chosen))
+            Choose(chosen);
+        else
+            hub.txtK->SetText(chosen);
+        hub.GetLastScore();
+        EXPECT_EQ(hub.txtLastScore->Text(), shown);
+        EXPECT_EQ(hub.lblScore->Text(), *shown ? "High Score -->" : "");
+        EXPECT_EQ(hub.lblPercent->Visible(), *shown != 0);
+    }
 }
 
 class NoRowTest : public HighScoreTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(NoRowTest, WithoutAChaptersRowNothingIsRecordedOrAnnounced)
+TEST_P(NoRowTest, WithoutAChaptersRowNoHighScoreIsShown)
 {
     frmContents& hub = Hub();
     Choose("Anatomy");
     hub.txtK->SetText(GetParam());
-    hub.txtLastScore->SetText("95");
-    hub.SaveLastScore();
-    EXPECT_EQ(hub.lblScore->Text(), "High Score -->");
-    EXPECT_EQ(CountWhere("SELECT COUNT(*) FROM Chapters"), 2) << "no row is created";
-    EXPECT_EQ(CountWhere("SELECT COUNT(*) FROM Chapters WHERE Line = '95'"), 0);
-
     hub.GetLastScore();
     EXPECT_EQ(hub.txtLastScore->Text(), "");
     EXPECT_EQ(hub.lblScore->Text(), "");

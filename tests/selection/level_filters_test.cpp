@@ -98,7 +98,7 @@ TEST_F(MemoryBankTest, AChapterWithoutTheLevelGoesBackToTheHubWithoutStoringTheT
 TEST_F(MemoryBankTest, ALevelOneFilterOfAnEmptySetGoesBackToTheHubToo)
 {
     frmMain& w = OpenTest("Anatomy");
-    w.txtK->SetText("No such chapter");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "No such chapter"));
     w.ChooseMenu("QuestionsDisplayLevel1QuestionsOnly");
     EXPECT_EQ(Modal().MessageTexts(), QStringList{"THERE ARE NO LEVEL 1 QUESTIONS."});
     EXPECT_FALSE(fw::IsOpen<frmMain>());
@@ -107,7 +107,7 @@ TEST_F(MemoryBankTest, ALevelOneFilterOfAnEmptySetGoesBackToTheHubToo)
 TEST_F(MemoryBankTest, OrdersOfAnEmptyChapterShowAnEmptyCardWithoutAMessage)
 {
     frmMain& w = OpenTest("Anatomy");
-    w.txtK->SetText("No such chapter");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "No such chapter"));
     for (const char* item :
          {"QuestionsResetToDisplayBothLevels", "QuestionsOrderQuestions", "QuestionsRamdomizeQuestions"}) {
         SCOPED_TRACE(item);

@@ -121,7 +121,7 @@ TEST_F(MultiChapterPanel, CreateTestDrawsFromTheChosenChaptersOnly)
     EXPECT_EQ(w.rs.RecordCount(), 5);
 }
 
-TEST_F(MultiChapterPanel, TheInListBindsNamesTrimmedAndWithoutRegardToCase)
+TEST_F(MultiChapterPanel, ChaptersNamedInAnyCapitalsDrawTheirRowsQuestionsWithNamesBound)
 {
     frmMain& w = OpenTest("Alpha");
     struct Case {
@@ -139,7 +139,10 @@ TEST_F(MultiChapterPanel, TheInListBindsNamesTrimmedAndWithoutRegardToCase)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen.join('|').toStdString());
-        db::RecordSet drawn = selection::SelectRandomFromChapters(w.ZelD, c.chosen, c.count);
+        std::vector<chapters::ChapterRow> chosen;
+        for (const QString& name : c.chosen)
+            chosen.push_back(chapters::RowNamed(w.ZelD, name.trimmed()));
+        db::RecordSet drawn = selection::SelectRandomFromChapters(w.ZelD, chosen, c.count);
         EXPECT_FALSE(drawn.Error());
         EXPECT_EQ(drawn.RecordCount(), c.rows);
     }

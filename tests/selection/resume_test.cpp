@@ -70,7 +70,7 @@ TEST_F(Resume, TheQuotedChapterIsFoundInAnyCase)
 {
     StoreSession("pat's öl", "2");
     frmMain& w = ResumeFromHub("Anatomy");
-    EXPECT_EQ(w.txtK->Text(), "pat's öl");
+    EXPECT_EQ(w.txtK->Text(), "Pat's Öl") << "the chapter's row, as it spells its name";
     ExpectOnPosition(w, 2, P(2));
 }
 

@@ -180,7 +180,7 @@ TEST_F(SavedSessions, AFailedSaveIsToldAndLeavesNoHalfSession)
 TEST_F(SavedSessions, SavingAnEmptyTestAddsNothing)
 {
     frmMain& w = OpenTest("Alpha");
-    w.txtK->SetText("No such chapter");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "No such chapter"));
     w.ReloadChapter();
     Save(w);
     EXPECT_EQ(CloneRows(), 0);
@@ -191,7 +191,7 @@ TEST_F(SavedSessions, ThePanelListsOneRowPerSession)
     frmMain& w = OpenTest("Beta");
     w.txtScore->SetText("50");
     Save(w);
-    w.txtK->SetText("Alpha");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "Alpha"));
     w.ReloadChapter();
     w.txtScore->SetText("80");
     Save(w);
@@ -232,7 +232,7 @@ TEST_F(SavedSessions, LoadingPutsTheSavedQuestionOnTheCardWithItsCounters)
     w.txtIncorrect->SetText("2");
     w.txtScore->SetText("83");
     Save(w);
-    w.txtK->SetText("Alpha");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "Alpha"));
     w.ReloadChapter();
     w.txtCorrect->SetText("0");
     w.txtIncorrect->SetText("0");

@@ -163,6 +163,35 @@ TEST_F(FailedLetterPick, ALetterClickedUnderALockLeavesNoCircleDrawn)
     EXPECT_EQ(MarkOf(1), "X");
 }
 
+// Failures are told once in a run of them: a second click under the same
+// lock is not told again, but a failure that follows a stored answer is.
+TEST_F(FailedLetterPick, AFailureAfterAStoredAnswerIsToldAgain)
+{
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = LoadChapterByHand("Alpha"); // question 1, answered A
+    w.ZelD.SetBusyTimeout(20);
+    auto pickUnderLock = [&](fw::RadioButton* option) {
+        test_support::ExclusiveLock lock(DatabasePath(), /*writesOnly=*/true);
+        ASSERT_TRUE(lock.Held());
+        test_support::ExpectedDbFailures expected;
+        user::Click(option);
+        EXPECT_FALSE(expected.Failures().empty());
+    };
+    Modal().ClearRecord();
+    pickUnderLock(w.optA);
+    pickUnderLock(w.optB);
+    EXPECT_EQ(NotSavedMessages(), 1) << "one run of failures, told once";
+
+    user::Click(w.optA);
+    ASSERT_EQ(ScoreBox(w), "1/0/1/100");
+    user::Click(w.cmdNext);
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 2");
+    pickUnderLock(w.optB);
+    EXPECT_EQ(NotSavedMessages(), 2) << "a new run after a stored answer";
+    EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+    EXPECT_EQ(MarkOf(2), "");
+}
+
 const FailedAnswer kCases[] = {
     {"Use Answer Button", Failing::kPick, true, true, "Alpha question 3"},
     {"Use Answer Button", Failing::kAnswerButton, true, true, "Alpha question 3"},

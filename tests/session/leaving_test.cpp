@@ -178,7 +178,7 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsForItsOwnChapter)
     SetHighScore("Beta", "10");
     frmMain& w = OpenTest("Beta");
     Hub().txtK->SetText("Alpha"); // the hub's choice moved on while the test ran
-    w.txtK->SetText("Beta");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "Beta"));
     w.txtScore->SetText("90");
     w.cmdExit->Push();
     EXPECT_EQ(HighScoreOf("Alpha"), "");
@@ -231,18 +231,6 @@ TEST_F(HighScore, AScoreNeverLowersTheStoredHighScore)
         w.cmdExit->Push();
         EXPECT_EQ(HighScoreOf("Alpha"), c.expected) << c.atOpening << " then " << c.storedMeanwhile;
     }
-}
-
-TEST_F(HighScore, TheHubsRecordingRefusesALowerScore)
-{
-    SetHighScore("Alpha", "90");
-    frmContents& hub = Hub();
-    hub.txtK->SetText("Alpha");
-    hub.txtLastScore->SetText("33");
-    hub.SaveLastScore();
-    EXPECT_EQ(HighScoreOf("Alpha"), "90");
-    EXPECT_EQ(hub.txtLastScore->Text(), "90");
-    EXPECT_NE(hub.lblScore->Text(), "New High Score --> ");
 }
 
 TEST_F(HighScore, TheWholeBankHasNoHighScoreToBeat)

@@ -38,10 +38,10 @@ TEST_F(Reloads, ReloadingReadsTheRowsAfreshFromTheFirst)
     EXPECT_EQ(w.txtKey->Text(), "1");
     EXPECT_EQ(w.ProgressBar1->Value(), 1);
 
-    w.txtK->SetText("all");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "all"));
     w.ReloadDatabase();
     EXPECT_EQ(w.rs.RecordCount(), 6) << "\"All\" in any case stands for the whole bank";
-    w.txtK->SetText("Beta");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "Beta"));
     w.ReloadDatabase();
     EXPECT_EQ(w.rs.RecordCount(), 2);
     EXPECT_EQ(w.ProgressBar1->Maximum(), 2);
@@ -50,7 +50,7 @@ TEST_F(Reloads, ReloadingReadsTheRowsAfreshFromTheFirst)
 TEST_F(Reloads, AnEmptySetStandsOnPositionOneWithABlankCard)
 {
     frmMain& w = OpenTest("Alpha");
-    w.txtK->SetText("No such chapter");
+    w.FollowChapter(chapters::RowNamed(w.ZelD, "No such chapter"));
     w.ReloadChapter();
     EXPECT_EQ(w.txtQuestion->Text(), "");
     EXPECT_EQ(w.txtSet->Text(), "1");

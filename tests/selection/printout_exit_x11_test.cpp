@@ -1,0 +1,81 @@
+// "Print Test Results" opens the test window on the last session's wrongly
+// answered questions and its counts. Left by Exit with nothing answered in
+// it, the window stores no session: the last session stays as it was, so the
+// next report prints it again. An answer given there makes it a session the
+// user took, stored as any other.
+#include "clicked_roads.h"
+
+#include "framework/windows.h"
+#include "tests/support/user_input.h"
+
+namespace session_test {
+namespace {
+
+namespace user = test_support::user;
+
+class PrintoutExit : public ClickedRoads {
+protected:
+    void SetUp() override
+    {
+        ClickedRoads::SetUp();
+        SetColumn("Beta question 1", "X", "X");
+        for (const auto& [column, value] :
+             {std::pair{"Chapter", "Beta"}, std::pair{"Total", "2"}, std::pair{"Correct", "1"},
+              std::pair{"Incorrect", "1"}, std::pair{"Count", "2"}, std::pair{"Score", "50"},
+              std::pair{"Date1", "Monday"}, std::pair{"Time1", "09:00"}, std::pair{"Call", "00:42"},
+              std::pair{"state", "Bypass Answer Button"}})
+            SetSetting(column, value);
+    }
+
+    QStringList Session()
+    {
+        QStringList session;
+        for (const char* column : {"Chapter", "Total", "Correct", "Incorrect", "Count", "Score", "Date1", "Time1",
+                                   "Call"})
+            session.append(Setting(column));
+        return session;
+    }
+
+    frmMain& PrintTestResults()
+    {
+        frmContents& hub = Hub();
+        EXPECT_TRUE(user::Activate(hub));
+        user::Click(hub.cmdPrint);
+        frmMain& w = Test();
+        EXPECT_EQ(w.txtQuestion->Text(), "Beta question 1");
+        EXPECT_TRUE(user::Activate(w));
+        return w;
+    }
+};
+
+TEST_F(PrintoutExit, ExitWithNothingAnsweredLeavesTheLastSession)
+{
+    const QStringList before = Session();
+    for (const bool fileExit : {false, true}) {
+        SCOPED_TRACE(fileExit ? "File > Exit" : "Exit");
+        frmMain& w = PrintTestResults();
+        if (fileExit)
+            ASSERT_TRUE(w.ChooseMenu("FileExit"));
+        else
+            user::Click(w.cmdExit);
+        ASSERT_FALSE(fw::IsOpen<frmMain>());
+        fw::registry::FlushClosed();
+        EXPECT_EQ(Session(), before);
+        EXPECT_EQ(Hub().txtK->Text(), "Beta");
+    }
+}
+
+TEST_F(PrintoutExit, AnAnswerGivenThereIsStoredAsASession)
+{
+    frmMain& w = PrintTestResults();
+    AnswerRightly(w);
+    user::Click(w.cmdExit);
+    ASSERT_FALSE(fw::IsOpen<frmMain>());
+    fw::registry::FlushClosed();
+    EXPECT_EQ(Setting("Chapter"), "Beta");
+    EXPECT_EQ(Setting("Correct"), "2") << "the last session's counts and the answer";
+    EXPECT_EQ(Setting("Count"), "3");
+}
+
+} // namespace
+} // namespace session_test
