@@ -29,6 +29,7 @@ struct Twin {
 
 const Twin kBig{"Physics", "physics", "Big 1", 3};
 const Twin kSmall{"physics", "Physics", "small 1", 2};
+const Twin kChem{"Chem", "", "Chem 1", 1};
 
 struct Listing {
     const char* name;
@@ -66,6 +67,8 @@ public:
         }
         bank.Question("Chem", "Chem 1").Teach("");
         WriteBank(bank);
+        // Every road starts from these questions: one deletes, one adds.
+        ASSERT_TRUE(Db().SQLExecute("CREATE TABLE Kept AS SELECT * FROM Questions"));
     }
 
     // Before each road: small 2 at level 2; Big 2 and small 1 answered
@@ -73,10 +76,11 @@ public:
     // score at 10; answers in their own mode.
     void Arrange()
     {
-        ASSERT_TRUE(Db().SQLExecute("DELETE FROM Questions WHERE Question LIKE 'New %'"));
+        ASSERT_TRUE(Db().SQLExecute("DELETE FROM Questions"));
+        ASSERT_TRUE(Db().SQLExecute("INSERT INTO Questions SELECT * FROM Kept"));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Elephant = '', QNUM = '9', FF = '1'"));
         SetColumn("small 2", "FF", "2");
-        for (const char* question : {"Big 2", "small 1"}) {
+        for (const char* question : {"Big 2", "small 1", "Chem 1"}) {
             SetColumn(question, "X", "X");
             SetColumn(question, "Elephant", "X");
         }
@@ -263,12 +267,12 @@ TEST_P(TwinChapterRoads, EveryChapterQueryOfTheTestSelectsItsRowsQuestionsAndIts
 }
 
 // A test started by a hub launcher leaves the hub open beside it. Its chapter
-// renamed there, and a new chapter given the old name: the test follows its
-// row, whose high score and stored session it gets; the new chapter gets
-// nothing.
+// renamed there (and, where no twin forbids the name, a new chapter given the
+// old name): the test follows its row, whose high score and stored session it
+// gets; the new chapter gets nothing.
 TEST_P(TwinChapterRoads, ATestFollowsItsRowThroughARename)
 {
-    for (const Twin& twin : {kBig, kSmall}) {
+    for (const Twin& twin : {kBig, kSmall, kChem}) {
         SCOPED_TRACE(twin.name);
         Arrange();
         frmContents& hub = Hub();
@@ -288,10 +292,13 @@ TEST_P(TwinChapterRoads, ATestFollowsItsRowThroughARename)
         user::Click(hub.cmdRename);
         ASSERT_EQ(Modal().PendingAnswers(), 0);
         ASSERT_EQ(user::RowOf(hub.List1, twin.name), -1);
-        user::Click(hub.cmdNew);
-        user::Type(twin.name);
-        user::Click(hub.cmdSave);
-        ASSERT_GE(user::RowOf(hub.List1, twin.name), 0);
+        const bool oldNameAdded = !*twin.other;
+        if (oldNameAdded) {
+            user::Click(hub.cmdNew);
+            user::Type(twin.name);
+            user::Click(hub.cmdSave);
+            ASSERT_GE(user::RowOf(hub.List1, twin.name), 0);
+        }
 
         ASSERT_TRUE(user::Activate(w));
         Menu(w, "QuestionsOrderQuestions");
@@ -301,14 +308,15 @@ TEST_P(TwinChapterRoads, ATestFollowsItsRowThroughARename)
         ASSERT_FALSE(fw::IsOpen<frmMain>());
         fw::registry::FlushClosed();
         EXPECT_EQ(Line(renamed), "100");
-        EXPECT_EQ(Line(twin.name), "") << "the new chapter of the old name";
+        if (oldNameAdded) {
+            EXPECT_EQ(Line(twin.name), "") << "the new chapter of the old name";
+        }
         EXPECT_EQ(Setting("Chapter"), renamed);
         EXPECT_EQ(Hub().txtK->Text(), renamed);
 
-        // Back as it was for the next twin.
+        // Back as it was for the next chapter.
         ASSERT_TRUE(Db().SQLExecute("DELETE FROM Chapters WHERE Chapter = ?", {twin.name}));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Chapter = ? WHERE Chapter = ?", {twin.name, renamed}));
-        ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Chapter = ? WHERE Chapter = ?", {twin.name, renamed}));
         Hub().LoadList();
     }
 }
