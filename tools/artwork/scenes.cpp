@@ -542,7 +542,7 @@ void BlueLinen(QImage& image, unsigned seed)
         const double weft = 0.5 + 0.5 * std::sin(y * kPi / 2.0 + noise.At(x / 60.0, y / 9.0) * 3);
         const double slub = noise.Fractal(x / 80.0, y / 4.0, 3);
         const double t = std::clamp(0.35 * warp + 0.35 * weft + 0.3 * slub, 0.0, 1.0);
-        return Mix(QColor(40, 70, 120), QColor(84, 118, 168), t).rgb();
+        return Mix(QColor(36, 64, 112), QColor(70, 100, 146), t).rgb();
     });
     QPainter p(&image);
     Vignette(p, image.size(), QColor(10, 20, 50, 120));
