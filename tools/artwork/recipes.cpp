@@ -185,8 +185,9 @@ const std::vector<Recipe>& Recipes()
         // Also the registry exam's backdrop, unstretched, under white captions.
         add("back1.jpg", kWindow, WhiteLabels(linen));
         add("Bluff.jpg", kWindow, WhiteLabels(bluff));
-        // Its labels are mixed: the sea and sky under the white ones, the
-        // pale beach and its foam under the rest, drawn after the toning.
+        // Its labels are mixed: the sea and sky under the white ones (the
+        // status bar's answered mark over the inlet), the pale beach and
+        // point under the rest, drawn after the toning.
         add("breakers", kWindow, [](QImage& i) {
             BreakersSea(i, 51);
             ToneFor(i, Ink::kWhite);

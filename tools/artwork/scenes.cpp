@@ -286,29 +286,44 @@ void BreakersShore(QImage& image, unsigned seed)
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     Antialiased(p);
-    // The spent surf running up a pale beach: high on the left, low on the
-    // right, in front of the sea.
+    // The spent surf running up a pale beach, high on the left and low on
+    // the right, and a sandy point rising at the right edge; between the
+    // two the sea runs in as a narrow inlet to the bottom edge.
     QPainterPath shore;
     shore.moveTo(0, h * 0.645);
     shore.cubicTo(w * 0.2, h * 0.64, w * 0.3, h * 0.645, w * 0.36, h * 0.67);
     shore.cubicTo(w * 0.45, h * 0.72, w * 0.5, h * 0.87, w * 0.6, h * 0.885);
-    shore.cubicTo(w * 0.75, h * 0.9, w * 0.9, h * 0.885, w, h * 0.89);
+    shore.cubicTo(w * 0.72, h * 0.9, w * 0.8, h * 0.89, w * 0.822, h * 0.93);
+    shore.cubicTo(w * 0.83, h * 0.95, w * 0.831, h * 0.98, w * 0.832, h);
+    QPainterPath point;
+    point.moveTo(w * 0.872, h);
+    point.cubicTo(w * 0.874, h * 0.8, w * 0.872, h * 0.6, w * 0.884, h * 0.5);
+    point.cubicTo(w * 0.9, h * 0.44, w * 0.95, h * 0.415, w, h * 0.4);
     QPainterPath beach = shore;
-    beach.lineTo(w, h);
     beach.lineTo(0, h);
     beach.closeSubpath();
-    QLinearGradient sand(0, h * 0.64, 0, h);
+    QPainterPath pointLand = point;
+    pointLand.lineTo(w, h);
+    pointLand.closeSubpath();
+    QLinearGradient sand(0, h * 0.42, 0, h);
     sand.setColorAt(0, QColor(226, 236, 236));
-    sand.setColorAt(0.3, QColor(228, 226, 212));
+    sand.setColorAt(0.45, QColor(228, 226, 212));
     sand.setColorAt(1, QColor(226, 210, 176));
     p.setPen(Qt::NoPen);
     p.setBrush(sand);
     p.drawPath(beach);
-    // Lace of foam along the water's edge.
+    // The point's face turned from the light, its crest lit.
+    QLinearGradient face(w * 0.87, 0, w * 0.95, 0);
+    face.setColorAt(0, QColor(196, 192, 176));
+    face.setColorAt(1, QColor(232, 230, 218));
+    p.setBrush(face);
+    p.drawPath(pointLand);
+    // Lace of foam along the water's edges.
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), h / (180 + i * 80)));
         p.drawPath(shore.translated(0, h * 0.006 * (i + 1)));
+        p.drawPath(point.translated(w * 0.004 * (i + 1), 0));
     }
     p.end();
     Grain(image, seed + 1, 2);
