@@ -318,8 +318,21 @@ void BreakersShore(QImage& image, unsigned seed)
     face.setColorAt(1, QColor(232, 230, 218));
     p.setBrush(face);
     p.drawPath(pointLand);
-    // Lace of foam along the water's edges.
+    // Marram grass along the point's crest makes it a dune.
+    QPainterPath crest;
+    crest.moveTo(w * 0.884, h * 0.5);
+    crest.cubicTo(w * 0.9, h * 0.44, w * 0.95, h * 0.415, w, h * 0.4);
+    Random rng(seed);
     p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 70; ++i) {
+        const QPointF root = crest.pointAtPercent(Uniform(rng, 0.08, 1)) + QPointF(0, h * 0.006);
+        const double lean = Uniform(rng, -0.5, 0.9), tall = h * Uniform(rng, 0.025, 0.06);
+        QPainterPath blade(root);
+        blade.quadTo(root + QPointF(lean * tall * 0.3, -tall * 0.7), root + QPointF(lean * tall, -tall));
+        p.setPen(QPen(QColor(96, 112, 72, 220), std::max(1.0, h / 500)));
+        p.drawPath(blade);
+    }
+    // Lace of foam along the water's edges.
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), h / (180 + i * 80)));
         p.drawPath(shore.translated(0, h * 0.006 * (i + 1)));
