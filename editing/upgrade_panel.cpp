@@ -14,8 +14,9 @@ namespace editing {
 
 namespace {
 
+// White reads on both at 4.5:1 or better.
 const QColor kReady(64, 128, 0);
-const QColor kWorking(0, 128, 255);
+const QColor kWorking(0, 102, 204);
 
 void ShowStatus(frmMain& w, const QString& text, const QColor& colour)
 {

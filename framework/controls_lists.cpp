@@ -1,11 +1,13 @@
 #include "framework/controls_lists.h"
 
 #include "framework/graphics.h"
+#include "framework/readable_ink.h"
 
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,30 +18,76 @@
 
 namespace fw {
 
-// Lets the program paint cells itself through CellBackgroundPaint and CellTextPaint.
+namespace {
+
+QPalette::ColorGroup GroupOf(const QStyleOptionViewItem& option)
+{
+    if (!(option.state & QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+}
+
+// The colour a cell's background handler lays in the middle of the cell, or
+// an invalid colour when it leaves the cell as the list's own ground.
+QColor GroundLaidBy(Listbox& list, EventArgs args, const QSize& cell)
+{
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        painter.translate(-cell.width() / 2, -cell.height() / 2);
+        Graphics g(painter, cell.width(), cell.height());
+        args.g = &g;
+        list.Raise(QStringLiteral("CellBackgroundPaint"), args);
+    }
+    const QColor laid = QColor::fromRgba(probe.pixel(0, 0));
+    return laid.alpha() == 255 ? laid : QColor();
+}
+
+} // namespace
+
+// Every row's text is drawn in an ink that can be read on the row's ground:
+// the colour the list (or its CellTextPaint handler) asks for when it reaches
+// the readable contrast there, else black or white. The program can paint
+// cells itself through CellBackgroundPaint and CellTextPaint.
 class ListboxDelegate : public QStyledItemDelegate {
 public:
     ListboxDelegate(Listbox* list, QObject* parent) : QStyledItemDelegate(parent), list_(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const QPalette::ColorGroup group = GroupOf(option);
         const bool custom = list_->HasHandler(QStringLiteral("CellBackgroundPaint")) ||
             list_->HasHandler(QStringLiteral("CellTextPaint"));
         if (!custom) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyleOptionViewItem readable(option);
+            if (group != QPalette::Disabled) {
+                QPalette& p = readable.palette;
+                p.setColor(group, QPalette::Text, ReadableInk(p.color(group, QPalette::Text), p.color(group, QPalette::Base)));
+                p.setColor(group, QPalette::HighlightedText,
+                           ReadableInk(p.color(group, QPalette::HighlightedText), p.color(group, QPalette::Highlight)));
+            }
+            QStyledItemDelegate::paint(painter, readable, index);
             return;
         }
+        EventArgs args;
+        args.row = index.row();
+        args.column = index.column();
         painter->save();
         painter->translate(option.rect.topLeft());
         Graphics g(*painter, option.rect.width(), option.rect.height());
-        EventArgs args;
         args.g = &g;
-        args.row = index.row();
-        args.column = index.column();
-        bool background = list_->Raise(QStringLiteral("CellBackgroundPaint"), args);
+        const bool background = list_->Raise(QStringLiteral("CellBackgroundPaint"), args);
         painter->restore();
-        if (!background && (option.state & QStyle::State_Selected))
-            painter->fillRect(option.rect, option.palette.highlight());
+        QColor ground = option.palette.color(group, QPalette::Base);
+        if (background) {
+            const QColor laid = GroundLaidBy(*list_, args, option.rect.size());
+            if (laid.isValid())
+                ground = laid;
+        } else if (option.state & QStyle::State_Selected) {
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+            ground = option.palette.color(group, QPalette::Highlight);
+        }
         painter->save();
         painter->translate(option.rect.topLeft());
         Graphics tg(*painter, option.rect.width(), option.rect.height());
@@ -49,9 +97,12 @@ public:
         args.g = &tg;
         args.x = 2;
         args.y = (option.rect.height() + tg.TextAscent()) / 2 - 1;
-        bool text = list_->Raise(QStringLiteral("CellTextPaint"), args);
-        if (!text)
+        const bool text = list_->Raise(QStringLiteral("CellTextPaint"), args);
+        if (!text) {
+            if (group != QPalette::Disabled)
+                tg.SetForeColor(ReadableInk(tg.ForeColor(), ground));
             tg.DrawString(index.data().toString(), args.x, args.y);
+        }
         painter->restore();
     }
 

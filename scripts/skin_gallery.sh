@@ -1,8 +1,10 @@
 #!/bin/sh
 # Makes the skin gallery (docs/skins.md and its pictures in docs/skins/) from
 # the real program: the contrast test opens every window and panel in every
-# skin on a virtual X server and saves each as drawn; the hub and the test
-# window of each skin are kept, 600 pixels wide.
+# skin on a virtual X server, on the sample bank, and saves each as drawn;
+# the hub after a test (its chapter highlighted) and the test window of each
+# skin are kept at their real sizes, with the lowest contrast the test
+# measured in that skin.
 #   scripts/skin_gallery.sh [BUILD_DIR]     (default: build, after ./test.sh)
 # Every other window and panel is left in $ZELTMARK_SKIN_SHOTS (default: a
 # temporary folder, named at the end) for a closer look.
@@ -19,8 +21,14 @@ if [ -n "$need" ]; then
 fi
 shots="${ZELTMARK_SKIN_SHOTS:-$(mktemp -d)}"
 mkdir -p "$shots"
-ZELTMARK_SKIN_SHOTS="$shots" "$build/tests/shell/tests_shell_x11" \
-    --gtest_filter='EverySkin/SkinContrastOnScreen.*' > "$shots/contrast.log" 2>&1 || true
+# One run per skin, as CTest runs them: each starts from a fresh program.
+: > "$shots/contrast.log"
+"$build/tests/shell/tests_shell_x11" --gtest_list_tests --gtest_filter='EverySkin/SkinContrastOnScreen.*' |
+    sed -n 's/^  [A-Za-z0-9_]*\/\([A-Za-z0-9_]*\).*/\1/p' |
+while read -r param; do
+    ZELTMARK_SKIN_SHOTS="$shots" "$build/tests/shell/tests_shell_x11" \
+        --gtest_filter="EverySkin/SkinContrastOnScreen.*/$param" >> "$shots/contrast.log" 2>&1 || true
+done
 
 out=docs/skins
 rm -f "$out"/*.jpg
@@ -28,11 +36,13 @@ page=docs/skins.md
 {
     echo "# Skins"
     echo
-    echo "The eighteen skins as the program shows them: the table of contents"
-    echo "first, then the test window. Choose a skin in the table of contents'"
-    echo "\"Skin\" pop-up. In Gray, Beach 2 to Beach 5, Bluff and Blue Linin the"
-    echo "chapter list and the list of wrongly answered questions are hard to"
-    echo "read; choose another skin."
+    echo "The eighteen skins as the program draws them, at the windows' real"
+    echo "sizes, on the sample bank: the table of contents after a test of a"
+    echo "chapter (the chapter highlighted, a wrongly answered question chosen),"
+    echo "then the test window. Choose a skin in the table of contents'"
+    echo "\"Skin\" pop-up. Under each skin, the lowest contrast the contrast test"
+    echo "measured between a text's drawn ink and its ground, in any of its"
+    echo "windows and panels (the aim: 4.5:1, 3:1 for large text)."
     echo
     echo "Made by \`scripts/skin_gallery.sh\` from the program itself; run it again"
     echo "after a change to the pictures."
@@ -43,16 +53,22 @@ grep -o 'SkinContrastOnScreen\.[A-Za-z]*/[A-Za-z0-9_]*' "$shots/contrast.log" | 
 while read -r param; do
     skin=$(echo "$param" | tr '_' ' ')
     slug=$(echo "$param" | tr 'A-Z_' 'a-z-')
-    for pair in "frmContents:hub at opening:hub" "frmMain:test window:test"; do
+    for pair in "frmContents:hub with a wrongly answered question chosen:hub" "frmMain:test window:test"; do
         class=${pair%%:*}; rest=${pair#*:}; what=${rest%%:*}; tag=${rest#*:}
         src="$shots/$class $skin $what.png"
         [ -f "$src" ] || { echo "missing: $src" >&2; continue; }
-        /usr/bin/convert "$src" -resize 600x -strip -quality 78 -sampling-factor 4:2:0 "$out/$slug-$tag.jpg"
+        /usr/bin/convert "$src" -strip -quality 85 "$out/$slug-$tag.jpg"
     done
     {
         echo "## $skin"
         echo
-        echo "![$skin: table of contents](skins/$slug-hub.jpg) ![$skin: test window](skins/$slug-test.jpg)"
+        echo "![$skin: table of contents](skins/$slug-hub.jpg)"
+        echo
+        echo "![$skin: test window](skins/$slug-test.jpg)"
+        echo
+        # The test prints its lowest figures after the line that starts it.
+        awk -v p="/$param" 'index($0, "[ RUN      ]") { on = (substr($0, length($0) - length(p) + 1) == p) }
+            on && /^lowest / { sub(/^lowest /, ""); print "- Lowest " $0 }' "$shots/contrast.log"
         echo
     } >> "$page"
 done

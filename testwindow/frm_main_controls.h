@@ -123,7 +123,7 @@
     X(fw::PushButton, cmdCancel, grpQuillfin, "Cancel", 1190, 610, 59, 20, (.cancel = true), ByExtension(Action)) \
     X(fw::TextField, txtAddData, grpQuillfin, "", 1075, 360, 96, 17, (.hidden = true)) \
     X(fw::TextField, txtAddChapter, grpQuillfin, "", 985, 368, 93, 17, (.hidden = true)) \
-    X(fw::TextField, txtMessage, grpQuillfin, "Choose Chapter", 1114, 499, 142, 26, (.size = 15, .textColour = 16777215, .align = fw::Align::Centre, .readOnly = true, .backColour = 16711680)) \
+    X(fw::TextField, txtMessage, grpQuillfin, "Choose Chapter", 1114, 499, 142, 26, (.size = 15, .textColour = 16777215, .align = fw::Align::Centre, .readOnly = true, .backColour = 13369344)) \
     X(fw::Label, lblQuillfin, grpQuillfin, "Quillfin Upgrade Module", 856, 349, 184, 20, ()) \
     X(fw::PushButton, cmdAnswer, grpQuillfin, "Answer", 1179, 576, 77, 20, (), Action) \
     X(fw::PushButton, cmdUpdateDatabase, grpQuillfin, "Update Database", 1120, 638, 130, 20, (), ByExtension(Action)) \

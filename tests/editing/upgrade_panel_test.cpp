@@ -10,9 +10,10 @@ namespace {
 
 using UpgradePanel = ExtrasTest;
 
-const QColor kRed(255, 0, 0);
+// Shades in which the white status reads at 4.5:1 or better.
+const QColor kRed(204, 0, 0);
 const QColor kReady(64, 128, 0);
-const QColor kWorking(0, 128, 255);
+const QColor kWorking(0, 102, 204);
 
 // The panel open, the named chapter chosen in its list.
 void Choose(frmMain& w, const QString& chapter)

@@ -1,12 +1,16 @@
 // Every text of every window and panel stands out from what is drawn behind
-// it, in every skin, on the pictures the build draws. Each window is shown
-// on the X server and each panel opened as a user opens it (clicks, menu
+// it, in every skin, on the pictures the build draws, as the pixels drawn
+// show it. Each window is shown on the X server at the size it opens at, on
+// the sample bank, and each panel opened as a user opens it (clicks, menu
 // items); texts that are empty when a window opens are filled as use fills
-// them, lists hold rows. The ratio aimed at is 4.5:1, or 3:1 for large text.
+// them, lists hold rows, some of them chosen, and the hub is seen again
+// after a test with its chapter highlighted. The ratio aimed at is 4.5:1,
+// or 3:1 for large text.
 #include "appearance/picture_table.h"
 #include "appearance/skin_table.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
+#include "db/sample_data.h"
 #include "framework/windows.h"
 #include "printcentre/frm_build.h"
 #include "spelling/magic_speller_interface_wnd.h"
@@ -52,24 +56,18 @@ protected:
         Clock().SetLongDate(QStringLiteral("Wednesday, December 16, 2026"));
         Clock().SetLongTime(QStringLiteral("10:42:17 AM"));
 
-        // A readable first card, and a misspelt word in its notes for the
-        // Spell Check window.
-        test_support::BankBuilder bank;
-        bank.Question("Anatomy", "Which chamber of the heart pumps blood into the aorta?", "D")
-            .Option('A', "The right atrium")
-            .Option('B', "The right ventricle")
-            .Option('C', "The left atrium")
-            .Option('D', "The left ventricle");
-        bank.Chapter("Anatomy", 2).Chapter("Cardiology", 2).Chapter("Pharmacology", 2);
-        bank.Term("Aorta", "The main artery of the body.", "Anatomy");
-        bank.Term("Bradycardia", "A slow heart rate.", "Cardiology");
-        bank.Setting("state", "Use Answer Button");
-        WriteBank(bank);
+        // The sample bank as installed; the chapter tested has a misspelt
+        // word in its notes for the Spell Check window and three questions
+        // answered wrongly for the hub's list of them.
+        InstallSample();
         db::Database db;
         ASSERT_TRUE(db.Connect(DatabasePath()));
         ASSERT_TRUE(db.SQLExecute("UPDATE Settings1 SET skin = ?", {QString::fromLatin1(GetParam())}));
-        ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Memo = ? WHERE Question LIKE 'Which chamber%'",
-                                  {QStringLiteral("The left ventricle has the thickest wal.")}));
+        ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Memo = ? WHERE Chapter = ?",
+                                  {QStringLiteral("The left ventricle has the thickest wal."), Chapter()}));
+        ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET X = 'X', Remember = 'X' WHERE rowid IN (SELECT rowid FROM Questions "
+                                  "WHERE Chapter = ? ORDER BY rowid LIMIT 3)",
+                                  {Chapter()}));
         // Two saved sessions for the saved-sessions panel's list.
         for (const char* bookmark : {"1", "2"})
             ASSERT_TRUE(db.SQLExecute(
@@ -78,6 +76,8 @@ protected:
                 "'Anatomy', '1', '3', '1', '75', 'Monday, December 14, 2026', '10:42 AM', ?, '1')",
                 {QString::fromLatin1(bookmark)}));
     }
+
+    static QString Chapter() { return QString::fromUtf8(db::sample::GeneralChapters().front().name); }
 
     // Shows the window on the screen, active, and measures it.
     void Look(fw::Window& window, const QString& name)
@@ -90,12 +90,12 @@ protected:
     contrast::Findings findings_;
 };
 
-TEST_P(SkinContrastOnScreen, EveryTextOfEveryWindowAndPanelStandsOutFromThePictureBehindIt)
+TEST_P(SkinContrastOnScreen, EveryTextDrawnInEveryWindowAndPanelStandsOutFromItsGround)
 {
     const QString skin = QString::fromLatin1(GetParam());
 
+    // Every window at the size it opens at.
     frmContents& hub = fw::Win<frmContents>();
-    hub.SetSize(1277, 765);
     ASSERT_EQ(hub.txtSkin->Text(), skin);
     Look(hub, skin + " hub at opening");
     user::Click(hub.cmbSkin);
@@ -114,11 +114,10 @@ TEST_P(SkinContrastOnScreen, EveryTextOfEveryWindowAndPanelStandsOutFromThePictu
     fw::Win<frmNR>().Close();
 
     ASSERT_TRUE(user::Activate(hub));
-    user::ClickRow(hub.List1, user::RowOf(hub.List1, QStringLiteral("Anatomy")));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, Chapter()));
     user::Click(hub.cmdLoadChapter);
     ASSERT_TRUE(fw::IsOpen<frmMain>());
     frmMain& test = fw::Win<frmMain>();
-    test.SetSize(1277, 765);
     // The status bar's mark of a question answered in this test.
     test.lblX->SetText(QStringLiteral("X"));
     Look(test, skin + " test window");
@@ -151,7 +150,8 @@ TEST_P(SkinContrastOnScreen, EveryTextOfEveryWindowAndPanelStandsOutFromThePictu
     user::Click(test.cmdTransfer);
     ASSERT_TRUE(test.grpQuillfin->Visible());
     Look(test, skin + " upgrade module");
-    user::ClickRow(test.List1, user::RowOf(test.List1, QStringLiteral("Cardiology")));
+    user::ClickRow(test.List1, user::RowOf(test.List1, QString::fromUtf8(db::sample::GeneralChapters()[1].name)));
+    ASSERT_EQ(test.List1->ListIndex(), user::RowOf(test.List1, QString::fromUtf8(db::sample::GeneralChapters()[1].name)));
     Look(test, skin + " question-copy panel");
     user::Click(test.cmdCancel);
 
@@ -187,15 +187,23 @@ TEST_P(SkinContrastOnScreen, EveryTextOfEveryWindowAndPanelStandsOutFromThePictu
     Look(fw::Win<frmRead>(), skin + " reading window");
     fw::Win<frmRead>().Close();
 
+    // Back on the hub, which highlights the chapter just tested; one of its
+    // wrongly answered questions chosen too.
+    ASSERT_TRUE(user::Activate(test));
+    user::Click(test.cmdExit);
+    ASSERT_FALSE(fw::IsOpen<frmMain>());
+    ASSERT_EQ(hub.List1->Text(), Chapter());
+    ASSERT_GE(hub.List2->ListCount(), 1);
+    Look(hub, skin + " hub after a test");
+    user::ClickRow(hub.List2, 0);
+    ASSERT_EQ(hub.List2->ListIndex(), 0);
+    Look(hub, skin + " hub with a wrongly answered question chosen");
+
     EXPECT_TRUE(findings_.low.empty()) << findings_.Report();
-    for (const contrast::Finding* n : {&findings_.nearestCaption, &findings_.nearestRow}) {
-        const std::string line = QStringLiteral("%1 %2: %3:1 (aim %4:1)")
-                                     .arg(n->window, n->text)
-                                     .arg(n->ratio, 0, 'f', 2)
-                                     .arg(n->aim, 0, 'f', 1)
-                                     .toStdString();
-        RecordProperty(n->row ? "lowest_list_row" : "lowest_caption", line);
-        std::printf("lowest %s: %s\n", n->row ? "list row" : "caption", line.c_str());
+    for (const contrast::Finding* n : {&findings_.nearestText, &findings_.nearestRow}) {
+        const std::string line = contrast::Findings::Describe(*n);
+        RecordProperty(n->row ? "lowest_list_row" : "lowest_text", line);
+        std::printf("lowest %s: %s\n", n->row ? "list row" : "text", line.c_str());
     }
 }
 

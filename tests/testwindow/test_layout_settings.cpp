@@ -158,7 +158,8 @@ TEST_F(LayoutSettings, DisabledControlsAndHelpTags)
 
 TEST_F(LayoutSettings, ColoursOfTheDesign)
 {
-    const QColor white(255, 255, 255), black(0, 0, 0), red(255, 0, 0);
+    // The status field's red is deep enough for its white text to read.
+    const QColor white(255, 255, 255), black(0, 0, 0), red(204, 0, 0);
     frmMain& w = Window();
     EXPECT_EQ(ControlsWhere(w,
                             [&](const fw::Control* c) {

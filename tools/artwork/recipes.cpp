@@ -29,7 +29,9 @@ BeachLook AfternoonBeach()
     look.sun = QColor(255, 120, 40);
     look.sunX = 0.8;
     look.sunY = 0.36;
-    look.cloud = QColor(255, 255, 255, 60);
+    // Clouds of the sky's own blue: white ones would turn a muddy grey in
+    // the toning for white labels.
+    look.cloud = QColor(160, 195, 255, 70);
     return look;
 }
 
@@ -42,10 +44,12 @@ BeachLook TwilightBeach()
     look.seaNear = QColor(10, 24, 50);
     look.sandLight = QColor(112, 98, 92);
     look.sandDark = QColor(64, 56, 58);
-    look.sun = QColor(240, 240, 220);
+    // A cold moon: a warm white would turn olive in the toning for white
+    // labels; its halo is of the same blue light, not a grey veil.
+    look.sun = QColor(220, 230, 255);
     look.moon = true;
-    look.sunX = 0.25;
-    look.sunY = 0.16;
+    look.sunX = 0.86;
+    look.sunY = 0.1;
     look.sunRadius = 0.03;
     look.stars = 220;
     look.clouds = 2;
@@ -62,14 +66,15 @@ BeachLook TropicalBeach()
     look.seaNear = QColor(0, 74, 104);
     look.sandLight = QColor(180, 150, 104);
     look.sandDark = QColor(120, 92, 64);
-    // Only the sun's glow, from above the right edge: a white disc would
-    // turn grey in the toning for white labels.
-    look.sun = QColor(255, 236, 190);
+    // Only the sun's glow, from above the right edge, and a clear sky: a
+    // white disc would turn grey and a warm glow brown in the toning for
+    // white labels, so the light is the sea's own cyan.
+    look.sun = QColor(200, 240, 255);
     look.disc = false;
     look.sunX = 0.93;
     look.sunY = 0.33;
     look.sunRadius = 0.035;
-    look.cloud = QColor(255, 255, 255, 60);
+    look.clouds = 0;
     look.palm = true;
     return look;
 }
@@ -92,17 +97,20 @@ BeachLook MorningBeach()
 
 BeachLook StormBeach()
 {
+    // A storm in colour, dark by design: slate clouds, a green-teal sea, wet
+    // brown sand and a break of cold light behind the clouds (no disc).
     BeachLook look;
-    look.skyTop = QColor(40, 45, 60);
-    look.skyHorizon = QColor(110, 115, 130);
-    look.seaFar = QColor(60, 75, 90);
-    look.seaNear = QColor(28, 38, 52);
-    look.sandLight = QColor(120, 110, 95);
-    look.sandDark = QColor(80, 72, 62);
-    look.sun = QColor(200, 200, 192);
-    look.sunRadius = 0.03;
+    look.skyTop = QColor(26, 34, 58);
+    look.skyHorizon = QColor(66, 92, 118);
+    look.seaFar = QColor(22, 82, 94);
+    look.seaNear = QColor(8, 44, 58);
+    look.sandLight = QColor(136, 112, 80);
+    look.sandDark = QColor(88, 70, 52);
+    look.sun = QColor(190, 220, 255);
+    look.disc = false;
+    look.sunRadius = 0.04;
     look.clouds = 10;
-    look.cloud = QColor(64, 70, 86, 190);
+    look.cloud = QColor(36, 44, 70, 200);
     return look;
 }
 
@@ -177,8 +185,9 @@ const std::vector<Recipe>& Recipes()
         // Also the registry exam's backdrop, unstretched, under white captions.
         add("back1.jpg", kWindow, WhiteLabels(linen));
         add("Bluff.jpg", kWindow, WhiteLabels(bluff));
-        // Its labels are mixed: the sea and sky under the white ones, the
-        // beach, the foam and a rock under the rest, drawn after the toning.
+        // Its labels are mixed: the sea and sky under the white ones (the
+        // status bar's answered mark over the inlet), the pale beach and
+        // point under the rest, drawn after the toning.
         add("breakers", kWindow, [](QImage& i) {
             BreakersSea(i, 51);
             ToneFor(i, Ink::kWhite);

@@ -261,14 +261,15 @@ void BreakersSea(QImage& image, unsigned seed)
         p.setPen(Qt::NoPen);
         p.setBrush(face);
         p.drawPath(body);
-        // Foam along the crest, sea-green white.
+        // Foam along the crest, a light sea-green: the toning for white
+        // labels would make a white foam khaki.
         for (int x = 0; x <= static_cast<int>(w); x += 3) {
             const double s = std::sin(phase + x / wavelength * kPi * 2);
             if (s < 0.2)
                 continue;
             const double y = base - amplitude * std::pow(s, 3);
             const double r = (2 + row * 1.5) * Uniform(rng, 0.6, 1.4) * h / 500;
-            p.setBrush(QColor(200, 236, 240, static_cast<int>(90 + 120 * s)));
+            p.setBrush(QColor(120, 200, 215, static_cast<int>(90 + 120 * s)));
             p.drawEllipse(QPointF(x, y + Uniform(rng, -r, r * 3)), r * 1.6, r);
         }
         p.setPen(QPen(QColor(200, 236, 245, 50), std::max(1.0, h / 500)));
@@ -282,66 +283,61 @@ void BreakersSea(QImage& image, unsigned seed)
 
 void BreakersShore(QImage& image, unsigned seed)
 {
-    Random rng(seed);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     Antialiased(p);
-    // The spent surf running up a pale beach: high on the left, low on the
-    // right, in front of the sea.
+    // The spent surf running up a pale beach, high on the left and low on
+    // the right, and a sandy point rising at the right edge; between the
+    // two the sea runs in as a narrow inlet to the bottom edge.
     QPainterPath shore;
     shore.moveTo(0, h * 0.645);
     shore.cubicTo(w * 0.2, h * 0.64, w * 0.3, h * 0.645, w * 0.36, h * 0.67);
     shore.cubicTo(w * 0.45, h * 0.72, w * 0.5, h * 0.87, w * 0.6, h * 0.885);
-    shore.cubicTo(w * 0.75, h * 0.9, w * 0.9, h * 0.885, w, h * 0.89);
+    shore.cubicTo(w * 0.72, h * 0.9, w * 0.8, h * 0.89, w * 0.822, h * 0.93);
+    shore.cubicTo(w * 0.83, h * 0.95, w * 0.831, h * 0.98, w * 0.832, h);
+    QPainterPath point;
+    point.moveTo(w * 0.872, h);
+    point.cubicTo(w * 0.874, h * 0.8, w * 0.872, h * 0.6, w * 0.884, h * 0.5);
+    point.cubicTo(w * 0.9, h * 0.44, w * 0.95, h * 0.415, w, h * 0.4);
     QPainterPath beach = shore;
-    beach.lineTo(w, h);
     beach.lineTo(0, h);
     beach.closeSubpath();
-    QLinearGradient sand(0, h * 0.64, 0, h);
+    QPainterPath pointLand = point;
+    pointLand.lineTo(w, h);
+    pointLand.closeSubpath();
+    QLinearGradient sand(0, h * 0.42, 0, h);
     sand.setColorAt(0, QColor(226, 236, 236));
-    sand.setColorAt(0.3, QColor(228, 226, 212));
+    sand.setColorAt(0.45, QColor(228, 226, 212));
     sand.setColorAt(1, QColor(226, 210, 176));
     p.setPen(Qt::NoPen);
     p.setBrush(sand);
     p.drawPath(beach);
-    // Lace of foam along the water's edge.
+    // The point's face turned from the light, its crest lit.
+    QLinearGradient face(w * 0.87, 0, w * 0.95, 0);
+    face.setColorAt(0, QColor(196, 192, 176));
+    face.setColorAt(1, QColor(232, 230, 218));
+    p.setBrush(face);
+    p.drawPath(pointLand);
+    // Marram grass along the point's crest makes it a dune.
+    QPainterPath crest;
+    crest.moveTo(w * 0.884, h * 0.5);
+    crest.cubicTo(w * 0.9, h * 0.44, w * 0.95, h * 0.415, w, h * 0.4);
+    Random rng(seed);
     p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 70; ++i) {
+        const QPointF root = crest.pointAtPercent(Uniform(rng, 0.08, 1)) + QPointF(0, h * 0.006);
+        const double lean = Uniform(rng, -0.5, 0.9), tall = h * Uniform(rng, 0.025, 0.06);
+        QPainterPath blade(root);
+        blade.quadTo(root + QPointF(lean * tall * 0.3, -tall * 0.7), root + QPointF(lean * tall, -tall));
+        p.setPen(QPen(QColor(96, 112, 72, 220), std::max(1.0, h / 500)));
+        p.drawPath(blade);
+    }
+    // Lace of foam along the water's edges.
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), h / (180 + i * 80)));
         p.drawPath(shore.translated(0, h * 0.006 * (i + 1)));
+        p.drawPath(point.translated(w * 0.004 * (i + 1), 0));
     }
-    // A breaker spilling on the right: a crest of white water that thickens
-    // as it runs to the right edge, foam boiling along it.
-    p.setPen(Qt::NoPen);
-    const QPointF spill(w * 0.931, h * 0.549);
-    for (int i = 0; i < 160; ++i) {
-        const double t = Uniform(rng, 0, 1);
-        const double x = w * (0.74 + 0.28 * t);
-        const double thick = h * (0.012 + 0.07 * t * t);
-        const double y = h * (0.585 - 0.04 * t) + Uniform(rng, -1, 1) * thick;
-        const double r = w * (0.006 + 0.02 * t) * Uniform(rng, 0.6, 1.2);
-        const int shade = static_cast<int>(Uniform(rng, 226, 252));
-        p.setBrush(QColor(shade - 6, shade, std::min(255, shade + 3), static_cast<int>(120 + 135 * t)));
-        p.drawEllipse(QPointF(x, y), r * 1.3, r);
-    }
-    // Solid white water in the heart of it.
-    for (int i = 0; i < 120; ++i) {
-        const double angle = Uniform(rng, 0, 2 * kPi), reach = std::sqrt(Uniform(rng, 0, 1));
-        const QPointF at = spill + QPointF(std::cos(angle) * reach * w * 0.058, std::sin(angle) * reach * h * 0.07);
-        const double r = w * Uniform(rng, 0.014, 0.026);
-        const int shade = static_cast<int>(Uniform(rng, 232, 252));
-        p.setBrush(QColor(shade - 6, shade, std::min(255, shade + 3)));
-        p.drawEllipse(at, r * 1.25, r);
-    }
-    // A dark boulder on the sand, to the right.
-    const QRectF stone(w * 0.8275, h * 0.925, w * 0.044, h * 0.09);
-    QLinearGradient face(stone.topLeft(), stone.bottomLeft());
-    face.setColorAt(0, QColor(92, 88, 84));
-    face.setColorAt(0.35, QColor(58, 56, 54));
-    face.setColorAt(1, QColor(34, 32, 32));
-    Glow(p, QPointF(stone.center().x() + w * 0.01, h), w * 0.04, QColor(120, 100, 70, 110));
-    p.setBrush(face);
-    p.drawRoundedRect(stone, stone.width() * 0.45, stone.height() * 0.5);
     p.end();
     Grain(image, seed + 1, 2);
 }
@@ -542,7 +538,7 @@ void BlueLinen(QImage& image, unsigned seed)
         const double weft = 0.5 + 0.5 * std::sin(y * kPi / 2.0 + noise.At(x / 60.0, y / 9.0) * 3);
         const double slub = noise.Fractal(x / 80.0, y / 4.0, 3);
         const double t = std::clamp(0.35 * warp + 0.35 * weft + 0.3 * slub, 0.0, 1.0);
-        return Mix(QColor(40, 70, 120), QColor(84, 118, 168), t).rgb();
+        return Mix(QColor(36, 64, 112), QColor(70, 100, 146), t).rgb();
     });
     QPainter p(&image);
     Vignette(p, image.size(), QColor(10, 20, 50, 120));
@@ -624,7 +620,8 @@ void NightWay(QImage& image, unsigned seed)
     Stars(p, rng, QRectF(0, 0, w, h * 0.62), static_cast<int>(w * h / 2500), QColor(255, 255, 240));
     const QPointF moon(w * 0.8, h * 0.18);
     Glow(p, moon, w * 0.12, QColor(220, 230, 255, 70));
-    p.setBrush(QColor(240, 240, 220));
+    // A cold moon: a warm white turns olive in the toning for white labels.
+    p.setBrush(QColor(220, 230, 255));
     p.drawPath(Crescent(moon, w * 0.035));
     for (int layer = 0; layer < 3; ++layer) {
         QPainterPath hills;

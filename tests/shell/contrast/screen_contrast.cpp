@@ -1,40 +1,32 @@
 #include "tests/shell/contrast/screen_contrast.h"
 
 #include "framework/controls.h"
-#include "framework/graphics.h"
+#include "framework/readable_ink.h"
 #include "framework/window.h"
 
+#include <QComboBox>
 #include <QDir>
-#include <QPainter>
+#include <QHeaderView>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
+#include <functional>
 
 namespace contrast {
 
-double Luminance(QRgb c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-double Contrast(QRgb a, QRgb b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 namespace {
 
-// One text on the window: where it stands, in what colour and type.
+// One text on the window: where it stands and in what type.
 struct Text {
     QString name;
+    const QWidget* owner; // the control's widget
     QRect box; // in the coordinates of the window's content
-    QColor colour;
     bool large; // bold of 14 points or more, or 18 points or more
     bool row = false;
 };
@@ -46,7 +38,7 @@ bool Large(const fw::RectControl& control)
     return pixels >= 24 || (control.Bold() && pixels >= 18.6);
 }
 
-QString CaptionOf(const fw::RectControl& control)
+QString TextOf(const fw::RectControl& control)
 {
     if (auto* label = dynamic_cast<const fw::Label*>(&control))
         return label->Text();
@@ -54,180 +46,285 @@ QString CaptionOf(const fw::RectControl& control)
         return box->Caption();
     if (auto* radio = dynamic_cast<const fw::RadioButton*>(&control))
         return radio->Caption();
+    if (auto* button = dynamic_cast<const fw::PushButton*>(&control))
+        return button->Caption();
+    if (auto* group = dynamic_cast<const fw::GroupBox*>(&control))
+        return group->Caption();
+    if (auto* edit = dynamic_cast<const fw::TextEdit*>(&control))
+        return edit->Text();
+    if (auto* popup = qobject_cast<const QComboBox*>(control.Widget()))
+        return popup->currentText();
     return {};
 }
 
-void SetCaptionOf(fw::RectControl& control, const QString& text)
+QRect BoxOf(const QWidget* widget, const QWidget* content)
 {
-    if (auto* label = dynamic_cast<fw::Label*>(&control))
-        label->SetText(text);
-    else if (auto* box = dynamic_cast<fw::CheckBox*>(&control))
-        box->SetCaption(text);
-    else if (auto* radio = dynamic_cast<fw::RadioButton*>(&control))
-        radio->SetCaption(text);
+    return QRect(widget->mapTo(content, QPoint(0, 0)), widget->size());
 }
 
-// The colour the list draws its rows' text in: its own, unless its
-// CellTextPaint handler sets another.
-QColor ListTextColour(fw::Listbox& list)
-{
-    QImage scratch(4, 4, QImage::Format_RGB32);
-    QPainter painter(&scratch);
-    fw::Graphics g(painter, scratch.width(), scratch.height());
-    g.SetForeColor(list.TextColor());
-    fw::EventArgs e;
-    e.g = &g;
-    e.row = 0;
-    e.column = 0;
-    list.Raise(QStringLiteral("CellTextPaint"), e);
-    return g.ForeColor();
-}
+// Takes every text away for the second render, and puts it back as it was.
+class TakenAway {
+public:
+    ~TakenAway() { PutBack(); }
 
-// Whether the list fills its rows with a colour of its own (the skin's row
-// colours): the picture does not show under such rows, and their colours are
-// the skin table's, not the pictures'.
-bool FillsItsRows(fw::Listbox& list, int row)
-{
-    if (!list.HasHandler(QStringLiteral("CellBackgroundPaint")))
-        return false;
-    const QColor untouched(1, 2, 3);
-    QImage scratch(8, 8, QImage::Format_RGB32);
-    scratch.fill(untouched);
+    // Text drawn in the palette's colours turns transparent.
+    void Palette(QWidget* widget)
     {
-        QPainter painter(&scratch);
-        fw::Graphics g(painter, scratch.width(), scratch.height());
-        fw::EventArgs e;
-        e.g = &g;
-        e.row = row;
-        e.column = 0;
-        list.Raise(QStringLiteral("CellBackgroundPaint"), e);
+        palettes_.emplace_back(widget, widget->palette());
+        QPalette blank = widget->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                    QPalette::HighlightedText, QPalette::BrightText, QPalette::PlaceholderText})
+                blank.setColor(group, role, Qt::transparent);
+        widget->setPalette(blank);
     }
-    return QColor(scratch.pixel(4, 4)) != untouched;
-}
 
-// The window rendered twice: as it is, and with every measured text taken
-// away, so that what stands behind each text can be read.
+    // A text area's own character colours turn transparent too; nothing
+    // the area tells its owner about changes.
+    void Area(QTextEdit* edit)
+    {
+        Palette(edit);
+        QTextDocument* doc = edit->document();
+        Formats kept{doc, {}, doc->isModified()};
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                kept.fragments.push_back({it.fragment().position(), it.fragment().length(), it.fragment().charFormat()});
+        const QSignalBlocker quietEdit(edit), quietDoc(doc);
+        QTextCursor all(doc);
+        all.select(QTextCursor::Document);
+        QTextCharFormat blank;
+        blank.setForeground(Qt::transparent);
+        all.mergeCharFormat(blank);
+        areas_.push_back(std::move(kept));
+    }
+
+    void Cells(fw::Listbox& list)
+    {
+        // A sorted list would move its rows as their texts go.
+        auto* tree = static_cast<QTreeWidget*>(list.Widget());
+        const bool sorted = tree->isSortingEnabled();
+        tree->setSortingEnabled(false);
+        QStringList texts;
+        for (int row = 0; row < list.ListCount(); ++row)
+            for (int column = 0; column < list.ColumnCount(); ++column) {
+                texts << list.Cell(row, column);
+                list.SetCell(row, column, QString());
+            }
+        QStringList headings;
+        if (list.HasHeading())
+            for (int column = 0; column < list.ColumnCount(); ++column) {
+                headings << list.Heading(column);
+                list.SetHeading(column, QString());
+            }
+        lists_.push_back({&list, texts, headings, sorted});
+    }
+
+    void PutBack()
+    {
+        for (auto& [widget, palette] : palettes_)
+            widget->setPalette(palette);
+        palettes_.clear();
+        for (Formats& area : areas_) {
+            const QSignalBlocker quiet(area.doc);
+            for (const Fragment& f : area.fragments) {
+                QTextCursor c(area.doc);
+                c.setPosition(f.position);
+                c.setPosition(f.position + f.length, QTextCursor::KeepAnchor);
+                c.setCharFormat(f.format);
+            }
+            area.doc->setModified(area.modified);
+        }
+        areas_.clear();
+        for (const Cells_& kept : lists_) {
+            int at = 0;
+            for (int row = 0; row < kept.list->ListCount(); ++row)
+                for (int column = 0; column < kept.list->ColumnCount(); ++column)
+                    kept.list->SetCell(row, column, kept.texts.at(at++));
+            for (int column = 0; column < kept.headings.size(); ++column)
+                kept.list->SetHeading(column, kept.headings.at(column));
+            static_cast<QTreeWidget*>(kept.list->Widget())->setSortingEnabled(kept.sorted);
+        }
+        lists_.clear();
+    }
+
+private:
+    struct Fragment {
+        int position, length;
+        QTextCharFormat format;
+    };
+    struct Formats {
+        QTextDocument* doc;
+        std::vector<Fragment> fragments;
+        bool modified;
+    };
+    struct Cells_ {
+        fw::Listbox* list;
+        QStringList texts, headings;
+        bool sorted;
+    };
+    std::vector<std::pair<QWidget*, QPalette>> palettes_;
+    std::vector<Formats> areas_;
+    std::vector<Cells_> lists_;
+};
+
+// The window rendered as it is, and with every measured text taken away.
 struct Renders {
     QImage withText;
     QImage behindText;
     std::vector<Text> texts;
+    // Which control's widget shows each pixel: a text's box may hold other
+    // controls (a check box on a label), or lie under a panel.
+    std::function<const QWidget*(QPoint)> ownerAt;
 };
+
+void ListTexts(fw::Listbox& list, QTreeWidget* tree, const QWidget* content, std::vector<Text>& texts)
+{
+    const QRect shown = BoxOf(tree->viewport(), content);
+    for (int row = 0; row < list.ListCount(); ++row) {
+        bool blank = true;
+        for (int column = 0; column < list.ColumnCount(); ++column)
+            blank = blank && list.Cell(row, column).trimmed().isEmpty();
+        if (blank)
+            continue;
+        const QRect whole = tree->visualItemRect(tree->topLevelItem(row))
+                                .translated(tree->viewport()->mapTo(content, QPoint(0, 0)));
+        const QRect rect = whole.intersected(shown);
+        // A row the list's edge cuts to a sliver shows no text to read.
+        if (rect.height() * 2 >= whole.height())
+            texts.push_back({QStringLiteral("%1 row %2%3")
+                                 .arg(list.Name())
+                                 .arg(row)
+                                 .arg(row == list.ListIndex() ? QStringLiteral(" (chosen)") : QString()),
+                             tree, rect, Large(list), true});
+    }
+    if (list.HasHeading() && tree->header()->isVisible())
+        texts.push_back({list.Name() + QStringLiteral(" headings"), tree, BoxOf(tree->header(), content), false});
+}
 
 Renders Render(fw::Window& window)
 {
     QWidget* content = window.Content();
     Renders r;
-    // Captions are emptied, not hidden, for the second render: an opaque
-    // label's own ground stays behind its text.
-    std::vector<std::pair<fw::RectControl*, QString>> captions;
-    std::vector<std::pair<fw::Listbox*, QTreeWidget*>> lists;
+    TakenAway away;
+    std::vector<std::function<void()>> takeAway;
     for (int i = 0; i < window.ControlCount(); ++i) {
         auto* control = dynamic_cast<fw::RectControl*>(window.ControlAt(i));
-        if (!control || !control->Widget() || !control->Shown() || !control->Widget()->isVisible())
+        if (!control || !control->Widget() || !control->Shown() || !control->Widget()->isVisible() ||
+            !control->Widget()->isEnabled() || dynamic_cast<fw::Canvas*>(control))
             continue;
-        const QRect box(control->Widget()->mapTo(content, QPoint(0, 0)), control->Widget()->size());
+        QWidget* widget = control->Widget();
         if (auto* list = dynamic_cast<fw::Listbox*>(control)) {
-            auto* tree = qobject_cast<QTreeWidget*>(list->Widget());
-            if (!tree)
-                continue;
-            const QColor colour = ListTextColour(*list);
-            const QRect shown(tree->viewport()->mapTo(content, QPoint(0, 0)), tree->viewport()->size());
-            for (int row = 0; row < list->ListCount(); ++row) {
-                if (list->List(row).trimmed().isEmpty() || FillsItsRows(*list, row))
-                    continue;
-                const QRect rect = tree->visualItemRect(tree->topLevelItem(row))
-                                       .translated(tree->viewport()->mapTo(content, QPoint(0, 0)))
-                                       .intersected(shown);
-                if (!rect.isEmpty())
-                    r.texts.push_back({QStringLiteral("%1 row %2").arg(list->Name()).arg(row), rect, colour,
-                                       Large(*list), true});
+            if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+                ListTexts(*list, tree, content, r.texts);
+                takeAway.push_back([&away, list] { away.Cells(*list); });
             }
-            lists.emplace_back(list, tree);
             continue;
         }
-        if (CaptionOf(*control).trimmed().isEmpty())
+        if (TextOf(*control).trimmed().isEmpty())
             continue;
-        r.texts.push_back({control->Name(), box, control->TextColor(), Large(*control)});
-        captions.emplace_back(control, CaptionOf(*control));
+        if (auto* area = qobject_cast<QTextEdit*>(widget)) {
+            r.texts.push_back({control->Name(), area, BoxOf(area->viewport(), content), Large(*control)});
+            takeAway.push_back([&away, area] { away.Area(area); });
+        } else {
+            r.texts.push_back({control->Name(), widget, BoxOf(widget, content), Large(*control)});
+            takeAway.push_back([&away, widget] { away.Palette(widget); });
+        }
     }
+    QSet<const QWidget*> owners;
+    for (const Text& text : r.texts)
+        owners.insert(text.owner);
+    r.ownerAt = [content, owners](QPoint at) -> const QWidget* {
+        for (const QWidget* w = content->childAt(at); w && w != content; w = w->parentWidget())
+            if (owners.contains(w))
+                return w;
+        return nullptr;
+    };
     r.withText = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
-
-    for (auto& [control, caption] : captions)
-        SetCaptionOf(*control, QString());
-    std::vector<QStringList> kept;
-    for (auto& [list, tree] : lists) {
-        QStringList texts;
-        for (int row = 0; row < list->ListCount(); ++row)
-            for (int column = 0; column < list->ColumnCount(); ++column) {
-                texts << list->Cell(row, column);
-                list->SetCell(row, column, QString());
-            }
-        kept.push_back(texts);
-    }
+    for (const auto& take : takeAway)
+        take();
     r.behindText = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (auto& [control, caption] : captions)
-        SetCaptionOf(*control, caption);
-    for (size_t i = 0; i < lists.size(); ++i) {
-        fw::Listbox* list = lists[i].first;
-        int at = 0;
-        for (int row = 0; row < list->ListCount(); ++row)
-            for (int column = 0; column < list->ColumnCount(); ++column)
-                list->SetCell(row, column, kept[i].at(at++));
-    }
+    away.PutBack();
     return r;
 }
 
-// The contrast that nine tenths of the background under the text reach:
-// under the text's own pixels (where the two renders differ), a little
-// widened, or under its whole box when the text drew nothing.
-double ContrastBehind(const Renders& r, const Text& text)
+// The ink is the drawn pixel that stands out most from the ground right
+// under it: a glyph's solid core, where the smoothing of its edges leaves the
+// ink itself. The ratio is the one nine tenths of the ground around the drawn
+// pixels reach with that ink. A text that draws no pixel of its own cannot be
+// read at all.
+Finding Measured(const Renders& r, const Text& text)
 {
     const QRect box = text.box.intersected(r.withText.rect());
-    QRect drawn;
+    QRect where;
+    QRgb ink = 0;
+    double strongest = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (r.withText.pixel(x, y) != r.behindText.pixel(x, y))
-                drawn |= QRect(x, y, 1, 1);
-    const QRect area = drawn.isEmpty() ? box : drawn.adjusted(-2, -2, 2, 2).intersected(box);
-    std::vector<double> ratios;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb drawn = r.withText.pixel(x, y), under = r.behindText.pixel(x, y);
+            if (drawn == under || r.ownerAt(QPoint(x, y)) != text.owner)
+                continue;
+            where |= QRect(x, y, 1, 1);
+            const double stands = fw::ContrastRatio(QColor(drawn), QColor(under));
+            if (stands > strongest) {
+                strongest = stands;
+                ink = drawn;
+            }
+        }
+    Finding f{QString(), text.name, 1.0, text.large ? 3.0 : 4.5, {}, {}, text.row};
+    if (where.isEmpty())
+        return f;
+    const QRect area = where.adjusted(-2, -2, 2, 2).intersected(box);
+    std::vector<std::pair<double, QRgb>> ratios;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ratios.push_back(Contrast(text.colour.rgb(), r.behindText.pixel(x, y)));
-    if (ratios.empty())
-        return 21;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb ground = r.behindText.pixel(x, y);
+            ratios.push_back({fw::ContrastRatio(QColor(ink), QColor(ground)), ground});
+        }
     const size_t tenth = ratios.size() / 10;
     std::nth_element(ratios.begin(), ratios.begin() + tenth, ratios.end());
-    return ratios[tenth];
+    f.ratio = ratios[tenth].first;
+    f.ink = QColor(ink);
+    f.ground = QColor(ratios[tenth].second);
+    return f;
 }
 
 } // namespace
 
 void Findings::Add(const Finding& f)
 {
-    Finding& nearest = f.row ? nearestRow : nearestCaption;
+    Finding& nearest = f.row ? nearestRow : nearestText;
     if (f.ratio / f.aim < nearest.ratio / nearest.aim)
         nearest = f;
     if (f.ratio < f.aim)
         low.push_back(f);
 }
 
+std::string Findings::Describe(const Finding& f)
+{
+    return QStringLiteral("%1 %2: %3:1 (aim %4:1), ink %5 on %6")
+        .arg(f.window, f.text)
+        .arg(f.ratio, 0, 'f', 2)
+        .arg(f.aim, 0, 'f', 1)
+        .arg(f.ink.name(), f.ground.name())
+        .toStdString();
+}
+
 std::string Findings::Report() const
 {
     std::string report;
     for (const Finding& f : low)
-        report += QStringLiteral("%1: %2 %3:1, under %4:1\n")
-                      .arg(f.window, f.text)
-                      .arg(f.ratio, 0, 'f', 2)
-                      .arg(f.aim, 0, 'f', 1)
-                      .toStdString();
+        report += Describe(f) + "\n";
     return report;
 }
 
 void Measure(const QString& name, fw::Window& window, Findings& findings)
 {
     const Renders r = Render(window);
-    for (const Text& text : r.texts)
-        findings.Add({name, text.name, ContrastBehind(r, text), text.large ? 3.0 : 4.5, text.row});
+    for (const Text& text : r.texts) {
+        Finding f = Measured(r, text);
+        f.window = name;
+        findings.Add(f);
+    }
     if (!qEnvironmentVariableIsEmpty("ZELTMARK_SKIN_SHOTS")) {
         const QString folder = qEnvironmentVariable("ZELTMARK_SKIN_SHOTS");
         QDir().mkpath(folder);

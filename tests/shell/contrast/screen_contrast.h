@@ -1,8 +1,11 @@
 #pragma once
-// How far every text of a window stands out from what is drawn behind it: the
-// contrast ratio (as the web's accessibility guidelines define it) of the
-// text's colour against the ground under its own pixels, read from the window
-// as it is drawn, and once more with every measured text taken away.
+// How far every text of a window stands out from what is drawn behind it, as
+// drawn: the window is rendered twice, once as it is and once with every text
+// made transparent (list cells and headings emptied), and the pixels that
+// differ are the text's; its ink is the one of them that stands out most from
+// the ground under it (a glyph's solid core), and the ground is the second
+// render around them. The ratio is the one the web's
+// accessibility guidelines define.
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -14,30 +17,30 @@ class Window;
 
 namespace contrast {
 
-double Luminance(QRgb c);
-double Contrast(QRgb a, QRgb b);
-
 struct Finding {
     QString window, text;
     double ratio, aim;
-    bool row = false; // a list row rather than a caption
+    QColor ink, ground; // the ink as drawn, the ground that decides the ratio
+    bool row = false;   // a list row rather than another text
 };
 
 // What the measures of a run found: the texts under their aim, and the
-// caption and the list row nearest their aim.
+// text and the list row nearest their aim.
 struct Findings {
     std::vector<Finding> low;
-    Finding nearestCaption{QString(), QString(), 99, 1};
-    Finding nearestRow{QString(), QString(), 99, 1, true};
+    Finding nearestText{QString(), QString(), 99, 1, {}, {}};
+    Finding nearestRow{QString(), QString(), 99, 1, {}, {}, true};
     void Add(const Finding& f);
     std::string Report() const;
+    static std::string Describe(const Finding& f);
 };
 
-// Measures every shown caption, check box and radio button caption and list
-// row of the window. Rows a list fills with a colour of its own (the skin's
-// row colours) stand on that colour and are left out. When the environment
-// names a folder in ZELTMARK_SKIN_SHOTS, the window as drawn is saved there
-// as "<class> <name>.png".
+// Measures every shown, enabled text of the window: labels, check box, radio
+// button and group captions, buttons, pop-ups, text fields and areas, list
+// rows (highlighted or not) and column headings. Canvases, which draw their
+// own text, are left out. When the environment names a folder in
+// ZELTMARK_SKIN_SHOTS, the window as drawn is saved there as
+// "<class> <name>.png".
 void Measure(const QString& name, fw::Window& window, Findings& findings);
 
 } // namespace contrast
