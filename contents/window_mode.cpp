@@ -5,6 +5,7 @@
 
 #include "db/not_saved.h"
 #include "framework/dialogs.h"
+#include "desktop/menu_bars.h"
 #include "framework/menu.h"
 #include "framework/text.h"
 
@@ -47,10 +48,11 @@ void frmContents::StoreWindowMode(const QString& mode)
 // items as they are.
 void frmContents::EnableWindowModeItems()
 {
-    fw::MenuItem* max = Menu(QStringLiteral("mnuMax"));
-    fw::MenuItem* normal = Menu(QStringLiteral("mnuNormal"));
-    if (!max || !normal)
+    // Only while the hub shows its own bar.
+    if (MenuBar() != &MenuBar1())
         return;
+    fw::MenuItem* max = &desktop::Item(HubMenu::mnuMax);
+    fw::MenuItem* normal = &desktop::Item(HubMenu::mnuNormal);
     const QString mode = txtDetect->Text();
     if (fw::Same(mode, QStringLiteral("Max"))) {
         max->SetAutoEnable(false);

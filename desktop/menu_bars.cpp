@@ -13,94 +13,12 @@ struct MenuRow {
     const char* shortcut;
 };
 
-const MenuRow kMenuBar1[] = {
-    {nullptr, "FileMenu", "&File", ""},
-    {"FileMenu", "FileQuit", "&Quit", "Cmd+Q"},
-    {"FileMenu", "FileEnd", "End", ""},
-    {nullptr, "OptionsMenu", "Options", ""},
-    {"OptionsMenu", "mnuMax", "Maximize Window", ""},
-    {"OptionsMenu", "mnuNormal", "Normal Window Size", ""},
-    {"OptionsMenu", "UntitledSeparator1", "-", ""},
-    {"OptionsMenu", "Options_Upgrade", "Replace Datebase With New Copy", ""},
-    {nullptr, "mnuHelp", "Help", ""},
-    {"mnuHelp", "AccessC", "Access Brindleway Website", ""},
-    {"mnuHelp", "Help_User_Guide", "Download Brindleway User Guide", ""},
-    {"mnuHelp", "HelpAccessInstructionVideos", "Access Instruction Videos", ""},
-    {"mnuHelp", "UntitledSeparator", "-", ""},
-    {"mnuHelp", "HelpAboutTollcrest", "About Zeltmark 4.0 Level 1", ""},
-};
-
-const MenuRow kMenuBar2[] = {
-    {nullptr, "FileMenu", "&File", ""},
-    {"FileMenu", "FileExit", "Exit", ""},
-    {nullptr, "EditMenu", "&Edit", ""},
-    {"EditMenu", "EditUndo", "&Undo", "Cmd+Z"},
-    {"EditMenu", "UntitledMenu1", "-", ""},
-    {"EditMenu", "EditCut", "Cu&t", "Cmd+X"},
-    {"EditMenu", "EditCopy", "&Copy", "Cmd+C"},
-    {"EditMenu", "EditPaste", "&Paste", "Cmd+V"},
-    {"EditMenu", "EditClear", "&Delete", ""},
-    {"EditMenu", "UntitledMenu0", "-", ""},
-    {"EditMenu", "EditSelectAll", "Select &All", "Cmd+A"},
-    {"EditMenu", "UntitledSeparator10", "-", ""},
-    {"EditMenu", "SpellCheck", "Spell Check", "Cmd+K"},
-    {"EditMenu", "UntitledSeparator11", "-", ""},
-    {"EditMenu", "RenumberDatabase", "Renumber Database", ""},
-    {"EditMenu", "RenumberQuestions", "Renumber Question Numbers", ""},
-    {nullptr, "mnuOptions", "Options", ""},
-    {"mnuOptions", "mnuUserAnswerButton", "Use Answer Button", ""},
-    {"mnuOptions", "mnuBipassAnswerButton", "Bypass Answer Button", ""},
-    {"mnuOptions", "OptionsTurboAnswer", "Turbo-Answer", ""},
-    {"mnuOptions", "OptionsDontTell", "Don't Tell Me How I'm Doing", ""},
-    {"mnuOptions", "OptionShowCorrect", "Show Only Correct Answers", ""},
-    {"mnuOptions", "bar3", "-", ""},
-    {"mnuOptions", "OptionsReviewMode", "Review Chapter", ""},
-    {"mnuOptions", "UntitledSeparator3", "-", ""},
-    {"mnuOptions", "ChangeType", "Change Type Face", ""},
-    {"mnuOptions", "UntitledSeparator12", "-", ""},
-    {"mnuOptions", "OptionsStartStopwatch", "Start Stopwatch", ""},
-    {"mnuOptions", "OptionsStopStopwatch", "Stop Stopwatch", ""},
-    {"mnuOptions", "OptionsResetStopwatch", "Reset Stopwatch", ""},
-    {nullptr, "mnuQuestions", "Questions", ""},
-    {"mnuQuestions", "QuestionsLockQuestions", "Lock Questions", "Cmd+L"},
-    {"mnuQuestions", "QuestionsUnlockQuestions", "Unlock Questions", "Cmd+U"},
-    {"mnuQuestions", "UntitledSeparator", "-", ""},
-    {"mnuQuestions", "QuestionsDisplayLevel1QuestionsOnly", "Display Level 1 Questions Only", ""},
-    {"mnuQuestions", "QuestionsDisplayLevel2QuestionsOnly", "Display Level 2 Questions Only", ""},
-    {"mnuQuestions", "QuestionsResetToDisplayBothLevels", "Reset To Display Both Levels", ""},
-    {"mnuQuestions", "UntitledSeparator0", "-", ""},
-    {"mnuQuestions", "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter",
-     "Display Incorrectly Answered Questions - This Chapter", "Cmd+I"},
-    {"mnuQuestions", "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase",
-     "Display All Incorrectly Answered Questions", ""},
-    {"mnuQuestions", "UntitledSeparator1", "-", ""},
-    {"mnuQuestions", "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter",
-     "Clear Memory Of All Incorrectly Answered Questions - This Chapter", ""},
-    {"mnuQuestions", "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase",
-     "Clear Memory Of All Incorrectly  Answered Questions", ""},
-    {"mnuQuestions", "UntitledSeparator2", "-", ""},
-    {"mnuQuestions", "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter",
-     "Drill Questions Saved In Elephant Mode - Current Chapter", ""},
-    {"mnuQuestions", "QuestionsAllElephant", "Drill All Questions Saved In Elephant Mode", "Cmd+E"},
-    {"mnuQuestions", "UntitledSeparator4", "-", ""},
-    {"mnuQuestions", "ClearElephantChapter", "Clear Elephant Memory - This Chapter", ""},
-    {"mnuQuestions", "ClearAllElephantMemory", "Clear All Elephant Memory", ""},
-    {"mnuQuestions", "UntitledSeparator5", "-", ""},
-    {"mnuQuestions", "RandomFromCurrent", "Create Random Test - Current Chapter", "Cmd+R"},
-    {"mnuQuestions", "RandomMultiple", "Create Random Test - Multiple Chapters", "Cmd+M"},
-    {"mnuQuestions", "RandomAll", "Create Random Test - Entire Test Bank", "Cmd+A"},
-    {"mnuQuestions", "UntitledSeparator6", "-", ""},
-    {"mnuQuestions", "QuestionsOrderQuestions", "Order Questions", ""},
-    {"mnuQuestions", "QuestionsRamdomizeQuestions", "Ramdomize Questions", ""},
-    {"mnuQuestions", "UntitledSeparator9", "-", ""},
-    {"mnuQuestions", "ClearMarkers", "Clear Question Markers", ""},
-    {nullptr, "mnuHelp", "Help", ""},
-    {"mnuHelp", "HelpBrindlewayWebsite", "Access Brindleway Website", ""},
-    {"mnuHelp", "HelpDownloadBrindlewayUserGuide", "Download Brindleway User Guide", ""},
-    {"mnuHelp", "Help_Videos", "Access Instruction Videos", ""},
-    {"mnuHelp", "UntitledSeparator7", "-", ""},
-    {"mnuHelp", "HelpAboutMerrowind", "About Zeltmark 4.0 Level 1", ""},
-};
+#define ZELTMARK_MENU_ROW(name, caption) {nullptr, #name, caption, ""},
+#define ZELTMARK_ITEM_ROW(menu, name, caption, shortcut) {#menu, #name, caption, shortcut},
+const MenuRow kMenuBar1[] = {ZELTMARK_MENUBAR1(ZELTMARK_MENU_ROW, ZELTMARK_ITEM_ROW)};
+const MenuRow kMenuBar2[] = {ZELTMARK_MENUBAR2(ZELTMARK_MENU_ROW, ZELTMARK_ITEM_ROW)};
+#undef ZELTMARK_MENU_ROW
+#undef ZELTMARK_ITEM_ROW
 
 template <size_t N> std::unique_ptr<fw::MenuBar> Build(const MenuRow (&rows)[N])
 {
@@ -125,7 +43,7 @@ fw::MenuBar& MenuBar1()
     if (!g_menuBar1) {
         g_menuBar1 = Build(kMenuBar1);
         // Quit is the framework's own quit item, not a plain entry.
-        g_menuBar1->Find(QStringLiteral("FileQuit"))->SetQuitItem(true);
+        g_menuBar1->Find(QString(HubMenu::FileQuit.Name()))->SetQuitItem(true);
     }
     return *g_menuBar1;
 }
@@ -143,6 +61,16 @@ void ReleaseMenuBars()
 {
     g_menuBar1.reset();
     g_menuBar2.reset();
+}
+
+fw::MenuItem& Item(fw::MenuItemName<HubMenu> item)
+{
+    return *MenuBar1().Find(QString(item.Name()));
+}
+
+fw::MenuItem& Item(fw::MenuItemName<TestWindowMenu> item)
+{
+    return *MenuBar2().Find(QString(item.Name()));
 }
 
 } // namespace desktop

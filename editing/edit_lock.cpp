@@ -21,18 +21,12 @@ std::array<fw::TextEdit*, 8> CardFields(frmMain& w)
     return {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtAnswer, w.txtNotes, w.txtLevel};
 }
 
-void ShowItem(const char* item, bool shown)
-{
-    if (fw::MenuItem* found = MenuBar2().Find(QString::fromLatin1(item)))
-        found->SetVisible(shown);
-}
-
 void SetLock(frmMain& w, bool locked)
 {
     for (fw::TextEdit* field : CardFields(w))
         field->SetReadOnly(locked);
-    ShowItem("QuestionsUnlockQuestions", locked);
-    ShowItem("QuestionsLockQuestions", !locked);
+    desktop::ShowItem(TestWindowMenu::QuestionsUnlockQuestions, locked);
+    desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, !locked);
     if (!locked)
         w.txtAnswer->SetVisible(true);
     w.cmdSave->SetEnabled(false);
@@ -59,8 +53,8 @@ void Toggle(frmMain& w)
 // set for it before it opens, whatever the last test left them at.
 void StartLocked()
 {
-    ShowItem("QuestionsUnlockQuestions", true);
-    ShowItem("QuestionsLockQuestions", false);
+    desktop::ShowItem(TestWindowMenu::QuestionsUnlockQuestions, true);
+    desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
 }
 
 // The notes' contextual menu ends with the Edit menu's Copy, Paste and Cut.

@@ -35,10 +35,16 @@ template <class Flag> using HandlerSignature = typename std::remove_cvref_t<Flag
 // A handler a feature adds to a window it extends (a ByExtension event of the
 // window's control list, or a menu item the window leaves to its features),
 // named by a constant the window's declaration generates: a misspelt name
-// does not build.
-template <class Signature_> struct ExtensionPoint {
+// does not build. Only the declaration can make one: it takes the window's
+// private key, and the window's On accepts only points made with its key.
+template <class Key, class Signature_> class ExtensionPoint {
+public:
     using Signature = Signature_;
-    const char* name;
+    constexpr ExtensionPoint(Key, const char* name) : name_(name) {}
+    constexpr const char* Name() const { return name_; }
+
+private:
+    const char* name_;
 };
 
 namespace signatures {

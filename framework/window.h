@@ -89,14 +89,17 @@ public:
     std::vector<RectControl*> Siblings(const RectControl* control) const;
 
     // ---- handlers
-    // A feature's handler for one of the window's extension points
-    // (frmMain::cmdPrint_Action): the name is checked when the program builds.
-    // A window's own handlers are registered by its declaration
-    // (window_declaration.h), which makes their names from its control list;
-    // no other code registers a handler under a name written as a string.
-    template <class Signature> void On(const ExtensionPoint<Signature>& point, Handler handler)
+    // A feature's handler for one of the window's extension points is added
+    // by the window's own On (frmMain::On(frmMain::cmdPrint_Action, ...)),
+    // which the declaration generates and which takes only the window's own
+    // points: the name is checked when the program builds. A window's own
+    // handlers are registered by its declaration (window_declaration.h),
+    // which makes their names from its control list; no other code registers
+    // a handler under a name written as a string.
+    template <class Key, class Signature> void AddExtensionHandler(const ExtensionPoint<Key, Signature>& point,
+                                                                   Handler handler)
     {
-        AddHandler(QString::fromLatin1(point.name), std::move(handler));
+        AddHandler(QString::fromLatin1(point.Name()), std::move(handler));
     }
     bool HasHandlerNamed(const QString& handlerName) const { return handlers_.contains(handlerName.toLower()); }
     // Runs `action` when the window closes, after its own Close event, in the

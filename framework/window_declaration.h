@@ -28,6 +28,7 @@
 //   FW_DEFINE_MENU_HANDLERS(Window, MENU)
 
 #define FW_CONTROL_MEMBERS(LIST)                                                                                       \
+    FW_DETAIL_EXTENSION_KEY                                                                                            \
     LIST(FW_DETAIL_MEMBER)                                                                                             \
     /* The table the list makes, in creation order. */                                                                 \
     static std::span<const fw::ControlRow> Design();                                                                   \
@@ -100,9 +101,24 @@
 #define FW_DETAIL_BIND(T, name, ...) name = Get<T>(QStringLiteral(#name));
 #define FW_DETAIL_REGISTER_KIND(T, ...) fw::RegisterKindOf<T>();
 
+// The window's private key, which only its own declaration can use to make
+// an extension point, and the On that takes only points made with it.
+#define FW_DETAIL_EXTENSION_KEY                                                                                        \
+private:                                                                                                               \
+    struct FwExtensionKey {                                                                                            \
+        explicit constexpr FwExtensionKey() = default;                                                                 \
+    };                                                                                                                 \
+                                                                                                                       \
+public:                                                                                                                \
+    template <class Signature>                                                                                         \
+    void On(const fw::ExtensionPoint<FwExtensionKey, Signature>& point, fw::Handler handler)                           \
+    {                                                                                                                  \
+        AddExtensionHandler(point, std::move(handler));                                                                \
+    }
+
 #define FW_DETAIL_MENU_MEMBER(item) bool _##item##_Action();
 #define FW_DETAIL_MENU_EXTENSION_POINT(item)                                                                           \
-    static constexpr fw::ExtensionPoint<bool()> _##item##_Action{"_" #item "_Action"};
+    static constexpr fw::ExtensionPoint<FwExtensionKey, bool()> _##item##_Action{FwExtensionKey(), "_" #item "_Action"};
 #define FW_DETAIL_MENU_REGISTER(item)                                                                                  \
     fw::detail::HandlerNames::On(*this, QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
 
@@ -114,8 +130,10 @@
 // registers its handler: frmMain::cmdPrint_Action.
 #define FW_DETAIL_DECLARE_EXTENSION_POINT(T, name, e)                                                                  \
     FW_DETAIL_IF_EXTENSION(e)(                                                                                         \
-        static constexpr fw::ExtensionPoint<fw::HandlerSignature<decltype(T::EventSet::FW_DETAIL_EVENT_NAME(e))>>      \
-            FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){#name "_" FW_DETAIL_STRING(FW_DETAIL_EVENT_NAME(e))};)
+        static constexpr fw::ExtensionPoint<FwExtensionKey,                                                            \
+                                            fw::HandlerSignature<decltype(T::EventSet::FW_DETAIL_EVENT_NAME(e))>>      \
+            FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){FwExtensionKey(),                                          \
+                                                            #name "_" FW_DETAIL_STRING(FW_DETAIL_EVENT_NAME(e))};)
 #define FW_DETAIL_REGISTER_HANDLER(T, name, e)                                                                         \
     FW_DETAIL_IF_OWN(e)(                                                                                               \
         fw::detail::HandlerNames::On(*this, QStringLiteral(#name "_" #e), &Self::FW_DETAIL_CAT(name##_, e));)

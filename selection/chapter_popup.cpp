@@ -4,7 +4,7 @@
 // offers the renumber item that fits the choice.
 #include "db/not_saved.h"
 #include "framework/dialogs.h"
-#include "framework/menu.h"
+#include "desktop/menu_bars.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "selection/set_loading.h"
@@ -16,20 +16,6 @@
 namespace selection {
 
 namespace {
-
-void ShowItem(frmMain& w, const char* item, bool shown)
-{
-    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item)))
-        found->SetVisible(shown);
-}
-
-void OfferItem(frmMain& w, const char* item, bool offered)
-{
-    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item))) {
-        found->SetVisible(offered);
-        found->SetEnabled(offered);
-    }
-}
 
 void ChooseChapter(frmMain& w)
 {
@@ -50,7 +36,7 @@ void ChooseChapter(frmMain& w)
     // position: say so, and show the marks as they are stored.
     const QString marksNotCleared = w.ZelD.Error() ? db::NotSavedMessage(w.ZelD) : QString();
     w.lblX->SetText(QString());
-    w.wq = w.ZelD.SQLSelect(marks_cursor::kSelectMarks);
+    w.ReadMarksAfresh();
 
     w.cs = test_queries::SelectWholeBank(w.ZelD);
     w.SetBankCount(w.cs.RecordCount());
@@ -58,14 +44,14 @@ void ChooseChapter(frmMain& w)
     set_loading::Show(w, wholeBank ? w.cs.Duplicate() : chapters::SelectQuestions(w.ZelD, chosen),
                       frmMain::QuestionSet::NewTest(chosen));
 
-    ShowItem(w, "QuestionsLockQuestions", false);
+    desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
     w.cmdSave2->SetVisible(false);
     w.SetAnswered(0);
     w.SetRight(0);
     w.SetWrong(0);
     w.SetScore(0);
-    OfferItem(w, "RenumberDatabase", wholeBank);
-    OfferItem(w, "RenumberQuestions", !wholeBank);
+    desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
+    desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
     w.ApplyType();
 
     if (!marksNotCleared.isEmpty())

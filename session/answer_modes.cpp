@@ -2,7 +2,7 @@
 // and what each mode shows of the Answer button, Cheat and the score box.
 #include "session/answer_modes.h"
 
-#include "framework/menu.h"
+#include "desktop/menu_bars.h"
 #include "framework/text.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
@@ -16,27 +16,21 @@ namespace {
 // always in the menu.
 struct ModeItem {
     const QString* mode;
-    const char* item;
+    fw::MenuItemName<TestWindowMenu> item;
 };
 const ModeItem kModeItems[] = {
-    {&kUseAnswerButton, "mnuUserAnswerButton"},
-    {&kBypassAnswerButton, "mnuBipassAnswerButton"},
-    {&kTurboAnswer, "OptionsTurboAnswer"},
-    {&kDontTell, "OptionsDontTell"},
+    {&kUseAnswerButton, TestWindowMenu::mnuUserAnswerButton},
+    {&kBypassAnswerButton, TestWindowMenu::mnuBipassAnswerButton},
+    {&kTurboAnswer, TestWindowMenu::OptionsTurboAnswer},
+    {&kDontTell, TestWindowMenu::OptionsDontTell},
 };
-
-void ShowItem(frmMain& w, const char* item, bool shown)
-{
-    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item)))
-        found->SetVisible(shown);
-}
 
 // Hides the item of the mode in force and shows the other three; with no
 // item of its own (Show Only Correct Answer) all four are shown.
 void ShowModeItems(frmMain& w)
 {
     for (const ModeItem& entry : kModeItems)
-        ShowItem(w, entry.item, !InMode(w, *entry.mode));
+        desktop::ShowItem(entry.item, !InMode(w, *entry.mode));
 }
 
 bool HasItemOfItsOwn(const frmMain& w)

@@ -48,3 +48,8 @@ void frmMain::ClearAnsweredMarks()
     ZelD.SQLExecute(QStringLiteral("update Mark set XX=''"));
     marksBeyondMarkRows.clear();
 }
+
+void frmMain::ReadMarksAfresh()
+{
+    wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
+}

@@ -4,10 +4,10 @@
 // for a chapter without questions, a blank card and the offer to add some.
 #include "contents/frm_contents.h"
 #include "desktop/database_connection.h"
+#include "desktop/menu_bars.h"
 #include "framework/clock.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
-#include "framework/menu.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/answer_modes.h"
@@ -18,20 +18,6 @@
 #include "testwindow/settings_row.h"
 
 namespace {
-
-void ShowItem(frmMain& w, const char* item, bool shown)
-{
-    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item)))
-        found->SetVisible(shown);
-}
-
-void ShowAndEnableItem(frmMain& w, const char* item, bool on)
-{
-    if (fw::MenuItem* found = w.Menu(QString::fromLatin1(item))) {
-        found->SetVisible(on);
-        found->SetEnabled(on);
-    }
-}
 
 // The first row of the test straight onto the card, before UpdateDisplay
 // shows it in full.
@@ -67,8 +53,8 @@ void PrepareFirstQuestion(frmMain& w)
     for (fw::TextEdit* field : std::initializer_list<fw::TextEdit*>{w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD,
                                                                     w.txtAnswer, w.txtNotes, w.txtLevel})
         field->SetReadOnly(false);
-    ShowItem(w, "QuestionsUnlockQuestions", false);
-    ShowItem(w, "QuestionsLockQuestions", true);
+    desktop::ShowItem(TestWindowMenu::QuestionsUnlockQuestions, false);
+    desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, true);
     w.txtAnswer->SetVisible(true);
     w.lblState->SetText(QStringLiteral("Unlocked"));
     w.cmdNew->Push();
@@ -107,7 +93,7 @@ void frmMain::Event_Open()
 
     txtCloneTell->SetText(QString());
     SetCardPosition(1);
-    wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
+    ReadMarksAfresh();
     cmdTransfer->SetVisible(true);
 
     txtSkin->SetText(hub.txtSkin->Text());
@@ -133,8 +119,8 @@ void frmMain::Event_Open()
     lblTime->SetText(fw::LongTime());
 
     const bool wholeBank = chosen.IsWholeBank();
-    ShowAndEnableItem(*this, "RenumberDatabase", wholeBank);
-    ShowAndEnableItem(*this, "RenumberQuestions", !wholeBank);
+    desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
+    desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
 
     cs = test_queries::SelectWholeBank(ZelD);
     SetBankCount(cs.RecordCount());
@@ -157,7 +143,7 @@ void frmMain::Event_Open()
     card::ShowVideoButton(*this);
     UpdateDisplay();
     SetLoadedCount(rs.RecordCount());
-    ShowItem(*this, "QuestionsLockQuestions", false);
+    desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
     cmdSave2->SetVisible(false);
     card::ShowTeachButton(*this);
 
@@ -183,8 +169,8 @@ void frmMain::Event_Open()
     card::ShowOptionAreas(*this);
 
     const bool reviewOffered = !test_queries::IsWholeBank(hub.txtChapter->Text());
-    ShowItem(*this, "OptionsReviewMode", reviewOffered);
-    ShowItem(*this, "bar3", reviewOffered);
+    desktop::ShowItem(TestWindowMenu::OptionsReviewMode, reviewOffered);
+    desktop::ShowItem(TestWindowMenu::bar3, reviewOffered);
 
     recTextColor->SetVisible(false);
     recTextColor->SetEnabled(false);

@@ -90,6 +90,8 @@ public:
     void UpdateStopWatch();
     // Empties every mark of Mark (and those kept for positions beyond it).
     void ClearAnsweredMarks();
+    // wq := the Mark rows as stored, its cursor on the first.
+    void ReadMarksAfresh();
     // Makes `fresh` (open on the same file) the window's connection, with
     // every record set of the window bound to it, so that no write of an
     // answer goes through the connection let go (an answer refuses a set

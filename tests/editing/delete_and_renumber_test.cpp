@@ -1,8 +1,8 @@
 // Delete and the Renumber items: the chapter numbered 1..n in stored order,
 // Call unique across the bank, the card back on the same position, and an
 // emptied chapter's offer.
-#include "tests/support/case_printer.h"
 #include "editing_fixture.h"
+#include "tests/support/case_printer.h"
 
 #include "framework/windows.h"
 #include "tests/support/db_failure_guard.h"
@@ -71,7 +71,8 @@ TEST_F(DeleteAndRenumber, NoChangesNothing)
 TEST_F(DeleteAndRenumber, DeletingFromADrillLeavesTheWholeChapterNumbered)
 {
     frmMain& w = OpenUnlocked("Alpha");
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('1', '3')");
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('1', '3')"),
+                    frmMain::QuestionSet::Other());
     StandAt(w, 2);
     ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 3");
     Modal().AnswerYes();
@@ -123,8 +124,9 @@ TEST_F(LastQuestion, NoGoesBackToTheHub)
 TEST_F(DeleteAndRenumber, UnderTheWholeBankTheBankIsShownAndNoChapterAllOffered)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions");
+    w.FollowChapter(
+        chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions"), frmMain::QuestionSet::Other());
     StandAt(w, 5);
     Modal().AnswerYes();
     w.cmdDelete->Push();
@@ -141,7 +143,7 @@ TEST_F(DeleteAndRenumber, DeletingTheBanksLastQuestionUnderAllGoesBackToTheHub)
     Db().SQLExecute("DELETE FROM Questions WHERE ID > 1");
     frmMain& w = OpenUnlocked("Alpha");
     w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions");
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions"), frmMain::QuestionSet::Other());
     StandAt(w, 1);
     Modal().AnswerYes();
     Hub().Hide();
@@ -172,7 +174,8 @@ TEST_F(DeleteAndRenumber, RenumberingADrilledSubsetNumbersTheWholeChapterUniquel
     SetColumn("Alpha question 1", "QNUM", "9");
     SetColumn("Alpha question 4", "QNUM", "9");
     frmMain& w = OpenUnlocked("Alpha");
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND ID IN (3, 4)");
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND ID IN (3, 4)"),
+                    frmMain::QuestionSet::Other());
     w.ShowPosition(1);
     ASSERT_TRUE(w.ChooseMenu("RenumberQuestions"));
     EXPECT_EQ(ChapterColumn("Alpha", "QNUM"), Numbers(4));
@@ -186,7 +189,7 @@ TEST_F(DeleteAndRenumber, RenumberDatabaseNumbersTheWholeBankInStoredOrder)
     SetColumn("Alpha question 2", "Call", "1");
     SetColumn("Beta question 1", "Call", "");
     frmMain& w = OpenTest("All");
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta'");
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta'"), frmMain::QuestionSet::Other());
     const QStringList qnums = BankColumn("QNUM");
     ASSERT_TRUE(w.ChooseMenu("RenumberDatabase"));
     EXPECT_EQ(BankColumn("Call"), Numbers(6));

@@ -118,7 +118,8 @@ TEST_F(NewQuestion, ADrilledSetIsNumberedAfterTheWholeChapter)
 {
     frmMain& w = OpenUnlocked("Alpha");
     // Only two of the chapter's four questions loaded, as a drill leaves it.
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('2', '3')");
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('2', '3')"),
+                    frmMain::QuestionSet::Other());
     w.ShowPosition(1);
     w.cmdNew->Push();
     EXPECT_EQ(w.txtCount->Text(), "2");
@@ -141,7 +142,8 @@ TEST_F(NewQuestion, CallFollowsTheHighestNumberOfTheBank)
 TEST_F(NewQuestion, SavingUnderTheWholeBankShowsTheBankWithTheNewQuestion)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
+    w.FollowChapter(
+        chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
     w.cmdNew->Push();
     FillCard(w, "Bank wide", "D");
     w.cmdSave->Push();

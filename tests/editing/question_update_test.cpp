@@ -90,7 +90,8 @@ TEST_F(QuestionUpdate, TheRowIsFoundByItsKeyAmongRepeatedNumbers)
 TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
 {
     frmMain& w = OpenUnlocked("Alpha");
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('3', '4')");
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('3', '4')"),
+                    frmMain::QuestionSet::Other());
     w.ShowPosition(2);
     TypeText(w.txtC, "Drilled and edited");
     w.cmdSave2->Push();
@@ -104,7 +105,8 @@ TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
 {
     frmMain& w = OpenUnlocked("Beta");
     w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
-    w.rs = w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'");
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'"),
+                    frmMain::QuestionSet::Other());
     w.ShowPosition(1);
     TypeText(w.txtQuestion, "Beta question 2, edited");
     w.cmdSave2->Push();
@@ -134,7 +136,7 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
             "VALUES ('3', ?, 'Alpha question 2', 'B', '2', 'a', 'b', 'c', 'd', 'Alpha', ?, '1')",
             {c.cloneKey, c.call}));
         frmMain& w = OpenUnlocked("Alpha");
-        w.rs = w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'");
+        w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'"), frmMain::QuestionSet::Other());
         w.ShowPosition(1);
         TypeText(w.txtA, "Changed in the session");
         w.cmdSave2->Push();
