@@ -2,6 +2,9 @@
 
 #include "bankstats/chapter_queries.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace results {
 
 namespace {
@@ -55,6 +58,29 @@ std::vector<int> CountQuestions(db::Database& database, const QuestionScope& sco
     for (int i = 1; i <= int(values.size()); ++i)
         counts.push_back(counted.IdxField(i).StringValue().toInt()); // SUM of no rows is NULL: 0
     return counts;
+}
+
+QuestionTally TallyQuestions(db::Database& database, const QuestionScope& scope)
+{
+    // A scan of a large bank costs far more than the comparisons, so every
+    // count and the list come from one: the list as a JSON array of texts.
+    db::Values bound;
+    const QString own = scope.wholeBank ? QStringLiteral("1") : InScope(scope, bound);
+    const db::RecordSet tally = database.SQLSelect(
+        QStringLiteral("SELECT COUNT(*), SUM(own), SUM(own AND wrong), SUM(own AND memory = 'R'), "
+                       "SUM(own AND memory = 'X'), json_group_array(Question) FILTER (WHERE own AND wrong) "
+                       "FROM (SELECT ") +
+            own + QStringLiteral(" AS own, UPPER(X) = 'X' AS wrong, UPPER(Remember) AS memory, Question "
+                                 "FROM Questions)"),
+        bound);
+    QuestionTally t;
+    const auto count = [&tally](int column) { return tally.IdxField(column).StringValue().toInt(); };
+    t.counts = {.bank = count(1), .chapter = count(2), .incorrect = count(3), .unanswered = count(4),
+                .answered = count(5)};
+    const QJsonArray texts = QJsonDocument::fromJson(tally.IdxField(6).StringValue().toUtf8()).array();
+    for (const QJsonValue& text : texts)
+        t.wrongQuestions.append(text.toString());
+    return t;
 }
 
 int CountAllQuestions(db::Database& database)

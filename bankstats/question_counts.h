@@ -1,4 +1,5 @@
 #pragma once
+#include "bankstats/statistics_text.h"
 #include "db/database.h"
 
 #include <QString>
@@ -23,6 +24,14 @@ QuestionScope ScopeOf(const QString& chosen);
 // our own column names.
 std::vector<int> CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
                                 const QStringList& values);
+// The statistics' counts of the scope and the texts of its wrongly answered
+// questions (X = 'X', in table order), from one pass over the table.
+// `chapter` counts the scope's questions, the bank's for the whole bank.
+struct QuestionTally {
+    BankCounts counts;
+    QStringList wrongQuestions;
+};
+QuestionTally TallyQuestions(db::Database& database, const QuestionScope& scope);
 // Every question of the bank.
 int CountAllQuestions(db::Database& database);
 // The questions of the scope whose upper-cased column equals value.

@@ -10,25 +10,18 @@
 void frmContents::cmdGet_Action()
 {
     const results::QuestionScope scope = results::ScopeOf(txtK->Text());
-    results::BankCounts counts;
-    counts.bank = results::CountAllQuestions(ZelD);
-    GR = chapters::SelectQuestions(ZelD, txtK->Text());
-    counts.chapter = GR.RecordCount();
+    // For the bank, the rows of a chapter named "All" would count nothing shown.
+    GR = scope.wholeBank ? db::RecordSet() : chapters::SelectQuestions(ZelD, scope.chapter);
+    const results::QuestionTally tally = results::TallyQuestions(ZelD, scope);
+    const results::BankCounts& counts = tally.counts;
 
     List2->DeleteAllRows();
     txtN->SetText(QString());
-    rs = results::SelectQuestions(ZelD, scope, QStringLiteral("X"), QStringLiteral("X"));
-    while (!rs.AtEOF()) {
-        List2->AddRow(rs.Field(QStringLiteral("Question")).StringValue());
+    for (const QString& question : tally.wrongQuestions) {
+        List2->AddRow(question);
         List2->AddRow(QString());
-        ++counts.incorrect;
-        rs.MoveNext();
         fw::YieldToEventLoop();
     }
-    const std::vector<int> remembered =
-        results::CountQuestions(ZelD, scope, QStringLiteral("Remember"), {QStringLiteral("R"), QStringLiteral("X")});
-    counts.unanswered = remembered[0];
-    counts.answered = remembered[1];
 
     const results::BankStatistics s = results::DescribeStatistics(txtChapter->Text(), scope.wholeBank, counts);
     txtCC->SetText(s.answered);
