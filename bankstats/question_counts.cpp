@@ -32,6 +32,13 @@ int FirstNumber(const db::RecordSet& set)
     return set.AtEOF() ? 0 : set.IdxField(1).StringValue().toInt();
 }
 
+// A mark in any capitals: only 'x' and 'X' upper-case to "X", 'r' and 'R' to
+// "R", so plain comparisons (here and in SQL) do without upper-casing a row.
+bool IsMark(const QString& value, QChar mark)
+{
+    return value.size() == 1 && value[0].toUpper() == mark;
+}
+
 } // namespace
 
 QuestionScope ScopeOf(const QString& chosen)
@@ -39,47 +46,42 @@ QuestionScope ScopeOf(const QString& chosen)
     return {QString::compare(chosen, QStringLiteral("All"), Qt::CaseInsensitive) == 0, chosen};
 }
 
-std::vector<int> CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
-                                const QStringList& values)
+QuestionTally TallyTheBank(db::Database& database)
 {
-    // Every row is read once, however many values are counted: a scan of a
-    // large bank costs far more than the comparisons.
-    QStringList sums;
-    db::Values bound;
-    for (const QString& value : values) {
-        sums.append(QStringLiteral("SUM(UPPER(") + column + QStringLiteral(") = UPPER(?))"));
-        bound.push_back(value);
-    }
-    QString sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM Questions");
-    if (!scope.wholeBank)
-        sql += QStringLiteral(" WHERE ") + InScope(scope, bound);
-    const db::RecordSet counted = database.SQLSelect(sql, bound);
-    std::vector<int> counts;
-    for (int i = 1; i <= int(values.size()); ++i)
-        counts.push_back(counted.IdxField(i).StringValue().toInt()); // SUM of no rows is NULL: 0
-    return counts;
-}
-
-QuestionTally TallyQuestions(db::Database& database, const QuestionScope& scope)
-{
-    // A scan of a large bank costs far more than the comparisons, so every
-    // count and the list come from one: the list as a JSON array of texts.
-    db::Values bound;
-    const QString own = scope.wholeBank ? QStringLiteral("1") : InScope(scope, bound);
+    // A scan of a large bank costs far more than the comparisons, so the
+    // counts and the list come from one, the list as a JSON array of texts.
     const db::RecordSet tally = database.SQLSelect(
-        QStringLiteral("SELECT COUNT(*), SUM(own), SUM(own AND wrong), SUM(own AND memory = 'R'), "
-                       "SUM(own AND memory = 'X'), json_group_array(Question) FILTER (WHERE own AND wrong) "
-                       "FROM (SELECT ") +
-            own + QStringLiteral(" AS own, UPPER(X) = 'X' AS wrong, UPPER(Remember) AS memory, Question "
-                                 "FROM Questions)"),
-        bound);
+        QStringLiteral("SELECT COUNT(*), SUM(Remember IN ('R', 'r')), SUM(Remember IN ('X', 'x')), "
+                       "json_group_array(Question) FILTER (WHERE X IN ('X', 'x')) FROM Questions"));
     QuestionTally t;
-    const auto count = [&tally](int column) { return tally.IdxField(column).StringValue().toInt(); };
-    t.counts = {.bank = count(1), .chapter = count(2), .incorrect = count(3), .unanswered = count(4),
-                .answered = count(5)};
-    const QJsonArray texts = QJsonDocument::fromJson(tally.IdxField(6).StringValue().toUtf8()).array();
+    const QJsonArray texts = QJsonDocument::fromJson(tally.IdxField(4).StringValue().toUtf8()).array();
     for (const QJsonValue& text : texts)
         t.wrongQuestions.append(text.toString());
+    const int bank = FirstNumber(tally);
+    t.counts = {.bank = bank,
+                .chapter = bank,
+                .incorrect = int(t.wrongQuestions.size()),
+                .unanswered = tally.IdxField(2).StringValue().toInt(), // SUM of no rows is NULL: 0
+                .answered = tally.IdxField(3).StringValue().toInt()};
+    return t;
+}
+
+QuestionTally TallyRows(db::RecordSet& rows)
+{
+    const int x = rows.FieldPosition(QStringLiteral("X"));
+    const int remember = rows.FieldPosition(QStringLiteral("Remember"));
+    const int question = rows.FieldPosition(QStringLiteral("Question"));
+    QuestionTally t;
+    for (rows.MoveFirst(); !rows.AtEOF(); rows.MoveNext()) {
+        ++t.counts.chapter;
+        if (IsMark(rows.IdxField(x).StringValue(), QLatin1Char('X')))
+            t.wrongQuestions.append(rows.IdxField(question).StringValue());
+        const QString memory = rows.IdxField(remember).StringValue();
+        t.counts.unanswered += IsMark(memory, QLatin1Char('R'));
+        t.counts.answered += IsMark(memory, QLatin1Char('X'));
+    }
+    rows.MoveFirst();
+    t.counts.incorrect = int(t.wrongQuestions.size());
     return t;
 }
 

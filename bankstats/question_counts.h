@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 namespace results {
 
 // Which questions a count or list covers: the whole bank, or the questions of
@@ -19,19 +17,17 @@ struct QuestionScope {
 // "All" (in any capitals) means the whole bank.
 QuestionScope ScopeOf(const QString& chosen);
 
-// For each value, the questions of the scope whose upper-cased column equals
-// it, counted by the database in one pass over the table. Column is one of
-// our own column names.
-std::vector<int> CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
-                                const QStringList& values);
-// The statistics' counts of the scope and the texts of its wrongly answered
-// questions (X = 'X', in table order), from one pass over the table.
-// `chapter` counts the scope's questions, the bank's for the whole bank.
+// The statistics' counts and the texts of the wrongly answered questions
+// (X = 'X', in table order).
 struct QuestionTally {
     BankCounts counts;
     QStringList wrongQuestions;
 };
-QuestionTally TallyQuestions(db::Database& database, const QuestionScope& scope);
+// Of the whole bank (its chapter count is the bank's), from one pass over the table.
+QuestionTally TallyTheBank(db::Database& database);
+// Of rows already read, all columns (a chapter's questions), the rows passed
+// once and left at their first; the bank's count stays 0.
+QuestionTally TallyRows(db::RecordSet& rows);
 // Every question of the bank.
 int CountAllQuestions(db::Database& database);
 // The questions of the scope whose upper-cased column equals value.

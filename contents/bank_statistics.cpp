@@ -10,9 +10,19 @@
 void frmContents::cmdGet_Action()
 {
     const results::QuestionScope scope = results::ScopeOf(txtK->Text());
-    // For the bank, the rows of a chapter named "All" would count nothing shown.
-    GR = scope.wholeBank ? db::RecordSet() : chapters::SelectQuestions(ZelD, scope.chapter);
-    const results::QuestionTally tally = results::TallyQuestions(ZelD, scope);
+    // The bank is counted in one pass; a chapter's counts come from its rows,
+    // read once into GR, and the bank's count from SQLite's count of the
+    // table. For the bank, GR (the rows of a chapter named "All") would
+    // count nothing shown.
+    results::QuestionTally tally;
+    if (scope.wholeBank) {
+        GR = db::RecordSet();
+        tally = results::TallyTheBank(ZelD);
+    } else {
+        GR = chapters::SelectQuestions(ZelD, scope.chapter);
+        tally = results::TallyRows(GR);
+        tally.counts.bank = results::CountAllQuestions(ZelD);
+    }
     const results::BankCounts& counts = tally.counts;
 
     List2->DeleteAllRows();
