@@ -54,18 +54,35 @@ QWindow* KeyWindow()
     return nullptr;
 }
 
+xcb_connection_t* XConnection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 // Whether the X server gives the keyboard focus to the window now. A round
 // trip: every event the server sent before its answer is on its way to Qt.
 bool ServerFocusIs(QWidget* frame)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = XConnection();
     if (!connection)
         return true; // not on X: Qt's own idea is all there is
     xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool ours = reply && reply->focus == static_cast<xcb_window_t>(frame->winId());
     std::free(reply);
     return ours;
+}
+
+// Takes the keyboard focus from every window and waits until Qt has let go
+// of its focus window too (it does 400 ms after the last focus went).
+void DropFocus()
+{
+    xcb_connection_t* connection = XConnection();
+    if (!connection)
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 2000);
 }
 
 bool HoldsFocus(QWidget* frame)
@@ -102,6 +119,12 @@ bool Activate(fw::Window& window)
             if (HoldsFocus(frame))
                 return true;
         }
+        // Seen under load: the server gives it the focus and Qt keeps a focus
+        // window, yet has no active window; asking again changes nothing Qt
+        // sees. The focus goes away and comes back, as when a user clicks
+        // elsewhere and back.
+        if (ServerFocusIs(frame))
+            DropFocus();
     }
     return false;
 }
