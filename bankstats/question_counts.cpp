@@ -2,6 +2,9 @@
 
 #include "bankstats/chapter_queries.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace results {
 
 namespace {
@@ -30,6 +33,13 @@ int FirstNumber(const db::RecordSet& set)
     return set.AtEOF() ? 0 : set.IdxField(1).StringValue().toInt();
 }
 
+// A mark in any capitals: only 'x' and 'X' upper-case to "X", 'r' and 'R' to
+// "R", so plain comparisons (here and in SQL) do without upper-casing a row.
+bool IsMark(const QString& value, QChar mark)
+{
+    return value.size() == 1 && value[0].toUpper() == mark;
+}
+
 } // namespace
 
 QuestionScope ScopeOf(const QString& chosen)
@@ -42,25 +52,43 @@ QuestionScope ScopeOf(const chapters::ChapterRow& chapter)
     return {chapter.IsWholeBank(), chapter.Name(), chapter.RowId()};
 }
 
-std::vector<int> CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
-                                const QStringList& values)
+QuestionTally TallyTheBank(db::Database& database)
 {
-    // Every row is read once, however many values are counted: a scan of a
-    // large bank costs far more than the comparisons.
-    QStringList sums;
-    db::Values bound;
-    for (const QString& value : values) {
-        sums.append(QStringLiteral("SUM(UPPER(") + column + QStringLiteral(") = UPPER(?))"));
-        bound.push_back(value);
+    // A scan of a large bank costs far more than the comparisons, so the
+    // counts and the list come from one, the list as a JSON array of texts.
+    const db::RecordSet tally = database.SQLSelect(
+        QStringLiteral("SELECT COUNT(*), SUM(Remember IN ('R', 'r')), SUM(Remember IN ('X', 'x')), "
+                       "json_group_array(Question) FILTER (WHERE X IN ('X', 'x')) FROM Questions"));
+    QuestionTally t;
+    const QJsonArray texts = QJsonDocument::fromJson(tally.IdxField(4).StringValue().toUtf8()).array();
+    for (const QJsonValue& text : texts)
+        t.wrongQuestions.append(text.toString());
+    const int bank = FirstNumber(tally);
+    t.counts = {.bank = bank,
+                .chapter = bank,
+                .incorrect = int(t.wrongQuestions.size()),
+                .unanswered = tally.IdxField(2).StringValue().toInt(), // SUM of no rows is NULL: 0
+                .answered = tally.IdxField(3).StringValue().toInt()};
+    return t;
+}
+
+QuestionTally TallyRows(db::RecordSet& rows)
+{
+    const int x = rows.FieldPosition(QStringLiteral("X"));
+    const int remember = rows.FieldPosition(QStringLiteral("Remember"));
+    const int question = rows.FieldPosition(QStringLiteral("Question"));
+    QuestionTally t;
+    for (rows.MoveFirst(); !rows.AtEOF(); rows.MoveNext()) {
+        ++t.counts.chapter;
+        if (IsMark(rows.IdxField(x).StringValue(), QLatin1Char('X')))
+            t.wrongQuestions.append(rows.IdxField(question).StringValue());
+        const QString memory = rows.IdxField(remember).StringValue();
+        t.counts.unanswered += IsMark(memory, QLatin1Char('R'));
+        t.counts.answered += IsMark(memory, QLatin1Char('X'));
     }
-    QString sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM Questions");
-    if (!scope.wholeBank)
-        sql += QStringLiteral(" WHERE ") + InScope(scope, bound);
-    const db::RecordSet counted = database.SQLSelect(sql, bound);
-    std::vector<int> counts;
-    for (int i = 1; i <= int(values.size()); ++i)
-        counts.push_back(counted.IdxField(i).StringValue().toInt()); // SUM of no rows is NULL: 0
-    return counts;
+    rows.MoveFirst();
+    t.counts.incorrect = int(t.wrongQuestions.size());
+    return t;
 }
 
 int CountAllQuestions(db::Database& database)

@@ -1,11 +1,10 @@
 #pragma once
 #include "bankstats/chapter_queries.h"
+#include "bankstats/statistics_text.h"
 #include "db/database.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 namespace results {
 
@@ -21,11 +20,17 @@ struct QuestionScope {
 QuestionScope ScopeOf(const QString& chosen);
 QuestionScope ScopeOf(const chapters::ChapterRow& chapter);
 
-// For each value, the questions of the scope whose upper-cased column equals
-// it, counted by the database in one pass over the table. Column is one of
-// our own column names.
-std::vector<int> CountQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
-                                const QStringList& values);
+// The statistics' counts and the texts of the wrongly answered questions
+// (X = 'X', in table order).
+struct QuestionTally {
+    BankCounts counts;
+    QStringList wrongQuestions;
+};
+// Of the whole bank (its chapter count is the bank's), from one pass over the table.
+QuestionTally TallyTheBank(db::Database& database);
+// Of rows already read, all columns (a chapter's questions), the rows passed
+// once and left at their first; the bank's count stays 0.
+QuestionTally TallyRows(db::RecordSet& rows);
 // Every question of the bank.
 int CountAllQuestions(db::Database& database);
 // The questions of the scope whose upper-cased column equals value.

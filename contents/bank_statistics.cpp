@@ -10,25 +10,28 @@
 void frmContents::cmdGet_Action()
 {
     const results::QuestionScope scope = results::ScopeOf(txtK->Text());
-    results::BankCounts counts;
-    counts.bank = results::CountAllQuestions(ZelD);
-    GR = chapters::SelectQuestions(ZelD, txtK->Text());
-    counts.chapter = GR.RecordCount();
+    // The bank is counted in one pass; a chapter's counts come from its rows,
+    // read once into GR, and the bank's count from SQLite's count of the
+    // table. For the bank, GR (the rows of a chapter named "All") would
+    // count nothing shown.
+    results::QuestionTally tally;
+    if (scope.wholeBank) {
+        GR = db::RecordSet();
+        tally = results::TallyTheBank(ZelD);
+    } else {
+        GR = chapters::SelectQuestions(ZelD, scope.chapter);
+        tally = results::TallyRows(GR);
+        tally.counts.bank = results::CountAllQuestions(ZelD);
+    }
+    const results::BankCounts& counts = tally.counts;
 
     List2->DeleteAllRows();
     txtN->SetText(QString());
-    rs = results::SelectQuestions(ZelD, scope, QStringLiteral("X"), QStringLiteral("X"));
-    while (!rs.AtEOF()) {
-        List2->AddRow(rs.Field(QStringLiteral("Question")).StringValue());
+    for (const QString& question : tally.wrongQuestions) {
+        List2->AddRow(question);
         List2->AddRow(QString());
-        ++counts.incorrect;
-        rs.MoveNext();
         fw::YieldToEventLoop();
     }
-    const std::vector<int> remembered =
-        results::CountQuestions(ZelD, scope, QStringLiteral("Remember"), {QStringLiteral("R"), QStringLiteral("X")});
-    counts.unanswered = remembered[0];
-    counts.answered = remembered[1];
 
     const results::BankStatistics s = results::DescribeStatistics(txtChapter->Text(), scope.wholeBank, counts);
     txtCC->SetText(s.answered);

@@ -44,14 +44,17 @@ void frmImage::Event_Open()
         txtImage->SetText(test.txtImage->Text());
         txtVideo->SetText(test.txtVideo->Text());
     }
-    if (txtImage->Text().isEmpty())
-        cmdDelete->SetEnabled(false);
-    else
+    if (!txtImage->Text().isEmpty())
         Canvas1->SetBackdrop(media_files::Picture(txtImage->Text()));
-    if (txtVideo->Text().isEmpty())
-        cmdDeleteVideo->SetEnabled(false);
-    else
+    if (!txtVideo->Text().isEmpty())
         mov1->SetMovie(TheVideo(txtVideo->Text()));
+    FollowAttached();
+}
+
+void frmImage::FollowAttached()
+{
+    cmdDelete->SetEnabled(!txtImage->Text().isEmpty());
+    cmdDeleteVideo->SetEnabled(!txtVideo->Text().isEmpty());
 }
 
 frmMain* frmImage::CurrentQuestion()
@@ -77,12 +80,15 @@ bool frmImage::StoreName(frmMain& test, const QString& column, const QString& na
     // road every write-back takes.
     fw::TextEdit* mirror = column == kPictureColumn ? test.txtImage : test.txtVideo;
     mirror->SetText(name);
-    if (!editing::StoreCardChanges(test, {column}).stored) {
+    const bool stored = editing::StoreCardChanges(test, {column}).stored;
+    if (!stored) {
         mirror->SetText(test.rs.Field(column).StringValue());
-        fw::MsgBox(db::NotSavedMessage(test.ZelD));
-        return false;
+        (column == kPictureColumn ? txtImage : txtVideo)->SetText(mirror->Text());
     }
-    return true;
+    FollowAttached();
+    if (!stored)
+        fw::MsgBox(db::NotSavedMessage(test.ZelD));
+    return stored;
 }
 
 void frmImage::cmdLoad_Action()
@@ -116,8 +122,6 @@ void frmImage::cmdDelete_Action()
     frmMain* test = CurrentQuestion();
     if (!test)
         return;
-    if (!txtImage->Text().isEmpty())
-        cmdDelete->SetEnabled(false);
     if (fw::MsgBox(QStringLiteral("Do you really want to delete this picture? "), fw::kYesNo | fw::kQuestionIcon) !=
         fw::kYes)
         return;
@@ -160,8 +164,6 @@ void frmImage::cmdDeleteVideo_Action()
     frmMain* test = CurrentQuestion();
     if (!test)
         return;
-    if (!txtVideo->Text().isEmpty())
-        cmdDeleteVideo->SetEnabled(false);
     if (fw::MsgBox(QStringLiteral("Do you really want to delete this video? "), fw::kYesNo | fw::kQuestionIcon) !=
         fw::kYes)
         return;

@@ -43,4 +43,6 @@ private:
     // Writes the name into the current row's column and its mirror field;
     // false (told to the user) when it could not be stored.
     bool StoreName(frmMain& test, const QString& column, const QString& name);
+    // Delete Image and Delete Video enabled while a picture, a video is attached.
+    void FollowAttached();
 };

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -41,16 +42,30 @@ QFontMetrics MetricsOf(const QPainter& painter)
 
 namespace {
 
-// Whether a word may be cut before position `at`: never inside a character
-// made of a surrogate pair or before a combining mark.
-bool MayCutBefore(const QString& word, qsizetype at)
+// The last place at or before `at` where a word may be cut: the end of a
+// character as users see it (a grapheme cluster: a flag, a family joined by
+// zero-width joiners, an emoji with its skin tone, a letter with its marks, a
+// Hangul syllable of jamo). 0 when the first character reaches past `at`.
+qsizetype CutAtOrBefore(const QString& word, qsizetype at)
 {
-    return at <= 0 || at >= word.size() ||
-           (!word[at - 1].isHighSurrogate() && !word[at].isLowSurrogate() && !word[at].isMark());
+    if (at <= 0 || at >= word.size())
+        return at;
+    // Whether `at` is a boundary depends on what comes before it and on the
+    // character after it, never on the rest of the word.
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, word.constData(), std::min(word.size(), at + 2));
+    clusters.setPosition(at);
+    return clusters.isAtBoundary() ? at : std::max<qsizetype>(clusters.toPreviousBoundary(), 0);
+}
+
+// The end of the word's first character as users see it.
+qsizetype FirstCharacterEnd(const QString& word)
+{
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, word);
+    return std::max<qsizetype>(clusters.toNextBoundary(), 1);
 }
 
 // The length of the longest start of `word` that fits the width: the whole
-// word when it fits, else at least one character with its marks, which goes
+// word when it fits, else at least one character as users see it, which goes
 // on a line of its own when even that is too wide. Searched by doubling, then
 // halving, so that the measuring grows with a line's length, not the word's.
 qsizetype FittingStart(const QString& word, int wrapWidth, const std::function<int(const QString&)>& width)
@@ -72,15 +87,8 @@ qsizetype FittingStart(const QString& word, int wrapWidth, const std::function<i
         const qsizetype middle = good + (bad - good) / 2;
         (fits(middle) ? good : bad) = middle;
     }
-    qsizetype cut = good;
-    while (cut > 0 && !MayCutBefore(word, cut))
-        --cut;
-    if (cut == 0) {
-        cut = 1;
-        while (cut < word.size() && !MayCutBefore(word, cut))
-            ++cut;
-    }
-    return cut;
+    const qsizetype cut = CutAtOrBefore(word, good);
+    return cut > 0 ? cut : FirstCharacterEnd(word);
 }
 
 } // namespace

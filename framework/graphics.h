@@ -14,7 +14,8 @@ namespace fw {
 // The lines a text takes: CR (and LF) begin a new line; with a wrap width > 0
 // each line breaks at blanks so that it fits that width as `width` measures
 // it, and a word wider than the whole width begins a line and is cut where
-// the width ends, so nothing reaches past it.
+// the width ends, so nothing reaches past it, between two characters as
+// users see them (grapheme clusters).
 QStringList WrapText(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width);
 
 // Drawing on a window, a canvas, a picture or a printed page: the pen state

@@ -2,7 +2,9 @@
 // for each position: opening it on the whole bank, one ">Next>", and one
 // answered question at the first, the 15,000th and the last position: in
 // "Bypass Answer Button" one click, the pick that presses the Answer step;
-// in "Use Answer Button" two, the pick and the press of "Answer".
+// in "Use Answer Button" two, the pick and the press of "Answer". And the
+// first opening of a fresh process on 20,000 and 100,000 questions.
+#include "bench/session/first_opening.h"
 #include "bench/support/program_bench.h"
 #include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
@@ -107,7 +109,14 @@ void ChooseYielding(const QString&)
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
 }
 
-BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
+void FirstOpening(benchmark::State& state)
+{
+    bench_session::FirstOpening(state);
+}
+
+// The first opening of a process (fonts, pictures, the first layout) costs
+// ten times a steady one; the warm-up keeps it out of the figure.
+BENCHMARK(Opening)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0);
 BENCHMARK(Next)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnsweredQuestion)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(15000)->Arg(kQuestions)->UseRealTime();
 BENCHMARK(AnsweredQuestionWithAnswerButton)
@@ -116,11 +125,21 @@ BENCHMARK(AnsweredQuestionWithAnswerButton)
     ->Arg(15000)
     ->Arg(kQuestions)
     ->UseRealTime();
+BENCHMARK(FirstOpening)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(kQuestions)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (bench_session::IsFirstOpeningProcess(argc, argv))
+        return bench_session::RunFirstOpeningProcess(argc, argv);
     // GeneratedBank gives a Mark row for every question.
     const auto bank = test_support::BankBuilder(db::GeneratedBank(kQuestions, kChapters));
     return bench_support::RunOnBank(argc, argv, bank, ChooseYielding);

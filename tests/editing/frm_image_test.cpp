@@ -160,7 +160,7 @@ TEST_F(ImageWindow, DeleteImageAsksAndRemovesTheNameButNotTheFile)
     Modal().AnswerNo();
     image.cmdDelete->Push();
     EXPECT_EQ(Modal().MessageTexts(), QStringList({"Do you really want to delete this picture? "}));
-    EXPECT_FALSE(image.cmdDelete->Enabled());
+    EXPECT_TRUE(image.cmdDelete->Enabled()) << "the picture is still attached";
     EXPECT_EQ(Column("Alpha question 1", "Picture"), "p.png");
     EXPECT_EQ(image.txtImage->Text(), "p.png");
 
@@ -169,6 +169,7 @@ TEST_F(ImageWindow, DeleteImageAsksAndRemovesTheNameButNotTheFile)
     EXPECT_EQ(Column("Alpha question 1", "Picture"), "");
     EXPECT_EQ(w.txtImage->Text(), "");
     EXPECT_EQ(image.txtImage->Text(), "");
+    EXPECT_FALSE(image.cmdDelete->Enabled());
     EXPECT_FALSE(image.Canvas1->Visible());
     EXPECT_FALSE(w.cmdPicture->Visible());
     EXPECT_EQ(UpdatePresses(), (std::vector<UpdatePress>{{"", "", ""}}));

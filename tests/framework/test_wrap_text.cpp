@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,7 +68,6 @@ TEST(WrapText, AWordWiderThanTheLineIsCutAtTheWidth)
         int wrap;
         QStringList lines;
     };
-    const QString pair = QString::fromUtf8("\U0001D400"); // one character, two UTF-16 units
     const std::vector<Case> cases = {
         {"a word alone", "abcdefghijkl", 50, {"abcde", "fghij", "kl"}},
         {"an address after a word begins its own line",
@@ -76,11 +76,69 @@ TEST(WrapText, AWordWiderThanTheLineIsCutAtTheWidth)
          {"Read", "https://ex", ".org/abc", "first."}},
         {"the last piece takes the words that fit after it", "abcdefg hi jk", 50, {"abcde", "fg hi", "jk"}},
         {"a character wider than the line stands alone", "abc", 5, {"a", "b", "c"}},
-        {"no cut inside a surrogate pair", "ab" + pair + "cd", 30, {"ab", pair + "c", "d"}},
-        {"no cut before a combining mark", QString::fromUtf8("abe\u0301cd"), 30, {"ab", QString::fromUtf8("e\u0301c"), "d"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::WrapText(c.text, c.wrap, width), c.lines) << c.what;
+}
+
+// Characters as users see them, each several UTF-16 units, at 10 a unit.
+const QString kPair = QString::fromUtf8("\U0001D400");
+const QString kFlags = QString::fromUtf8("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EE\U0001F1F9"); // DE FR IT
+const QString kFamily = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // joined by ZWJ
+const QString kThumb = QString::fromUtf8("\U0001F44D\U0001F3FD");                           // with a skin tone
+const QString kAccented = QString::fromUtf8("e\u0301\u0323");                                // two marks
+const QString kHan = QString::fromUtf8("\u1112\u1161\u11AB"), kGuk = QString::fromUtf8("\u1100\u116E\u11A8");
+
+TEST(WrapText, AWordIsCutOnlyBetweenCharactersAsUsersSeeThem)
+{
+    const auto width = [](const QString& s) { return static_cast<int>(s.size()) * 10; };
+    struct Case {
+        const char* what;
+        QString text;
+        int wrap;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {"a surrogate pair", "ab" + kPair + "cd", 30, {"ab", kPair + "c", "d"}},
+        {"combining marks", "ab" + kAccented + "cd", 40, {"ab", kAccented + "c", "d"}},
+        {"flags: two regional indicators each", kFlags, 70, {kFlags.mid(0, 4), kFlags.mid(4, 4), kFlags.mid(8, 4)}},
+        {"flags, two to a line", kFlags, 90, {kFlags.left(8), kFlags.mid(8)}},
+        {"a family joined by zero-width joiners", "ab" + kFamily + "cd", 50, {"ab", kFamily, "cd"}},
+        {"a family after letters that fit", "abc" + kFamily, 100, {"abc", kFamily}},
+        {"an emoji and its skin tone", "ab" + kThumb + "cd", 50, {"ab", kThumb + "c", "d"}},
+        {"Hangul syllables of conjoining jamo", kHan + kGuk + kHan, 40, {kHan, kGuk, kHan}},
+        {"Hangul, two syllables to a line", kHan + kGuk + kHan, 60, {kHan + kGuk, kHan}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::WrapText(c.text, c.wrap, width), c.lines) << c.what;
+}
+
+// A long run of such characters in real type: every cut falls between two
+// of them, whatever the size of the type and the width of the line.
+TEST(WrapText, ARunOfEmojiIsCutOnlyAtClusterBoundaries)
+{
+    const QStringList pool = {kFlags.left(4), kFamily, kThumb, kAccented, kHan, "x", kPair};
+    QRandomGenerator random(11);
+    for (int round = 0; round < 40; ++round) {
+        QString text;
+        for (int i = 0; i < 200; ++i)
+            text += pool[random.bounded(pool.size())];
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10 + random.bounded(8));
+        const QFontMetrics metrics(font);
+        const int wrap = 60 + random.bounded(300);
+        SCOPED_TRACE(std::to_string(round) + " at " + std::to_string(wrap));
+        const QStringList lines =
+            fw::WrapText(text, wrap, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+        ASSERT_EQ(lines.join(QString()), text);
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+        qsizetype at = 0;
+        for (const QString& line : lines.mid(0, lines.size() - 1)) {
+            at += line.size();
+            clusters.setPosition(at);
+            EXPECT_TRUE(clusters.isAtBoundary()) << "cut inside a character at " << at;
+        }
+    }
 }
 
 TEST(WrapText, ALongWordIsCutWithMeasuresOfALineAtATime)

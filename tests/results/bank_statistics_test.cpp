@@ -83,6 +83,22 @@ TEST_F(BankStatisticsTest, EveryPressReplacesTheWholeResult)
     EXPECT_FALSE(hub.staCount->Text().contains("Correctly Answered"));
 }
 
+// The list comes back from the database with the counts: every text as it
+// is stored, whatever characters it holds, and a question without text as an
+// empty row, in table order.
+TEST_F(BankStatisticsTest, ListedQuestionsKeepTheirTextsInTableOrder)
+{
+    const QString awkward = QString::fromUtf8("She said \"stop\" \\ then\r\nleft, na\u00efve \U0001F44D\U0001F3FD {\"[x]\"}\t\u0001");
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Question = ? WHERE Question = 'Anatomy question 2'", {awkward}));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Question = NULL WHERE Question = 'Cardiology question 3'"));
+    frmContents& hub = Hub();
+    hub.Reset->Raise("MouseDown");
+    EXPECT_EQ(ListRows(hub.List2), (QStringList{awkward, "", "", ""}));
+    EXPECT_EQ(hub.txtN->Text(), "2");
+    Choose("Anatomy");
+    EXPECT_EQ(ListRows(hub.List2), (QStringList{awkward, ""}));
+}
+
 TEST_F(BankStatisticsTest, TheShownChapterNamesTheTextAndTheChosenOneIsCounted)
 {
     frmContents& hub = Hub();

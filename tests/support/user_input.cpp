@@ -8,14 +8,18 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace test_support::user {
 namespace {
@@ -50,6 +54,42 @@ QWindow* KeyWindow()
     return nullptr;
 }
 
+xcb_connection_t* XConnection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Whether the X server gives the keyboard focus to the window now. A round
+// trip: every event the server sent before its answer is on its way to Qt.
+bool ServerFocusIs(QWidget* frame)
+{
+    xcb_connection_t* connection = XConnection();
+    if (!connection)
+        return true; // not on X: Qt's own idea is all there is
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool ours = reply && reply->focus == static_cast<xcb_window_t>(frame->winId());
+    std::free(reply);
+    return ours;
+}
+
+// Takes the keyboard focus from every window and waits until Qt has let go
+// of its focus window too (it does 400 ms after the last focus went).
+void DropFocus()
+{
+    xcb_connection_t* connection = XConnection();
+    if (!connection)
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 2000);
+}
+
+bool HoldsFocus(QWidget* frame)
+{
+    return QApplication::activeWindow() == frame && frame->windowHandle() && frame->windowHandle()->isActive();
+}
+
 } // namespace
 
 void Settle(int ms)
@@ -65,11 +105,28 @@ bool Activate(fw::Window& window)
     QWidget* frame = window.NativeWindow();
     if (!frame)
         return false;
-    frame->raise();
-    frame->activateWindow();
-    const bool active = QTest::qWaitForWindowActive(frame, 5000);
-    Settle(0);
-    return active && QApplication::activeWindow() == frame;
+    // On a busy machine the server can still be handing the focus around
+    // (a window closed a moment ago, a request with an older time stamp),
+    // and Qt drops a focus it lost 400 ms later. So the window asks until
+    // the server says it has the focus and Qt, with every event read that
+    // came before, agrees; the deadline is only for a window that never can.
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        frame->raise();
+        frame->activateWindow();
+        if (QTest::qWaitFor([frame] { return ServerFocusIs(frame) && HoldsFocus(frame); }, 2000)) {
+            Settle(0);
+            if (HoldsFocus(frame))
+                return true;
+        }
+        // Seen under load: the server gives it the focus and Qt keeps a focus
+        // window, yet has no active window; asking again changes nothing Qt
+        // sees. The focus goes away and comes back, as when a user clicks
+        // elsewhere and back.
+        if (ServerFocusIs(frame))
+            DropFocus();
+    }
+    return false;
 }
 
 QPoint Centre(const fw::RectControl* control)
@@ -239,8 +296,11 @@ void WhenModal(std::function<void(fw::Window& modal)> steps, int patienceMs)
             return;
         poll->stop();
         poll->deleteLater();
-        if (modal)
+        if (modal) {
+            // Keys typed into it go where the focus is: it must hold it first.
+            Activate(*modal);
             steps(*modal);
+        }
     });
     poll->start();
 }

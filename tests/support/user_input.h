@@ -21,8 +21,9 @@ class Listbox;
 
 namespace test_support::user {
 
-// Shows the window, raises it and waits until it is the active window
-// holding the keyboard focus. False when it did not become active.
+// Shows the window, raises it and waits until the X server has given it the
+// keyboard focus and Qt has it as the active window, asking again when the
+// focus went elsewhere meanwhile. False when it never became active.
 bool Activate(fw::Window& window);
 
 // The control's centre, in the control's coordinates.
@@ -64,9 +65,10 @@ QImage Shown(const fw::RectControl* control);
 // Runs the event queue and moves the virtual clock on by `ms`.
 void Settle(int ms = 20);
 
-// Runs `steps` once a modal window is up and waiting for the user: the test's
-// input into it while the program waits inside its modal loop. The steps
-// usually end by closing it. Gives up after `patienceMs` of real time.
-void WhenModal(std::function<void(fw::Window& modal)> steps, int patienceMs = 5000);
+// Runs `steps` once a modal window is up, waiting for the user and active:
+// the test's input into it while the program waits inside its modal loop.
+// The steps usually end by closing it. Gives up after `patienceMs` of real
+// time, a bound for a window that never comes, not a wait.
+void WhenModal(std::function<void(fw::Window& modal)> steps, int patienceMs = 30000);
 
 } // namespace test_support::user
