@@ -82,7 +82,8 @@ void DropFocus()
         return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
     xcb_flush(connection);
-    QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 2000);
+    // Activating again follows whether or not Qt let go in time.
+    (void)QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 2000);
 }
 
 bool HoldsFocus(QWidget* frame)
