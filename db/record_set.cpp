@@ -186,6 +186,11 @@ bool RecordSet::AtBOF() const
     return d_->position < 0 || d_->rows.RowCount() == 0;
 }
 
+int RecordSet::Position() const
+{
+    return d_->position < 0 ? 0 : int(d_->position) + 1;
+}
+
 void RecordSet::MoveFirst()
 {
     d_->StopEditing();

@@ -54,6 +54,9 @@ public:
     bool AtEOF() const;
     // Before the first row (also true for an empty set).
     bool AtBOF() const;
+    // The 1-based position of the current row: 0 before the first, one past
+    // the last past the end.
+    int Position() const;
 
     void MoveFirst();
     void MoveNext();

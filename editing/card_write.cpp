@@ -14,7 +14,7 @@ namespace editing {
 
 namespace {
 
-using Changes = std::vector<std::pair<QString, QString>>;
+using Changes = db::RowChanges;
 
 // The card field a column is shown in; nullptr for a column the card does not show.
 fw::TextEdit* FieldOf(const frmMain& w, const QString& column)
@@ -61,7 +61,7 @@ Changes ChangedOnCard(const frmMain& w, const QStringList& columns)
 {
     Changes changed;
     for (const QString& column : columns) {
-        const QString stored = w.rs.Field(column).StringValue();
+        const QString stored = w.Questions().Text(column);
         if (column == AnsweredMarkColumn()) {
             const QString mark = fw::Trim(w.lblX->Text());
             if (mark != fw::Trim(stored))
@@ -78,18 +78,14 @@ Changes ChangedOnCard(const frmMain& w, const QStringList& columns)
     return changed;
 }
 
-bool Write(db::RecordSet& row, const Changes& changes, bool withMark)
+// The changes a row takes: the answered mark only with the mark.
+Changes Written(const Changes& changes, bool withMark)
 {
     Changes written;
     for (const auto& change : changes)
         if (withMark || change.first != AnsweredMarkColumn())
             written.push_back(change);
-    if (written.empty())
-        return true;
-    row.Edit();
-    for (const auto& [column, value] : written)
-        row.Field(column).SetStringValue(value);
-    return row.Update();
+    return written;
 }
 
 } // namespace
@@ -114,14 +110,14 @@ const QString& AnsweredMarkColumn()
 CardWrite StoreCardChanges(frmMain& w, const QStringList& columns)
 {
     CardWrite result;
-    result.onRow = card::HasCurrentRow(w.rs);
+    result.onRow = card::HasCurrentRow(w.Questions());
     if (!result.onRow)
         return result;
     const Changes changed = ChangedOnCard(w, columns);
     // A saved session's copy and the question it was copied from take the change together.
     db::RecordSet question;
-    if (!HoldsQuestionRows(w.rs)) {
-        question = SelectQuestionOfCopy(w.ZelD, w.rs);
+    if (!HoldsQuestionRows(w.Questions())) {
+        question = SelectQuestionOfCopy(w.ZelD, w.Questions());
         result.questionGone = !card::HasCurrentRow(question);
     }
     if (changed.empty()) {
@@ -129,13 +125,12 @@ CardWrite StoreCardChanges(frmMain& w, const QStringList& columns)
         return result;
     }
     result.stored = db::AllOrNothing(w.ZelD, [&] {
-        return Write(w.rs, changed, /*withMark=*/true) &&
-            (!card::HasCurrentRow(question) || Write(question, changed, /*withMark=*/false));
+        return w.WriteCardRow(Written(changed, /*withMark=*/true)) &&
+            (!card::HasCurrentRow(question) || db::WriteColumns(question, Written(changed, /*withMark=*/false)));
     });
     if (!result.stored) {
         // The loaded row as stored again: a rolled-back write may have left its values there.
-        w.rs.Edit();
-        w.rs.Update();
+        w.ReadCardRowAgain();
     }
     return result;
 }

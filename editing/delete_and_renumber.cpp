@@ -55,15 +55,15 @@ void ShowChosenAt(frmMain& w, int position)
 void DeleteCurrentRow(frmMain& w)
 {
     const int position = w.CardPosition();
-    if (card::HasCurrentRow(w.rs)) {
+    if (card::HasCurrentRow(w.Questions())) {
         // A saved session's row is its own copy: the question stays, and so
         // do its chapter's numbers; the chapter is numbered again all the same.
         // The question's chapter as written names its row, beside a twin too.
         const chapters::Condition chapter =
-            chapters::QuestionsOfRow(w.rs.Field(QStringLiteral("Chapter")).StringValue());
+            chapters::QuestionsOfRow(w.Questions().Text(QStringLiteral("Chapter")));
         fw::SetCursor(fw::MouseCursor::kWait);
         const bool deleted =
-            db::AllOrNothing(w.ZelD, [&] { return w.rs.DeleteRecord() && NumberChapter(w.ZelD, chapter); });
+            db::AllOrNothing(w.ZelD, [&] { return w.DeleteCardRow() && NumberChapter(w.ZelD, chapter); });
         fw::SetCursor(fw::MouseCursor::kStandard);
         if (!deleted)
             fw::MsgBox(db::NotSavedMessage(w.ZelD));
@@ -128,8 +128,8 @@ void DeleteQuestion(frmMain& w)
 {
     if (fw::AskYesNo(QStringLiteral("Do you really want to delete this question? ")))
         DeleteCurrentRow(w);
-    else if (!card::HasCurrentRow(w.rs) && w.rs.RecordCount() > 0)
-        w.ShowPosition(w.rs.RecordCount());
+    else if (!card::HasCurrentRow(w.Questions()) && w.Questions().RecordCount() > 0)
+        w.ShowPosition(w.Questions().RecordCount());
     OfferNewQuestions(w);
 }
 

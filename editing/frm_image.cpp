@@ -67,7 +67,7 @@ frmMain* frmImage::CurrentQuestion()
             fw::MsgBox(QStringLiteral("Please save the new question with Save first."));
             return nullptr;
         }
-        if (card::HasCurrentRow(test.rs))
+        if (card::HasCurrentRow(test.Questions()))
             return &test;
     }
     fw::MsgBox(QStringLiteral("There is no question on the test window's card."));
@@ -82,7 +82,7 @@ bool frmImage::StoreName(frmMain& test, const QString& column, const QString& na
     mirror->SetText(name);
     const bool stored = editing::StoreCardChanges(test, {column}).stored;
     if (!stored) {
-        mirror->SetText(test.rs.Field(column).StringValue());
+        mirror->SetText(test.Questions().Text(column));
         (column == kPictureColumn ? txtImage : txtVideo)->SetText(mirror->Text());
     }
     FollowAttached();

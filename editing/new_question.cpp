@@ -48,7 +48,7 @@ void NewQuestion(frmMain& w)
 
     // Numbered after every question of its chapter and of the bank as stored,
     // not after the loaded set: a drill or a filter holds only some of them.
-    w.SetLoadedCount(w.rs.RecordCount());
+    w.SetLoadedCount(w.Questions().RecordCount());
     const NewNumbers numbers = NumbersForNewQuestion(w.ZelD, w.txtChapter->Text());
     w.txtQNUM->SetText(Number(numbers.inChapter));
     w.SetBankCount(numbers.bankCount);
@@ -93,8 +93,8 @@ bool SaveNewQuestion(frmMain& w)
     w.AddMode = false;
     // The new question is found by its key; a question saved into another
     // chapter than the one loaded leaves the card on the set's last one.
-    const int position = PositionOfRow(w.rs, key, QString());
-    w.ShowPosition(position > 0 ? position : w.rs.RecordCount());
+    const int position = PositionOfRow(w.Questions(), key, QString());
+    w.ShowPosition(position > 0 ? position : w.Questions().RecordCount());
     if (w.cmdCopy->Visible())
         w.cmdCopy->SetEnabled(true);
     return true;

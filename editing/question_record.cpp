@@ -36,39 +36,39 @@ db::ColumnValues NewQuestionColumns(const frmMain& w)
     };
 }
 
-QString RowKey(const db::RecordSet& set)
+QString RowKey(db::RowsView set)
 {
-    return card::HasCurrentRow(set) && HoldsQuestionRows(set) ? set.Field(QStringLiteral("ID")).StringValue()
+    return card::HasCurrentRow(set) && HoldsQuestionRows(set) ? set.Text(QStringLiteral("ID"))
                                                               : QString();
 }
 
-bool HoldsQuestionRows(const db::RecordSet& set)
+bool HoldsQuestionRows(db::RowsView set)
 {
     // A saved session's rows carry their Bookmark; their ID is no key of Questions.
     return !test_queries::HoldsSessionCopies(set);
 }
 
-db::RecordSet SelectQuestionOfCopy(db::Database& database, const db::RecordSet& copy)
+db::RecordSet SelectQuestionOfCopy(db::Database& database, db::RowsView copy)
 {
     const QString key = test_queries::QuestionKey(copy);
     if (!key.isEmpty())
         return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});
     // The bank number names one question: New and the copy panel never repeat it.
-    const QString call = copy.Field(QStringLiteral("Call")).StringValue();
+    const QString call = copy.Text(QStringLiteral("Call"));
     if (call.isEmpty())
         return db::RecordSet();
     db::RecordSet byCall = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Call = ? LIMIT 2"), {call});
     return byCall.RecordCount() == 1 ? byCall : db::RecordSet();
 }
 
-int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number)
+int PositionOfRow(db::RowsView set, const QString& key, const QString& number)
 {
     int byNumber = 0;
     int position = 1;
-    for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position) {
-        if (!key.isEmpty() && set.Field(QStringLiteral("ID")).StringValue() == key)
+    for (db::RecordSet row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position) {
+        if (!key.isEmpty() && row.Field(QStringLiteral("ID")).StringValue() == key)
             return position;
-        if (byNumber == 0 && !number.isEmpty() && set.Field(QStringLiteral("QNUM")).StringValue() == number)
+        if (byNumber == 0 && !number.isEmpty() && row.Field(QStringLiteral("QNUM")).StringValue() == number)
             byNumber = position;
     }
     return byNumber;

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/rows_view.h"
 
 #include <QString>
 
@@ -18,17 +19,17 @@ db::ColumnValues NewQuestionColumns(const frmMain& w);
 
 // The row key (ID) of the set's current row; "" without one, and for the
 // rows of a saved session, which are copies.
-QString RowKey(const db::RecordSet& set);
+QString RowKey(db::RowsView set);
 // Whether the set holds rows of Questions (not a saved session's copies).
-bool HoldsQuestionRows(const db::RecordSet& set);
+bool HoldsQuestionRows(db::RowsView set);
 // The row of Questions that the current copy of a saved session was made
 // from: by the key the copy keeps, or by its bank number for a copy saved
 // without one. An empty set when the question is gone.
-db::RecordSet SelectQuestionOfCopy(db::Database& database, const db::RecordSet& copy);
+db::RecordSet SelectQuestionOfCopy(db::Database& database, db::RowsView copy);
 // The 1-based position of the row with that key, or of the first row whose
 // QNUM is `number` when no row has the key (an empty key or number is not
 // looked for); 0 when neither is there.
-int PositionOfRow(db::RecordSet& set, const QString& key, const QString& number);
+int PositionOfRow(db::RowsView set, const QString& key, const QString& number);
 
 // Numbers for a new question of a chapter, from one pass over the bank: the
 // chapter's stored count + 1, and one past every Call of the bank (at least

@@ -30,8 +30,8 @@ bool UpdateQuestion(frmMain& w)
 
     // The row to stand on after the reload: a saved session's copy is shown
     // as the question it was copied from.
-    const bool copy = card::HasCurrentRow(w.rs) && !HoldsQuestionRows(w.rs);
-    const QString key = copy ? RowKey(SelectQuestionOfCopy(w.ZelD, w.rs)) : RowKey(w.rs);
+    const bool copy = card::HasCurrentRow(w.Questions()) && !HoldsQuestionRows(w.Questions());
+    const QString key = copy ? RowKey(SelectQuestionOfCopy(w.ZelD, w.Questions())) : RowKey(w.Questions());
     const CardWrite write = StoreCardChanges(w, WriteBackColumns());
     if (write.onRow && !write.stored) {
         // Not stored: the edit stays on the card with Update offered again.
@@ -44,7 +44,7 @@ bool UpdateQuestion(frmMain& w)
 
     fw::SetCursor(fw::MouseCursor::kWait);
     w.LoadQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
-    const int position = PositionOfRow(w.rs, key, number);
+    const int position = PositionOfRow(w.Questions(), key, number);
     w.ShowPosition(position > 0 ? position : 1);
     fw::SetCursor(fw::MouseCursor::kStandard);
 

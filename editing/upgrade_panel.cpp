@@ -65,9 +65,9 @@ QString Trimmed(const fw::TextEdit* field)
 QString LevelOfCard(frmMain& w)
 {
     const QString level = Trimmed(w.txtLevel);
-    if (!level.isEmpty() || !test_queries::HoldsSessionCopies(w.rs))
+    if (!level.isEmpty() || !test_queries::HoldsSessionCopies(w.Questions()))
         return level;
-    return fw::Trim(SelectQuestionOfCopy(w.ZelD, w.rs).Field(QStringLiteral("FF")).StringValue());
+    return fw::Trim(SelectQuestionOfCopy(w.ZelD, w.Questions()).Field(QStringLiteral("FF")).StringValue());
 }
 
 // "Add": the card's fields (not the stored row) go into a new question of

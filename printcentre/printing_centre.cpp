@@ -56,7 +56,7 @@ void frmBuild::Event_Open()
         txtFontSize->SetText(settings_row::ReadGeneral(rs, QStringLiteral("fontbold")));
         txtPrintFont->SetText(settings_row::ReadGeneral(rs, QStringLiteral("fontItal")));
     }
-    txtCount->SetText(fw::Format(test.rs.RecordCount(), QStringLiteral("0")));
+    txtCount->SetText(fw::Format(test.Questions().RecordCount(), QStringLiteral("0")));
     // The hub is never closed while the program runs.
     if (fw::IsOpen<frmContents>() && fw::Same(fw::Win<frmContents>().txtDetect->Text(), QStringLiteral("Max")))
         Maximize();

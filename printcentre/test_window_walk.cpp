@@ -9,21 +9,9 @@
 namespace test_window_walk {
 namespace {
 
-// The 1-based position of the question cursor (one past the last row when it
-// stands past the end); the cursor is left where it was.
-int PositionOf(db::RecordSet& rs)
-{
-    int following = 0;
-    for (; !rs.AtEOF(); rs.MoveNext())
-        ++following;
-    for (int i = 0; i < following; ++i)
-        rs.MovePrevious();
-    return rs.RecordCount() - following + 1;
-}
-
 int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
 {
-    db::RecordSet rows = test.rs.Duplicate();
+    db::RecordSet rows = test.Questions().Duplicate();
     for (int position = 1; position < from && !rows.AtEOF(); ++position)
         rows.MoveNext();
     if (rowsPerYield <= 0)
@@ -41,7 +29,7 @@ int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)
 
 int FromCard(frmMain& test, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
 {
-    return Walk(test, PositionOf(test.rs), visit, rowsPerYield);
+    return Walk(test, test.Questions().Position(), visit, rowsPerYield);
 }
 
 int FromFirst(frmMain& test, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
@@ -51,7 +39,7 @@ int FromFirst(frmMain& test, const std::function<void(const db::RecordSet&)>& vi
 
 int CardPosition(frmMain& test)
 {
-    return PositionOf(test.rs);
+    return test.Questions().Position();
 }
 
 QString CardText(const db::RecordSet& row, const QString& column)

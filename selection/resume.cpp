@@ -18,7 +18,7 @@ namespace {
 
 // The 1-based position of the first row whose column reads exactly `value`
 // ("7" and "07" differ); 1 when no row does.
-int PositionOf(db::RecordSet& set, const QString& column, const QString& value)
+int PositionOf(db::RowsView set, const QString& column, const QString& value)
 {
     // The column is looked up once, not at every row of a long walk.
     const int index = set.FieldPosition(column);
@@ -26,8 +26,8 @@ int PositionOf(db::RecordSet& set, const QString& column, const QString& value)
         return 1;
     // The rows are in memory: the search takes no time worth yielding for.
     int position = 1;
-    for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position)
-        if (set.IdxField(index).StringValue() == value)
+    for (db::RecordSet row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
+        if (row.IdxField(index).StringValue() == value)
             return position;
     return 1;
 }
@@ -49,7 +49,7 @@ void ResumeStoredSession(frmMain& w)
     // A session of the whole bank stored the question's number in the bank,
     // one of a chapter its number in the chapter.
     const QString numberColumn = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    w.ShowPosition(PositionOf(w.rs, numberColumn, w.txtQNUMLook->Text()));
+    w.ShowPosition(PositionOf(w.Questions(), numberColumn, w.txtQNUMLook->Text()));
 }
 
 bool WantsToResume(const char* question)

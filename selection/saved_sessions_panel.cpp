@@ -88,7 +88,7 @@ void ForgetChoice(frmMain& w)
 
 // The position of the first row whose `column` holds `value`; the first
 // position when no row does (the question was deleted since).
-int PositionWhere(const db::RecordSet& set, const QString& column, const QString& value)
+int PositionWhere(db::RowsView set, const QString& column, const QString& value)
 {
     int position = 1;
     for (db::RecordSet row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
@@ -182,7 +182,7 @@ void LoadOldSession(frmMain& w)
     w.LoadQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::Other(chapter));
 
     w.ShowPosition(
-        PositionWhere(w.rs, wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text()));
+        PositionWhere(w.Questions(), wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text()));
     w.CanRecall->SetVisible(false);
     w.cmdClone->SetEnabled(true);
 }

@@ -80,7 +80,7 @@ void SaveSession(frmMain& w)
         stamp.bookmark = next.bookmark;
         if (stamp.bookmark.isEmpty())
             return false;
-        db::RecordSet row = w.rs.Duplicate();
+        db::RecordSet row = w.Questions().Duplicate();
         const SessionCopies copies(row);
         for (; !row.AtEOF(); row.MoveNext())
             if (!copies.Insert(w.ZelD, row, stamp))

@@ -1,14 +1,12 @@
 #include "session/answer_finish.h"
 
 #include "db/not_saved.h"
-#include "db/transaction.h"
 #include "framework/dialogs.h"
 #include "session/answer_modes.h"
 #include "session/card.h"
 #include "session/score.h"
 #include "testwindow/frm_main.h"
 
-#include <QSet>
 #include <vector>
 
 namespace answer_finish {
@@ -27,7 +25,6 @@ public:
           scores_(w.ScoreBox()),
           fields_{w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember},
           mark_(w.lblX->Text()),
-          marksBeyond_(w.marksBeyondMarkRows),
           verdict_(w.txtSA->Text()),
           verdictShown_(w.txtSA->Visible()),
           letterShown_(w.txtAnswer->Visible())
@@ -42,7 +39,6 @@ public:
         for (size_t i = 0; i < fields_.size(); ++i)
             fields_[i]->SetText(texts_[i]);
         w_.lblX->SetText(mark_);
-        w_.marksBeyondMarkRows = marksBeyond_;
         // The option was chosen before anything was stored: a pick not
         // stored leaves none chosen, so choosing it again is a whole pick.
         if (answer_ == Answer::kPick)
@@ -59,36 +55,24 @@ private:
     std::vector<fw::TextEdit*> fields_;
     std::vector<QString> texts_;
     QString mark_;
-    QSet<int> marksBeyond_;
     QString verdict_;
     bool verdictShown_;
     bool letterShown_;
 };
-
-// The rows as stored: a rolled-back write may have left its values in the cursors.
-void ReadBack(db::RecordSet& set)
-{
-    if (!card::HasCurrentRow(set))
-        return;
-    set.Edit();
-    set.Update();
-}
 
 } // namespace
 
 bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
 {
     ScreenBefore before(w, answer);
-    if (db::AllOrNothing(w.ZelD, {&w.rs, &w.wq}, writes)) {
+    const std::optional<QString> failure = w.StoreAnswerWrites(writes);
+    if (!failure) {
         w.NoteAnswerStored();
         return true;
     }
-    const QString failure = db::NotSavedMessage(w.ZelD);
     before.PutBack();
-    ReadBack(w.rs);
-    ReadBack(w.wq);
     if (w.FirstAnswerFailureOfRun())
-        fw::MsgBox(failure);
+        fw::MsgBox(*failure);
     return false;
 }
 

@@ -21,7 +21,7 @@ void frmMain::cmdAnswer2_Action()
 {
     fw::Speak(QStringLiteral(" "), true);
     // An empty card has nothing to answer.
-    if (!card::HasCurrentRow(rs))
+    if (!card::HasCurrentRow(rs_))
         return;
     const bool counts = lblX->Text() != QLatin1String("X");
     const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, [&] {

@@ -9,47 +9,47 @@
 
 bool frmMain::UpDateMark()
 {
-    if (!card::HasCurrentRow(wq)) {
+    if (!card::HasCurrentRow(wq_)) {
         // A test longer than Mark: the mark lives in memory for this test.
         lblX->SetText(QStringLiteral("X"));
-        marksBeyondMarkRows.insert(CardPosition());
+        marksBeyondMarkRows_.insert(CardPosition());
         return true;
     }
 
     txtIDKey->SetText(txtKey->Text());
-    wq.Edit();
+    wq_.Edit();
     lblX->SetText(QStringLiteral("X"));
-    wq.Field(QStringLiteral("XX")).SetStringValue(fw::Trim(lblX->Text()));
+    wq_.Field(QStringLiteral("XX")).SetStringValue(fw::Trim(lblX->Text()));
     // Update reads the row back as stored. Nothing else changes Mark while a
     // test runs, so when wq stands on the position's row that row is all
     // there is to read again: reading every Mark row and walking to this one
     // would cost time that grows with the position.
-    if (!wq.Update())
+    if (!wq_.Update())
         return false;
     ZelD.Commit();
 
     const QString key = txtIDKey->Text();
-    if (wq.Field(QStringLiteral("ID")).StringValue() != key) {
-        wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
-        for (int step = 1; !wq.AtEOF() && wq.Field(QStringLiteral("ID")).StringValue() != key; ++step) {
-            wq.MoveNext();
+    if (wq_.Field(QStringLiteral("ID")).StringValue() != key) {
+        wq_ = ZelD.SQLSelect(marks_cursor::kSelectMarks);
+        for (int step = 1; !wq_.AtEOF() && wq_.Field(QStringLiteral("ID")).StringValue() != key; ++step) {
+            wq_.MoveNext();
             // The window stays responsive without paying for the event loop at
             // every row; never inside an answer's transaction.
             if (step % marks_cursor::kRowsPerYield == 0 && !ZelD.InTransaction())
                 fw::YieldToEventLoop();
         }
     }
-    lblX->SetText(wq.Field(QStringLiteral("XX")).StringValue());
+    lblX->SetText(wq_.Field(QStringLiteral("XX")).StringValue());
     return true;
 }
 
 void frmMain::ClearAnsweredMarks()
 {
     ZelD.SQLExecute(QStringLiteral("update Mark set XX=''"));
-    marksBeyondMarkRows.clear();
+    marksBeyondMarkRows_.clear();
 }
 
 void frmMain::ReadMarksAfresh()
 {
-    wq = ZelD.SQLSelect(marks_cursor::kSelectMarks);
+    wq_ = ZelD.SQLSelect(marks_cursor::kSelectMarks);
 }

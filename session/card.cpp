@@ -6,7 +6,7 @@
 
 namespace card {
 
-bool HasCurrentRow(const db::RecordSet& set)
+bool HasCurrentRow(db::RowsView set)
 {
     return !set.AtBOF() && !set.AtEOF();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/pictures.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ class Canvas;
 namespace card {
 
 // Whether the set stands on a row (not empty, not before the first or past the last).
-bool HasCurrentRow(const db::RecordSet& set);
+bool HasCurrentRow(db::RowsView set);
 
 // The option areas for the mode in force: in "Show Only Correct Answer"
 // only the correct one (CallAnswerShow), otherwise all four.

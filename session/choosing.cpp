@@ -17,7 +17,7 @@ void Choose(frmMain& w, fw::RadioButton* option, const QString& letter)
 {
     option->SetValue(true);
     // An empty card (no question under the cursor) takes no pick.
-    if (!card::HasCurrentRow(w.rs))
+    if (!card::HasCurrentRow(w.Questions()))
         return;
     const bool answerFollows = !answer_modes::InMode(w, answer_modes::kUseAnswerButton);
     const bool counted = w.lblX->Text() == QLatin1String("X");

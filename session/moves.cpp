@@ -60,8 +60,8 @@ void frmMain::cmdFirst_Action()
 {
     BeginMove(*this);
     SetCardPosition(1);
-    rs.MoveFirst();
-    wq.MoveFirst();
+    rs_.MoveFirst();
+    wq_.MoveFirst();
     UpdateDisplay();
     FinishMove(*this, Clearing::AtOnce);
 }
@@ -73,8 +73,8 @@ void frmMain::cmdPrevious_Action()
         return;
     BeginMove(*this);
     SetCardPosition(position - 1);
-    rs.MovePrevious();
-    marks_cursor::Step(wq, position, position - 1);
+    rs_.MovePrevious();
+    marks_cursor::Step(wq_, position, position - 1);
     UpdateDisplay();
     FinishMove(*this, Clearing::AtOnce);
 }
@@ -82,7 +82,7 @@ void frmMain::cmdPrevious_Action()
 void frmMain::cmdNext_Action()
 {
     BeginMove(*this);
-    SetLoadedCount(rs.RecordCount());
+    SetLoadedCount(rs_.RecordCount());
     const int position = CardPosition();
     if (position >= LoadedCount()) {
         fw::MsgBox(QStringLiteral("This is the last question."));
@@ -92,8 +92,8 @@ void frmMain::cmdNext_Action()
         }
     } else {
         SetCardPosition(position + 1);
-        marks_cursor::Step(wq, position, position + 1);
-        rs.MoveNext();
+        marks_cursor::Step(wq_, position, position + 1);
+        rs_.MoveNext();
         UpdateDisplay();
     }
     FinishMove(*this,
@@ -104,15 +104,15 @@ void frmMain::cmdLast_Action()
 {
     BeginMove(*this);
     const int from = CardPosition();
-    const int last = std::max(1, rs.RecordCount());
+    const int last = std::max(1, rs_.RecordCount());
     SetCardPosition(last);
-    rs.MoveLast();
+    rs_.MoveLast();
     // The marks cursor walks on to the last position, as far as Mark has rows.
     if (from > last)
-        marks_cursor::Step(wq, from, last);
-    for (int position = from, step = 1; position < last && position <= wq.RecordCount(); ++position, ++step) {
-        wq.MoveNext();
-        txtKey->SetText(wq.Field(QStringLiteral("ID")).StringValue());
+        marks_cursor::Step(wq_, from, last);
+    for (int position = from, step = 1; position < last && position <= wq_.RecordCount(); ++position, ++step) {
+        wq_.MoveNext();
+        txtKey->SetText(wq_.Field(QStringLiteral("ID")).StringValue());
         if (step % marks_cursor::kRowsPerYield == 0)
             fw::YieldToEventLoop();
     }
@@ -124,20 +124,20 @@ void frmMain::cmdFindFast_Action()
 {
     const QString wanted = fw::Win<frmContents>().txtQuestion->Text();
     int steps = 0;
-    while (!rs.AtEOF() && !fw::Same(rs.Field(QStringLiteral("Question")).StringValue(), wanted)) {
-        rs.MoveNext();
+    while (!rs_.AtEOF() && !fw::Same(rs_.Field(QStringLiteral("Question")).StringValue(), wanted)) {
+        rs_.MoveNext();
         if (++steps % marks_cursor::kRowsPerYield == 0)
             fw::YieldToEventLoop();
     }
-    if (rs.AtEOF()) {
+    if (rs_.AtEOF()) {
         // Not found from here on: the card stays where it was.
         for (int i = 0; i < steps; ++i)
-            rs.MovePrevious();
+            rs_.MovePrevious();
         return;
     }
     const int position = CardPosition();
     SetCardPosition(position + steps);
-    marks_cursor::Step(wq, position, position + steps);
+    marks_cursor::Step(wq_, position, position + steps);
     UpdateDisplay();
     FinishMove(*this, Clearing::AtOnce);
 }

@@ -18,7 +18,7 @@ void frmMain::cmdAnswer_Action()
     cmdSave2->Push();
     cmdSave->SetEnabled(false);
     // Update found no row to stand on (the whole bank is loaded): nothing to store or count.
-    if (!card::HasCurrentRow(rs))
+    if (!card::HasCurrentRow(rs_))
         return;
 
     // Remember, the pick's columns, the count and the mark: one change.

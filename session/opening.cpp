@@ -23,7 +23,7 @@ namespace {
 // shows it in full.
 void CopyFirstRow(frmMain& w)
 {
-    auto column = [&w](const char* name) { return w.rs.Field(QString::fromLatin1(name)).StringValue(); };
+    auto column = [&w](const char* name) { return w.Questions().Text(QString::fromLatin1(name)); };
     w.txtQuestion->SetText(column("Question"));
     w.txtA->SetText(column("A"));
     w.txtB->SetText(column("B"));
@@ -41,7 +41,7 @@ void CopyFirstRow(frmMain& w)
     w.txtTeach->SetText(column("Teach"));
     w.txtImage->SetText(column("Picture"));
     w.txtVideo->SetText(column("Video"));
-    w.txtKey->SetText(w.wq.Field(QStringLiteral("ID")).StringValue());
+    w.txtKey->SetText(w.Marks().Text(QStringLiteral("ID")));
 }
 
 // A test without questions: the card opens for the first one.
@@ -129,7 +129,7 @@ void frmMain::Event_Open()
     LoadQuestions(wholeBank ? cs.Duplicate() : chapters::SelectQuestions(ZelD, chosen), QuestionSet::NewTest(chosen));
     // Every question of the bank has just been read: a damaged page among
     // them is told as damage, never passed off as a chapter without questions.
-    for (const db::RecordSet* read : {&cs, &rs}) {
+    for (const db::RecordSet* read : {&cs, &rs_}) {
         if (read->Error() && db::FailureOfCode(read->ErrorCode()) == db::OpenFailure::kDamaged) {
             fw::MsgBox(desktop::CannotOpenMessage(db::OpenFailure::kDamaged, ZelD.DatabaseFile()));
             fw::Quit();
@@ -142,7 +142,7 @@ void frmMain::Event_Open()
     mov1->SetVisible(false);
     card::ShowVideoButton(*this);
     UpdateDisplay();
-    SetLoadedCount(rs.RecordCount());
+    SetLoadedCount(rs_.RecordCount());
     desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
     cmdSave2->SetVisible(false);
     card::ShowTeachButton(*this);

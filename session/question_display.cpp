@@ -7,7 +7,7 @@
 
 void frmMain::UpdateDisplay()
 {
-    auto column = [this](const char* name) { return rs.Field(QString::fromLatin1(name)).StringValue(); };
+    auto column = [this](const char* name) { return rs_.Field(QString::fromLatin1(name)).StringValue(); };
 
     txtQuestion->SetText(column("Question"));
     txtA->SetText(column("A"));
@@ -28,15 +28,15 @@ void frmMain::UpdateDisplay()
     txtTeach->SetText(column("Teach"));
     txtImage->SetText(column("Picture"));
     txtVideo->SetText(column("Video"));
-    SetLoadedCount(rs.RecordCount());
+    SetLoadedCount(rs_.RecordCount());
     CallFonts();
 
-    if (card::HasCurrentRow(wq)) {
-        lblX->SetText(wq.Field(QStringLiteral("XX")).StringValue());
-        txtKey->SetText(wq.Field(QStringLiteral("ID")).StringValue());
+    if (card::HasCurrentRow(wq_)) {
+        lblX->SetText(wq_.Field(QStringLiteral("XX")).StringValue());
+        txtKey->SetText(wq_.Field(QStringLiteral("ID")).StringValue());
     } else {
         // A position past the last Mark row keeps its mark in memory.
-        const bool marked = marksBeyondMarkRows.contains(CardPosition());
+        const bool marked = marksBeyondMarkRows_.contains(CardPosition());
         lblX->SetText(marked ? QStringLiteral("X") : QString());
         txtKey->SetText(QString());
     }

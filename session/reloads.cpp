@@ -14,7 +14,7 @@
 // unfit, whatever reloads follow, until the next new test.
 void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
 {
-    rs = std::move(set);
+    rs_ = std::move(set);
     switch (what.kind) {
     case QuestionSet::Kind::kNewTest:
         testedChapter_ = what.chapter;
@@ -84,14 +84,14 @@ void frmMain::ReloadDatabase()
 
 void frmMain::ShowPosition(int position)
 {
-    const int rows = rs.RecordCount();
+    const int rows = rs_.RecordCount();
     position = std::clamp(position, 1, std::max(1, rows));
 
-    rs.MoveFirst();
+    rs_.MoveFirst();
     for (int p = 1; p < position; ++p)
-        rs.MoveNext();
-    wq.MoveFirst();
-    marks_cursor::Step(wq, 1, position);
+        rs_.MoveNext();
+    wq_.MoveFirst();
+    marks_cursor::Step(wq_, 1, position);
 
     SetCardPosition(position);
     ProgressBar1->SetMaximum(rows);

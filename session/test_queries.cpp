@@ -24,14 +24,14 @@ db::RecordSet SelectChapter(db::Database& database, const QString& chapter)
     return chapters::SelectQuestions(database, chapter);
 }
 
-bool HoldsSessionCopies(const db::RecordSet& set)
+bool HoldsSessionCopies(db::RowsView set)
 {
     return set.FieldPosition(QStringLiteral("Bookmark")) > 0;
 }
 
-QString QuestionKey(const db::RecordSet& set)
+QString QuestionKey(db::RowsView set)
 {
-    return set.Field(HoldsSessionCopies(set) ? QStringLiteral("Clone") : QStringLiteral("ID")).StringValue();
+    return set.Text(HoldsSessionCopies(set) ? QStringLiteral("Clone") : QStringLiteral("ID"));
 }
 
 } // namespace test_queries

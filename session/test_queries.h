@@ -1,6 +1,7 @@
 #pragma once
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/rows_view.h"
 
 #include <QString>
 
@@ -18,9 +19,9 @@ db::RecordSet SelectChapter(db::Database& database, const QString& chapter);
 
 // Whether the set holds a saved session's copies (rows of Clone, which carry
 // a Bookmark) rather than rows of Questions.
-bool HoldsSessionCopies(const db::RecordSet& set);
+bool HoldsSessionCopies(db::RowsView set);
 // The key (ID in Questions) of the question the current row is or was copied
 // from: a copy keeps it in its column Clone; empty for a copy saved without it.
-QString QuestionKey(const db::RecordSet& set);
+QString QuestionKey(db::RowsView set);
 
 } // namespace test_queries

@@ -2,6 +2,7 @@
 #include "bankstats/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/controls.h"
 #include "framework/events.h"
 #include "framework/window_declaration.h"
@@ -11,6 +12,7 @@
 
 #include <QSet>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace fw {
@@ -26,7 +28,6 @@ public:
     static constexpr const char* kClassName = "frmMain";
 
     // ---- state of the running test
-    db::RecordSet rs;             // the loaded test; its current row is the question on the card
     bool AddMode = false;         // a new question is being entered (between New and Save)
     db::RecordSet cs;             // every question of the bank, held for its row count
     db::RecordSet rs2;            // the settings row
@@ -37,7 +38,6 @@ public:
     db::Database ZelD;            // the window's own connection to the question bank
     db::RecordSet cl;             // every saved-session row, read to number a new copy
     std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
-    db::RecordSet wq;             // the marks cursor: one Mark row per position of the test
 
     // ---- controls, in creation order, and the handlers of their events
     FW_CONTROL_MEMBERS(FRMMAIN_CONTROLS)
@@ -97,6 +97,29 @@ public:
     // answer goes through the connection let go (an answer refuses a set
     // still bound elsewhere).
     void UseConnection(db::Database fresh);
+
+    // ---- the loaded test, read by anyone. Only the window moves its
+    // cursors (ShowPosition and the moves); a reader that walks the rows
+    // walks a Duplicate.
+    db::RowsView Questions() const { return rs_; } // its current row is the question on the card
+    db::RowsView Marks() const { return wq_; }     // the Mark row of the card's position
+    // Whether the card's position is marked answered past the last Mark row.
+    bool MarkedBeyondMarkRows(int position) const { return marksBeyondMarkRows_.contains(position); }
+
+    // ---- the doors of the card row's few writers: a pick or an answer, the
+    // card's write-back, Delete. Nothing else changes the loaded rows.
+    // The columns of the card's row take the values, in one statement (true
+    // when stored, and when there is nothing to write).
+    bool WriteCardRow(const db::RowChanges& values);
+    // The card's row read again as stored, after a write rolled back.
+    void ReadCardRowAgain();
+    // The card's row deleted; the cursor then stands on the row that followed.
+    bool DeleteCardRow();
+    // An answer's writes (WriteCardRow, UpDateMark) in one transaction of the
+    // window's connection. When they are not stored, the loaded row, its mark
+    // and the marks beyond the Mark rows are as stored before, and the
+    // failure's message is given.
+    std::optional<QString> StoreAnswerWrites(const std::function<bool()>& writes);
 
     // ---- loading another set of questions
     // What a set put into rs is, which decides whether a high score may be
@@ -165,10 +188,10 @@ public:
     // The skin's card picture stretched to the card, as its new backdrop.
     void DrawMyCanvas();
 
-    // Answered marks of positions past the last Mark row, kept for this test only.
-    QSet<int> marksBeyondMarkRows;
-
 private:
+    db::RecordSet rs_;           // the loaded test; its current row is the question on the card
+    db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test
+    QSet<int> marksBeyondMarkRows_; // answered marks of positions past the last Mark row, for this test only
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;

@@ -43,7 +43,7 @@ void SaveNewQuestion(benchmark::State& state)
         w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ID = (SELECT MAX(ID) FROM Questions)"));
         state.ResumeTiming();
     }
-    state.counters["chapter"] = w.rs.RecordCount();
+    state.counters["chapter"] = w.Questions().RecordCount();
     CloseTheTest();
 }
 
@@ -77,7 +77,7 @@ void DeleteQuestion(benchmark::State& state)
                           {kChapter});
         state.ResumeTiming();
     }
-    state.counters["chapter"] = w.rs.RecordCount();
+    state.counters["chapter"] = w.Questions().RecordCount();
     CloseTheTest();
 }
 
@@ -91,7 +91,7 @@ void RenumberTheBank(benchmark::State& state)
         state.ResumeTiming();
         w.ChooseMenu(QStringLiteral("RenumberDatabase"));
     }
-    state.counters["bank"] = w.rs.RecordCount();
+    state.counters["bank"] = w.Questions().RecordCount();
     CloseTheTest();
 }
 

@@ -45,7 +45,7 @@ void TestReport(benchmark::State& state)
         hub.chkQuestions->SetValue(true);
         hub.cmdPrint->Push();
     }
-    state.counters["questions"] = fw::Win<frmMain>().rs.RecordCount();
+    state.counters["questions"] = fw::Win<frmMain>().Questions().RecordCount();
     state.counters["pdf_kB"] = double(QFileInfo(Output().path).size()) / 1024;
 }
 
@@ -56,7 +56,7 @@ void QuestionList(benchmark::State& state)
     frmBuild& centre = fw::Win<frmBuild>();
     for (auto _ : state)
         centre.PrintAnswersAndNotes();
-    state.counters["questions"] = fw::Win<frmMain>().rs.RecordCount();
+    state.counters["questions"] = fw::Win<frmMain>().Questions().RecordCount();
     state.counters["pdf_kB"] = double(QFileInfo(Output().path).size()) / 1024;
 }
 
@@ -68,7 +68,7 @@ void PressInTheCentre(benchmark::State& state, fw::PushButton* frmBuild::*button
     frmBuild& centre = fw::Win<frmBuild>();
     for (auto _ : state)
         (centre.*button)->Push();
-    state.counters["questions"] = fw::Win<frmMain>().rs.RecordCount();
+    state.counters["questions"] = fw::Win<frmMain>().Questions().RecordCount();
     state.counters["pdf_kB"] = double(QFileInfo(Output().path).size()) / 1024;
 }
 

@@ -44,7 +44,7 @@ void Search(benchmark::State& state)
         fw::EventArgs e;
         e.key = QString(fw::kCR);
         w.txtInput->Raise(QStringLiteral("KeyDown"), e);
-        state.counters["matches"] = w.rs.RecordCount();
+        state.counters["matches"] = w.Questions().RecordCount();
     }
     CloseTheTest();
 }
@@ -55,7 +55,7 @@ void RandomTestOfTheBank(benchmark::State& state)
     for (auto _ : state) {
         w.txtInput->SetText(QStringLiteral("500"));
         selection::CallRandomAll(w);
-        state.counters["questions"] = w.rs.RecordCount();
+        state.counters["questions"] = w.Questions().RecordCount();
     }
     CloseTheTest();
 }

@@ -39,7 +39,7 @@ void WrongAnswersOfTheBank(benchmark::State& state)
     frmMain& w = OpenTheTest();
     for (auto _ : state)
         w.ChooseMenu(QStringLiteral("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"));
-    state.counters["questions"] = w.rs.RecordCount();
+    state.counters["questions"] = w.Questions().RecordCount();
 }
 
 void ShuffleTheBank(benchmark::State& state)
@@ -47,7 +47,7 @@ void ShuffleTheBank(benchmark::State& state)
     frmMain& w = OpenTheTest();
     for (auto _ : state)
         w.ChooseMenu(QStringLiteral("QuestionsRamdomizeQuestions"));
-    state.counters["questions"] = w.rs.RecordCount();
+    state.counters["questions"] = w.Questions().RecordCount();
 }
 
 // The same set in stored order: the read that shuffling adds its sort to.
@@ -56,7 +56,7 @@ void OrderTheBank(benchmark::State& state)
     frmMain& w = OpenTheTest();
     for (auto _ : state)
         w.ChooseMenu(QStringLiteral("QuestionsOrderQuestions"));
-    state.counters["questions"] = w.rs.RecordCount();
+    state.counters["questions"] = w.Questions().RecordCount();
 }
 
 void ResumeAtPosition15000(benchmark::State& state)

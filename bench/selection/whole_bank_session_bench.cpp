@@ -55,7 +55,7 @@ void LoadTheWholeBank(benchmark::State& state)
         w.cmdLoad->Push();
         state.PauseTiming();
         state.counters["position"] = fw::Val(w.txtSet->Text());
-        state.counters["rows"] = w.rs.RecordCount();
+        state.counters["rows"] = w.Questions().RecordCount();
         w.cmdRecall->Push();
         state.ResumeTiming();
     }

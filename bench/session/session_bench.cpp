@@ -28,14 +28,7 @@ constexpr int kChapters = 40;
 // The cursors, the position and the card at a position, as the moves leave them.
 void StandAt(frmMain& w, int position)
 {
-    w.rs.MoveFirst();
-    w.wq.MoveFirst();
-    for (int p = 1; p < position; ++p) {
-        w.rs.MoveNext();
-        w.wq.MoveNext();
-    }
-    w.txtSet->SetText(QString::number(position));
-    w.UpdateDisplay();
+    w.ShowPosition(position);
 }
 
 void Opening(benchmark::State& state)
@@ -82,7 +75,7 @@ void Answered(benchmark::State& state, const QString& mode)
         state.counters["lblX"] = w.lblX->Text() == QLatin1String("X");
         // The same position again, unanswered, for the next round.
         w.ClearAnsweredMarks();
-        w.wq = w.ZelD.SQLSelect(QStringLiteral("select ID, Key, XX from Mark"));
+        w.ReadMarksAfresh();
         StandAt(w, position);
         w.optB->SetValue(false);
         w.txtCorrect->SetText(QStringLiteral("0"));

@@ -145,7 +145,7 @@ TEST_P(ChapterRowLoadTest, LoadChapterTestsTheRowsOwnQuestions)
     ASSERT_TRUE(fw::IsOpen<frmMain>());
     frmMain& w = TestWindow();
     EXPECT_EQ(w.LoadedCount(), s.own);
-    EXPECT_EQ(w.rs.RecordCount(), s.own);
+    EXPECT_EQ(w.Questions().RecordCount(), s.own);
     w.Close();
 }
 

@@ -80,7 +80,7 @@ TEST_F(DeleteAndRenumber, DeletingFromADrillLeavesTheWholeChapterNumbered)
     EXPECT_EQ(ChapterColumn("Alpha", "Question"),
               QStringList({"Alpha question 1", "Alpha question 2", "Alpha question 4"}));
     EXPECT_EQ(ChapterColumn("Alpha", "QNUM"), Numbers(3));
-    EXPECT_EQ(w.rs.RecordCount(), 3) << "the whole chapter is loaded";
+    EXPECT_EQ(w.Questions().RecordCount(), 3) << "the whole chapter is loaded";
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2") << "position 2 of the chapter";
 }
 
@@ -133,7 +133,7 @@ TEST_F(DeleteAndRenumber, UnderTheWholeBankTheBankIsShownAndNoChapterAllOffered)
     EXPECT_EQ(Modal().MessageTexts(), QStringList{kAsk});
     EXPECT_EQ(ChapterColumn("Beta", "Question"), QStringList{"Beta question 2"});
     EXPECT_EQ(ChapterColumn("Beta", "QNUM"), QStringList{"1"});
-    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
     EXPECT_EQ(w.txtQuestion->Text(), "Beta question 2");
     EXPECT_EQ(w.txtSet->Text(), "5");
 }
@@ -166,7 +166,7 @@ TEST_F(DeleteAndRenumber, AFailedDeleteIsToldAndTheQuestionStaysShown)
     ASSERT_EQ(Modal().MessageTexts().size(), 2);
     EXPECT_EQ(ChapterColumn("Alpha", "QNUM"), Numbers(4));
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
-    EXPECT_EQ(w.rs.RecordCount(), 4);
+    EXPECT_EQ(w.Questions().RecordCount(), 4);
 }
 
 TEST_F(DeleteAndRenumber, RenumberingADrilledSubsetNumbersTheWholeChapterUniquely)
@@ -180,7 +180,7 @@ TEST_F(DeleteAndRenumber, RenumberingADrilledSubsetNumbersTheWholeChapterUniquel
     ASSERT_TRUE(w.ChooseMenu("RenumberQuestions"));
     EXPECT_EQ(ChapterColumn("Alpha", "QNUM"), Numbers(4));
     EXPECT_EQ(ChapterColumn("Beta", "QNUM"), Numbers(2));
-    EXPECT_EQ(w.rs.RecordCount(), 4) << "the chapter is read afresh";
+    EXPECT_EQ(w.Questions().RecordCount(), 4) << "the chapter is read afresh";
     EXPECT_EQ(w.txtQNUM->Text(), "1");
 }
 
@@ -194,7 +194,7 @@ TEST_F(DeleteAndRenumber, RenumberDatabaseNumbersTheWholeBankInStoredOrder)
     ASSERT_TRUE(w.ChooseMenu("RenumberDatabase"));
     EXPECT_EQ(BankColumn("Call"), Numbers(6));
     EXPECT_EQ(BankColumn("QNUM"), qnums) << "chapter numbers untouched";
-    EXPECT_EQ(w.rs.RecordCount(), 6);
+    EXPECT_EQ(w.Questions().RecordCount(), 6);
     EXPECT_EQ(w.txtSet->Text(), "1");
 }
 

@@ -36,7 +36,7 @@ TEST_F(EditingRoundTrip, AddUpdateAndDeleteSurviveARestart)
 {
     const QString chapter = "Earth Science";
     frmMain& w = Open(chapter);
-    const int count = w.rs.RecordCount();
+    const int count = w.Questions().RecordCount();
     ASSERT_GT(count, 3);
     fw::EventArgs click;
     w.lblState->Raise("MouseDown", click);
@@ -67,9 +67,9 @@ TEST_F(EditingRoundTrip, AddUpdateAndDeleteSurviveARestart)
     frmMain& again = Open(chapter);
     QStringList questions;
     QStringList numbers;
-    for (again.rs.MoveFirst(); !again.rs.AtEOF(); again.rs.MoveNext()) {
-        questions << again.rs.Field("Question").StringValue();
-        numbers << again.rs.Field("QNUM").StringValue();
+    for (db::RecordSet row = again.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
+        questions << row.Field("Question").StringValue();
+        numbers << row.Field("QNUM").StringValue();
     }
     EXPECT_EQ(questions.size(), count);
     EXPECT_TRUE(questions.contains("Which instrument records the shaking of earthquakes?"));

@@ -213,7 +213,8 @@ TEST_F(ImageWindow, LoadAndDeleteRefuseWithoutACurrentQuestion)
     frmMain& w = OpenRecorded("Alpha");
     w.cmdLast->Push();
     frmImage& image = OpenImageWindow(w);
-    w.rs.MoveNext(); // past the last row: no question on the card's record
+    // No question on the card's record any more.
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     Modal().AnswerFile(chosen);
     for (fw::PushButton* button : {image.cmdLoad, image.cmdDelete, image.cmdLoadVideo, image.cmdDeleteVideo}) {
         SCOPED_TRACE(button->Name().toStdString());

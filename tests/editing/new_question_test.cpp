@@ -127,7 +127,7 @@ TEST_F(NewQuestion, ADrilledSetIsNumberedAfterTheWholeChapter)
     FillCard(w, "After the drill", "A");
     w.cmdSave->Push();
     EXPECT_EQ(ChapterColumn("Alpha", "QNUM"), Numbers(5));
-    EXPECT_EQ(w.rs.RecordCount(), 5) << "Save shows the whole chapter";
+    EXPECT_EQ(w.Questions().RecordCount(), 5) << "Save shows the whole chapter";
     EXPECT_EQ(w.txtQuestion->Text(), "After the drill");
 }
 
@@ -148,7 +148,7 @@ TEST_F(NewQuestion, SavingUnderTheWholeBankShowsTheBankWithTheNewQuestion)
     FillCard(w, "Bank wide", "D");
     w.cmdSave->Push();
     EXPECT_EQ(Column("Bank wide", "Chapter"), "Beta");
-    EXPECT_EQ(w.rs.RecordCount(), 7) << "the whole bank, not a chapter named All";
+    EXPECT_EQ(w.Questions().RecordCount(), 7) << "the whole bank, not a chapter named All";
     EXPECT_EQ(w.txtQuestion->Text(), "Bank wide");
     EXPECT_EQ(w.txtSet->Text(), "7");
 }

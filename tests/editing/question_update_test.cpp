@@ -96,7 +96,7 @@ TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
     TypeText(w.txtC, "Drilled and edited");
     w.cmdSave2->Push();
     EXPECT_EQ(Column("Alpha question 4", "C"), "Drilled and edited");
-    EXPECT_EQ(w.rs.RecordCount(), 4);
+    EXPECT_EQ(w.Questions().RecordCount(), 4);
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 4");
     EXPECT_EQ(w.txtSet->Text(), "4");
 }
@@ -111,7 +111,7 @@ TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
     TypeText(w.txtQuestion, "Beta question 2, edited");
     w.cmdSave2->Push();
     EXPECT_EQ(ChapterColumn("Beta", "Question"), QStringList({"Beta question 1", "Beta question 2, edited"}));
-    EXPECT_EQ(w.rs.RecordCount(), 6) << "the whole bank, not a chapter named All";
+    EXPECT_EQ(w.Questions().RecordCount(), 6) << "the whole bank, not a chapter named All";
     EXPECT_EQ(w.txtQuestion->Text(), "Beta question 2, edited");
     EXPECT_EQ(w.txtSet->Text(), "6");
 }
@@ -146,7 +146,7 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
                       .IdxField(1)
                       .StringValue(),
                   "1");
-        EXPECT_EQ(w.rs.RecordCount(), 4);
+        EXPECT_EQ(w.Questions().RecordCount(), 4);
         EXPECT_EQ(w.txtQuestion->Text(), c.question) << "the question shown is the one written";
         EXPECT_EQ(w.txtA->Text(), "Changed in the session") << "the card shows what is stored";
         w.Close();
@@ -190,8 +190,7 @@ TEST_F(QuestionUpdate, WithoutACurrentQuestionNothingIsWritten)
 {
     frmMain& w = OpenUnlocked("Alpha");
     const QStringList before = BankColumn("Question");
-    while (!w.rs.AtEOF())
-        w.rs.MoveNext();
+    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     w.txtQuestion->SetText("Over nothing");
     EXPECT_FALSE(editing::UpdateQuestion(w));
     EXPECT_EQ(BankColumn("Question"), before);

@@ -4,7 +4,6 @@
 #include "printing_centre_fixture.h"
 
 #include "db/database.h"
-#include "session/marks_cursor.h"
 #include "tests/support/test_steps.h"
 
 #include <QElapsedTimer>
@@ -20,8 +19,8 @@ TEST_F(AnswerAfterPrint, ThePickAndTheMarkAreStoredThroughTheFreshConnection)
     frmMain& w = OpenTest("Alpha");
     w.cmdPrint2->Push();
     ASSERT_EQ(Printer().Jobs().size(), 1u);
-    for (const db::RecordSet* set : {&w.rs, &w.wq, &w.cs, &w.rs2})
-        EXPECT_TRUE(set->WritesThrough(w.ZelD));
+    for (const db::RowsView set : {w.Questions(), w.Marks(), db::RowsView(w.cs), db::RowsView(w.rs2)})
+        EXPECT_TRUE(set.WritesThrough(w.ZelD));
 
     QElapsedTimer took;
     took.start();
@@ -49,7 +48,8 @@ TEST_F(AnswerAfterPrint, ASetLeftOnAnotherConnectionIsRefusedWithItsReasonAndNot
     frmMain& w = OpenTest("Alpha");
     db::Database other;
     ASSERT_TRUE(other.Connect(DatabasePath()));
-    w.wq = other.SQLSelect(marks_cursor::kSelectMarks);
+    w.LoadQuestions(chapters::SelectQuestions(other, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
+    w.ShowPosition(1);
 
     QElapsedTimer took;
     took.start();
@@ -61,7 +61,8 @@ TEST_F(AnswerAfterPrint, ASetLeftOnAnotherConnectionIsRefusedWithItsReasonAndNot
     EXPECT_LT(took.elapsed(), 2000) << "refused before any lock is taken";
     EXPECT_EQ(Modal().MessageTexts(),
               QStringList{"The change was not saved because of a database error: a record set of this change is "
-                          "bound to another connection."});
+                          "bound to another connection."})
+        << Modal().MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(Column("Alpha question 1", "X"), "") << "all or nothing";
     EXPECT_EQ(MarkOf(1), "");
     EXPECT_EQ(session_test::ScoreBox(w), "0/0/0/0");

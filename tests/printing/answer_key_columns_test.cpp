@@ -86,8 +86,8 @@ TEST_F(AnswerKeyColumns, ExactlyAHundredRowsFillOnePageAndTheNextRowBeginsPageTw
     EXPECT_EQ(centre.txtP->Text(), "2");
 
     // Without row 101 no second page is begun.
-    Test().rs.MoveLast();
-    Test().rs.DeleteRecord();
+    Test().ShowPosition(Test().Questions().RecordCount());
+    ASSERT_TRUE(Test().DeleteCardRow());
     Printer().Clear();
     centre.cmdAnswerSheet->Push();
     EXPECT_EQ(Printer().LastJob().pages, 1);
@@ -118,8 +118,7 @@ TEST_F(AnswerKeyColumns, AnEmptyTestPrintsItsHeadAndACancelPrintsNothing)
     EXPECT_TRUE(Printer().Jobs().empty());
     EXPECT_EQ(centre.txtP->Text(), "7");
 
-    for (Test().rs.MoveFirst(); !Test().rs.AtEOF();)
-        Test().rs.DeleteRecord();
+    Test().LoadQuestions(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     centre.cmdAnswers->Push();
     EXPECT_EQ(Printer().LastJob().TextsOnPage(1), (QStringList{"Quiz", "Brindleway Software", "1"}));
 }
@@ -133,7 +132,7 @@ TEST_F(AnswerKeyColumns, EveryPrintoutLeavesTheTestWindowWhereItStood)
         (centre.*button)->Push();
         EXPECT_EQ(Test().txtSet->Text(), "3");
         EXPECT_EQ(Test().txtQuestion->Text(), "Alpha question 3");
-        EXPECT_EQ(Test().rs.Field("Question").StringValue(), "Alpha question 3");
+        EXPECT_EQ(Test().Questions().Text("Question"), "Alpha question 3");
     }
 }
 

@@ -115,7 +115,7 @@ TEST_F(ChapterPrintProcedures, TheChapterIsSelectedByItsNameAsAValue)
         (test.*button)->Push();
         ASSERT_EQ(Printer().Jobs().size(), 1u);
         EXPECT_TRUE(Printer().LastJob().TextsOnPage(1).join('\r').contains("2) Quoted two"));
-        EXPECT_EQ(test.rs.RecordCount(), 2);
+        EXPECT_EQ(test.Questions().RecordCount(), 2);
     }
 }
 
@@ -139,10 +139,9 @@ TEST_F(ChapterPrintProcedures, PrintNotesRunsFromTheCardToTheEndUnderTheChapter)
     EXPECT_EQ(test.txtSet->Text(), "2");
     EXPECT_EQ(test.txtQuestion->Text(), "Alpha question 2");
 
-    // Past the set's end nothing is drawn, not even a head.
+    // Without a question on the card nothing is drawn, not even a head.
     Printer().Clear();
-    test.rs.MoveLast();
-    test.rs.MoveNext();
+    test.LoadQuestions(test.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     test.PushButton2->Push();
     EXPECT_EQ(Printer().LastJob().pages, 0);
 }

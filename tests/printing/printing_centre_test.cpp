@@ -26,7 +26,7 @@ TEST_F(PrintingCentre, OpensWithTheChapterAsTitleAndTheStoredSettings)
         EXPECT_EQ(centre.txtFont->Text(), "Courier");
         EXPECT_EQ(centre.txtFontSize->Text(), "14");
         EXPECT_EQ(centre.txtPrintFont->Text(), "12.5");
-        EXPECT_EQ(centre.txtCount->Text(), QString::number(Test().rs.RecordCount()));
+        EXPECT_EQ(centre.txtCount->Text(), QString::number(Test().Questions().RecordCount()));
         fw::registry::CloseAll();
         fw::registry::FlushClosed();
     }

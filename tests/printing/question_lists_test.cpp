@@ -112,8 +112,8 @@ TEST_F(QuestionLists, PrintingLeavesTheTestWindowWhereItStood)
     EXPECT_EQ(test.txtQuestion->Text(), "Alpha question 3");
     EXPECT_EQ(test.ProgressBar1->Value(), 3);
     EXPECT_EQ(test.ProgressBar1->Maximum(), 4);
-    EXPECT_FALSE(test.rs.AtEOF());
-    EXPECT_EQ(test.rs.Field("Question").StringValue(), "Alpha question 3");
+    EXPECT_FALSE(test.Questions().AtEOF());
+    EXPECT_EQ(test.Questions().Text("Question"), "Alpha question 3");
     EXPECT_EQ(test.txtN->Text(), "4");
 }
 

@@ -113,7 +113,7 @@ TEST_F(ChapterPopup, ARowNamedAllIsTheWholeBank)
     WriteBank(test_support::BankBuilder(FixtureBank()).Chapter("all", 1));
     frmMain& w = OpenTest("Alpha");
     Choose(w, "all");
-    EXPECT_EQ(w.rs.RecordCount(), 7);
+    EXPECT_EQ(w.Questions().RecordCount(), 7);
     EXPECT_EQ(w.txtCount->Text(), "7");
     EXPECT_EQ(w.ProgressBar1->Maximum(), 7);
     EXPECT_TRUE(Offered(w, "RenumberDatabase"));
@@ -139,7 +139,7 @@ TEST_F(ChapterPopup, NamesWithAQuoteOrLettersBeyondAsciiGoInAsTheyAre)
     WriteBank(test_support::BankBuilder(FixtureBank()).Chapter("Pat's Öl", 2).Chapter("PAT'S ÖL extra", 1));
     frmMain& w = OpenTest("Alpha");
     Choose(w, "Pat's Öl");
-    EXPECT_EQ(w.rs.RecordCount(), 2);
+    EXPECT_EQ(w.Questions().RecordCount(), 2);
     EXPECT_EQ(w.txtQuestion->Text(), "Pat's Öl question 1");
     EXPECT_TRUE(Modal().Shown().empty());
 }

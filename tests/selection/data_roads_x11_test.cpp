@@ -142,14 +142,14 @@ TEST_F(DataRoads, OnlyTheTestedChaptersQuestionsRecordItsHighScore)
              w.List12->AddRow("Beta");
              w.txtNum->SetText("6");
              w.cmdCreate->Push();
-             EXPECT_EQ(w.rs.RecordCount(), 6);
+             EXPECT_EQ(w.Questions().RecordCount(), 6);
          },
          true, "10"},
         {"a random test of the bank",
          [](DataRoads&, frmMain& w) {
              w.txtInput->SetText("3");
              selection::CallRandomAll(w);
-             EXPECT_EQ(w.rs.RecordCount(), 3);
+             EXPECT_EQ(w.Questions().RecordCount(), 3);
          },
          true, "10"},
         {"a loaded session, no answer given", [](DataRoads& t, frmMain& w) { t.LoadSession(w); }, false, "10"},

@@ -59,7 +59,7 @@ void MemoryBankTest::ChooseOnHub(const QString& chapter)
 QStringList Loaded(const frmMain& w)
 {
     QStringList questions;
-    for (db::RecordSet rows = w.rs.Duplicate(); !rows.AtEOF(); rows.MoveNext())
+    for (db::RecordSet rows = w.Questions().Duplicate(); !rows.AtEOF(); rows.MoveNext())
         questions << rows.Field("Question").StringValue();
     return questions;
 }
@@ -68,13 +68,13 @@ void ExpectOnPosition(const frmMain& w, int position, const QString& question)
 {
     const QString p = QString::number(position);
     EXPECT_EQ(w.txtQuestion->Text(), question);
-    EXPECT_EQ(w.rs.Field("Question").StringValue(), question) << "the question cursor is on the card's row";
+    EXPECT_EQ(w.Questions().Text("Question"), question) << "the question cursor is on the card's row";
     EXPECT_EQ(w.txtSet->Text(), p);
     EXPECT_EQ(w.txtKey->Text(), p) << "the marks cursor is on the same position";
     // A bar over no questions stands at 0.
-    EXPECT_EQ(w.ProgressBar1->Value(), std::min(position, w.rs.RecordCount()));
-    EXPECT_EQ(w.ProgressBar1->Maximum(), w.rs.RecordCount());
-    EXPECT_EQ(w.txtCount->Text(), QString::number(w.rs.RecordCount()));
+    EXPECT_EQ(w.ProgressBar1->Value(), std::min(position, w.Questions().RecordCount()));
+    EXPECT_EQ(w.ProgressBar1->Maximum(), w.Questions().RecordCount());
+    EXPECT_EQ(w.txtCount->Text(), QString::number(w.Questions().RecordCount()));
 }
 
 QStringList MemoryBankTest::ColumnOfAll(const QString& column)

@@ -248,7 +248,7 @@ TEST_F(MemoryBankTest, ClearQuestionMarkersAsksNothingAndHoldsTheWholeBank)
     EXPECT_EQ(ColumnOfAll("Remember").filter("=R").size(), 8);
     EXPECT_EQ(ColumnOfAll("X").filter(QRegularExpression("=[xX]$")).size(), 3) << "X untouched";
     EXPECT_EQ(w.txtK->Text(), "Anatomy");
-    EXPECT_EQ(w.rs.RecordCount(), 8);
+    EXPECT_EQ(w.Questions().RecordCount(), 8);
     ExpectOnPosition(w, 1, A(1));
     EXPECT_EQ(w.txtRemember->Text(), "R");
     EXPECT_TRUE(Box().Services().cursor.Changes().empty());

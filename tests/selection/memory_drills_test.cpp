@@ -211,7 +211,7 @@ TEST_P(EmptyElephantFromTheHub, ReloadsTheWholeChapterOrBankAndStaysInTheTest)
     frmMain& w = Test();
     EXPECT_TRUE(w.Visible());
     EXPECT_FALSE(Hub().Visible()) << "the launcher hides the hub after the press";
-    EXPECT_EQ(w.rs.RecordCount(), GetParam().rows);
+    EXPECT_EQ(w.Questions().RecordCount(), GetParam().rows);
     ExpectOnPosition(w, 1, Loaded(w).front());
 }
 

@@ -47,7 +47,7 @@ protected:
     static QStringList ChaptersOf(const frmMain& w)
     {
         QStringList chapters;
-        for (db::RecordSet row = w.rs.Duplicate(); !row.AtEOF(); row.MoveNext())
+        for (db::RecordSet row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
             if (!chapters.contains(row.Field("Chapter").StringValue()))
                 chapters.append(row.Field("Chapter").StringValue());
         chapters.sort();
@@ -105,7 +105,7 @@ TEST_F(MultiChapterPanel, CreateTestDrawsFromTheChosenChaptersOnly)
     DoubleClick(w.List11, "Bob's Notes");
     DoubleClick(w.List11, "Delta");
     TypeAndReturn(w.txtNum, "4");
-    EXPECT_EQ(w.rs.RecordCount(), 4);
+    EXPECT_EQ(w.Questions().RecordCount(), 4);
     ExpectStandingOn(w, 1, 4);
     EXPECT_FALSE(w.canChapters->Visible());
     EXPECT_TRUE(w.Canvas1->Visible());
@@ -118,7 +118,7 @@ TEST_F(MultiChapterPanel, CreateTestDrawsFromTheChosenChaptersOnly)
     w.txtNum->SetText("100");
     w.cmdCreate->Push();
     EXPECT_EQ(ChaptersOf(w), QStringList({"Bob's Notes", "Delta"}));
-    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
 }
 
 TEST_F(MultiChapterPanel, ChaptersNamedInAnyCapitalsDrawTheirRowsQuestionsWithNamesBound)
@@ -168,7 +168,7 @@ TEST_F(MultiChapterPanel, ACountThatIsNoWholeNumberIsRefused)
         EXPECT_EQ(Modal().MessageTexts(), QStringList({told}));
         EXPECT_EQ(w.txtNum->Text(), "");
         EXPECT_TRUE(w.canChapters->Visible());
-        EXPECT_EQ(w.rs.RecordCount(), 5);
+        EXPECT_EQ(w.Questions().RecordCount(), 5);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(MultiChapterPanel, ACountOfZeroIsRefused)
     EXPECT_EQ(Modal().MessageTexts(),
               QStringList({"A test needs at least one question. Please enter a number greater than 0."}));
     EXPECT_TRUE(w.canChapters->Visible());
-    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
 }
 
 TEST_F(MultiChapterPanel, ClearBoxAndCancel)
@@ -200,7 +200,7 @@ TEST_F(MultiChapterPanel, ClearBoxAndCancel)
     EXPECT_FALSE(w.canChapters->Visible());
     EXPECT_TRUE(w.Canvas1->Visible());
     EXPECT_EQ(w.txtQuestion->Text(), question);
-    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
     EXPECT_EQ(w.txtNum->Text(), "3");
 }
 

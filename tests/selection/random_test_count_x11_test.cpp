@@ -41,7 +41,7 @@ TEST_P(RandomTestCount, ACountOfZeroIsRefusedAndTheDialogStays)
               QStringList({"A test needs at least one question. Please enter a number greater than 0."}));
     EXPECT_TRUE(fw::IsOpen<frmInput>());
     EXPECT_EQ(dialog.txtInput->Text(), "0");
-    EXPECT_EQ(w.rs.RecordCount(), 8);
+    EXPECT_EQ(w.Questions().RecordCount(), 8);
     EXPECT_EQ(w.txtK->Text(), "Alpha");
     EXPECT_EQ(w.txtQuestion->Text(), question);
 
@@ -50,7 +50,7 @@ TEST_P(RandomTestCount, ACountOfZeroIsRefusedAndTheDialogStays)
     user::Type("1");
     user::Click(dialog.cmdOK);
     EXPECT_FALSE(fw::IsOpen<frmInput>());
-    EXPECT_EQ(w.rs.RecordCount(), 1);
+    EXPECT_EQ(w.Questions().RecordCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuItems, RandomTestCount, ::testing::Values("RandomFromCurrent", "RandomAll"));
@@ -108,7 +108,7 @@ TEST_F(RandomTestCountRoads, ACountTooLargeForANumberIsToldSo)
         user::Click(take);
 
         EXPECT_EQ(Modal().MessageTexts(), QStringList({"That number is too large. Please enter a smaller number."}));
-        EXPECT_EQ(w.rs.RecordCount(), 8);
+        EXPECT_EQ(w.Questions().RecordCount(), 8);
         EXPECT_EQ(w.txtK->Text(), "Alpha");
         EXPECT_EQ(w.txtQuestion->Text(), question);
         if (fw::IsOpen<frmInput>())

@@ -69,7 +69,7 @@ protected:
     static QStringList ChaptersOf(const frmMain& w)
     {
         QStringList chapters;
-        for (db::RecordSet row = w.rs.Duplicate(); !row.AtEOF(); row.MoveNext())
+        for (db::RecordSet row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
             if (!chapters.contains(row.Field("Chapter").StringValue()))
                 chapters.append(row.Field("Chapter").StringValue());
         return chapters;
@@ -108,7 +108,7 @@ TEST_F(RandomTests, ARandomTestOfTheChapterKeepsKeyCountersAndMarks)
     AskFor(w, "RandomFromCurrent", "5");
     EXPECT_FALSE(fw::IsOpen<frmInput>());
     EXPECT_EQ(w.txtInput->Text(), "5");
-    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
     EXPECT_EQ(ChaptersOf(w), QStringList({"Alpha"}));
     ExpectStandingOn(w, 1, 5);
     EXPECT_EQ(w.txtK->Text(), "Alpha");
@@ -121,7 +121,7 @@ TEST_F(RandomTests, CountsBeyondTheChapterAndZero)
 {
     frmMain& w = OpenTest("Bob's Notes");
     AskFor(w, "RandomFromCurrent", "50");
-    EXPECT_EQ(w.rs.RecordCount(), 3) << "a chapter whose name holds a quote, all of it";
+    EXPECT_EQ(w.Questions().RecordCount(), 3) << "a chapter whose name holds a quote, all of it";
     ExpectStandingOn(w, 1, 3);
     // No test of nothing: the dialog says so and stays, the test stays.
     const QString question = w.txtQuestion->Text();
@@ -130,7 +130,7 @@ TEST_F(RandomTests, CountsBeyondTheChapterAndZero)
               QStringList({"A test needs at least one question. Please enter a number greater than 0."}));
     EXPECT_TRUE(fw::IsOpen<frmInput>());
     EXPECT_EQ(dialog.txtInput->Text(), " 0 ");
-    EXPECT_EQ(w.rs.RecordCount(), 3);
+    EXPECT_EQ(w.Questions().RecordCount(), 3);
     EXPECT_EQ(w.txtQuestion->Text(), question);
 }
 
@@ -138,15 +138,15 @@ TEST_F(RandomTests, ARandomTestOfTheBankMakesTheKeyAll)
 {
     frmMain& w = OpenTest("Gamma");
     AskFor(w, "RandomAll", "12");
-    EXPECT_EQ(w.rs.RecordCount(), 12);
+    EXPECT_EQ(w.Questions().RecordCount(), 12);
     EXPECT_EQ(w.txtK->Text(), "All");
     ExpectStandingOn(w, 1, 12);
     AskFor(w, "RandomAll", "100");
     EXPECT_EQ(ChaptersOf(w).size(), 3);
-    EXPECT_EQ(w.rs.RecordCount(), 15);
+    EXPECT_EQ(w.Questions().RecordCount(), 15);
     // The key "All" is no chapter: a chapter test of it finds nothing.
     AskFor(w, "RandomFromCurrent", "5");
-    EXPECT_EQ(w.rs.RecordCount(), 0);
+    EXPECT_EQ(w.Questions().RecordCount(), 0);
 }
 
 TEST_F(RandomTests, ACountThatIsNoWholeNumberIsRefusedAndTheDialogStays)
@@ -168,7 +168,7 @@ TEST_F(RandomTests, ACountThatIsNoWholeNumberIsRefusedAndTheDialogStays)
         EXPECT_EQ(Modal().MessageTexts(), QStringList({told}));
         EXPECT_TRUE(fw::IsOpen<frmInput>());
         EXPECT_EQ(dialog.txtInput->Text(), QString::fromUtf8(typed));
-        EXPECT_EQ(w.rs.RecordCount(), 8) << "the test is untouched";
+        EXPECT_EQ(w.Questions().RecordCount(), 8) << "the test is untouched";
     }
 }
 
@@ -178,14 +178,14 @@ TEST_F(RandomTests, OkOnAnEmptyFieldDoesNothing)
     AskFor(w, "RandomFromCurrent", "");
     EXPECT_TRUE(Modal().Shown().empty());
     EXPECT_TRUE(fw::IsOpen<frmInput>());
-    EXPECT_EQ(w.rs.RecordCount(), 8);
+    EXPECT_EQ(w.Questions().RecordCount(), 8);
 }
 
 TEST_F(RandomTests, TheHiddenInputButtonDrawsTenAndAsks)
 {
     frmMain& w = OpenTest("Alpha");
     w.cmdInput->Push();
-    EXPECT_EQ(w.rs.RecordCount(), 8);
+    EXPECT_EQ(w.Questions().RecordCount(), 8);
     EXPECT_EQ(ChaptersOf(w), QStringList({"Alpha"}));
     ExpectStandingOn(w, 1, 8);
     EXPECT_EQ(fw::Win<frmInput>().txtTrace->Text(), "1");

@@ -61,7 +61,7 @@ TEST_F(Resume, ABankSessionReopensOnTheQuestionOfItsBankNumber)
     StoreSession("All", "5");
     frmMain& w = ResumeFromHub("Anatomy");
     EXPECT_EQ(w.txtK->Text(), "All");
-    EXPECT_EQ(w.rs.RecordCount(), 8);
+    EXPECT_EQ(w.Questions().RecordCount(), 8);
     ExpectOnPosition(w, 5, P(1));
     EXPECT_EQ(w.txtCall->Text(), "5");
 }
@@ -95,7 +95,7 @@ TEST_P(GoneQuestion, StartsOnTheFirstRowSayingNothingWrong)
     StoreSession(QString::fromUtf8(GetParam().chapter), GetParam().question);
     frmMain& w = ResumeFromHub("Anatomy");
     EXPECT_EQ(Modal().MessageTexts().size(), 1) << "only the question whether to resume";
-    EXPECT_EQ(w.rs.RecordCount(), GetParam().rows);
+    EXPECT_EQ(w.Questions().RecordCount(), GetParam().rows);
     ExpectOnPosition(w, 1, GetParam().rows ? Loaded(w).front() : QString());
     EXPECT_EQ(ScoreBox(w), "2/1/3/66");
 }

@@ -33,15 +33,15 @@ protected:
 TEST_F(SampleBank, ASearchShowsOnlyTheQuestionsHoldingTheWord)
 {
     frmMain& w = OpenTheWholeBank();
-    const int bank = w.rs.RecordCount();
+    const int bank = w.Questions().RecordCount();
     // The last word of the first question's text.
     const QString word = w.txtQuestion->Text().split(' ', Qt::SkipEmptyParts).last().remove('?');
     ASSERT_GE(word.size(), 3);
     w.cmdSearch->Push();
     TypeAndReturn(w.txtInput, word);
-    ASSERT_GT(w.rs.RecordCount(), 0);
-    EXPECT_LT(w.rs.RecordCount(), bank);
-    for (db::RecordSet row = w.rs.Duplicate(); !row.AtEOF(); row.MoveNext()) {
+    ASSERT_GT(w.Questions().RecordCount(), 0);
+    EXPECT_LT(w.Questions().RecordCount(), bank);
+    for (db::RecordSet row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
         QString texts;
         for (const char* column : {"Question", "A", "B", "C", "D", "Memo"})
             texts += row.Field(column).StringValue() + '\n';
@@ -55,7 +55,7 @@ TEST_F(SampleBank, ARandomTestOfFiveFromTheBank)
     w.ChooseMenu("RandomAll");
     fw::Win<frmInput>().txtInput->SetText("5");
     fw::Win<frmInput>().cmdOK->Push();
-    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
     ExpectStandingOn(w, 1, 5);
 }
 

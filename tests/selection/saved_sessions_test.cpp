@@ -243,12 +243,12 @@ TEST_F(SavedSessions, LoadingPutsTheSavedQuestionOnTheCardWithItsCounters)
     Modal().AnswerNo();
     w.cmdLoad->Push();
     EXPECT_TRUE(w.CanRecall->Visible()) << "No leaves the panel open";
-    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
 
     Modal().AnswerYes();
     w.cmdLoad->Push();
     EXPECT_EQ(Modal().MessageTexts().back(), "Are you sure you would like to resume Saved Session 1? ");
-    EXPECT_EQ(w.rs.RecordCount(), 8);
+    EXPECT_EQ(w.Questions().RecordCount(), 8);
     EXPECT_EQ(w.txtQuestion->Text(), "Beta question 2");
     ExpectStandingOn(w, 7, 8);
     EXPECT_EQ(w.txtCorrect->Text(), "10");
@@ -288,7 +288,7 @@ TEST_F(SavedSessions, LoadWithNothingChosenDoesNothing)
     w.cmdLoad->Push();
     w.List2->Raise("DoubleClick");
     EXPECT_TRUE(Modal().Shown().empty());
-    EXPECT_EQ(w.rs.RecordCount(), 5);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
     EXPECT_TRUE(w.CanRecall->Visible());
 
     // A number typed that names no session: no question, nothing loaded.

@@ -37,7 +37,7 @@ TEST_P(SearchReturn, ReturnRunsTheSearchAndNothingMore)
     Search(w, QString::fromLatin1(f.typed));
 
     EXPECT_TRUE(Modal().MessageTexts().isEmpty()) << Modal().MessageTexts().join(" | ").toStdString();
-    EXPECT_EQ(w.rs.RecordCount(), f.rows);
+    EXPECT_EQ(w.Questions().RecordCount(), f.rows);
     EXPECT_EQ(w.txtQuestion->Text(), f.first);
     EXPECT_EQ(w.txtSet->Text(), "1");
     EXPECT_EQ(w.txtCount->Text(), QString::number(f.rows));

@@ -103,7 +103,7 @@ TEST_F(Search, NothingFoundGoesBackToTheChapterOfTheKey)
     w.cmdSearch->Push();
     TypeAndReturn(w.txtInput, "100%");
     Wait(5);
-    EXPECT_EQ(w.rs.RecordCount(), 6);
+    EXPECT_EQ(w.Questions().RecordCount(), 6);
     EXPECT_EQ(w.txtQuestion->Text(), "A dose of 50% of the maximum");
     ExpectStandingOn(w, 1, 6);
     EXPECT_TRUE(Modal().Shown().empty());
@@ -117,7 +117,7 @@ TEST_F(Search, LeavingTheFieldHidesItAndKeepsTheText)
     w.txtInput->Raise("LostFocus");
     EXPECT_FALSE(w.txtInput->Visible());
     EXPECT_TRUE(w.cmdSearch->Enabled());
-    EXPECT_EQ(w.rs.RecordCount(), 6) << "no search without Return";
+    EXPECT_EQ(w.Questions().RecordCount(), 6) << "no search without Return";
     w.cmdSearch->Push();
     EXPECT_EQ(w.txtInput->Text(), "aorta");
 }

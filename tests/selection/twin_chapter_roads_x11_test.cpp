@@ -102,11 +102,9 @@ public:
     // The loaded questions, all of them named exactly as the chapter.
     static bool AllNamed(frmMain& w, const QString& chapter)
     {
-        const int position = w.CardPosition();
         bool all = true;
-        for (w.rs.MoveFirst(); !w.rs.AtEOF(); w.rs.MoveNext())
-            all = all && w.rs.Field("Chapter").StringValue() == chapter;
-        w.ShowPosition(position);
+        for (db::RecordSet row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
+            all = all && row.Field("Chapter").StringValue() == chapter;
         return all;
     }
 

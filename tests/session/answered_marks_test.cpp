@@ -43,15 +43,13 @@ TEST_F(AnsweredMarks, TheMarkingEndsOnTheRowOfTxtKeyWithTheMarksAsStored)
     frmMain& w = OpenTest("Alpha");
     w.cmdNext->Push();
     ASSERT_EQ(w.txtKey->Text(), "2");
-    Db().SQLExecute("update Mark set XX = 'X' where ID = 1");
-    w.wq.MoveNext(); // wq on position 3, the card and txtKey still on 2
+    Db().SQLExecute("update Mark set XX = 'X' where ID = 3");
+    w.txtKey->SetText("3"); // txtKey on position 3, the card and wq still on 2
     w.UpDateMark();
-    EXPECT_EQ(MarkOf(3), "X") << "the row under wq is the one marked";
-    EXPECT_EQ(MarkOf(2), "");
-    EXPECT_EQ(w.wq.Field("ID").StringValue(), "2");
-    EXPECT_EQ(w.lblX->Text(), "");
-    w.wq.MovePrevious();
-    EXPECT_EQ(w.wq.Field("XX").StringValue(), "X") << "the marks were read again";
+    EXPECT_EQ(MarkOf(2), "X") << "the row under wq is the one marked";
+    EXPECT_EQ(w.Marks().Text("ID"), "3");
+    EXPECT_EQ(w.Marks().Text("XX"), "X") << "the marks were read again";
+    EXPECT_EQ(w.lblX->Text(), "X");
 }
 
 TEST_F(AnsweredMarks, PositionsPastTheLastMarkRowAreCountedOnceToo)

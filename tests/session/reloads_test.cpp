@@ -40,10 +40,10 @@ TEST_F(Reloads, ReloadingReadsTheRowsAfreshFromTheFirst)
 
     w.FollowChapter(chapters::RowNamed(w.ZelD, "all"));
     w.ReloadDatabase();
-    EXPECT_EQ(w.rs.RecordCount(), 6) << "\"All\" in any case stands for the whole bank";
+    EXPECT_EQ(w.Questions().RecordCount(), 6) << "\"All\" in any case stands for the whole bank";
     w.FollowChapter(chapters::RowNamed(w.ZelD, "Beta"));
     w.ReloadDatabase();
-    EXPECT_EQ(w.rs.RecordCount(), 2);
+    EXPECT_EQ(w.Questions().RecordCount(), 2);
     EXPECT_EQ(w.ProgressBar1->Maximum(), 2);
 }
 

@@ -61,7 +61,7 @@ TEST_F(TestWindowInput, EditSelectAllLeavesTheSelectionAsItWas)
     EXPECT_EQ(w.txtQuestion->SelLength(), 0);
     EXPECT_EQ(w.txtQuestion->SelStart(), caret);
     EXPECT_TRUE(user::HasFocus(w.txtQuestion));
-    EXPECT_EQ(w.rs.RecordCount(), 4) << "and the random test of the bank did not start";
+    EXPECT_EQ(w.Questions().RecordCount(), 4) << "and the random test of the bank did not start";
 }
 
 TEST_F(TestWindowInput, CtrlAInAFieldBeingEditedSelectsItsWholeText)
@@ -72,7 +72,7 @@ TEST_F(TestWindowInput, CtrlAInAFieldBeingEditedSelectsItsWholeText)
     ASSERT_TRUE(user::HasFocus(w.txtQuestion));
     user::Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(w.txtQuestion->SelText(), "Alpha question 1");
-    EXPECT_EQ(w.rs.RecordCount(), 4);
+    EXPECT_EQ(w.Questions().RecordCount(), 4);
 }
 
 // The label's ink: the columns that differ from the same place drawn without its text.
@@ -139,7 +139,7 @@ TEST_F(TestWindowInput, TheSearchFieldTakesTheUsersWildcards)
         user::Type(QString::fromLatin1(c.typed));
         user::Key(Qt::Key_Return);
         QStringList found;
-        for (db::RecordSet set = w.rs.Duplicate(); !set.AtEOF(); set.MoveNext())
+        for (db::RecordSet set = w.Questions().Duplicate(); !set.AtEOF(); set.MoveNext())
             found << set.Field("Question").StringValue();
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(w.txtQuestion->Text(), c.found.front());

@@ -42,8 +42,8 @@ protected:
         frmMain& w = Test();
         EXPECT_EQ(w.txtSet->Text(), "3");
         EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 3");
-        EXPECT_EQ(w.rs.Field("Question").StringValue(), "Alpha question 3");
-        EXPECT_EQ(w.wq.Field("ID").StringValue(), "3");
+        EXPECT_EQ(w.Questions().Text("Question"), "Alpha question 3");
+        EXPECT_EQ(w.Marks().Text("ID"), "3");
         EXPECT_EQ(w.ProgressBar1->Value(), 3);
     }
 };

@@ -65,9 +65,9 @@ protected:
     void ExpectTestOn(frmMain& w, int position)
     {
         EXPECT_EQ(w.txtSet->Text(), QString::number(position));
-        EXPECT_EQ(w.rs.Field("Question").StringValue(), "Gamma question " + QString::number(position));
+        EXPECT_EQ(w.Questions().Text("Question"), "Gamma question " + QString::number(position));
         EXPECT_EQ(w.txtQuestion->Text(), "Gamma question " + QString::number(position));
-        EXPECT_EQ(w.wq.Field("ID").StringValue(), QString::number(position));
+        EXPECT_EQ(w.Marks().Text("ID"), QString::number(position));
         EXPECT_EQ(w.ProgressBar1->Value(), position);
         EXPECT_EQ(w.ProgressBar1->Maximum(), 6);
     }

@@ -144,7 +144,7 @@ TEST_F(RegistryExamTest, LaunchingTellsTheHubTheChapterAndItsHighScore)
     EXPECT_EQ(hub.txtLastScore->Text(), "85");
     // An ordinary chapter test, not the whole bank.
     frmMain& test = TestWindow();
-    EXPECT_EQ(test.rs.RecordCount(), 2);
+    EXPECT_EQ(test.Questions().RecordCount(), 2);
     EXPECT_EQ(test.txtChapter->Text(), "NR - All Categories");
 }
 
