@@ -10,9 +10,9 @@ enum Road : unsigned;
 struct CardColumn;
 } // namespace card
 
-// The question row as the test window's card reads and writes it: which card
-// field feeds which column of Questions, the selections of a chapter or the
-// whole bank, and finding a row again after they are read afresh.
+// The question row as the test window's card reads and writes it: the
+// card's values for an insert, the selections of a chapter or the whole
+// bank, and finding a row again after they are read afresh.
 namespace editing {
 
 // The card's text, trimmed, of every column of the card's table
