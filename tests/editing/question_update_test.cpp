@@ -95,7 +95,7 @@ TEST_F(QuestionUpdate, AnUntouchedCardLeavesEveryColumnAsStored)
 
     ASSERT_EQ(w.txtQuestion->Text(), q);
     for (const QString& column : columns)
-        EXPECT_EQ(Column(q, column), "  " + column + "\nstored ") << column.toStdString();
+        EXPECT_EQ(Column(q, column).toStdString(), ("  " + column + "\nstored ").toStdString());
     EXPECT_EQ(Column(q, "XX"), w.lblX->Text()) << "the position's mark is stored with the card";
 }
 
