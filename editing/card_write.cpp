@@ -5,41 +5,21 @@
 #include "framework/controls_text.h"
 #include "framework/text.h"
 #include "session/card.h"
+#include "session/card_columns.h"
 #include "testwindow/frm_main.h"
 
-#include <utility>
 #include <vector>
 
 namespace editing {
 
 namespace {
 
-using Changes = db::RowChanges;
-
-// The card field a column is shown in; nullptr for a column the card does not show.
-fw::TextEdit* FieldOf(const frmMain& w, const QString& column)
-{
-    const std::pair<const char*, fw::TextEdit*> fields[] = {
-        {"Question", w.txtQuestion},
-        {"Answer", w.txtAnswer},
-        {"QNUM", w.txtQNUM},
-        {"Call", w.txtCall},
-        {"A", w.txtA},
-        {"B", w.txtB},
-        {"C", w.txtC},
-        {"D", w.txtD},
-        {"Chapter", w.txtChapter},
-        {"Memo", w.txtNotes},
-        {"Teach", w.txtTeach},
-        {"Picture", w.txtImage},
-        {"FF", w.txtLevel},
-        {"Video", w.txtVideo},
-    };
-    for (const auto& [name, field] : fields)
-        if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return field;
-    return nullptr;
-}
+struct Change {
+    const card::CardColumn* column;
+    QString name;
+    QString value;
+};
+using Changes = std::vector<Change>;
 
 // The stored text as the field shows it: a one-line field drops control
 // characters and keeps its length limit; a text area has the program's line
@@ -60,31 +40,32 @@ QString AsShown(const fw::TextEdit* field, const QString& stored)
 Changes ChangedOnCard(const frmMain& w, const QStringList& columns)
 {
     Changes changed;
-    for (const QString& column : columns) {
-        const QString stored = w.Questions().Text(column);
-        if (column == AnsweredMarkColumn()) {
+    for (const QString& name : columns) {
+        const card::CardColumn* column = card::FindColumn(name);
+        if (!column)
+            continue;
+        const QString stored = w.Questions().Text(name);
+        if (column->Takes(card::kPositionMark)) {
             const QString mark = fw::Trim(w.lblX->Text());
             if (mark != fw::Trim(stored))
-                changed.emplace_back(column, mark);
+                changed.push_back({column, name, mark});
             continue;
         }
-        const fw::TextEdit* field = FieldOf(w, column);
-        if (!field)
-            continue;
+        const fw::TextEdit* field = column->field(w);
         const QString text = fw::Trim(field->Text());
         if (text != fw::Trim(AsShown(field, stored)))
-            changed.emplace_back(column, text);
+            changed.push_back({column, name, text});
     }
     return changed;
 }
 
 // The changes a row takes: the answered mark only with the mark.
-Changes Written(const Changes& changes, bool withMark)
+db::RowChanges Written(const Changes& changes, bool withMark)
 {
-    Changes written;
-    for (const auto& change : changes)
-        if (withMark || change.first != AnsweredMarkColumn())
-            written.push_back(change);
+    db::RowChanges written;
+    for (const Change& change : changes)
+        if (withMark || !change.column->Takes(card::kPositionMark))
+            written.emplace_back(change.name, change.value);
     return written;
 }
 
@@ -92,19 +73,14 @@ Changes Written(const Changes& changes, bool withMark)
 
 const QStringList& WriteBackColumns()
 {
-    static const QStringList columns{
-        QStringLiteral("Question"), QStringLiteral("Answer"), QStringLiteral("QNUM"),  QStringLiteral("Call"),
-        QStringLiteral("A"),        QStringLiteral("B"),      QStringLiteral("C"),     QStringLiteral("D"),
-        QStringLiteral("Chapter"),  QStringLiteral("Memo"),   QStringLiteral("Teach"), AnsweredMarkColumn(),
-        QStringLiteral("Picture"),  QStringLiteral("FF"),
-    };
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const card::CardColumn& column : card::kCardColumns)
+            if (column.Takes(card::kUpdate))
+                names.append(column.Name());
+        return names;
+    }();
     return columns;
-}
-
-const QString& AnsweredMarkColumn()
-{
-    static const QString column = QStringLiteral("XX");
-    return column;
 }
 
 CardWrite StoreCardChanges(frmMain& w, const QStringList& columns)

@@ -9,13 +9,9 @@ class frmMain;
 // picture and video window, the question-copy panel's Add and Answer.
 namespace editing {
 
-// The columns a write-back takes from the card: its texts, answer letter,
-// numbers, chapter, notes, teach text, picture name and level.
+// The columns Update takes from the card: those of the card's table
+// (session/card_columns.h) on the road card::kUpdate.
 const QStringList& WriteBackColumns();
-
-// The answered mark of the card's position, which the loaded row keeps in XX.
-// A saved session's copy keeps it; the question it was copied from never takes it.
-const QString& AnsweredMarkColumn();
 
 struct CardWrite {
     bool onRow = false;        // a question stood on the card
@@ -27,7 +23,9 @@ struct CardWrite {
 // compared with the loaded row as the field shows it, the changed ones
 // written trimmed. They go to the loaded row and, for a saved session's copy,
 // to the question it was copied from as well, in one transaction: never a
-// column the card did not change (a copy's empty level, a memory mark).
+// column the card did not change (a copy's empty level, a memory mark). The
+// position's answered mark (XX) goes to the loaded row only: the question a
+// saved session's copy came from never takes it.
 // Without a current row nothing is written. On failure nothing is, and the
 // caller tells the user.
 CardWrite StoreCardChanges(frmMain& w, const QStringList& columns);

@@ -9,14 +9,16 @@
 #include "framework/speech.h"
 #include "framework/windows.h"
 #include "session/card.h"
+#include "session/card_columns.h"
 #include "testwindow/frm_main.h"
 
 FW_DEFINE_CONTROLS(frmImage, FRMIMAGE_CONTROLS)
 
 namespace {
 
-const QString kPictureColumn = QStringLiteral("Picture");
-const QString kVideoColumn = QStringLiteral("Video");
+// The window writes these two itself: Update never writes the video.
+const QString kPictureColumn = card::Column("Picture", card::kShown).Name();
+const QString kVideoColumn = card::Column("Video", card::kShown).Name();
 
 QString TheVideo(const QString& name)
 {

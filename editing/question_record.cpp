@@ -2,6 +2,7 @@
 
 #include "framework/text.h"
 #include "session/card.h"
+#include "session/card_columns.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -9,31 +10,25 @@
 
 namespace editing {
 
-namespace {
-
-QString Trimmed(const fw::TextEdit* field)
+db::ColumnValues CardValues(const frmMain& w, card::Road road)
 {
-    return fw::Trim(field->Text());
+    db::ColumnValues values;
+    for (const card::CardColumn& column : card::kCardColumns)
+        if (column.Takes(road) && column.field)
+            values.emplace_back(column.Name(), fw::Trim(column.field(w)->Text()));
+    return values;
 }
 
-} // namespace
+void SetValue(db::ColumnValues& values, const card::CardColumn& column, const QString& value)
+{
+    for (auto& [name, stored] : values)
+        if (name == QLatin1String(column.name))
+            stored = value;
+}
 
 db::ColumnValues NewQuestionColumns(const frmMain& w)
 {
-    return {
-        {QStringLiteral("Question"), Trimmed(w.txtQuestion)},
-        {QStringLiteral("Answer"), Trimmed(w.txtAnswer)},
-        {QStringLiteral("QNUM"), Trimmed(w.txtQNUM)},
-        {QStringLiteral("Call"), Trimmed(w.txtCall)},
-        {QStringLiteral("A"), Trimmed(w.txtA)},
-        {QStringLiteral("B"), Trimmed(w.txtB)},
-        {QStringLiteral("C"), Trimmed(w.txtC)},
-        {QStringLiteral("D"), Trimmed(w.txtD)},
-        {QStringLiteral("Chapter"), Trimmed(w.txtChapter)},
-        {QStringLiteral("Memo"), Trimmed(w.txtNotes)},
-        {QStringLiteral("FF"), Trimmed(w.txtLevel)},
-        {QStringLiteral("Remember"), Trimmed(w.txtRemember)},
-    };
+    return CardValues(w, card::kNewQuestion);
 }
 
 QString RowKey(db::RowsView set)

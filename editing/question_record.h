@@ -6,15 +6,24 @@
 #include <QString>
 
 class frmMain;
+namespace card {
+enum Road : unsigned;
+struct CardColumn;
+} // namespace card
 
-// The question row as the test window's card reads and writes it: which card
-// field feeds which column of Questions, the selections of a chapter or the
-// whole bank, and finding a row again after they are read afresh.
+// The question row as the test window's card reads and writes it: the
+// card's values for an insert, the selections of a chapter or the whole
+// bank, and finding a row again after they are read afresh.
 namespace editing {
 
-// A new question's columns from the card, each trimmed: Question, Answer,
-// QNUM, Call, A-D, Chapter, Memo, FF and Remember. Teach, Picture, Video and
-// the memories are left out, so they read as empty.
+// The card's text, trimmed, of every column of the card's table
+// (session/card_columns.h) that takes the road.
+db::ColumnValues CardValues(const frmMain& w, card::Road road);
+// Sets the value of a column already in the list.
+void SetValue(db::ColumnValues& values, const card::CardColumn& column, const QString& value);
+
+// A new question's columns from the card (the road card::kNewQuestion): no
+// teach text, picture, video or memories, so they read as empty.
 db::ColumnValues NewQuestionColumns(const frmMain& w);
 
 // The row key (ID) of the set's current row; "" without one, and for the

@@ -7,6 +7,7 @@
 #include "framework/text.h"
 #include "framework/timer.h"
 #include "framework/window_extensions.h"
+#include "session/card_columns.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -94,21 +95,14 @@ void AddCopy(frmMain& w)
     // The bank number as New gives it: one past every number of the bank.
     w.txtAddData->SetText(fw::Format(NumbersForNewQuestion(w.ZelD, destination).inBank, QStringLiteral("0")));
 
-    const db::ColumnValues copy{
-        {QStringLiteral("Question"), Trimmed(w.txtQuestion)},
-        {QStringLiteral("Answer"), Trimmed(w.txtAnswer)},
-        {QStringLiteral("QNUM"), Trimmed(w.txtAddChapter)},
-        {QStringLiteral("Call"), Trimmed(w.txtAddData)},
-        {QStringLiteral("A"), Trimmed(w.txtA)},
-        {QStringLiteral("B"), Trimmed(w.txtB)},
-        {QStringLiteral("C"), Trimmed(w.txtC)},
-        {QStringLiteral("D"), Trimmed(w.txtD)},
-        {QStringLiteral("Chapter"), destination},
-        {QStringLiteral("Memo"), Trimmed(w.txtNotes)},
-        {QStringLiteral("FF"), LevelOfCard(w)},
-        {QStringLiteral("Teach"), Trimmed(w.txtTeach)},
-        {QStringLiteral("Remember"), QStringLiteral("R")},
-    };
+    // The card's fields, but the destination and its numbers, the level a
+    // saved session's copy keeps none of, and unanswered.
+    db::ColumnValues copy = CardValues(w, card::kPanelCopy);
+    SetValue(copy, card::Column("QNUM", card::kPanelCopy), Trimmed(w.txtAddChapter));
+    SetValue(copy, card::Column("Call", card::kPanelCopy), Trimmed(w.txtAddData));
+    SetValue(copy, card::Column("Chapter", card::kPanelCopy), destination);
+    SetValue(copy, card::Column("FF", card::kPanelCopy), LevelOfCard(w));
+    SetValue(copy, card::Column("Remember", card::kPanelCopy), QStringLiteral("R"));
     if (!w.ZelD.InsertRecord(QStringLiteral("Questions"), copy) || !w.ZelD.Commit()) {
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return;

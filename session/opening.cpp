@@ -12,6 +12,7 @@
 #include "framework/windows.h"
 #include "session/answer_modes.h"
 #include "session/card.h"
+#include "session/card_columns.h"
 #include "session/marks_cursor.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
@@ -23,24 +24,7 @@ namespace {
 // shows it in full.
 void CopyFirstRow(frmMain& w)
 {
-    auto column = [&w](const char* name) { return w.Questions().Text(QString::fromLatin1(name)); };
-    w.txtQuestion->SetText(column("Question"));
-    w.txtA->SetText(column("A"));
-    w.txtB->SetText(column("B"));
-    w.txtC->SetText(column("C"));
-    w.txtD->SetText(column("D"));
-    w.txtAnswer->SetText(column("Answer"));
-    w.txtChapter->SetText(column("Chapter"));
-    w.txtQNUM->SetText(column("QNUM"));
-    w.txtCall->SetText(column("Call"));
-    w.txtNotes->SetText(column("Memo"));
-    w.txtX->SetText(column("X"));
-    w.txtElephant->SetText(column("Elephant"));
-    w.txtSnoop->SetText(column("Snoop"));
-    w.txtE->SetText(column("E"));
-    w.txtTeach->SetText(column("Teach"));
-    w.txtImage->SetText(column("Picture"));
-    w.txtVideo->SetText(column("Video"));
+    card::FillCard(w, card::kFirstCopy);
     w.txtKey->SetText(w.Marks().Text(QStringLiteral("ID")));
 }
 

@@ -3,31 +3,12 @@
 // only the correct option in sight.
 #include "framework/text.h"
 #include "session/card.h"
+#include "session/card_columns.h"
 #include "testwindow/frm_main.h"
 
 void frmMain::UpdateDisplay()
 {
-    auto column = [this](const char* name) { return rs_.Field(QString::fromLatin1(name)).StringValue(); };
-
-    txtQuestion->SetText(column("Question"));
-    txtA->SetText(column("A"));
-    txtB->SetText(column("B"));
-    txtC->SetText(column("C"));
-    txtD->SetText(column("D"));
-    txtAnswer->SetText(column("Answer"));
-    txtChapter->SetText(column("Chapter"));
-    txtQNUM->SetText(column("QNUM"));
-    txtCall->SetText(column("Call"));
-    txtLevel->SetText(column("FF"));
-    txtNotes->SetText(column("Memo"));
-    txtX->SetText(column("X"));
-    txtElephant->SetText(column("Elephant"));
-    txtE->SetText(column("E"));
-    txtSnoop->SetText(column("Snoop"));
-    txtRemember->SetText(column("Remember"));
-    txtTeach->SetText(column("Teach"));
-    txtImage->SetText(column("Picture"));
-    txtVideo->SetText(column("Video"));
+    card::FillCard(*this, card::kShown);
     SetLoadedCount(rs_.RecordCount());
     CallFonts();
 

@@ -4,6 +4,7 @@
 
 #include "editing/question_update.h"
 #include "framework/windows.h"
+#include "session/card_columns.h"
 #include "tests/support/db_failure_guard.h"
 
 namespace editing_test {
@@ -72,6 +73,30 @@ TEST_F(QuestionUpdate, OnlyTheFieldsTheUserChangedAreWritten)
     w.cmdSave2->Push();
     EXPECT_EQ(Column(q, "Memo"), "New notes");
     EXPECT_EQ(Column(q, "C"), "First line\nsecond line");
+}
+
+TEST_F(QuestionUpdate, AnUntouchedCardLeavesEveryColumnAsStored)
+{
+    // Every column of the card's table but those that find the row, stored
+    // as the card never shows it: blanks around, an LF line break.
+    const QString q = "Alpha question 2";
+    const QStringList keys{"Question", "Chapter", "QNUM", "Call", "Answer"};
+    QStringList columns;
+    for (const card::CardColumn& column : card::kCardColumns)
+        if (column.field && !keys.contains(column.Name()))
+            columns.append(column.Name());
+    for (const QString& column : columns)
+        SetColumn(q, column, "  " + column + "\nstored ");
+    frmMain& w = OpenUnlocked("Alpha");
+    w.cmdNext->Push();
+    ASSERT_EQ(w.txtQuestion->Text(), q);
+    w.cmdSave2->SetEnabled(true);
+    w.cmdSave2->Push();
+
+    ASSERT_EQ(w.txtQuestion->Text(), q);
+    for (const QString& column : columns)
+        EXPECT_EQ(Column(q, column).toStdString(), ("  " + column + "\nstored ").toStdString());
+    EXPECT_EQ(Column(q, "XX"), w.lblX->Text()) << "the position's mark is stored with the card";
 }
 
 TEST_F(QuestionUpdate, TheRowIsFoundByItsKeyAmongRepeatedNumbers)
