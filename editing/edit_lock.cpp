@@ -162,12 +162,12 @@ void AddEditLock(frmMain& w)
         Toggle(w);
         return false;
     });
-    w.On(frmMain::_QuestionsUnlockQuestions_Action, [&w](fw::EventArgs&) {
+    w.On(frmMain::_QuestionsUnlockQuestions_Action, [&w] {
         if (!RefusedForWholeBank(w))
             UnlockStep(w);
         return true;
     });
-    w.On(frmMain::_QuestionsLockQuestions_Action, [&w](fw::EventArgs&) {
+    w.On(frmMain::_QuestionsLockQuestions_Action, [&w] {
         LockStep(w);
         return true;
     });
@@ -183,10 +183,7 @@ void AddEditLock(frmMain& w)
         w.On(keyDown, typed);
     w.On(frmMain::txtAnswer_KeyDown, typed);
     w.On(frmMain::txtLevel_KeyDown, typed);
-    w.On(frmMain::txtLevel_KeyUp, [&w](fw::EventArgs&) {
-        CheckLevel(w);
-        return false;
-    });
+    w.On(frmMain::txtLevel_KeyUp, [&w](fw::EventArgs&) { CheckLevel(w); });
     w.On(frmMain::txtNotes_MagicSpeller_ConstructContextualMenu, &AddEditItems);
 }
 

@@ -5,7 +5,6 @@
 #include "editing/media_files.h"
 #include "editing/question_extras.h"
 #include "framework/events.h"
-#include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
@@ -64,9 +63,9 @@ void ShowImageWindow(frmMain&)
 
 void AddMediaButtons(frmMain& test)
 {
-    test.On(frmMain::cmdPicture_Action, fw::Runs(test, &TogglePicture));
-    test.On(frmMain::cmdVideo_Action, fw::Runs(test, &ToggleVideo));
-    test.On(frmMain::cmdImage_Action, fw::Runs(test, &ShowImageWindow));
+    test.On(frmMain::cmdPicture_Action, [&test] { TogglePicture(test); });
+    test.On(frmMain::cmdVideo_Action, [&test] { ToggleVideo(test); });
+    test.On(frmMain::cmdImage_Action, [&test] { ShowImageWindow(test); });
     test.On(frmMain::Canvas4_MouseDown, [&test](fw::EventArgs&) {
         test.Canvas4->SetVisible(false);
         return false;

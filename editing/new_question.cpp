@@ -8,7 +8,6 @@
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
-#include "framework/window_extensions.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -102,11 +101,8 @@ bool SaveNewQuestion(frmMain& w)
 
 void AddNewQuestion(frmMain& w)
 {
-    w.On(frmMain::cmdNew_Action, fw::Runs(w, &NewQuestion));
-    w.On(frmMain::cmdSave_Action, [&w](fw::EventArgs&) {
-        SaveNewQuestion(w);
-        return false;
-    });
+    w.On(frmMain::cmdNew_Action, [&w] { NewQuestion(w); });
+    w.On(frmMain::cmdSave_Action, [&w] { SaveNewQuestion(w); });
 }
 
 } // namespace editing

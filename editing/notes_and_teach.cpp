@@ -3,7 +3,6 @@
 #include "editing/frm_teach.h"
 #include "editing/question_extras.h"
 #include "framework/speech.h"
-#include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
@@ -57,10 +56,10 @@ void SpeakTeach(frmMain& w)
 
 void AddNotesAndTeach(frmMain& test)
 {
-    test.On(frmMain::cmdNotes_Action, fw::Runs(test, &ToggleNotes));
-    test.On(frmMain::cmdCopy_Action, fw::Runs(test, &CopyNotesIntoTeach));
-    test.On(frmMain::cmdTeach_Action, fw::Runs(test, &OpenTeachWindow));
-    test.On(frmMain::cmdTeach2_Action, fw::Runs(test, &SpeakTeach));
+    test.On(frmMain::cmdNotes_Action, [&test] { ToggleNotes(test); });
+    test.On(frmMain::cmdCopy_Action, [&test] { CopyNotesIntoTeach(test); });
+    test.On(frmMain::cmdTeach_Action, [&test] { OpenTeachWindow(test); });
+    test.On(frmMain::cmdTeach2_Action, [&test] { SpeakTeach(test); });
 }
 
 } // namespace editing

@@ -9,7 +9,6 @@
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
-#include "framework/window_extensions.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 
@@ -56,14 +55,10 @@ bool UpdateQuestion(frmMain& w)
 
 void AddQuestionUpdate(frmMain& w)
 {
-    w.On(frmMain::cmdSave2_Action, [&w](fw::EventArgs&) {
-        UpdateQuestion(w);
-        return false;
-    });
-    w.On(frmMain::cmdUpdateDatabase_Action, [&w](fw::EventArgs&) {
+    w.On(frmMain::cmdSave2_Action, [&w] { UpdateQuestion(w); });
+    w.On(frmMain::cmdUpdateDatabase_Action, [&w] {
         if (UpdateQuestion(w))
             w.cmdLast->Push();
-        return false;
     });
 }
 

@@ -3,7 +3,6 @@
 #include "editing/question_extras.h"
 #include "framework/events.h"
 #include "framework/speech.h"
-#include "framework/window_extensions.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -70,8 +69,8 @@ void StopSpeech(frmMain&)
 
 void AddReadAloud(frmMain& test)
 {
-    test.On(frmMain::cmdRead_Action, fw::Runs(test, &ReadQuestion));
-    test.On(frmMain::cmdStop_Action, fw::Runs(test, &StopSpeech));
+    test.On(frmMain::cmdRead_Action, [&test] { ReadQuestion(test); });
+    test.On(frmMain::cmdStop_Action, [&test] { StopSpeech(test); });
     test.On(frmMain::lblSpeak_MouseDown, [&test](fw::EventArgs&) {
         test.chkSpeak->SetValue(!test.chkSpeak->Value());
         return false;

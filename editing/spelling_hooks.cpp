@@ -1,6 +1,5 @@
 #include "editing/spelling_hooks.h"
 
-#include "framework/window_extensions.h"
 #include "spelling/magic_speller.h"
 #include "testwindow/frm_main.h"
 
@@ -26,28 +25,16 @@ void CheckCardSpelling(frmMain& w)
 
 void AddSpellingHooks(frmMain& w)
 {
-    w.On(frmMain::cmdSpell_Action, fw::Runs(w, &CheckCardSpelling));
-    w.On(frmMain::_SpellCheck_Action, [&w](fw::EventArgs&) {
+    w.On(frmMain::cmdSpell_Action, [&w] { CheckCardSpelling(w); });
+    w.On(frmMain::_SpellCheck_Action, [&w] {
         CheckCardSpelling(w);
         return false;
     });
     // Option C and the notes have no highlight on focus.
-    w.On(frmMain::txtQuestion_GotFocus, [&w](fw::EventArgs&) {
-        HighlightField(w.txtQuestion);
-        return false;
-    });
-    w.On(frmMain::txtA_GotFocus, [&w](fw::EventArgs&) {
-        HighlightField(w.txtA);
-        return false;
-    });
-    w.On(frmMain::txtB_GotFocus, [&w](fw::EventArgs&) {
-        HighlightField(w.txtB);
-        return false;
-    });
-    w.On(frmMain::txtD_GotFocus, [&w](fw::EventArgs&) {
-        HighlightField(w.txtD);
-        return false;
-    });
+    w.On(frmMain::txtQuestion_GotFocus, [&w] { HighlightField(w.txtQuestion); });
+    w.On(frmMain::txtA_GotFocus, [&w] { HighlightField(w.txtA); });
+    w.On(frmMain::txtB_GotFocus, [&w] { HighlightField(w.txtB); });
+    w.On(frmMain::txtD_GotFocus, [&w] { HighlightField(w.txtD); });
 }
 
 } // namespace editing

@@ -125,11 +125,11 @@ void ShowReady(frmMain& w)
 
 void AddUpgradePanel(frmMain& test)
 {
-    test.On(frmMain::cmdTransfer_Action, fw::Runs(test, &Transport));
-    test.On(frmMain::List1_Change, fw::Runs(test, &ChooseChapter));
-    test.On(frmMain::cmdAdd_Action, fw::Runs(test, &AddCopy));
-    test.On(frmMain::cmdCancel_Action, fw::Runs(test, &HidePanel));
-    test.On(frmMain::Timer2_Action, fw::Runs(test, &ShowReady));
+    test.On(frmMain::cmdTransfer_Action, [&test] { Transport(test); });
+    test.On(frmMain::List1_Change, [&test] { ChooseChapter(test); });
+    test.On(frmMain::cmdAdd_Action, [&test] { AddCopy(test); });
+    test.On(frmMain::cmdCancel_Action, [&test] { HidePanel(test); });
+    test.On(frmMain::Timer2_Action, [&test] { ShowReady(test); });
 }
 
 } // namespace editing

@@ -3,6 +3,7 @@
 #include "framework/control_events.h"
 #include "framework/control_row.h"
 #include "framework/events.h"
+#include "framework/handler_shape.h"
 
 #include <QColor>
 #include <QHash>
@@ -33,27 +34,10 @@ namespace detail {
 // the extension-name test fails on any other use.
 struct HandlerNames {
     static void On(Window& window, const QString& handlerName, Handler handler);
-    template <class W> static void On(W& window, const QString& handlerName, void (W::*method)())
+    // A window's own handler: a member function of the event's signature.
+    template <class W, class Signature> static void On(W& window, const QString& handlerName, Signature W::*method)
     {
-        On(static_cast<Window&>(window), handlerName, [&window, method](EventArgs&) {
-            (window.*method)();
-            return false;
-        });
-    }
-    template <class W> static void On(W& window, const QString& handlerName, bool (W::*method)())
-    {
-        On(static_cast<Window&>(window), handlerName, [&window, method](EventArgs&) { return (window.*method)(); });
-    }
-    template <class W> static void On(W& window, const QString& handlerName, void (W::*method)(EventArgs&))
-    {
-        On(static_cast<Window&>(window), handlerName, [&window, method](EventArgs& e) {
-            (window.*method)(e);
-            return false;
-        });
-    }
-    template <class W> static void On(W& window, const QString& handlerName, bool (W::*method)(EventArgs&))
-    {
-        On(static_cast<Window&>(window), handlerName, [&window, method](EventArgs& e) { return (window.*method)(e); });
+        On(static_cast<Window&>(window), handlerName, ErasedHandler<Signature>::From(std::bind_front(method, &window)));
     }
 };
 } // namespace detail
@@ -92,15 +76,11 @@ public:
     // A feature's handler for one of the window's extension points is added
     // by the window's own On (frmMain::On(frmMain::cmdPrint_Action, ...)),
     // which the declaration generates and which takes only the window's own
-    // points: the name is checked when the program builds. A window's own
-    // handlers are registered by its declaration (window_declaration.h),
-    // which makes their names from its control list; no other code registers
-    // a handler under a name written as a string.
-    template <class Key, class Signature> void AddExtensionHandler(const ExtensionPoint<Key, Signature>& point,
-                                                                   Handler handler)
-    {
-        AddHandler(QString::fromLatin1(point.Name()), std::move(handler));
-    }
+    // points, each with a handler of the point's signature: the name and the
+    // shape are checked when the program builds. A window's own handlers are
+    // registered by its declaration (window_declaration.h), which makes their
+    // names from its control list; no other code registers a handler under a
+    // name written as a string.
     bool HasHandlerNamed(const QString& handlerName) const { return handlers_.contains(handlerName.toLower()); }
     // Runs `action` when the window closes, after its own Close event, in the
     // order added: what other windows must do when this one goes (a window
@@ -186,6 +166,17 @@ protected:
     // What a window's control list makes of these (window_declaration.h).
     virtual void AddDesignHandlers() {}
     virtual void CreateDesignControls() {}
+    // What the declaration's On does with a point and its handler.
+    template <class Key, class Signature, class F>
+    void AddExtensionHandler(const ExtensionPoint<Key, Signature>& point, F handler)
+    {
+        static_assert(kHandlerHasShape<F, Signature>,
+                      "the handler does not have the extension point's signature: void() for an event that only "
+                      "happens, bool(fw::EventArgs&) for one whose handler answers whether it took the event, "
+                      "void(fw::EventArgs&) for one that only carries arguments, bool() for a menu item");
+        if constexpr (kHandlerHasShape<F, Signature>)
+            AddHandler(QString::fromLatin1(point.Name()), ErasedHandler<Signature>::From(std::move(handler)));
+    }
 
     // Adds a control made from a table row: created, added under its name,
     // design properties applied, then its events bound.

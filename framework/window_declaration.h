@@ -102,7 +102,8 @@
 #define FW_DETAIL_REGISTER_KIND(T, ...) fw::RegisterKindOf<T>();
 
 // The window's private key, which only its own declaration can use to make
-// an extension point, and the On that takes only points made with it.
+// an extension point, and the On that takes only points made with it, each
+// with a handler of the point's signature (a lambda or a function).
 #define FW_DETAIL_EXTENSION_KEY                                                                                        \
 private:                                                                                                               \
     struct FwExtensionKey {                                                                                            \
@@ -110,8 +111,7 @@ private:                                                                        
     };                                                                                                                 \
                                                                                                                        \
 public:                                                                                                                \
-    template <class Signature>                                                                                         \
-    void On(const fw::ExtensionPoint<FwExtensionKey, Signature>& point, fw::Handler handler)                           \
+    template <class Signature, class F> void On(const fw::ExtensionPoint<FwExtensionKey, Signature>& point, F handler) \
     {                                                                                                                  \
         AddExtensionHandler(point, std::move(handler));                                                                \
     }

@@ -1,6 +1,4 @@
 #pragma once
-#include "framework/events.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -36,16 +34,6 @@ template <class W> void InstallExtensions(Window& window)
 {
     for (Extension<W> extension : ExtensionsOf<W>())
         extension(static_cast<W&>(window));
-}
-
-// A handler that runs action on the window and passes the event on, for the
-// extensions' plain handlers (Action, Change, Open).
-template <class W> Handler Runs(W& window, void (*action)(W&))
-{
-    return [&window, action](EventArgs&) {
-        action(window);
-        return false;
-    };
 }
 
 } // namespace fw

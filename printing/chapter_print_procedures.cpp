@@ -13,7 +13,6 @@
 #include "framework/printer.h"
 #include "printcentre/centre_printout.h"
 #include "framework/text.h"
-#include "framework/window_extensions.h"
 #include "printcentre/printed_pages.h"
 #include "printcentre/test_window_walk.h"
 #include "session/test_queries.h"
@@ -204,9 +203,9 @@ void PrintChapterText(frmMain& test)
 
 void AddChapterPrintProcedures(frmMain& test)
 {
-    test.On(frmMain::cmdPrint2_Action, fw::Runs(test, &PrintChapterOptions));
-    test.On(frmMain::PushButton2_Action, fw::Runs(test, &PrintNotesFromHere));
-    test.On(frmMain::cmdPrint_Action, fw::Runs(test, &PrintChapterText));
+    test.On(frmMain::cmdPrint2_Action, [&test] { PrintChapterOptions(test); });
+    test.On(frmMain::PushButton2_Action, [&test] { PrintNotesFromHere(test); });
+    test.On(frmMain::cmdPrint_Action, [&test] { PrintChapterText(test); });
 }
 
 } // namespace printing

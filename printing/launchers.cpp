@@ -19,19 +19,19 @@ void ShowPrintingCentre(frmMain&)
 
 void AddPrintButton(frmMain& test)
 {
-    test.On(frmMain::cmdBuild_Action, fw::Runs(test, &ShowPrintingCentre));
+    test.On(frmMain::cmdBuild_Action, [&test] { ShowPrintingCentre(test); });
 }
 
 void AddCentrePrintouts(frmBuild& centre)
 {
-    centre.On(frmBuild::cmdAnswers_Action, fw::Runs(centre, &PrintAnswerKey));
-    centre.On(frmBuild::cmdAnswerSheet_Action, fw::Runs(centre, &PrintAnswerSheets));
-    centre.On(frmBuild::cmdCorrection_Action, fw::Runs(centre, &PrintCorrectionKey));
-    centre.On(frmBuild::PushButton1_Action, fw::Runs(centre, &PrintCorrectAnswers));
-    centre.On(frmBuild::cmdPrintPictures_Action, fw::Runs(centre, &PrintPictures));
-    centre.On(frmBuild::cmdFlash1_Action, fw::Runs(centre, &PrintFlashcardQuestions));
-    centre.On(frmBuild::cmdFlash2_Action, fw::Runs(centre, &PrintFlashcardAnswers));
-    centre.On(frmBuild::cmdRead_Action, fw::Runs(centre, &ReadFlashcardDirections));
+    centre.On(frmBuild::cmdAnswers_Action, [&centre] { PrintAnswerKey(centre); });
+    centre.On(frmBuild::cmdAnswerSheet_Action, [&centre] { PrintAnswerSheets(centre); });
+    centre.On(frmBuild::cmdCorrection_Action, [&centre] { PrintCorrectionKey(centre); });
+    centre.On(frmBuild::PushButton1_Action, [&centre] { PrintCorrectAnswers(centre); });
+    centre.On(frmBuild::cmdPrintPictures_Action, [&centre] { PrintPictures(centre); });
+    centre.On(frmBuild::cmdFlash1_Action, [&centre] { PrintFlashcardQuestions(centre); });
+    centre.On(frmBuild::cmdFlash2_Action, [&centre] { PrintFlashcardAnswers(centre); });
+    centre.On(frmBuild::cmdRead_Action, [&centre] { ReadFlashcardDirections(centre); });
 }
 
 } // namespace

@@ -48,8 +48,8 @@ void PrintStatistics(frmContents& hub)
 
 void AddReportLaunchers(frmContents& hub)
 {
-    hub.On(frmContents::cmdPrint_Action, fw::Runs(hub, &PrintTestResults));
-    hub.On(frmContents::cmdReport2_Action, fw::Runs(hub, &PrintStatistics));
+    hub.On(frmContents::cmdPrint_Action, [&hub] { PrintTestResults(hub); });
+    hub.On(frmContents::cmdReport2_Action, [&hub] { PrintStatistics(hub); });
 }
 
 } // namespace

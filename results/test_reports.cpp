@@ -73,8 +73,8 @@ void PrintStatisticsReport(frmMain& test)
 
 void AddReportButtons(frmMain& test)
 {
-    test.On(frmMain::cmdReport_Action, fw::Runs(test, &PrintTestReport));
-    test.On(frmMain::cmdReport2_Action, fw::Runs(test, &PrintStatisticsReport));
+    test.On(frmMain::cmdReport_Action, [&test] { PrintTestReport(test); });
+    test.On(frmMain::cmdReport2_Action, [&test] { PrintStatisticsReport(test); });
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void ChooseChapter(frmMain& w)
 
 void AddChapterPopup(frmMain& w)
 {
-    w.On(frmMain::cmb1_Change, fw::Runs(w, &ChooseChapter));
+    w.On(frmMain::cmb1_Change, [&w] { ChooseChapter(w); });
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
+#include <utility>
+
 namespace selection {
 
 namespace {
@@ -53,11 +55,16 @@ void Shuffle(frmMain& w)
 
 void AddLevelFilters(frmMain& w)
 {
-    w.On(frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action, fw::Runs(w, &ShowLevel1));
-    w.On(frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action, fw::Runs(w, &ShowLevel2));
-    w.On(frmMain::_QuestionsResetToDisplayBothLevels_Action, fw::Runs(w, &ShowInStoredOrder));
-    w.On(frmMain::_QuestionsOrderQuestions_Action, fw::Runs(w, &ShowInStoredOrder));
-    w.On(frmMain::_QuestionsRamdomizeQuestions_Action, fw::Runs(w, &Shuffle));
+    for (const auto& [item, action] :
+         {std::pair{frmMain::_QuestionsDisplayLevel1QuestionsOnly_Action, &ShowLevel1},
+          std::pair{frmMain::_QuestionsDisplayLevel2QuestionsOnly_Action, &ShowLevel2},
+          std::pair{frmMain::_QuestionsResetToDisplayBothLevels_Action, &ShowInStoredOrder},
+          std::pair{frmMain::_QuestionsOrderQuestions_Action, &ShowInStoredOrder},
+          std::pair{frmMain::_QuestionsRamdomizeQuestions_Action, &Shuffle}})
+        w.On(item, [&w, action] {
+            action(w);
+            return false;
+        });
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
+#include <utility>
+
 #include <vector>
 
 namespace selection {
@@ -187,16 +189,21 @@ void ClearMarkers(frmMain& w)
 
 void AddMemoryClears(frmMain& w)
 {
-    w.On(frmMain::cmdClearSnoop_Action, fw::Runs(w, &ClearSnoopMemory));
-    w.On(frmMain::cmdClearMemory_Action, fw::Runs(w, &ClearQuestionMemoryAndHighScores));
-    w.On(frmMain::cmdClearElephant_Action, fw::Runs(w, &ClearElephantMemoryOfBank));
-    w.On(frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action,
-         fw::Runs(w, &ClearQuestionMemoryOfChapter));
-    w.On(frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action,
-         fw::Runs(w, &ClearQuestionMemoryOfBank));
-    w.On(frmMain::_ClearElephantChapter_Action, fw::Runs(w, &ClearElephantMemoryOfChapter));
-    w.On(frmMain::_ClearAllElephantMemory_Action, fw::Runs(w, &ClearElephantMemoryOfBank));
-    w.On(frmMain::_ClearMarkers_Action, fw::Runs(w, &ClearMarkers));
+    w.On(frmMain::cmdClearSnoop_Action, [&w] { ClearSnoopMemory(w); });
+    w.On(frmMain::cmdClearMemory_Action, [&w] { ClearQuestionMemoryAndHighScores(w); });
+    w.On(frmMain::cmdClearElephant_Action, [&w] { ClearElephantMemoryOfBank(w); });
+    for (const auto& [item, action] :
+         {std::pair{frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter_Action,
+                    &ClearQuestionMemoryOfChapter},
+          std::pair{frmMain::_QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase_Action,
+                    &ClearQuestionMemoryOfBank},
+          std::pair{frmMain::_ClearElephantChapter_Action, &ClearElephantMemoryOfChapter},
+          std::pair{frmMain::_ClearAllElephantMemory_Action, &ClearElephantMemoryOfBank},
+          std::pair{frmMain::_ClearMarkers_Action, &ClearMarkers}})
+        w.On(item, [&w, action] {
+            action(w);
+            return false;
+        });
 }
 
 } // namespace

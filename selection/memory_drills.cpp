@@ -14,6 +14,8 @@
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
+#include <utility>
+
 namespace selection {
 
 namespace {
@@ -131,16 +133,20 @@ void DrillAllElephant(frmMain& w)
 
 void AddMemoryDrills(frmMain& w)
 {
-    w.On(frmMain::cmdUnanswered_Action, fw::Runs(w, &DrillUnanswered));
-    w.On(frmMain::cmdElephant_Action, fw::Runs(w, &DrillElephantFromHub));
-    w.On(frmMain::cmdResume3_Action, fw::Runs(w, &DrillWrongAnswersFromHub));
-    w.On(frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action,
-         fw::Runs(w, &DrillWrongAnswersOfChapter));
-    w.On(frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action,
-         fw::Runs(w, &DrillAllWrongAnswers));
-    w.On(frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action,
-         fw::Runs(w, &DrillElephantOfChapter));
-    w.On(frmMain::_QuestionsAllElephant_Action, fw::Runs(w, &DrillAllElephant));
+    w.On(frmMain::cmdUnanswered_Action, [&w] { DrillUnanswered(w); });
+    w.On(frmMain::cmdElephant_Action, [&w] { DrillElephantFromHub(w); });
+    w.On(frmMain::cmdResume3_Action, [&w] { DrillWrongAnswersFromHub(w); });
+    for (const auto& [item, action] :
+         {std::pair{frmMain::_QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter_Action,
+                    &DrillWrongAnswersOfChapter},
+          std::pair{frmMain::_QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase_Action,
+                    &DrillAllWrongAnswers},
+          std::pair{frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action, &DrillElephantOfChapter},
+          std::pair{frmMain::_QuestionsAllElephant_Action, &DrillAllElephant}})
+        w.On(item, [&w, action] {
+            action(w);
+            return false;
+        });
 }
 
 } // namespace

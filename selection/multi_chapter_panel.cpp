@@ -4,7 +4,6 @@
 #include "framework/dialogs.h"
 #include "framework/speech.h"
 #include "framework/text.h"
-#include "framework/window_extensions.h"
 #include "selection/question_count.h"
 #include "testwindow/frm_main.h"
 
@@ -171,9 +170,6 @@ void FingerOverIncluded(frmMain& w)
     fw::SetControlCursor(w.List12->Widget(), fw::MouseCursor::kFinger);
 }
 
-// Chapters move by double-click only: a drop on the included list changes nothing.
-void Nothing(frmMain&) {}
-
 } // namespace
 
 db::RecordSet SelectRandomFromChapters(db::Database& database, const std::vector<chapters::ChapterRow>& chosen,
@@ -197,24 +193,25 @@ db::RecordSet SelectRandomFromChapters(db::Database& database, const std::vector
 
 void AddMultiChapterPanel(frmMain& test)
 {
-    test.On(frmMain::_RandomMultiple_Action, [&test](fw::EventArgs&) {
+    test.On(frmMain::_RandomMultiple_Action, [&test] {
         OpenPanel(test);
         return false;
     });
-    test.On(frmMain::cmdLoadList_Action, fw::Runs(test, &LoadChapterLists));
-    test.On(frmMain::cmdClear_Action, fw::Runs(test, &ClearBox));
-    test.On(frmMain::cmdCancel1_Action, fw::Runs(test, &ClosePanel));
-    test.On(frmMain::cmdCreate_Action, fw::Runs(test, &CreateTest));
-    test.On(frmMain::cmdHelp_Action, fw::Runs(test, &SpokenHelp));
+    test.On(frmMain::cmdLoadList_Action, [&test] { LoadChapterLists(test); });
+    test.On(frmMain::cmdClear_Action, [&test] { ClearBox(test); });
+    test.On(frmMain::cmdCancel1_Action, [&test] { ClosePanel(test); });
+    test.On(frmMain::cmdCreate_Action, [&test] { CreateTest(test); });
+    test.On(frmMain::cmdHelp_Action, [&test] { SpokenHelp(test); });
     test.On(frmMain::txtNum_KeyDown, [&test](fw::EventArgs& e) { return CountKey(test, e); });
-    test.On(frmMain::List11_Change, fw::Runs(test, &PickAvailable));
-    test.On(frmMain::List12_Change, fw::Runs(test, &PickIncluded));
-    test.On(frmMain::List11_DoubleClick, fw::Runs(test, &Include));
-    test.On(frmMain::List12_DoubleClick, fw::Runs(test, &LeaveOut));
-    test.On(frmMain::List11_MouseEnter, fw::Runs(test, &FingerOverAvailable));
-    test.On(frmMain::List12_MouseEnter, fw::Runs(test, &FingerOverIncluded));
-    test.On(frmMain::List12_Open, fw::Runs(test, &Nothing));
-    test.On(frmMain::List12_DropObject, fw::Runs(test, &Nothing));
+    test.On(frmMain::List11_Change, [&test] { PickAvailable(test); });
+    test.On(frmMain::List12_Change, [&test] { PickIncluded(test); });
+    test.On(frmMain::List11_DoubleClick, [&test] { Include(test); });
+    test.On(frmMain::List12_DoubleClick, [&test] { LeaveOut(test); });
+    test.On(frmMain::List11_MouseEnter, [&test] { FingerOverAvailable(test); });
+    test.On(frmMain::List12_MouseEnter, [&test] { FingerOverIncluded(test); });
+    test.On(frmMain::List12_Open, [] {});
+    // Chapters move by double-click only: a drop on the included list changes nothing.
+    test.On(frmMain::List12_DropObject, [](fw::EventArgs&) {});
 }
 
 } // namespace selection

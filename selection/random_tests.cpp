@@ -1,7 +1,6 @@
 #include "selection/random_tests.h"
 
 #include "framework/dialogs.h"
-#include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "selection/frm_input.h"
 #include "selection/question_count.h"
@@ -76,15 +75,15 @@ void CallRandomAll(frmMain& test)
 void AddRandomTests(frmMain& test)
 {
     // The menu passes the choice on: the dialog's Ok does the work.
-    test.On(frmMain::_RandomFromCurrent_Action, [](fw::EventArgs&) {
+    test.On(frmMain::_RandomFromCurrent_Action, [] {
         AskForCount("1");
         return false;
     });
-    test.On(frmMain::_RandomAll_Action, [](fw::EventArgs&) {
+    test.On(frmMain::_RandomAll_Action, [] {
         AskForCount("2");
         return false;
     });
-    test.On(frmMain::cmdInput_Action, fw::Runs(test, &InputButton));
+    test.On(frmMain::cmdInput_Action, [&test] { InputButton(test); });
 }
 
 } // namespace selection

@@ -78,8 +78,8 @@ void Resume(frmMain& w)
 
 void AddResume(frmMain& w)
 {
-    w.On(frmMain::cmdResume2_Action, fw::Runs(w, &ResumeFromHub));
-    w.On(frmMain::cmdResume_Action, fw::Runs(w, &Resume));
+    w.On(frmMain::cmdResume2_Action, [&w] { ResumeFromHub(w); });
+    w.On(frmMain::cmdResume_Action, [&w] { Resume(w); });
 }
 
 } // namespace

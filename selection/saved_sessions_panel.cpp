@@ -6,7 +6,6 @@
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
-#include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "session/card.h"
 #include "session/test_queries.h"
@@ -212,18 +211,18 @@ db::RecordSet SelectSession(db::Database& database, const QString& bookmark)
 
 void AddSavedSessionsPanel(frmMain& test)
 {
-    test.On(frmMain::cmdRecall_Action, fw::Runs(test, &OpenPanel));
-    test.On(frmMain::List2_Change, fw::Runs(test, &ChooseSession));
-    test.On(frmMain::List2_DoubleClick, fw::Runs(test, &LoadOnDoubleClick));
-    test.On(frmMain::List2_MouseEnter, fw::Runs(test, &FingerOverList));
-    test.On(frmMain::CanRecall_MouseEnter, fw::Runs(test, &StandardPointer));
-    test.On(frmMain::cmdLoad_Action, fw::Runs(test, &LoadSession));
-    test.On(frmMain::cmdDelete2_Action, fw::Runs(test, &DeleteSession));
-    test.On(frmMain::cmdDeleteAll_Action, fw::Runs(test, &DeleteAllSessions));
-    test.On(frmMain::cmdCancel2_Action, fw::Runs(test, &ClosePanel));
-    test.On(frmMain::cmdOldLoad_Action, fw::Runs(test, &LoadOldSession));
-    test.On(frmMain::Timer6_Action, fw::Runs(test, &PressExit));
-    test.On(frmMain::Timer7_Action, fw::Runs(test, &PressExit));
+    test.On(frmMain::cmdRecall_Action, [&test] { OpenPanel(test); });
+    test.On(frmMain::List2_Change, [&test] { ChooseSession(test); });
+    test.On(frmMain::List2_DoubleClick, [&test] { LoadOnDoubleClick(test); });
+    test.On(frmMain::List2_MouseEnter, [&test] { FingerOverList(test); });
+    test.On(frmMain::CanRecall_MouseEnter, [&test] { StandardPointer(test); });
+    test.On(frmMain::cmdLoad_Action, [&test] { LoadSession(test); });
+    test.On(frmMain::cmdDelete2_Action, [&test] { DeleteSession(test); });
+    test.On(frmMain::cmdDeleteAll_Action, [&test] { DeleteAllSessions(test); });
+    test.On(frmMain::cmdCancel2_Action, [&test] { ClosePanel(test); });
+    test.On(frmMain::cmdOldLoad_Action, [&test] { LoadOldSession(test); });
+    test.On(frmMain::Timer6_Action, [&test] { PressExit(test); });
+    test.On(frmMain::Timer7_Action, [&test] { PressExit(test); });
 }
 
 } // namespace selection

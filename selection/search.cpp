@@ -6,7 +6,6 @@
 
 #include "framework/text.h"
 #include "framework/timer.h"
-#include "framework/window_extensions.h"
 #include "testwindow/frm_main.h"
 
 namespace selection {
@@ -74,8 +73,8 @@ db::RecordSet SelectContaining(db::Database& database, const QString& text)
 
 void AddSearch(frmMain& test)
 {
-    test.On(frmMain::cmdSearch_Action, fw::Runs(test, &OpenSearchField));
-    test.On(frmMain::txtInput_LostFocus, fw::Runs(test, &CloseSearchField));
+    test.On(frmMain::cmdSearch_Action, [&test] { OpenSearchField(test); });
+    test.On(frmMain::txtInput_LostFocus, [&test] { CloseSearchField(test); });
     test.On(frmMain::txtInput_KeyDown, [&test](fw::EventArgs& e) { return SearchFieldKey(test, e); });
 }
 

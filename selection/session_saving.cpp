@@ -5,7 +5,6 @@
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
-#include "framework/window_extensions.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -118,7 +117,7 @@ QString NumbersUsedUpMessage()
 
 void AddSessionSaving(frmMain& test)
 {
-    test.On(frmMain::cmdClone_Action, fw::Runs(test, &SaveSession));
+    test.On(frmMain::cmdClone_Action, [&test] { SaveSession(test); });
 }
 
 } // namespace selection

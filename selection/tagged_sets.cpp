@@ -1,7 +1,6 @@
 #include "selection/tagged_sets.h"
 
 #include "contents/frm_contents.h"
-#include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
@@ -46,9 +45,9 @@ void FindScene(frmMain& test)
 
 void AddTaggedSetLaunchers(frmContents& hub)
 {
-    hub.On(frmContents::cmdChange_Action, fw::Runs(hub, &ShowTestWindowAndFind<&FindChange>));
-    hub.On(frmContents::cmdFindNew_Action, fw::Runs(hub, &ShowTestWindowAndFind<&FindNew>));
-    hub.On(frmContents::cmdScene_Action, fw::Runs(hub, &ShowTestWindowAndFind<&FindScene>));
+    hub.On(frmContents::cmdChange_Action, [&hub] { ShowTestWindowAndFind<&FindChange>(hub); });
+    hub.On(frmContents::cmdFindNew_Action, [&hub] { ShowTestWindowAndFind<&FindNew>(hub); });
+    hub.On(frmContents::cmdScene_Action, [&hub] { ShowTestWindowAndFind<&FindScene>(hub); });
 }
 
 } // namespace selection

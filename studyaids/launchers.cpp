@@ -53,16 +53,19 @@ void ReadLoadedQuestions(frmMain&)
 
 void AddHubButtons(frmContents& hub)
 {
-    hub.On(frmContents::cmdReview_Action, fw::Runs(hub, &ReviewChapter));
-    hub.On(frmContents::cmdSkill_Action, fw::Runs(hub, &ShowSkillSheets));
-    hub.On(frmContents::cmdNR_Action, fw::Runs(hub, &ShowRegistryExam));
+    hub.On(frmContents::cmdReview_Action, [&hub] { ReviewChapter(hub); });
+    hub.On(frmContents::cmdSkill_Action, [&hub] { ShowSkillSheets(hub); });
+    hub.On(frmContents::cmdNR_Action, [&hub] { ShowRegistryExam(hub); });
 }
 
 void AddTestWindowButtons(frmMain& test)
 {
-    test.On(frmMain::cmdReview_Action, fw::Runs(test, &ReadChapter));
-    test.On(frmMain::cmdReview1_Action, fw::Runs(test, &ReadChapter));
-    test.On(frmMain::_OptionsReviewMode_Action, fw::Runs(test, &ReadLoadedQuestions));
+    test.On(frmMain::cmdReview_Action, [&test] { ReadChapter(test); });
+    test.On(frmMain::cmdReview1_Action, [&test] { ReadChapter(test); });
+    test.On(frmMain::_OptionsReviewMode_Action, [&test] {
+        ReadLoadedQuestions(test);
+        return false;
+    });
 }
 
 } // namespace

@@ -21,17 +21,17 @@ template <class W> void ShowTerminology(W&)
 
 template <class W> void AddTerminologyButton(W& window)
 {
-    window.On(W::cmdTerms_Action, fw::Runs(window, &ShowTerminology<W>));
+    window.On(W::cmdTerms_Action, [&window] { ShowTerminology<W>(window); });
 }
 
 // The five buttons of the printing centre's Terminology Section.
 void AddTermPrintouts(frmBuild& centre)
 {
-    centre.On(frmBuild::cmCustomTest_Action, fw::Runs(centre, &PrintCustomTest));
-    centre.On(frmBuild::cmdCustomJeopardy_Action, fw::Runs(centre, &PrintCustomJeopardy));
-    centre.On(frmBuild::cmdGlossary_Action, fw::Runs(centre, &PrintGlossary));
-    centre.On(frmBuild::cmdTermTest_Action, fw::Runs(centre, &PrintRandomTermTest));
-    centre.On(frmBuild::cmdRanJep_Action, fw::Runs(centre, &PrintRandomJeopardy));
+    centre.On(frmBuild::cmCustomTest_Action, [&centre] { PrintCustomTest(centre); });
+    centre.On(frmBuild::cmdCustomJeopardy_Action, [&centre] { PrintCustomJeopardy(centre); });
+    centre.On(frmBuild::cmdGlossary_Action, [&centre] { PrintGlossary(centre); });
+    centre.On(frmBuild::cmdTermTest_Action, [&centre] { PrintRandomTermTest(centre); });
+    centre.On(frmBuild::cmdRanJep_Action, [&centre] { PrintRandomJeopardy(centre); });
 }
 
 } // namespace

@@ -40,10 +40,7 @@ protected:
     {
         // What an extending feature does through the window's extension list.
         if (extended)
-            fw::detail::HandlerNames::On(*this, "cmdShare_Action", [this](fw::EventArgs&) {
-                log << "shared";
-                return false;
-            });
+            On(cmdShare_Action, [this] { log << "shared"; });
     }
 };
 

@@ -48,16 +48,18 @@ void SuppliesExtra(frmExtended& w)
     w.log << QStringLiteral("installed: own handler %1, controls %2")
                  .arg(w.HasHandlerNamed("cmdOwn_Action") ? "there" : "missing")
                  .arg(w.builtControls ? "built" : "not built");
-    fw::detail::HandlerNames::On(w, "cmdExtra_Action",
-                                 Runs(
-                                     w, +[](frmExtended& window) { window.log << "extra"; }));
+    fw::detail::HandlerNames::On(w, "cmdExtra_Action", [&w](EventArgs&) {
+        w.log << "extra";
+        return false;
+    });
 }
 
 void ReplacesOwn(frmExtended& w)
 {
-    fw::detail::HandlerNames::On(w, "cmdOwn_Action",
-                                 Runs(
-                                     w, +[](frmExtended& window) { window.log << "own, replaced"; }));
+    fw::detail::HandlerNames::On(w, "cmdOwn_Action", [&w](EventArgs&) {
+        w.log << "own, replaced";
+        return false;
+    });
 }
 
 class WindowExtensionTest : public ::testing::Test {
