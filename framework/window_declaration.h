@@ -106,8 +106,13 @@
 // with a handler of the point's signature (a lambda or a function).
 #define FW_DETAIL_EXTENSION_KEY                                                                                        \
 private:                                                                                                               \
+    /* The key needs the tag, which no one outside can name or make from {}: */                                     \
+    /* a key's type deduced from a point still gives no key. */                                                        \
+    struct FwExtensionTag {                                                                                            \
+        explicit constexpr FwExtensionTag() = default;                                                                 \
+    };                                                                                                                 \
     struct FwExtensionKey {                                                                                            \
-        explicit constexpr FwExtensionKey() = default;                                                                 \
+        explicit constexpr FwExtensionKey(FwExtensionTag) {}                                                           \
     };                                                                                                                 \
                                                                                                                        \
 public:                                                                                                                \
@@ -118,7 +123,7 @@ public:                                                                         
 
 #define FW_DETAIL_MENU_MEMBER(item) bool _##item##_Action();
 #define FW_DETAIL_MENU_EXTENSION_POINT(item)                                                                           \
-    static constexpr fw::ExtensionPoint<FwExtensionKey, bool()> _##item##_Action{FwExtensionKey(), "_" #item "_Action"};
+    static constexpr fw::ExtensionPoint<FwExtensionKey, bool()> _##item##_Action{FwExtensionKey(FwExtensionTag()), "_" #item "_Action"};
 #define FW_DETAIL_MENU_REGISTER(item)                                                                                  \
     fw::detail::HandlerNames::On(*this, QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
 
@@ -132,7 +137,7 @@ public:                                                                         
     FW_DETAIL_IF_EXTENSION(e)(                                                                                         \
         static constexpr fw::ExtensionPoint<FwExtensionKey,                                                            \
                                             fw::HandlerSignature<decltype(T::EventSet::FW_DETAIL_EVENT_NAME(e))>>      \
-            FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){FwExtensionKey(),                                          \
+            FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){FwExtensionKey(FwExtensionTag()),                          \
                                                             #name "_" FW_DETAIL_STRING(FW_DETAIL_EVENT_NAME(e))};)
 #define FW_DETAIL_REGISTER_HANDLER(T, name, e)                                                                         \
     FW_DETAIL_IF_OWN(e)(                                                                                               \
