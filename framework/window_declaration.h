@@ -112,7 +112,7 @@ private:                                                                        
         explicit constexpr FwExtensionTag() = default;                                                                 \
     };                                                                                                                 \
     struct FwExtensionKey {                                                                                            \
-        explicit constexpr FwExtensionKey(FwExtensionTag) {}                                                           \
+        FwExtensionTag tag;                                                                                            \
     };                                                                                                                 \
                                                                                                                        \
 public:                                                                                                                \
@@ -123,7 +123,7 @@ public:                                                                         
 
 #define FW_DETAIL_MENU_MEMBER(item) bool _##item##_Action();
 #define FW_DETAIL_MENU_EXTENSION_POINT(item)                                                                           \
-    static constexpr fw::ExtensionPoint<FwExtensionKey, bool()> _##item##_Action{FwExtensionKey(FwExtensionTag()), "_" #item "_Action"};
+    static constexpr fw::ExtensionPoint<FwExtensionKey, bool()> _##item##_Action{FwExtensionKey{FwExtensionTag()}, "_" #item "_Action"};
 #define FW_DETAIL_MENU_REGISTER(item)                                                                                  \
     fw::detail::HandlerNames::On(*this, QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
 
@@ -137,7 +137,7 @@ public:                                                                         
     FW_DETAIL_IF_EXTENSION(e)(                                                                                         \
         static constexpr fw::ExtensionPoint<FwExtensionKey,                                                            \
                                             fw::HandlerSignature<decltype(T::EventSet::FW_DETAIL_EVENT_NAME(e))>>      \
-            FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){FwExtensionKey(FwExtensionTag()),                          \
+            FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){FwExtensionKey{FwExtensionTag()},                          \
                                                             #name "_" FW_DETAIL_STRING(FW_DETAIL_EVENT_NAME(e))};)
 #define FW_DETAIL_REGISTER_HANDLER(T, name, e)                                                                         \
     FW_DETAIL_IF_OWN(e)(                                                                                               \
