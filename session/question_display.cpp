@@ -8,6 +8,8 @@
 
 void frmMain::UpdateDisplay()
 {
+    auto column = [this](const char* name) { return rs_.Field(QString::fromLatin1(name)).StringValue(); };
+
     card::FillCard(*this, card::kShown);
     SetLoadedCount(rs_.RecordCount());
     CallFonts();
