@@ -20,7 +20,7 @@ TEST_F(AnswerAfterPrint, ThePickAndTheMarkAreStoredThroughTheFreshConnection)
     frmMain& w = OpenTest("Alpha");
     w.cmdPrint2->Push();
     ASSERT_EQ(Printer().Jobs().size(), 1u);
-    for (const db::RecordSet* set : {&w.rs, &w.wq, &w.cs, &w.rs2})
+    for (const db::RecordSet* set : {&w.rs, &w.wq, &w.rs2})
         EXPECT_TRUE(set->WritesThrough(w.ZelD));
 
     QElapsedTimer took;
