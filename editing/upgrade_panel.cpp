@@ -49,8 +49,7 @@ void ChooseChapter(frmMain& w)
 // The bank's and the destination chapter's counts read afresh.
 void GetDataBaseNumber(frmMain& w, const QString& destination)
 {
-    w.cs = test_queries::SelectWholeBank(w.ZelD);
-    w.SetBankCount(w.cs.RecordCount());
+    w.SetBankCount(BankCount(w.ZelD));
     w.SetDestinationBankCount(w.BankCount());
     w.xc = test_queries::SelectChapter(w.ZelD, destination);
     w.SetDestinationCount(w.xc.RecordCount());

@@ -38,11 +38,10 @@ void ChooseChapter(frmMain& w)
     w.lblX->SetText(QString());
     w.ReadMarksAfresh();
 
-    w.cs = test_queries::SelectWholeBank(w.ZelD);
-    w.SetBankCount(w.cs.RecordCount());
+    test_queries::NewTestRows read = test_queries::ReadNewTest(w.ZelD, chosen);
+    w.SetBankCount(read.bankCount);
     const bool wholeBank = chosen.IsWholeBank();
-    set_loading::Show(w, wholeBank ? w.cs.Duplicate() : chapters::SelectQuestions(w.ZelD, chosen),
-                      frmMain::QuestionSet::NewTest(chosen));
+    set_loading::Show(w, std::move(read.questions), frmMain::QuestionSet::NewTest(chosen));
 
     desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
     w.cmdSave2->SetVisible(false);

@@ -106,15 +106,13 @@ void frmMain::Event_Open()
     desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
     desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
 
-    cs = test_queries::SelectWholeBank(ZelD);
-    SetBankCount(cs.RecordCount());
-    // The whole bank was just read into cs: the test takes a copy of it with
-    // its own cursor rather than reading every question a second time.
-    LoadQuestions(wholeBank ? cs.Duplicate() : chapters::SelectQuestions(ZelD, chosen), QuestionSet::NewTest(chosen));
-    // Every question of the bank has just been read: a damaged page among
-    // them is told as damage, never passed off as a chapter without questions.
-    for (const db::RecordSet* read : {&cs, &rs_}) {
-        if (read->Error() && db::FailureOfCode(read->ErrorCode()) == db::OpenFailure::kDamaged) {
+    test_queries::NewTestRows read = test_queries::ReadNewTest(ZelD, chosen);
+    SetBankCount(read.bankCount);
+    LoadQuestions(std::move(read.questions), QuestionSet::NewTest(chosen));
+    // Every page of the bank's table has just been read or counted: a damaged
+    // one is told as damage, never passed off as a chapter without questions.
+    for (const int failure : {read.countFailure, rs_.Error() ? rs_.ErrorCode() : 0}) {
+        if (failure != 0 && db::FailureOfCode(failure) == db::OpenFailure::kDamaged) {
             fw::MsgBox(desktop::CannotOpenMessage(db::OpenFailure::kDamaged, ZelD.DatabaseFile()));
             fw::Quit();
             return;

@@ -24,6 +24,23 @@ db::RecordSet SelectChapter(db::Database& database, const QString& chapter)
     return chapters::SelectQuestions(database, chapter);
 }
 
+NewTestRows ReadNewTest(db::Database& database, const chapters::ChapterRow& chosen)
+{
+    NewTestRows read;
+    if (chosen.IsWholeBank()) {
+        read.questions = SelectWholeBank(database);
+        read.bankCount = read.questions.RecordCount();
+        return read;
+    }
+    // NOT INDEXED: the count goes over the table's own pages even if an
+    // index is ever added.
+    const db::RecordSet counted = database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions NOT INDEXED"));
+    read.countFailure = counted.Error() ? counted.ErrorCode() : 0;
+    read.bankCount = counted.AtEOF() ? 0 : counted.IdxField(1).StringValue().toInt();
+    read.questions = chapters::SelectQuestions(database, chosen);
+    return read;
+}
+
 bool HoldsSessionCopies(db::RowsView set)
 {
     return set.FieldPosition(QStringLiteral("Bookmark")) > 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "bankstats/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
 #include "db/rows_view.h"
@@ -16,6 +17,18 @@ bool IsWholeBank(const QString& chapter);
 db::RecordSet SelectWholeBank(db::Database& database);
 // The chapter's questions, in table order; the name goes in as a bound value.
 db::RecordSet SelectChapter(db::Database& database, const QString& chapter);
+
+// A new test's questions and the number of questions in the bank. The whole
+// bank is read once, as the test; for a chapter's test the bank is counted,
+// not read.
+struct NewTestRows {
+    db::RecordSet questions;
+    int bankCount = 0;
+    // SQLite's code when the count failed, else 0. Counting visits every
+    // page of the table, as reading its rows does, so it meets a damaged one.
+    int countFailure = 0;
+};
+NewTestRows ReadNewTest(db::Database& database, const chapters::ChapterRow& chosen);
 
 // Whether the set holds a saved session's copies (rows of Clone, which carry
 // a Bookmark) rather than rows of Questions.

@@ -6,6 +6,6 @@ void frmMain::UseConnection(db::Database fresh)
     ZelD = std::move(fresh);
     // A set read from another file stays where it is: its rows' keys mean
     // nothing in this one.
-    for (db::RecordSet* set : {&rs_, &cs, &rs2, &xc, &cl, &wq_})
+    for (db::RecordSet* set : {&rs_, &rs2, &xc, &cl, &wq_})
         set->BindTo(ZelD);
 }

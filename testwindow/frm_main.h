@@ -29,7 +29,6 @@ public:
 
     // ---- state of the running test
     bool AddMode = false;         // a new question is being entered (between New and Save)
-    db::RecordSet cs;             // every question of the bank, held for its row count
     db::RecordSet rs2;            // the settings row
     std::int32_t elapsedTime = 0; // stopwatch: seconds counted
     std::int32_t startTime = 0;   // stopwatch: clock second at which the count was zero

@@ -279,19 +279,24 @@ TEST_F(Opening, WithoutItsDatabaseSaysSoAndEndsTheProgram)
 }
 
 // Damage that leaves the schema readable used to read as a chapter without
-// questions, with the offer to add some.
-TEST_F(Opening, ADamagedBankIsToldAsDamagedNotOfferedAsAnEmptyChapter)
+// questions, with the offer to add some. A chapter's test counts the bank;
+// the whole bank's reads it.
+class DamagedBank : public SessionTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedBank, IsToldAsDamagedNotOfferedAsAnEmptyChapter)
 {
     Hub();
     ASSERT_TRUE(test_support::DamageTablePage(DatabasePath(), "Questions"));
     test_support::ExpectedDbFailures reading; // the damaged page fails the test window's select
-    fw::Dispatch([this] { OpenTest("Alpha"); });
+    fw::Dispatch([this] { OpenTest(QString::fromLatin1(GetParam())); });
     Wait(10);
     EXPECT_EQ(Modal().MessageTexts(),
               QStringList{"Cannot open the database.  Aborting." + fw::CR() + "The question database " +
                           DatabasePath() + " is damaged."});
     EXPECT_TRUE(fw::QuitRequested());
 }
+
+INSTANTIATE_TEST_SUITE_P(ChapterAndWholeBank, DamagedBank, ::testing::Values("Alpha", "All"));
 
 } // namespace
 } // namespace session_test
