@@ -282,6 +282,9 @@ TEST_P(TwinChapterRoads, ATestFollowsItsRowThroughARename)
         ASSERT_TRUE(hub.Visible());
         ASSERT_EQ(w.LoadedCount(), 1);
 
+        // The new window takes the focus once the server has mapped it, which
+        // under load can be after the hub got it back: it has it first.
+        ASSERT_TRUE(user::Activate(w));
         ASSERT_TRUE(user::Activate(hub));
         const QString renamed = QString(twin.name) + " Renamed";
         Modal().AnswerYes();
