@@ -3,6 +3,7 @@
 // stored order or shuffled. They do not combine: each starts from the chapter
 // alone. None is a new test: the counters and the answered marks go on.
 #include "framework/window_extensions.h"
+#include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
 #include "selection/test_window_loaders.h"
 #include "session/test_queries.h"
@@ -61,10 +62,7 @@ void AddLevelFilters(frmMain& w)
           std::pair{frmMain::_QuestionsResetToDisplayBothLevels_Action, &ShowInStoredOrder},
           std::pair{frmMain::_QuestionsOrderQuestions_Action, &ShowInStoredOrder},
           std::pair{frmMain::_QuestionsRamdomizeQuestions_Action, &Shuffle}})
-        w.On(item, [&w, action] {
-            action(w);
-            return false;
-        });
+        w.On(item, selection::RunsOnWindow(w, action));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
+#include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
 #include "selection/test_window_loaders.h"
 #include "session/test_queries.h"
@@ -200,10 +201,7 @@ void AddMemoryClears(frmMain& w)
           std::pair{frmMain::_ClearElephantChapter_Action, &ClearElephantMemoryOfChapter},
           std::pair{frmMain::_ClearAllElephantMemory_Action, &ClearElephantMemoryOfBank},
           std::pair{frmMain::_ClearMarkers_Action, &ClearMarkers}})
-        w.On(item, [&w, action] {
-            action(w);
-            return false;
-        });
+        w.On(item, selection::RunsOnWindow(w, action));
 }
 
 } // namespace

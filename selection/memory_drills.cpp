@@ -9,6 +9,7 @@
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
+#include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
 #include "selection/test_window_loaders.h"
 #include "session/test_queries.h"
@@ -143,10 +144,7 @@ void AddMemoryDrills(frmMain& w)
                     &DrillAllWrongAnswers},
           std::pair{frmMain::_QuestionsDrillQuestionsSavedInElephantModeCurrentChapter_Action, &DrillElephantOfChapter},
           std::pair{frmMain::_QuestionsAllElephant_Action, &DrillAllElephant}})
-        w.On(item, [&w, action] {
-            action(w);
-            return false;
-        });
+        w.On(item, selection::RunsOnWindow(w, action));
 }
 
 } // namespace
