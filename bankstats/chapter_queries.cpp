@@ -11,9 +11,13 @@ const char* const kNameHasTwin = "EXISTS (SELECT 1 FROM Chapters AS own JOIN Cha
 
 } // namespace
 
+// Both forms compare the exact name first: a chapter's own rows, most of a
+// scan, then skip the upper-casing. An exact match always matches in any
+// capitals, so the rows are those of the upper-cased comparison with the
+// twin rule.
 Condition QuestionsOfRow(const QString& chapter)
 {
-    return {QStringLiteral("(UPPER(Chapter) = UPPER(?) AND (Chapter = ? OR NOT ") + QLatin1String(kNameHasTwin) +
+    return {QStringLiteral("(Chapter = ? OR (UPPER(Chapter) = UPPER(?) AND NOT ") + QLatin1String(kNameHasTwin) +
                 QStringLiteral("))"),
             {chapter, chapter, chapter}};
 }
@@ -22,8 +26,8 @@ Condition QuestionsOfRow(qint64 rowid)
 {
     // The row's name is read by scalar subqueries, each run once a statement.
     const QString name = QStringLiteral("(SELECT Chapter FROM Chapters WHERE _rowid_ = ?)");
-    return {QStringLiteral("(UPPER(Chapter) = UPPER(") + name + QStringLiteral(") AND (Chapter = ") + name +
-                QStringLiteral(" OR NOT EXISTS (SELECT 1 FROM Chapters AS own JOIN Chapters AS twin ON "
+    return {QStringLiteral("(Chapter = ") + name + QStringLiteral(" OR (UPPER(Chapter) = UPPER(") + name +
+                QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM Chapters AS own JOIN Chapters AS twin ON "
                                "UPPER(twin.Chapter) = UPPER(own.Chapter) AND twin.Chapter <> own.Chapter WHERE "
                                "own._rowid_ = ?)))"),
             {rowid, rowid, rowid}};

@@ -114,6 +114,14 @@ bool TakeOrigins(sqlite3_stmt* stmt, RecordSetData& set)
     return true;
 }
 
+// A table's column declared INTEGER (its ID): its cells are nearly always
+// whole numbers, kept as such by the row store.
+bool IsDeclaredInteger(sqlite3_stmt* stmt, int column)
+{
+    const char* declared = sqlite3_column_decltype(stmt, column);
+    return declared && qstricmp(declared, "INTEGER") == 0;
+}
+
 } // namespace
 
 RecordSet::RecordSet() : d_(std::make_shared<RecordSetData>()) {}
@@ -152,9 +160,12 @@ RecordSet RecordSet::Select(const std::shared_ptr<detail::Connection>& connectio
     const int first = withRowid ? 1 : 0;
     const int columns = sqlite3_column_count(stmt.Get()) - first;
     set.names.reserve(columns);
-    for (int i = first; i < first + columns; ++i)
+    std::vector<bool> integerColumns;
+    for (int i = first; i < first + columns; ++i) {
         set.names.append(QString::fromUtf8(sqlite3_column_name(stmt.Get(), i)));
-    set.rows.Reset(columns);
+        integerColumns.push_back(IsDeclaredInteger(stmt.Get(), i));
+    }
+    set.rows.Reset(columns, std::move(integerColumns));
 
     int rc;
     while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {

@@ -1,8 +1,11 @@
 #include "db/row_store.h"
 
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace db::detail {
@@ -15,6 +18,28 @@ constexpr size_t kBlockBytes = 64 * 1024;
 
 using Length = qint32;
 
+// In place of a length: the cell is a whole number of sizeof(qint64) bytes.
+constexpr Length kWholeNumber = -1;
+
+size_t CellBytes(Length length)
+{
+    return sizeof(Length) + (length == kWholeNumber ? sizeof(qint64) : size_t(length));
+}
+
+// Has the system map the whole pages of a new block at once. Fresh memory is
+// otherwise mapped one page at a time on its first write, each a trap into
+// the kernel: for a large set, more than the copying itself. Pages already
+// mapped (a block reused from an earlier load) cost nothing more; where the
+// system cannot do it, the pages come in on first write as before.
+void MapIn(char* block, size_t size)
+{
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + size) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
 Length LengthAt(const char* p)
 {
     Length length;
@@ -25,13 +50,14 @@ Length LengthAt(const char* p)
 } // namespace
 
 RowStore::RowStore(const RowStore& other)
-    : columns_(other.columns_), rows_(other.rows_), blocks_(other.blocks_)
+    : columns_(other.columns_), integerColumns_(other.integerColumns_), rows_(other.rows_), blocks_(other.blocks_)
 {}
 
 RowStore& RowStore::operator=(const RowStore& other)
 {
     if (this != &other) {
         columns_ = other.columns_;
+        integerColumns_ = other.integerColumns_;
         rows_ = other.rows_;
         blocks_ = other.blocks_;
         free_ = nullptr;
@@ -40,9 +66,12 @@ RowStore& RowStore::operator=(const RowStore& other)
     return *this;
 }
 
-void RowStore::Reset(int columnCount)
+void RowStore::Reset(int columnCount, std::vector<bool> integerColumns)
 {
     columns_ = columnCount;
+    integerColumns_.assign(size_t(columnCount), 0);
+    for (size_t i = 0; i < integerColumns.size() && i < integerColumns_.size(); ++i)
+        integerColumns_[i] = integerColumns[i];
     rows_.clear();
     blocks_.clear();
     free_ = nullptr;
@@ -57,6 +86,7 @@ char* RowStore::Room(size_t bytes)
         blocks_.push_back(std::shared_ptr<char[]>(new char[size]));
         free_ = blocks_.back().get();
         freeBytes_ = size;
+        MapIn(free_, size);
     }
     char* room = free_;
     free_ += bytes;
@@ -68,24 +98,35 @@ RowStore::Row RowStore::CopyCells(sqlite3_stmt* stmt, int first, bool hasRowid, 
 {
     // A row is kept in one piece: its cells are measured first. A cell's
     // text stays valid while the other cells of the row are read.
-    current_.clear();
+    if (current_.size() != size_t(columns_))
+        current_.resize(size_t(columns_));
     size_t bytes = 0;
-    for (int column = first; column < first + columns_; ++column) {
-        // text before bytes, as SQLite asks; NULL comes back as no text at all.
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        const int size = text ? sqlite3_column_bytes(stmt, column) : 0;
-        current_.emplace_back(text, size);
-        bytes += sizeof(Length) + size_t(size);
+    for (int i = 0; i < columns_; ++i) {
+        Cell& cell = current_[size_t(i)];
+        const int column = first + i;
+        if (integerColumns_[size_t(i)] && sqlite3_column_type(stmt, column) == SQLITE_INTEGER) {
+            cell.length = kWholeNumber;
+            cell.number = sqlite3_column_int64(stmt, column);
+        } else {
+            // text before bytes, as SQLite asks; NULL comes back as no text at all.
+            cell.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            cell.length = cell.text ? sqlite3_column_bytes(stmt, column) : 0;
+        }
+        bytes += CellBytes(cell.length);
     }
     char* out = Room(bytes);
     Row row{rowid, out, hasRowid};
-    for (const auto& [text, size] : current_) {
-        const Length length = size;
-        std::memcpy(out, &length, sizeof length);
-        out += sizeof length;
-        if (size > 0)
-            std::memcpy(out, text, size_t(size));
-        out += size;
+    for (const Cell& cell : current_) {
+        std::memcpy(out, &cell.length, sizeof cell.length);
+        out += sizeof cell.length;
+        if (cell.length == kWholeNumber) {
+            std::memcpy(out, &cell.number, sizeof cell.number);
+            out += sizeof cell.number;
+        } else {
+            if (cell.length > 0)
+                std::memcpy(out, cell.text, size_t(cell.length));
+            out += cell.length;
+        }
     }
     return row;
 }
@@ -110,8 +151,14 @@ QString RowStore::Text(qsizetype row, int column) const
 {
     const char* cell = rows_[size_t(row)].cells;
     for (int i = 0; i < column; ++i)
-        cell += sizeof(Length) + size_t(LengthAt(cell));
-    return QString::fromUtf8(cell + sizeof(Length), LengthAt(cell));
+        cell += CellBytes(LengthAt(cell));
+    const Length length = LengthAt(cell);
+    if (length == kWholeNumber) {
+        qint64 number;
+        std::memcpy(&number, cell + sizeof(Length), sizeof number);
+        return QString::number(number);
+    }
+    return QString::fromUtf8(cell + sizeof(Length), length);
 }
 
 } // namespace db::detail

@@ -13,7 +13,8 @@ namespace db::detail {
 // size: loading a large set copies each cell once, never moves what it has
 // copied (a single growing buffer copies everything again at each doubling)
 // and asks for memory in pieces the allocator reuses from one load to the
-// next. A cell becomes a QString only when it is read.
+// next. A cell becomes a QString only when it is read; a whole number of an
+// INTEGER column is kept as one.
 class RowStore {
 public:
     RowStore() = default;
@@ -22,7 +23,10 @@ public:
     RowStore(const RowStore& other);
     RowStore& operator=(const RowStore& other);
 
-    void Reset(int columnCount);
+    // `integerColumns` marks the columns declared INTEGER: their whole
+    // numbers are kept as numbers and become text only when read, which
+    // spares SQLite turning every one into text on loading.
+    void Reset(int columnCount, std::vector<bool> integerColumns = {});
     int ColumnCount() const { return columns_; }
     qsizetype RowCount() const { return qsizetype(rows_.size()); }
 
@@ -48,12 +52,18 @@ private:
     char* Room(size_t bytes);
 
     int columns_ = 0;
+    std::vector<char> integerColumns_; // one flag a column, read at every cell
     std::vector<Row> rows_;
     std::vector<std::shared_ptr<char[]>> blocks_;
     char* free_ = nullptr; // where the last block's unused room begins
     size_t freeBytes_ = 0;
     // Per load, the cells of the statement's current row, read before copying.
-    std::vector<std::pair<const char*, int>> current_;
+    struct Cell {
+        const char* text = nullptr;
+        qint32 length = 0;
+        qint64 number = 0;
+    };
+    std::vector<Cell> current_;
 };
 
 } // namespace db::detail

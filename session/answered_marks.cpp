@@ -45,7 +45,7 @@ bool frmMain::UpDateMark()
 
 void frmMain::ClearAnsweredMarks()
 {
-    ZelD.SQLExecute(QStringLiteral("update Mark set XX=''"));
+    ZelD.SQLExecute(marks_cursor::kClearMarks);
     marksBeyondMarkRows_.clear();
 }
 

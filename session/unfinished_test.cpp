@@ -6,6 +6,7 @@
 #include "framework/dispatch.h"
 #include "framework/outside_end.h"
 #include "framework/windows.h"
+#include "session/marks_cursor.h"
 #include "session/session_record.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
@@ -70,7 +71,7 @@ bool StoreNoted(bool clearMarks)
     if (!connection.Connect(Running()->databaseFile))
         return false;
     db::Transaction transaction(connection);
-    if (clearMarks && !connection.SQLExecute(QStringLiteral("update Mark set XX=''")))
+    if (clearMarks && !connection.SQLExecute(marks_cursor::kClearMarks))
         return false;
     settings_row::Write write(settings_row::Select(connection), settings_row::Writer::LeavingTest);
     SetSessionColumns(write, Running()->session);

@@ -150,6 +150,45 @@ TEST_F(RecordSetTest, CountsRowsAndColumns)
     EXPECT_EQ(db_.SQLSelect("SELECT * FROM Questions LIMIT ?", {2}).RecordCount(), 2);
 }
 
+// An INTEGER column's whole numbers are kept as numbers; every cell must still
+// read as SQLite's own text of it, also after Update reads the row back and
+// in a Duplicate.
+TEST_F(RecordSetTest, AnIntegerColumnReadsAsSqliteWritesItsValues)
+{
+    RawExec(path_, "CREATE TABLE Numbers (ID INTEGER PRIMARY KEY, N INTEGER, T TEXT DEFAULT '');"
+                   "INSERT INTO Numbers (N) VALUES (0), (-1), (42), (9223372036854775807), "
+                   "(-9223372036854775808), (3.5), ('12abc'), (NULL), (''), (x'41')");
+    const auto expected = [&] {
+        QStringList texts;
+        for (RecordSet rs = db_.SQLSelect("SELECT CAST(ID AS TEXT) || '|' || IFNULL(CAST(N AS TEXT), '') FROM Numbers");
+             !rs.AtEOF(); rs.MoveNext())
+            texts.append(rs.IdxField(1).StringValue());
+        return texts;
+    };
+    const auto read = [](RecordSet rs) {
+        QStringList texts;
+        for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext())
+            texts.append(rs.Field("ID").StringValue() + '|' + rs.Field("N").StringValue());
+        return texts;
+    };
+    const QStringList stored = expected();
+    ASSERT_EQ(stored.size(), 10);
+    EXPECT_EQ(stored[3], "4|9223372036854775807");
+    EXPECT_EQ(stored[5], "6|3.5");
+
+    RecordSet rs = db_.SQLSelect("SELECT * FROM Numbers");
+    EXPECT_EQ(read(rs), stored);
+    EXPECT_EQ(read(rs.Duplicate()), stored);
+
+    for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
+        rs.Edit();
+        rs.Field("T").SetStringValue("written");
+        ASSERT_TRUE(rs.Update()) << rs.ErrorMessage().toStdString();
+    }
+    EXPECT_EQ(read(rs), stored);
+    EXPECT_EQ(db_.SQLSelect("SELECT COUNT(*) FROM Numbers WHERE T = 'written'").IdxField(1).StringValue(), "10");
+}
+
 TEST_F(RecordSetTest, FindsAColumnsPositionByNameIgnoringCase)
 {
     RecordSet rs = Alpha();
