@@ -20,11 +20,21 @@ pid_t g_server = -1;
 
 void StopServer()
 {
-    if (g_server > 0) {
-        kill(g_server, SIGTERM);
-        waitpid(g_server, nullptr, 0);
-        g_server = -1;
+    if (g_server <= 0)
+        return;
+    kill(g_server, SIGTERM);
+    // The server has been seen to sleep on through SIGTERM for minutes (until
+    // its next timer), which held a finished test program up to its timeout.
+    for (int waited = 0; waited < 200; ++waited) {
+        if (waitpid(g_server, nullptr, WNOHANG) == g_server) {
+            g_server = -1;
+            return;
+        }
+        usleep(10 * 1000);
     }
+    kill(g_server, SIGKILL);
+    waitpid(g_server, nullptr, 0);
+    g_server = -1;
 }
 
 // Starts Xvfb on the first free display and returns its number, or -1.
