@@ -21,20 +21,41 @@ enum Road : unsigned {
     kPositionMark = 1u << 5, // the position's answered mark: the card shows the marks cursor's, in lblX
 };
 
+// A field of the card, or none. The checks below compare fields by a name
+// the compiler gives each one: under the null-pointer sanitizer, GCC does not
+// compare the addresses of functions in constant expressions.
+class CardField {
+public:
+    constexpr CardField() = default;
+    constexpr CardField(std::string_view id, fw::TextEdit* (*get)(const frmMain&)) : id_(id), get_(get) {}
+
+    fw::TextEdit* operator()(const frmMain& w) const { return get_(w); }
+    constexpr explicit operator bool() const { return !id_.empty(); }
+    constexpr bool operator==(const CardField& other) const { return id_ == other.id_; }
+
+private:
+    std::string_view id_;
+    fw::TextEdit* (*get_)(const frmMain&) = nullptr;
+};
+
+template <auto kMember>
+struct FieldOf {
+    static fw::TextEdit* Get(const frmMain& w) { return w.*kMember; }
+    // The compiler's name of this function, which names the member.
+    static consteval std::string_view Id() { return __PRETTY_FUNCTION__; }
+};
+
+template <auto kMember>
+inline constexpr CardField Field{FieldOf<kMember>::Id(), &FieldOf<kMember>::Get};
+
 struct CardColumn {
     const char* name;
-    fw::TextEdit* (*field)(const frmMain&); // nullptr: no card field shows the row's value
+    CardField field; // none: no card field shows the row's value
     unsigned roads;
 
     constexpr bool Takes(Road road) const { return (roads & road) != 0; }
     QString Name() const { return QString::fromLatin1(name); }
 };
-
-template <auto kMember>
-fw::TextEdit* Field(const frmMain& w)
-{
-    return w.*kMember;
-}
 
 inline constexpr unsigned kEveryRoad = kShown | kFirstCopy | kUpdate | kNewQuestion | kPanelCopy;
 inline constexpr unsigned kMemory = kShown | kFirstCopy; // written by the picks and the clears only
@@ -43,35 +64,35 @@ inline constexpr unsigned kMemory = kShown | kFirstCopy; // written by the picks
 // letter, which the reveal of the correct option reads with them. No field
 // here has a change handler, so no other order is relied on.
 inline constexpr CardColumn kCardColumns[] = {
-    {"Question", &Field<&frmMain::txtQuestion>, kEveryRoad},
-    {"A", &Field<&frmMain::txtA>, kEveryRoad},
-    {"B", &Field<&frmMain::txtB>, kEveryRoad},
-    {"C", &Field<&frmMain::txtC>, kEveryRoad},
-    {"D", &Field<&frmMain::txtD>, kEveryRoad},
-    {"Answer", &Field<&frmMain::txtAnswer>, kEveryRoad},
+    {"Question", Field<&frmMain::txtQuestion>, kEveryRoad},
+    {"A", Field<&frmMain::txtA>, kEveryRoad},
+    {"B", Field<&frmMain::txtB>, kEveryRoad},
+    {"C", Field<&frmMain::txtC>, kEveryRoad},
+    {"D", Field<&frmMain::txtD>, kEveryRoad},
+    {"Answer", Field<&frmMain::txtAnswer>, kEveryRoad},
     // The panel gives the copy its destination and that chapter's and the bank's next numbers.
-    {"Chapter", &Field<&frmMain::txtChapter>, kEveryRoad},
-    {"QNUM", &Field<&frmMain::txtQNUM>, kEveryRoad},
-    {"Call", &Field<&frmMain::txtCall>, kEveryRoad},
+    {"Chapter", Field<&frmMain::txtChapter>, kEveryRoad},
+    {"QNUM", Field<&frmMain::txtQNUM>, kEveryRoad},
+    {"Call", Field<&frmMain::txtCall>, kEveryRoad},
     // Not in the first copy: the display that follows it at the opening puts it on the card.
     // The panel gives a saved session's copy, which keeps no level, its question's level.
-    {"FF", &Field<&frmMain::txtLevel>, kShown | kUpdate | kNewQuestion | kPanelCopy},
-    {"Memo", &Field<&frmMain::txtNotes>, kEveryRoad},
-    {"X", &Field<&frmMain::txtX>, kMemory},
-    {"Elephant", &Field<&frmMain::txtElephant>, kMemory},
-    {"E", &Field<&frmMain::txtE>, kMemory},
-    {"Snoop", &Field<&frmMain::txtSnoop>, kMemory},
+    {"FF", Field<&frmMain::txtLevel>, kShown | kUpdate | kNewQuestion | kPanelCopy},
+    {"Memo", Field<&frmMain::txtNotes>, kEveryRoad},
+    {"X", Field<&frmMain::txtX>, kMemory},
+    {"Elephant", Field<&frmMain::txtElephant>, kMemory},
+    {"E", Field<&frmMain::txtE>, kMemory},
+    {"Snoop", Field<&frmMain::txtSnoop>, kMemory},
     // A memory too, but a new question takes New's "R" and the panel's copy an "R" of its
     // own: both are unanswered. Not in the first copy, as the level.
-    {"Remember", &Field<&frmMain::txtRemember>, kShown | kNewQuestion | kPanelCopy},
+    {"Remember", Field<&frmMain::txtRemember>, kShown | kNewQuestion | kPanelCopy},
     // Not for a new question: New leaves the field holding the teach text of the question shown before.
-    {"Teach", &Field<&frmMain::txtTeach>, kShown | kFirstCopy | kUpdate | kPanelCopy},
+    {"Teach", Field<&frmMain::txtTeach>, kShown | kFirstCopy | kUpdate | kPanelCopy},
     // No insert: a new or copied question has no picture and no video. The video is written
     // only by the picture and video window, by name; Update leaves it.
-    {"Picture", &Field<&frmMain::txtImage>, kShown | kFirstCopy | kUpdate},
-    {"Video", &Field<&frmMain::txtVideo>, kShown | kFirstCopy},
+    {"Picture", Field<&frmMain::txtImage>, kShown | kFirstCopy | kUpdate},
+    {"Video", Field<&frmMain::txtVideo>, kShown | kFirstCopy},
     // Stored with the card from lblX; never into the question a saved session's copy came from.
-    {"XX", nullptr, kUpdate | kPositionMark},
+    {"XX", {}, kUpdate | kPositionMark},
 };
 
 // The row of a column written in code: a name that is not in the table, or a
