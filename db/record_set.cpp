@@ -160,7 +160,7 @@ RecordSet RecordSet::Select(const std::shared_ptr<detail::Connection>& connectio
     const int first = withRowid ? 1 : 0;
     const int columns = sqlite3_column_count(stmt.Get()) - first;
     set.names.reserve(columns);
-    std::vector<bool> integerColumns;
+    std::vector<char> integerColumns;
     for (int i = first; i < first + columns; ++i) {
         set.names.append(QString::fromUtf8(sqlite3_column_name(stmt.Get(), i)));
         integerColumns.push_back(IsDeclaredInteger(stmt.Get(), i));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace db::detail {
 
@@ -66,12 +67,11 @@ RowStore& RowStore::operator=(const RowStore& other)
     return *this;
 }
 
-void RowStore::Reset(int columnCount, std::vector<bool> integerColumns)
+void RowStore::Reset(int columnCount, std::vector<char> integerColumns)
 {
     columns_ = columnCount;
-    integerColumns_.assign(size_t(columnCount), 0);
-    for (size_t i = 0; i < integerColumns.size() && i < integerColumns_.size(); ++i)
-        integerColumns_[i] = integerColumns[i];
+    integerColumns_ = std::move(integerColumns);
+    integerColumns_.resize(size_t(columnCount), 0);
     rows_.clear();
     blocks_.clear();
     free_ = nullptr;

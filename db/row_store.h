@@ -26,7 +26,7 @@ public:
     // `integerColumns` marks the columns declared INTEGER: their whole
     // numbers are kept as numbers and become text only when read, which
     // spares SQLite turning every one into text on loading.
-    void Reset(int columnCount, std::vector<bool> integerColumns = {});
+    void Reset(int columnCount, std::vector<char> integerColumns = {});
     int ColumnCount() const { return columns_; }
     qsizetype RowCount() const { return qsizetype(rows_.size()); }
 
@@ -52,7 +52,7 @@ private:
     char* Room(size_t bytes);
 
     int columns_ = 0;
-    std::vector<char> integerColumns_; // one flag a column, read at every cell
+    std::vector<char> integerColumns_; // a flag a column (not vector<bool>: read at every cell)
     std::vector<Row> rows_;
     std::vector<std::shared_ptr<char[]>> blocks_;
     char* free_ = nullptr; // where the last block's unused room begins
