@@ -3,8 +3,6 @@
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
 
-#include "session/unfinished_test.h"
-
 namespace session_test {
 namespace {
 
@@ -112,48 +110,6 @@ TEST_F(AnsweredMarks, AWholeBankTestCountsAndMarksAcrossChapters)
     EXPECT_EQ(Column("Beta question 1", "X"), "X");
     EXPECT_EQ(Column("Beta question 2", "Snoop"), "B");
 }
-
-// Both roads that clear the marks, a new test and leaving one, leave none
-// marked (also a mark another tool left as NULL or as a blank) and write only
-// the rows that were marked.
-class MarksClearing : public SessionTest, public ::testing::WithParamInterface<bool /*leaving*/> {
-protected:
-    void TearDown() override
-    {
-        unfinished_test::Forget();
-        SessionTest::TearDown();
-    }
-};
-
-TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
-{
-    const bool leaving = GetParam();
-    if (leaving)
-        OpenTest("Alpha");
-    ASSERT_TRUE(Db().SQLExecute("UPDATE Mark SET XX = CASE ID WHEN 1 THEN 'X' WHEN 2 THEN NULL WHEN 3 THEN ' ' "
-                                "ELSE '' END"));
-    ASSERT_TRUE(Db().SQLExecute("CREATE TABLE MarkWrites (ID)"));
-    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER CountMarkWrites AFTER UPDATE OF XX ON Mark "
-                                "BEGIN INSERT INTO MarkWrites VALUES (NEW.ID); END"));
-
-    if (leaving) {
-        unfinished_test::Note();
-        ASSERT_TRUE(unfinished_test::StoreNoted(/*clearMarks=*/true));
-    } else {
-        OpenTest("Alpha");
-    }
-
-    EXPECT_EQ(Db().SQLSelect("SELECT COUNT(*) FROM Mark WHERE XX IS NOT ''").IdxField(1).StringValue(), "0");
-    EXPECT_EQ(Db().SQLSelect("SELECT group_concat(ID) FROM (SELECT ID FROM MarkWrites ORDER BY ID)")
-                  .IdxField(1)
-                  .StringValue()
-                  .toStdString(),
-              "1,2,3")
-        << "the rows written";
-}
-
-INSTANTIATE_TEST_SUITE_P(Roads, MarksClearing, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "LeavingATest" : "ANewTest"; });
 
 } // namespace
 } // namespace session_test

@@ -1,0 +1,85 @@
+// Every road that clears the answered marks (a new test, a new test from the
+// chapter pop-up, File > Exit, and leaving from outside) leaves none marked,
+// also a mark another tool left as NULL or as a blank, and writes only the
+// rows that were marked.
+#include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
+
+#include "framework/windows.h"
+#include "session/unfinished_test.h"
+
+namespace session_test {
+namespace {
+
+enum class Road { kNewTest, kChapterPopup, kExit, kLeavingFromOutside };
+
+struct MarksClearingRoad {
+    const char* name;
+    Road road;
+};
+
+void PrintTo(const MarksClearingRoad& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+class MarksClearing : public SessionTest, public ::testing::WithParamInterface<MarksClearingRoad> {
+protected:
+    void TearDown() override
+    {
+        unfinished_test::Forget();
+        SessionTest::TearDown();
+    }
+
+    void ChoosePopupRow(frmMain& w, const QString& row)
+    {
+        for (int i = 0; i < w.cmb1->ListCount(); ++i)
+            if (w.cmb1->List(i) == row) {
+                w.cmb1->SetListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no row " << row.toStdString();
+    }
+};
+
+TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
+{
+    const Road road = GetParam().road;
+    frmMain* w = road == Road::kNewTest ? nullptr : &OpenTest("Alpha");
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Mark SET XX = CASE ID WHEN 1 THEN 'X' WHEN 2 THEN NULL WHEN 3 THEN ' ' "
+                                "ELSE '' END"));
+    ASSERT_TRUE(Db().SQLExecute("CREATE TABLE MarkWrites (ID)"));
+    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER CountMarkWrites AFTER UPDATE OF XX ON Mark "
+                                "BEGIN INSERT INTO MarkWrites VALUES (NEW.ID); END"));
+
+    switch (road) {
+    case Road::kNewTest: OpenTest("Alpha"); break;
+    case Road::kChapterPopup: ChoosePopupRow(*w, "Beta"); break;
+    case Road::kExit:
+        w->cmdExit->Push();
+        fw::registry::FlushClosed();
+        break;
+    case Road::kLeavingFromOutside:
+        unfinished_test::Note();
+        ASSERT_TRUE(unfinished_test::StoreNoted(/*clearMarks=*/true));
+        break;
+    }
+
+    EXPECT_EQ(Db().SQLSelect("SELECT COUNT(*) FROM Mark WHERE XX IS NOT ''").IdxField(1).StringValue(), "0");
+    EXPECT_EQ(Db().SQLSelect("SELECT group_concat(ID) FROM (SELECT ID FROM MarkWrites ORDER BY ID)")
+                  .IdxField(1)
+                  .StringValue()
+                  .toStdString(),
+              "1,2,3")
+        << "the rows written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MarksClearing,
+                         ::testing::Values(MarksClearingRoad{"ANewTest", Road::kNewTest},
+                                           MarksClearingRoad{"TheChapterPopup", Road::kChapterPopup},
+                                           MarksClearingRoad{"FileExit", Road::kExit},
+                                           MarksClearingRoad{"LeavingFromOutside", Road::kLeavingFromOutside}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace session_test
