@@ -62,6 +62,22 @@ ChapterRow RowNamed(db::Database& database, const QString& name)
                               found.Field(QStringLiteral("Chapter")).StringValue());
 }
 
+std::optional<ChapterRow> RowSpelled(db::Database& database, const QString& name)
+{
+    if (name.compare(QStringLiteral("All"), Qt::CaseInsensitive) == 0)
+        return ChapterRow::WholeBank();
+    const db::RecordSet found = database.SQLSelect(
+        QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters WHERE Chapter = ? ORDER BY _rowid_ LIMIT 1"),
+        {name});
+    if (!found.AtEOF())
+        return ChapterRow::Listed(found.Field(QStringLiteral("RowKey")).StringValue().toLongLong(),
+                                  found.Field(QStringLiteral("Chapter")).StringValue());
+    if (name.isEmpty() ||
+        !database.SQLSelect(QStringLiteral("SELECT 1 FROM Questions WHERE Chapter = ? LIMIT 1"), {name}).AtEOF())
+        return ChapterRow::Unlisted(name);
+    return std::nullopt;
+}
+
 ChapterRow Refreshed(db::Database& database, const ChapterRow& chapter)
 {
     if (!chapter.IsListed())

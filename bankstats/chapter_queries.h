@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The look-ups by chapter the program makes. Names are matched ignoring
 // case, with the same Unicode-aware upper-casing on both sides, and reach SQL
 // only as bound values.
@@ -66,6 +68,11 @@ private:
 // first row of exactly that name, else the first in other capitals, else the
 // name unlisted.
 ChapterRow RowNamed(db::Database& database, const QString& name);
+// The chapter a stored name filed: the whole bank for "All" (any capitals),
+// the first row of exactly that name (a twin in other capitals is another
+// chapter), else the name unlisted when it is empty or questions are filed
+// under it exactly; none when that chapter is gone.
+std::optional<ChapterRow> RowSpelled(db::Database& database, const QString& name);
 // The chapter with the name its row has now (after a rename); a row that is
 // gone, and anything not listed, stays as it was.
 ChapterRow Refreshed(db::Database& database, const ChapterRow& chapter);

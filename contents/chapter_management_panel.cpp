@@ -9,6 +9,40 @@
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
+#include "framework/windows.h"
+#include "session/test_queries.h"
+#include "testwindow/frm_main.h"
+
+#include <QSet>
+
+namespace {
+
+// Whether the open test stands on the chapter's row or holds any of its
+// questions. Its answers, marks, high score and session go to those rows by
+// rowid, and SQLite gives the next rows added the ids of the last ones
+// deleted: once deleted, the test's writes would land on strangers.
+bool OpenTestHolds(db::Database& database, qint64 row, const QString& chapter)
+{
+    if (!fw::IsOpen<frmMain>())
+        return false;
+    frmMain& test = fw::Win<frmMain>();
+    const std::optional<chapters::ChapterRow> tested = test.HighScoreRow();
+    if (test.Chapter().RowId() == row || (tested && tested->RowId() == row))
+        return true;
+    QSet<QString> held;
+    for (db::RecordSet loaded = test.Questions().Duplicate(); !loaded.AtEOF(); loaded.MoveNext())
+        held.insert(test_queries::QuestionKey(loaded));
+    const chapters::Condition questions = chapters::QuestionsOfRow(chapter);
+    for (db::RecordSet own = database.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + questions.sql,
+                                                questions.values);
+         !own.AtEOF(); own.MoveNext()) {
+        if (held.contains(own.Field(QStringLiteral("ID")).StringValue()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 // The panel works on the chapter last clicked in the list. The chapter field,
 // the chosen-chapter field, the panel's source field and the list's selected
@@ -76,6 +110,11 @@ void frmContents::cmdDelete_Action()
     }
     const QString chapter = txtK->Text();
     const qint64 row = tag.toLongLong();
+    if (OpenTestHolds(ZelD, row, chapter)) {
+        fw::MsgBox(QStringLiteral("Chapter ") + chapter +
+                   QStringLiteral(" is in use by the open test. Please exit the test before deleting it."));
+        return;
+    }
     if (!fw::AskYesNo(QStringLiteral("Do you really want to delete chapter ") + chapter +
                       QStringLiteral("? This process will remove not only the chapter, but all the questions "
                                      "associated with this chapter.  This process cannot be undone.")))

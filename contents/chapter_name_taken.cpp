@@ -1,11 +1,26 @@
 #include "contents/chapter_name_taken.h"
 
+#include "bankstats/chapter_queries.h"
+#include "framework/dialogs.h"
+
 namespace chapters {
 
 QString NameTakenMessage(const QString& storedName)
 {
     return QStringLiteral("You have a chapter named  ") + storedName +
         QStringLiteral(" If you would like to merge these chapters, please click on the Merge Button.");
+}
+
+QString LandingChapter(db::Database& database, const QString& destination)
+{
+    const QStringList spellings = SpellingsOf(database, destination);
+    if (spellings.isEmpty() || spellings.contains(destination))
+        return destination;
+    if (spellings.size() == 1)
+        return spellings.first();
+    fw::MsgBox(QStringLiteral("There are chapters named ") + spellings.join(QStringLiteral(" and ")) +
+               QStringLiteral(". Please type the destination exactly as one of them is written."));
+    return QString();
 }
 
 } // namespace chapters

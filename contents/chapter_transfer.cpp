@@ -18,23 +18,6 @@ QString OfferToCreate(const QString& destination)
         QStringLiteral("Would you like me to create it for you?");
 }
 
-// The chapter a typed destination lands in, as its row spells it: the row of
-// exactly that name, else the one row of the name in other capitals; so the
-// questions never take a spelling no row's questions are counted by. A name
-// no row has stays as typed. Empty, with the user told, when twins have the
-// name and the typing matches neither.
-QString LandingChapter(db::Database& database, const QString& destination)
-{
-    const QStringList spellings = chapters::SpellingsOf(database, destination);
-    if (spellings.isEmpty() || spellings.contains(destination))
-        return destination;
-    if (spellings.size() == 1)
-        return spellings.first();
-    fw::MsgBox(QStringLiteral("There are chapters named ") + spellings.join(QStringLiteral(" and ")) +
-               QStringLiteral(". Please type the destination exactly as one of them is written."));
-    return QString();
-}
-
 } // namespace
 
 // Stored trimmed, so looked up trimmed: a chapter just created is found again.
@@ -123,7 +106,7 @@ void frmContents::MergeChapter()
         return;
     }
     const QString source = txtK->Text();
-    const QString landing = LandingChapter(ZelD, destination);
+    const QString landing = chapters::LandingChapter(ZelD, destination);
     if (landing.isEmpty()) {
         txtRename->SetFocus();
         return;
@@ -164,7 +147,7 @@ void frmContents::CallCopy()
             CreateDestination(cmdCopy);
         return;
     }
-    const QString landing = LandingChapter(ZelD, destination);
+    const QString landing = chapters::LandingChapter(ZelD, destination);
     if (landing.isEmpty()) {
         txtRename->SetFocus();
         return;

@@ -71,6 +71,53 @@ QStringList MissingParts(sqlite3* handle)
     return missing;
 }
 
+// The affinity SQLite gives a column of that declared type.
+enum class Affinity { kText, kNumeric, kNone };
+Affinity AffinityOf(const QString& declared)
+{
+    const QString type = declared.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return Affinity::kNumeric;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+        type.contains(QLatin1String("TEXT")))
+        return Affinity::kText;
+    if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
+        return Affinity::kNone;
+    return Affinity::kNumeric;
+}
+
+// Chapter columns whose declaration would bend a comparison of names: a
+// collation other than BINARY matches twins in other capitals, a numeric
+// affinity turns "1.50" into 1.5 and compares it as a number. Every query
+// compares chapters as they are stored, as exact text.
+QStringList BentChapterColumns(sqlite3* handle)
+{
+    QStringList bent;
+    for (const TableSchema& table : Tables()) {
+        for (const QString& column : table.columns) {
+            if (column.compare(QLatin1String("Chapter"), Qt::CaseInsensitive) != 0)
+                continue;
+            const char* declared = nullptr;
+            const char* collation = nullptr;
+            if (sqlite3_table_column_metadata(handle, "main", table.name.toUtf8().constData(),
+                                              column.toUtf8().constData(), &declared, &collation, nullptr, nullptr,
+                                              nullptr) != SQLITE_OK)
+                continue;
+            const QString type = QString::fromUtf8(declared ? declared : "");
+            const QString collate = QString::fromUtf8(collation ? collation : "BINARY");
+            const bool numeric = AffinityOf(type) == Affinity::kNumeric;
+            const bool caseless = collate.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0;
+            if (numeric || caseless)
+                bent.append(QStringLiteral("its table %1 declares its column %2 as %3, which does not compare "
+                                           "chapter names as exact text")
+                                .arg(table.name, column,
+                                     (type.isEmpty() ? QStringLiteral("untyped") : type) +
+                                         (caseless ? QStringLiteral(" COLLATE ") + collate : QString())));
+        }
+    }
+    return bent;
+}
+
 // Rows the program reads and writes but never inserts: without the settings
 // row no session, type or skin could ever be stored.
 QStringList MissingRows(sqlite3* handle)
@@ -140,6 +187,8 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     // only the statements that need it, some after others of the same
     // change had been written.
     QStringList missing = MissingParts(handle);
+    if (missing.isEmpty())
+        missing = BentChapterColumns(handle);
     if (missing.isEmpty())
         missing = MissingRows(handle);
     if (!missing.isEmpty()) {

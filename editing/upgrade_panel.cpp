@@ -1,5 +1,7 @@
 // The upgrade-module panel: a copy of the question on the card added to
 // another chapter as its next question and as the bank's next question.
+#include "bankstats/chapter_queries.h"
+#include "contents/chapter_name_taken.h"
 #include "db/not_saved.h"
 #include "editing/question_extras.h"
 #include "editing/question_record.h"
@@ -81,18 +83,29 @@ void AddCopy(frmMain& w)
         fw::MsgBox(QStringLiteral("Please save the new question with Save first."));
         return;
     }
-    const QString destination = Trimmed(w.txtSelectChapter);
-    if (destination.isEmpty()) {
+    const QString typed = Trimmed(w.txtSelectChapter);
+    if (typed.isEmpty()) {
         fw::MsgBox(QStringLiteral("Choose a chapter or type its name to copy the question into."));
         return;
     }
+    // The copy lands in a chapter's row as the hub's Copy and Merge land, so
+    // that it is counted, tested and deleted with that chapter.
+    if (chapters::SpellingsOf(w.ZelD, typed).isEmpty()) {
+        fw::MsgBox(QStringLiteral("You have no chapter named ") + typed +
+                   QStringLiteral(". Please choose a chapter on the list."));
+        return;
+    }
+    const QString destination = chapters::LandingChapter(w.ZelD, typed);
+    if (destination.isEmpty())
+        return;
+    w.txtSelectChapter->SetText(destination);
     w.Timer2->SetMode(fw::Timer::kSingle);
     ShowStatus(w, QStringLiteral("Working"), kWorking);
-    if (w.txtQuestionCount->Text().isEmpty())
-        w.SetDestinationCount(0);
-    w.txtAddChapter->SetText(fw::Format(w.DestinationCount() + 1, QStringLiteral("0")));
-    // The bank number as New gives it: one past every number of the bank.
-    w.txtAddData->SetText(fw::Format(NumbersForNewQuestion(w.ZelD, destination).inBank, QStringLiteral("0")));
+    // Numbered after the landing chapter's questions as stored, whatever
+    // count a choice made earlier shows; in the bank as New numbers it.
+    const NewNumbers numbers = NumbersForNewQuestion(w.ZelD, destination);
+    w.txtAddChapter->SetText(fw::Format(numbers.inChapter, QStringLiteral("0")));
+    w.txtAddData->SetText(fw::Format(numbers.inBank, QStringLiteral("0")));
 
     // The card's fields, but the destination and its numbers, the level a
     // saved session's copy keeps none of, and unanswered.

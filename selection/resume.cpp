@@ -32,15 +32,24 @@ int PositionOf(db::RowsView set, const QString& column, const QString& value)
     return 1;
 }
 
-void ResumeStoredSession(frmMain& w)
+// False, with the user told, when the session's chapter is gone: its twin in
+// other capitals is another chapter, and opening it would give the session's
+// counts to questions it never held.
+bool ResumeStoredSession(frmMain& w)
 {
     w.rs2 = settings_row::Select(w.ZelD);
     auto stored = [&w](const char* column) { return settings_row::ReadText(w.rs2, QString::fromLatin1(column)); };
+    const std::optional<chapters::ChapterRow> found = chapters::RowSpelled(w.ZelD, stored("Chapter"));
+    if (!found) {
+        fw::MsgBox(QStringLiteral("Chapter ") + stored("Chapter") +
+                   QStringLiteral(" of the last saved test no longer exists."));
+        return false;
+    }
+    const chapters::ChapterRow chapter = *found;
     w.ShowScoreBox({stored("Correct"), stored("Incorrect"), stored("Score"), stored("Count")});
     w.txtQNUMLook->SetText(stored("Total"));
     w.txtChapterLook->SetText(stored("Chapter"));
 
-    const chapters::ChapterRow chapter = chapters::RowNamed(w.ZelD, w.txtChapterLook->Text());
     const bool wholeBank = chapter.IsWholeBank();
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
@@ -50,6 +59,7 @@ void ResumeStoredSession(frmMain& w)
     // one of a chapter its number in the chapter.
     const QString numberColumn = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
     w.ShowPosition(PositionOf(w.Questions(), numberColumn, w.txtQNUMLook->Text()));
+    return true;
 }
 
 bool WantsToResume(const char* question)
@@ -57,8 +67,8 @@ bool WantsToResume(const char* question)
     return fw::MsgBox(QString::fromLatin1(question), fw::kYesNo | fw::kQuestionIcon) == fw::kYes;
 }
 
-// "Resume Test" of the hub: No goes back to the hub, the window closed
-// without storing anything.
+// "Resume Test" of the hub: No, or a session whose chapter is gone, goes
+// back to the hub, the window closed without storing anything.
 void ResumeFromHub(frmMain& w)
 {
     if (!WantsToResume("Are you sure you would like to resume the last saved test? ")) {
@@ -66,7 +76,10 @@ void ResumeFromHub(frmMain& w)
         w.Close();
         return;
     }
-    ResumeStoredSession(w);
+    if (!ResumeStoredSession(w)) {
+        fw::Win<frmContents>().Show();
+        w.Close();
+    }
 }
 
 // The hidden "Resume", which nothing presses: No leaves everything as it was.

@@ -71,8 +71,12 @@ void LeaveTest(frmMain& w, bool recordHighScore)
 
     fw::SetCursor(fw::MouseCursor::kWait);
     fw::Speak(QStringLiteral(" "), true);
-    // The test's chapter row may have been renamed on the hub meanwhile: the
-    // session is stored under the name it has now.
+    // The session names the row the high score goes to: the hub's Load
+    // Chapter may have moved the window on to another chapter whose
+    // questions it does not hold. That row may have been renamed on the hub
+    // meanwhile: the session is stored under the name it has now.
+    if (const std::optional<chapters::ChapterRow> tested = w.HighScoreRow())
+        w.FollowChapter(*tested);
     w.RefreshChapterName();
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));

@@ -52,6 +52,28 @@ std::vector<Change> Changes()
                        "CREATE TABLE CloneOld AS SELECT * FROM Clone; DROP TABLE Clone; CREATE TABLE Clone (" +
                            CloneColumnsWithKey() + ") WITHOUT ROWID",
                        "its table Clone has no row ids"});
+    // Chapter columns declared so that a comparison of names bends: twins
+    // in other capitals match, "1.50" is stored as 1.5 and compared as a number.
+    const QString bent = " which does not compare chapter names as exact text";
+    changes.push_back({"caseless chapters",
+                       "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter TEXT COLLATE "
+                       "NOCASE, Line TEXT)",
+                       "its table Chapters declares its column Chapter as TEXT COLLATE NOCASE," + bent});
+    changes.push_back({"numeric question chapters",
+                       "ALTER TABLE Questions RENAME COLUMN Chapter TO Old; ALTER TABLE Questions ADD COLUMN Chapter "
+                       "NUMERIC",
+                       "its table Questions declares its column Chapter as NUMERIC," + bent});
+    changes.push_back({"both, and the session's",
+                       "ALTER TABLE Questions RENAME COLUMN Chapter TO Old; ALTER TABLE Questions ADD COLUMN Chapter "
+                       "INTEGER COLLATE NOCASE; ALTER TABLE Settings1 RENAME COLUMN Chapter TO Old; ALTER TABLE "
+                       "Settings1 ADD COLUMN Chapter REAL",
+                       "its table Questions declares its column Chapter as INTEGER COLLATE NOCASE," + bent +
+                           "; its table Settings1 declares its column Chapter as REAL," + bent});
+    changes.push_back({"chapters of other text types",
+                       "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter VARCHAR(40) "
+                       "COLLATE BINARY, Line); ALTER TABLE Questions RENAME COLUMN Chapter TO Old; ALTER TABLE "
+                       "Questions ADD COLUMN Chapter",
+                       ""});
     changes.push_back({"everything", "", ""});
     changes.push_back({"settings row and more", "INSERT INTO Settings1 (skin) VALUES ('Fire')", ""});
     changes.push_back({"names in other letters", "ALTER TABLE Questions RENAME COLUMN Chapter TO CHAPTER", ""});

@@ -121,7 +121,7 @@ TEST_F(UpgradePanel, AddCopiesTheCardsFieldsAsTheChaptersAndTheBanksNextQuestion
     EXPECT_EQ(w.txtMessage->BackColor(), kReady);
 }
 
-TEST_F(UpgradePanel, AChapterWithoutQuestionsAndATypedNameTakeTheCopy)
+TEST_F(UpgradePanel, AChapterWithoutQuestionsTakesTheCopyAndATypedNameLandsInARow)
 {
     ASSERT_TRUE(Db().SQLExecute("INSERT INTO Chapters (Chapter) VALUES ('Gamma')"));
     frmMain& w = OpenRecorded("Alpha");
@@ -131,10 +131,22 @@ TEST_F(UpgradePanel, AChapterWithoutQuestionsAndATypedNameTakeTheCopy)
     EXPECT_EQ(Column("Alpha question 1", "QNUM"), "1"); // the source
     EXPECT_EQ(Db().SQLSelect("SELECT QNUM FROM Questions WHERE Chapter = 'Gamma'").IdxField(1).StringValue(), "1");
 
-    // A typed name takes the copy; its number follows the count shown.
+    // A typed name no chapter has is refused; one in other capitals lands in
+    // the row's own spelling, numbered after that chapter's questions.
+    Modal().ClearRecord();
     w.txtSelectChapter->SetText(" Delta ");
     w.cmdAdd->Push();
-    EXPECT_EQ(Db().SQLSelect("SELECT QNUM FROM Questions WHERE Chapter = 'Delta'").IdxField(1).StringValue(), "2");
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList({"You have no chapter named Delta. Please choose a chapter on the list."}));
+    EXPECT_EQ(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Delta'").RecordCount(), 0);
+    w.txtSelectChapter->SetText(" gamma ");
+    w.cmdAdd->Push();
+    EXPECT_EQ(w.txtSelectChapter->Text(), "Gamma");
+    EXPECT_EQ(Db().SQLSelect("SELECT QNUM FROM Questions WHERE Chapter = 'Gamma' ORDER BY _rowid_ DESC")
+                  .IdxField(1)
+                  .StringValue(),
+              "2");
+    EXPECT_EQ(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'gamma'").RecordCount(), 0);
     EXPECT_EQ(UpdatePresses().size(), 2u);
 }
 
