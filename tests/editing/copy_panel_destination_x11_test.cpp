@@ -15,6 +15,7 @@ namespace {
 namespace user = test_support::user;
 
 struct Typed {
+    const char* name;
     const char* typed;
     const char* message; // empty: the copy is stored
     const char* landsIn;
@@ -83,20 +84,19 @@ TEST_P(CopyPanelDestination, TheTypedDestinationLandsInOneRowOrIsRefused)
     EXPECT_EQ(w.txtQuestionCount->Text(), QString::fromUtf8(t.number));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Destinations, CopyPanelDestination,
-    ::testing::Values(Typed{"EARTH SCIENCE", "", "EARTH SCIENCE", "3"}, Typed{"Earth Science", "", "Earth Science", "4"},
-                      Typed{"botany", "", "Botany", "5"},
-                      Typed{"earth science",
-                            "There are chapters named Earth Science and EARTH SCIENCE. Please type the destination "
-                            "exactly as one of them is written.",
-                            "", ""},
-                      Typed{"Nowhere", "You have no chapter named Nowhere. Please choose a chapter on the list.", "",
-                            ""}),
-    [](const ::testing::TestParamInfo<Typed>& info) {
-        const std::string names[] = {"TwinInCapitals", "TwinAsListed", "OtherCapitals", "ThirdSpelling", "NoRow"};
-        return names[info.index];
-    });
+const Typed kTyped[] = {
+    {"TwinInCapitals", "EARTH SCIENCE", "", "EARTH SCIENCE", "3"},
+    {"TwinAsListed", "Earth Science", "", "Earth Science", "4"},
+    {"OtherCapitals", "botany", "", "Botany", "5"},
+    {"ThirdSpelling", "earth science",
+     "There are chapters named Earth Science and EARTH SCIENCE. Please type the destination exactly as one of them "
+     "is written.",
+     "", ""},
+    {"NoRow", "Nowhere", "You have no chapter named Nowhere. Please choose a chapter on the list.", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Destinations, CopyPanelDestination, ::testing::ValuesIn(kTyped),
+                         [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace session_test

@@ -157,6 +157,35 @@ TEST_F(HubBesideTest, TheHubDeletesNoChapterTheOpenTestHoldsAndAnyOther)
     }
 }
 
+// The test's chapter merged into another on the hub: the questions it holds
+// are the same rows, now of the other chapter, which therefore cannot be
+// deleted while the test runs; the answers go to those rows, the high score
+// and the session to the row the test was of.
+TEST_F(HubBesideTest, AMergeKeepsTheTestsRowsAndTheirNewChapter)
+{
+    frmMain& w = Launch("Zoology", &frmContents::cmdMistakes);
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Zoology"));
+    user::Click(hub.cmdMerge);
+    user::Type("Alpha");
+    Modal().AnswerYes();
+    user::Click(hub.cmdRename);
+    ASSERT_EQ(Count("SELECT COUNT(*) FROM Questions WHERE Chapter = 'Alpha'"), 4);
+
+    DeleteOnHub("Alpha", /*asks=*/false);
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{InUse("Alpha")});
+    AnswerAllAndExit(w);
+
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Questions WHERE Chapter = 'Alpha' AND Snoop = 'B' "
+                    "AND Question LIKE 'Zoology question %'"),
+              2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Questions WHERE Snoop <> ''"), 2);
+    EXPECT_EQ(Line("Zoology"), "100");
+    EXPECT_EQ(Line("Alpha"), "");
+    EXPECT_EQ(Setting("Chapter"), "Zoology");
+}
+
 // Load Chapter of another chapter on the hub while the test runs: the test
 // keeps the questions it holds, so its high score and its session both go to
 // its own row, and Resume Test opens that chapter again.

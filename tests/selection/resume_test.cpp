@@ -66,12 +66,33 @@ TEST_F(Resume, ABankSessionReopensOnTheQuestionOfItsBankNumber)
     EXPECT_EQ(w.txtCall->Text(), "5");
 }
 
-TEST_F(Resume, TheQuotedChapterIsFoundInAnyCase)
+TEST_F(Resume, TheQuotedChapterIsFoundByItsSpelling)
 {
-    StoreSession("pat's öl", "2");
+    StoreSession("Pat's Öl", "2");
     frmMain& w = ResumeFromHub("Anatomy");
-    EXPECT_EQ(w.txtK->Text(), "Pat's Öl") << "the chapter's row, as it spells its name";
+    EXPECT_EQ(w.txtK->Text(), "Pat's Öl");
     ExpectOnPosition(w, 2, P(2));
+}
+
+// A session whose chapter no row spells any more (renamed, deleted, or known
+// only in other capitals, which may be a twin's) is told; nothing opens, and
+// the stored session stays for when the chapter is back.
+TEST_F(Resume, AChapterNoRowSpellsIsToldAndNothingOpens)
+{
+    for (const char* chapter : {"Old name", "pat's öl", "ANATOMY"}) {
+        SCOPED_TRACE(chapter);
+        StoreSession(QString::fromUtf8(chapter), "2");
+        ChooseOnHub("Cardio");
+        Modal().ClearRecord();
+        Modal().AnswerYes();
+        Hub().cmdReLoad->Push();
+        EXPECT_EQ(Modal().MessageTexts(),
+                  QStringList({"Are you sure you would like to resume the last saved test? ",
+                               "Chapter " + QString::fromUtf8(chapter) + " of the last saved test no longer exists."}));
+        EXPECT_FALSE(fw::IsOpen<frmMain>());
+        fw::registry::FlushClosed();
+        EXPECT_TRUE(Hub().Visible());
+    }
 }
 
 struct GoneCase {
@@ -104,7 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoneQuestion,
                          ::testing::Values(GoneCase{"NumberBeyondTheChapter", "Anatomy", "9", 4},
                                            GoneCase{"NumberWrittenWithALeadingZero", "Anatomy", "03", 4},
                                            GoneCase{"BankNumberGone", "All", "42", 8},
-                                           GoneCase{"ChapterRenamed", "Old name", "2", 0},
                                            GoneCase{"NoSessionStored", "", "", 0}),
                          [](const ::testing::TestParamInfo<GoneCase>& info) { return std::string(info.param.name); });
 
