@@ -20,14 +20,23 @@ bool ShowTestWindow()
     return fw::IsOpen<frmMain>();
 }
 
+// What the pressed button does in a test window opened for it: loads a set
+// of its own (a drill, the resume), which alone makes it a session the user
+// took; or goes on in the test the opening loaded.
+enum class Opened { kForTheSet, kForTheTest };
+
 // Shows the test window, then presses one of its hidden buttons. True when
 // the test window is still open afterwards: a drill that finds nothing closes
 // it and shows the hub, which must then stay.
-bool ShowTestWindowAndPress(fw::PushButton* frmMain::*button)
+bool ShowTestWindowAndPress(fw::PushButton* frmMain::*button, Opened opened = Opened::kForTheSet)
 {
+    const bool wasOpen = fw::IsOpen<frmMain>();
     if (!ShowTestWindow())
         return false;
-    (fw::Win<frmMain>().*button)->Push();
+    frmMain& test = fw::Win<frmMain>();
+    if (!wasOpen && opened == Opened::kForTheSet)
+        test.HoldNoSessionYet();
+    (test.*button)->Push();
     return fw::IsOpen<frmMain>() && fw::Win<frmMain>().Visible();
 }
 
@@ -99,7 +108,7 @@ void frmContents::List2_DoubleClick()
     if (question.isEmpty())
         return;
     txtQuestion->SetText(question);
-    ShowTestWindowAndPress(&frmMain::cmdFindFast);
+    ShowTestWindowAndPress(&frmMain::cmdFindFast, Opened::kForTheTest);
 }
 
 void frmContents::List2_Open() {}

@@ -5,7 +5,6 @@
 // numbering it per chapter would break.
 #include "editing/delete_and_renumber.h"
 
-#include "contents/frm_contents.h"
 #include "db/database.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"
@@ -38,11 +37,10 @@ const QString kNumberBank = QStringLiteral(
     "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS TEXT) AS n FROM Questions) AS numbered "
     "WHERE Questions.ID = numbered.rowKey AND Questions.Call IS NOT numbered.n");
 
-// Back to the hub, the test window closed.
+// Back to the hub as File > Exit goes: the test's counts stored as its session.
 void LeaveForTheHub(frmMain& w)
 {
-    fw::Win<frmContents>().Show();
-    w.Close();
+    w.LeaveForHub();
 }
 
 // The chosen chapter or bank read afresh, standing on a position of it.

@@ -39,9 +39,13 @@ void PrintStatistics(frmContents& hub)
 {
     if (!fw::Same(hub.txtK->Text(), QStringLiteral("All")))
         hub.ChooseChapter(hub.txtChapter->Text());
+    const bool wasOpen = fw::IsOpen<frmMain>();
     frmMain& test = fw::Win<frmMain>();
     if (!fw::IsOpen<frmMain>())
         return;
+    // Opened for the printout alone: leaving it stores no session.
+    if (!wasOpen)
+        test.HoldNoSessionYet();
     test.FollowChapter(hub.ChosenChapter());
     test.cmdReport2->Push();
 }

@@ -13,7 +13,7 @@ struct LastSession {
     QString incorrect;
     QString score;
     QString lastQuestion;
-    QString wrongSinceReset; // wrongly answered questions of the hub's choice
+    QString wrongSinceReset; // wrongly answered questions of the session's chapter
     QString questionsInBank;
 };
 

@@ -38,6 +38,12 @@ int QuestionsOf(frmMain& test, const QString& chapter)
                            : chapters::SelectQuestions(test.ZelD, scope.chapter).RecordCount();
 }
 
+// Questions of that chapter, or of the bank, remembered as answered wrongly.
+int WrongQuestionsOf(frmMain& test, const QString& chapter)
+{
+    return SelectQuestions(test.ZelD, ScopeOf(chapter), QStringLiteral("X"), QStringLiteral("X")).RecordCount();
+}
+
 // Neither report loads its questions while another printout runs.
 void PrintTestReport(frmMain& test)
 {
@@ -56,7 +62,8 @@ void PrintTestReport(frmMain& test)
         session.incorrect = hub.txtIncorrect->Text();
         session.score = hub.txtScore->Text();
         session.lastQuestion = hub.txtCount->Text();
-        session.wrongSinceReset = hub.txtN->Text();
+        // The report's own chapter's, whichever chapter the hub's statistics show.
+        session.wrongSinceReset = fw::Format(WrongQuestionsOf(test, session.chapter), QStringLiteral("0"));
         session.questionsInBank = fw::Format(test.BankCount(), QStringLiteral("0"));
         return TestReportSummary(session, QuestionsOf(test, session.chapter));
     });

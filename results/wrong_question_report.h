@@ -10,7 +10,7 @@ namespace results {
 
 // Who loads them: the last session's report shows that session's counts in
 // the window, which no one then took; the statistics' report leaves the
-// window's test going on.
+// window's test going on, and in a window opened for it is a printout too.
 enum class WrongQuestionsFor { kLastSessionReport, kStatisticsReport };
 
 // The test window's questions remembered as answered wrongly in its chapter

@@ -18,10 +18,11 @@ namespace {
 // Only this level of the loaded chapter or bank; none of it: back to the hub.
 void ShowLevel(frmMain& w, const QString& level)
 {
-    set_loading::Show(w, set_loading::SelectMarkedIn(w.ZelD, QStringLiteral("FF"), level, w.Chapter()),
-                      frmMain::QuestionSet::OfChapter(w.Chapter()));
-    if (set_loading::CardIsEmpty(w))
+    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, QStringLiteral("FF"), level, w.Chapter());
+    if (set_loading::FindsNothing(found))
         set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
+    else
+        set_loading::Show(w, std::move(found), frmMain::QuestionSet::OfChapter(w.Chapter()));
 }
 
 void ShowLevel1(frmMain& w)

@@ -57,12 +57,11 @@ chapters::ChapterRow ChapterOf(const frmMain& w, Scope scope)
     return wholeBank ? chapters::ChapterRow::WholeBank() : w.Chapter();
 }
 
-// The questions it drills: a chapter drill of a window on the whole bank
-// looks for a chapter named "All", and finds none.
+// The questions it drills. A window on the whole bank has no chapter: its
+// chapter drills drill the bank.
 chapters::ChapterRow QuestionsOf(const frmMain& w, Scope scope)
 {
-    const chapters::ChapterRow chapter = ChapterOf(w, scope);
-    return scope == Scope::kChapter ? chapter.AsChapter() : chapter;
+    return ChapterOf(w, scope);
 }
 
 // The hub's Elephant drill found nothing: the test goes on with every
@@ -78,10 +77,12 @@ void RunDrill(frmMain& w, const Drill& drill)
 {
     const QString column = QString::fromLatin1(drill.column);
     const QString marked = QString::fromLatin1(drill.marked);
-    set_loading::Show(w, set_loading::SelectMarkedIn(w.ZelD, column, marked, QuestionsOf(w, drill.scope)),
-                      frmMain::QuestionSet::OfChapter(ChapterOf(w, drill.scope)));
-    if (!set_loading::CardIsEmpty(w))
+    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, column, marked, QuestionsOf(w, drill.scope));
+    if (!set_loading::FindsNothing(found)) {
+        set_loading::Show(w, std::move(found), frmMain::QuestionSet::OfChapter(ChapterOf(w, drill.scope)));
         return;
+    }
+    // Nothing to drill: the test keeps its own questions, and leaves with them.
     if (drill.whenEmpty == WhenEmpty::kBackToHub) {
         set_loading::BackToHub(w, drill.emptyMessage);
         return;

@@ -129,8 +129,7 @@ void CreateTest(frmMain& w)
         fw::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
         return;
     }
-    w.LoadQuestions(drawn, DrawnFrom(included));
-    w.ShowPosition(1);
+    w.StartQuestions(drawn, DrawnFrom(included));
     w.Show();
     w.Canvas1->SetVisible(true);
     w.canChapters->SetVisible(false);

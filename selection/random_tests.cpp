@@ -31,11 +31,10 @@ void LoadRandomChapter(frmMain& test, int count)
 {
     chapters::Condition questions = chapters::QuestionsOf(test.Chapter().AsChapter());
     questions.values.push_back(count);
-    test.LoadQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql +
-                                               QStringLiteral(" ORDER BY random() LIMIT ?"),
-                                           questions.values),
-                       frmMain::QuestionSet::OfChapter(test.Chapter()));
-    test.ShowPosition(1);
+    test.StartQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql +
+                                                QStringLiteral(" ORDER BY random() LIMIT ?"),
+                                            questions.values),
+                        frmMain::QuestionSet::OfChapter(test.Chapter()));
 }
 
 // The count the dialog left in txtInput; it has checked it already.
@@ -67,9 +66,8 @@ void CallRandomAll(frmMain& test)
     if (!count)
         return;
     test.FollowChapter(chapters::ChapterRow::WholeBank());
-    test.LoadQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {*count}),
-                       frmMain::QuestionSet::OfChapter(chapters::ChapterRow::WholeBank()));
-    test.ShowPosition(1);
+    test.StartQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {*count}),
+                        frmMain::QuestionSet::OfChapter(chapters::ChapterRow::WholeBank()));
 }
 
 void AddRandomTests(frmMain& test)

@@ -2,11 +2,9 @@
 // chapter (or the whole bank) read again, and the question it was left at on
 // the card, with the marks cursor, txtSet and the progress bar on the same
 // position. A question that is gone leaves the test on its first question.
-#include "contents/frm_contents.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
-#include "framework/windows.h"
 #include "selection/test_window_loaders.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
@@ -54,11 +52,12 @@ bool ResumeStoredSession(frmMain& w)
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
     // score rests on them.
-    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::Other(chapter));
+    db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
     // A session of the whole bank stored the question's number in the bank,
     // one of a chapter its number in the chapter.
     const QString numberColumn = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
-    w.ShowPosition(PositionOf(w.Questions(), numberColumn, w.txtQNUMLook->Text()));
+    const int position = PositionOf(questions, numberColumn, w.txtQNUMLook->Text());
+    w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
     return true;
 }
 
@@ -68,18 +67,17 @@ bool WantsToResume(const char* question)
 }
 
 // "Resume Test" of the hub: No, or a session whose chapter is gone, goes
-// back to the hub, the window closed without storing anything.
+// back to the hub; a test running in the window is stored as File > Exit
+// stores it, and the stored session stays when the window was opened for the
+// resume alone.
 void ResumeFromHub(frmMain& w)
 {
     if (!WantsToResume("Are you sure you would like to resume the last saved test? ")) {
-        fw::Win<frmContents>().Show();
-        w.Close();
+        w.LeaveForHub();
         return;
     }
-    if (!ResumeStoredSession(w)) {
-        fw::Win<frmContents>().Show();
-        w.Close();
-    }
+    if (!ResumeStoredSession(w))
+        w.LeaveForHub();
 }
 
 // The hidden "Resume", which nothing presses: No leaves everything as it was.

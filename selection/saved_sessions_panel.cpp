@@ -1,6 +1,5 @@
 #include "selection/saved_sessions_panel.h"
 
-#include "contents/frm_contents.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"
 #include "framework/cursor.h"
@@ -110,10 +109,11 @@ void LoadSession(frmMain& w)
         return;
     // Copies, with the counts of the save: no chapter's high score rests on
     // them. The window is on the chapter of the copy it opens on.
-    w.LoadQuestions(session, frmMain::QuestionSet::Other());
+    const int position =
+        PositionWhere(session, QStringLiteral("Call"), session.Field(QStringLiteral("MarkLast")).StringValue());
+    // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
-    w.ShowPosition(
-        PositionWhere(session, QStringLiteral("Call"), session.Field(QStringLiteral("MarkLast")).StringValue()));
+    w.StartQuestions(session, frmMain::QuestionSet::Other(), position);
     // The session's answers counted, as its right and wrong counts came back.
     w.SetAnswered(w.Right() + w.Wrong());
     ClosePanel(w);
@@ -165,8 +165,7 @@ void LoadOldSession(frmMain& w)
 {
     const QString id = w.txtID->Text();
     if (!fw::AskYesNo(LoadQuestion(id))) {
-        fw::Win<frmContents>().Show();
-        w.Close();
+        w.LeaveForHub();
         return;
     }
     db::RecordSet old = w.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)"), {id});
@@ -178,10 +177,10 @@ void LoadOldSession(frmMain& w)
     w.txtQNUMLook->SetText(wholeBank ? column("Call") : column("QNUM"));
     const chapters::ChapterRow chapter = chapters::RowNamed(w.ZelD, w.txtChapter2->Text());
     // The counts of an old session: no high score rests on them.
-    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::Other(chapter));
-
-    w.ShowPosition(
-        PositionWhere(w.Questions(), wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text()));
+    db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
+    const int position =
+        PositionWhere(questions, wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text());
+    w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
     w.CanRecall->SetVisible(false);
     w.cmdClone->SetEnabled(true);
 }

@@ -30,8 +30,7 @@ void Search(frmMain& w)
 {
     db::RecordSet found = SelectContaining(w.ZelD, w.txtInput->Text());
     if (found.RecordCount() > 0) {
-        w.LoadQuestions(found, frmMain::QuestionSet::Other());
-        w.ShowPosition(1);
+        w.StartQuestions(found, frmMain::QuestionSet::Other());
     } else {
         w.ReloadDatabase();
     }

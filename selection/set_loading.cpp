@@ -1,28 +1,25 @@
 #include "selection/set_loading.h"
 
-#include "contents/frm_contents.h"
 #include "framework/dialogs.h"
-#include "framework/windows.h"
+#include "session/card.h"
 #include "testwindow/frm_main.h"
 
 namespace set_loading {
 
 void Show(frmMain& w, db::RecordSet set, const frmMain::QuestionSet& what)
 {
-    w.LoadQuestions(std::move(set), what);
-    w.ShowPosition(1);
+    w.StartQuestions(std::move(set), what);
 }
 
-bool CardIsEmpty(const frmMain& w)
+bool FindsNothing(db::RowsView set)
 {
-    return w.txtChapter->Text().isEmpty();
+    return !card::HasCurrentRow(set) || set.Text(QStringLiteral("Chapter")).isEmpty();
 }
 
 void BackToHub(frmMain& w, const QString& message)
 {
     fw::MsgBox(message);
-    fw::Win<frmContents>().Show();
-    w.Close();
+    w.LeaveForHub();
 }
 
 namespace {

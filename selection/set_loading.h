@@ -2,6 +2,7 @@
 #include "bankstats/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/rows_view.h"
 #include "testwindow/frm_main.h"
 
 #include <QString>
@@ -11,17 +12,19 @@
 // and the question-memory queries, whose values always go in bound.
 namespace set_loading {
 
-// The set becomes the test window's questions, as `what` says it is: its
-// first row on the card, the marks cursor, txtSet and the progress bar on the
-// same position. Counters and answered marks stay as they were.
+// The set becomes the test window's questions, as `what` says it is, started
+// afresh (frmMain::StartQuestions): its first row on the card with nothing
+// left of an earlier pick, the marks cursor, txtSet and the progress bar on
+// the same position. Counters and answered marks stay as they were.
 void Show(frmMain& w, db::RecordSet set, const frmMain::QuestionSet& what);
 
-// Whether the card shows no question: the loaders' test for an empty set
-// (a failed select is an empty set too).
-bool CardIsEmpty(const frmMain& w);
+// Whether a set, on its first row, would show no question on the card: the
+// loaders' test for an empty set (a failed select is an empty set too; so is
+// a first row without a chapter). Tested before the set replaces the test's.
+bool FindsNothing(db::RowsView set);
 
-// Tells the user, shows the hub and closes the test window without the exit
-// steps: no session stored, answered marks kept.
+// Tells the user, then goes back to the hub as File > Exit does: the test,
+// still on its own questions, stored as a session when it is one.
 void BackToHub(frmMain& w, const QString& message);
 
 // Questions of the chapter (or of the whole bank) whose column, upper-cased,

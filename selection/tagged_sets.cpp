@@ -11,10 +11,9 @@ namespace {
 // A tag is found in the notes in any case, also inside a longer word.
 void LoadTagged(frmMain& test, const char* tag)
 {
-    test.LoadQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Memo) LIKE UPPER(?)"),
-                                           {QStringLiteral("%") + QLatin1String(tag) + QStringLiteral("%")}),
-                       frmMain::QuestionSet::Other());
-    test.ShowPosition(1);
+    test.StartQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Memo) LIKE UPPER(?)"),
+                                            {QStringLiteral("%") + QLatin1String(tag) + QStringLiteral("%")}),
+                        frmMain::QuestionSet::Other());
 }
 
 // Shows the test window (opening it on the hub's choice when it is closed),

@@ -117,3 +117,14 @@ bool frmMain::_FileExit_Action()
     LeaveTest(*this, /*recordHighScore=*/false);
     return false;
 }
+
+void frmMain::LeaveForHub()
+{
+    if (SessionTaken()) {
+        LeaveTest(*this, /*recordHighScore=*/false);
+        return;
+    }
+    // Nothing the user took: the hub stays on its own choice.
+    fw::Win<frmContents>().Show();
+    Close();
+}

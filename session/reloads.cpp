@@ -68,15 +68,13 @@ bool frmMain::FirstAnswerFailureOfRun()
 
 void frmMain::ReloadChapter()
 {
-    LoadQuestions(chapters::SelectQuestions(ZelD, chapter_.AsChapter()), QuestionSet::OfChapter(chapter_));
-    ShowPosition(1);
+    StartQuestions(chapters::SelectQuestions(ZelD, chapter_.AsChapter()), QuestionSet::OfChapter(chapter_));
 }
 
 void frmMain::ReloadDatabase()
 {
     if (chapter_.IsWholeBank()) {
-        LoadQuestions(test_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(chapter_));
-        ShowPosition(1);
+        StartQuestions(test_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(chapter_));
     } else {
         ReloadChapter();
     }

@@ -46,7 +46,8 @@ void Note()
         return;
     }
     const frmMain& w = fw::Win<frmMain>();
-    if (!w.ZelD.IsConnected()) {
+    // A window that holds no session the user took (a printout's) has none to store.
+    if (!w.ZelD.IsConnected() || !w.SessionTaken()) {
         Running().reset();
         return;
     }

@@ -144,6 +144,14 @@ public:
     // says it is, and txtK names the window's chapter. The caller then puts a
     // position of it on the card.
     void LoadQuestions(db::RecordSet set, const QuestionSet& what);
+    // A new start in the open window: `set` becomes the questions
+    // (LoadQuestions) and position `position` of it is on the card as a
+    // fresh test shows its question: no option chosen or drawn on, no
+    // verdict, the letter hidden, no pick or clearing still waiting, the
+    // option areas and media buttons of that question. Every road that puts
+    // another set before the user starts here; counters and marks stay the
+    // road's own.
+    void StartQuestions(db::RecordSet set, const QuestionSet& what, int position = 1);
     // The chapter the window is on (txtK names it): every chapter query of
     // the test selects this row's questions.
     const chapters::ChapterRow& Chapter() const { return chapter_; }
@@ -162,6 +170,14 @@ public:
     // Whether leaving should store this window's session: not when all it did
     // was hold a printout's questions, with nothing answered since.
     bool SessionTaken() const { return sessionTaken_; }
+    // The hub opened the window only for what it then loads (a drill, the
+    // resume, a printout): until a set is loaded as a test or an answer is
+    // stored, it holds no session the user took.
+    void HoldNoSessionYet() { sessionTaken_ = false; }
+    // Back to the hub: a window that holds a session leaves as File > Exit
+    // does (the session stored, the marks cleared, no high score); one that
+    // holds none shows the hub and closes, the last session as it was.
+    void LeaveForHub();
     // An answer was stored: the window holds a session the user took, and
     // the next failure to store one is told again.
     void NoteAnswerStored();

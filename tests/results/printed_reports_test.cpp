@@ -89,6 +89,39 @@ TEST_F(PrintedReportTest, TheTestReportListsTheWrongQuestionsThenTheSummaryOnAPa
     EXPECT_TRUE(summary->text.endsWith("Application:5\r"));
 }
 
+// The summary counts the wrongly answered questions of the report's own
+// chapter (Anatomy has two, the bank three), whichever chapter the hub's
+// statistics showed when the button was pressed.
+TEST_F(PrintedReportTest, TheSummaryCountsTheWrongAnswersOfItsOwnChapter)
+{
+    struct Case {
+        const char* session;
+        const char* hubChoice;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Anatomy", "Anatomy", "Total Number Of Incorrectly Answered Questions Since Last Reset: 2"},
+        {"Anatomy", "Cardiology", "Total Number Of Incorrectly Answered Questions Since Last Reset: 2"},
+        {"Anatomy", "All", "Total Number Of Incorrectly Answered Questions Since Last Reset: 2"},
+        {"All", "Cardiology", "Total Number Of Incorrectly Answered Questions Since Last Reset: 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.session) + " printed with " + c.hubChoice + " chosen");
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET Chapter = ?", {QString::fromLatin1(c.session)}));
+        frmContents& hub = Hub();
+        hub.GetScore();
+        Choose(c.hubChoice);
+        Printer().Clear();
+        hub.cmdPrint->Push();
+        const QStringList lines = Printer().LastJob().texts.back().text.split('\r');
+        EXPECT_EQ(lines[0], "Chapter Name: " + QString::fromLatin1(c.session));
+        EXPECT_TRUE(lines.contains(c.line)) << lines.join('|').toStdString();
+        if (fw::IsOpen<frmMain>())
+            fw::Win<frmMain>().Close();
+        fw::registry::FlushClosed();
+    }
+}
+
 TEST_F(PrintedReportTest, UntickedOnlyTheSummaryIsPrintedAsPageOne)
 {
     PrintTestResults(false);

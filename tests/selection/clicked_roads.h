@@ -4,6 +4,9 @@
 // pop-up, a saved session and the high scores it leaves.
 #include "tests/support/session_fixture.h"
 
+#include "framework/windows.h"
+#include "selection/frm_input.h"
+
 #include "tests/support/user_input.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,55 @@ public:
         user::Type(row);
         user::Key(Qt::Key_Return);
         ASSERT_EQ(w.txtK->Text(), row);
+    }
+
+    // A Questions menu item chosen, the message record cleared first.
+    void Menu(frmMain& w, const char* item)
+    {
+        Modal().ClearRecord();
+        ASSERT_TRUE(w.ChooseMenu(QString::fromLatin1(item))) << item;
+    }
+
+    // The count dialog of a random test, typed into and confirmed.
+    void RandomTest(frmMain& w, const char* item, const char* count)
+    {
+        namespace user = test_support::user;
+        Menu(w, item);
+        ASSERT_TRUE(fw::IsOpen<frmInput>());
+        frmInput& dialog = fw::Win<frmInput>();
+        ASSERT_TRUE(user::Activate(dialog));
+        user::Click(dialog.txtInput);
+        user::Type(QString::fromLatin1(count));
+        user::Click(dialog.cmdOK);
+        ASSERT_FALSE(fw::IsOpen<frmInput>());
+        ASSERT_TRUE(user::Activate(w));
+    }
+
+    // The multi-chapter panel: the chapters double-clicked over, the count, Create Test.
+    void MultiChapterTest(frmMain& w, const QStringList& chapters, const char* count)
+    {
+        namespace user = test_support::user;
+        Menu(w, "RandomMultiple");
+        ASSERT_TRUE(w.canChapters->Visible());
+        for (const QString& chapter : chapters)
+            user::DoubleClickRow(w.List11, user::RowOf(w.List11, chapter));
+        user::Click(w.txtNum);
+        user::Type(QString::fromLatin1(count));
+        user::Click(w.cmdCreate);
+        ASSERT_FALSE(w.canChapters->Visible());
+    }
+
+    // A button of the hub clicked beside the open test window; the test
+    // window active again afterwards when it is still open.
+    void ClickOnHub(fw::PushButton* frmContents::*button)
+    {
+        namespace user = test_support::user;
+        frmContents& hub = Hub();
+        ASSERT_TRUE(user::Activate(hub));
+        user::Click(hub.*button);
+        if (fw::IsOpen<frmMain>() && Test().Visible()) {
+            ASSERT_TRUE(user::Activate(Test()));
+        }
     }
 
     // The high score stored for a chapter.

@@ -83,7 +83,7 @@ TEST_F(MemoryBankTest, AnswersCountedBeforeAFilterStayCounted)
     ExpectOnPosition(w, 2, A(4));
 }
 
-TEST_F(MemoryBankTest, AChapterWithoutTheLevelGoesBackToTheHubWithoutStoringTheTest)
+TEST_F(MemoryBankTest, AChapterWithoutTheLevelGoesBackToTheHubStoringTheTestAsFileExitDoes)
 {
     SetSetting("Chapter", "Stored before");
     frmMain& w = OpenTest("Cardio");
@@ -92,7 +92,7 @@ TEST_F(MemoryBankTest, AChapterWithoutTheLevelGoesBackToTheHubWithoutStoringTheT
     EXPECT_EQ(Modal().MessageTexts(), QStringList{"THERE ARE NO LEVEL 2 QUESTIONS."});
     EXPECT_FALSE(fw::IsOpen<frmMain>());
     EXPECT_TRUE(Hub().Visible());
-    EXPECT_EQ(Setting("Chapter"), "Stored before");
+    EXPECT_EQ(Setting("Chapter"), "Cardio");
 }
 
 TEST_F(MemoryBankTest, ALevelOneFilterOfAnEmptySetGoesBackToTheHubToo)

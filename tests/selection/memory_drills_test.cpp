@@ -70,7 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 nullptr,
                                 "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter",
                                 {A(1), A(2)}},
-                      DrillCase{"MenuAllElephant", "Cardio", nullptr, "QuestionsAllElephant", {A(1), A(2), P(1)}}),
+                      DrillCase{"MenuAllElephant", "Cardio", nullptr, "QuestionsAllElephant", {A(1), A(2), P(1)}},
+                      // A test of the whole bank has no chapter: its chapter drills drill the bank.
+                      DrillCase{"MenuWrongOfThisChapterWithTheBank",
+                                "All",
+                                nullptr,
+                                "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter",
+                                {A(1), A(4), P(1)}},
+                      DrillCase{"MenuElephantOfThisChapterWithTheBank",
+                                "All",
+                                nullptr,
+                                "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter",
+                                {A(1), A(2), P(1)}}),
     [](const ::testing::TestParamInfo<DrillCase>& info) { return std::string(info.param.name); });
 
 // The hub's members choose between bank and chapter by the hub's choice, but
@@ -144,7 +155,9 @@ void PrintTo(const EmptyCase& c, std::ostream* os)
 
 class EmptyDrills : public MemoryBankTest, public ::testing::WithParamInterface<EmptyCase> {};
 
-TEST_P(EmptyDrills, TellGoBackToTheHubAndCloseTheTestWithoutStoringIt)
+// The test keeps its own questions and leaves with them, as File > Exit
+// leaves: stored as the session, on the question it stood on, marks cleared.
+TEST_P(EmptyDrills, TellGoBackToTheHubAndStoreTheTestAsFileExitDoes)
 {
     const EmptyCase& c = GetParam();
     SetSetting("state", "Bypass Answer Button");
@@ -160,8 +173,10 @@ TEST_P(EmptyDrills, TellGoBackToTheHubAndCloseTheTestWithoutStoringIt)
     EXPECT_EQ(Modal().MessageTexts(), QStringList{c.message});
     EXPECT_FALSE(fw::IsOpen<frmMain>());
     EXPECT_TRUE(Hub().Visible());
-    EXPECT_EQ(Setting("Chapter"), "Stored before") << "the exit steps do not run";
-    EXPECT_EQ(MarkedCount(), 1) << "the answered marks stay";
+    EXPECT_EQ(Setting("Chapter"), QString::fromUtf8(c.chapter)) << "the exit steps run";
+    EXPECT_EQ(Setting("Total"), "1");
+    EXPECT_EQ(Setting("Count"), "1");
+    EXPECT_EQ(MarkedCount(), 0) << "the answered marks cleared";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,9 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyCase{"WrongFromTheHub", "Cardio", "cmdResume3", nullptr, kNoWrongAnswers},
                       EmptyCase{"MenuWrongOfThisChapter", "Cardio", nullptr,
                                 "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter", kNoWrongAnswers},
-                      // A test of the whole bank asks for the chapter named "ALL".
-                      EmptyCase{"MenuWrongOfThisChapterWithTheBank", "All", nullptr,
-                                "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter", kNoWrongAnswers},
                       EmptyCase{"MenuElephantOfThisChapter", "Cardio", nullptr,
                                 "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter", kNoWrongAnswers}),
     [](const ::testing::TestParamInfo<EmptyCase>& info) { return std::string(info.param.name); });
@@ -181,13 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MemoryBankTest, TheWholeBankDrillsFromTheMenuAreEmptyOnlyWithoutAnyMark)
 {
     ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Elephant = ''"));
-    for (const char* item : {"QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase", "QuestionsAllElephant"}) {
+    const std::pair<const char*, const char*> drills[] = {
+        {"Anatomy", "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"},
+        {"Anatomy", "QuestionsAllElephant"},
+        // The chapter's drills of a test of the whole bank: the bank has none.
+        {"All", "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter"},
+        {"All", "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter"},
+    };
+    for (const auto& [chapter, item] : drills) {
         SCOPED_TRACE(item);
         Modal().ClearRecord();
-        frmMain& w = OpenTest("Anatomy");
+        frmMain& w = OpenTest(chapter);
         w.ChooseMenu(item);
         EXPECT_EQ(Modal().MessageTexts(), QStringList{kNoWrongAnswers});
         EXPECT_FALSE(fw::IsOpen<frmMain>());
+        fw::registry::FlushClosed();
+        EXPECT_EQ(Setting("Chapter"), chapter);
     }
 }
 

@@ -1,0 +1,28 @@
+// A new start of the test window's questions. Whatever road puts another set
+// before the user, its question is then on the card as a fresh test shows
+// it: nothing is left of a pick made on the set before, so the next answer
+// is judged on the question it is given for.
+#include "session/card.h"
+#include "testwindow/frm_main.h"
+
+#include <utility>
+
+void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int position)
+{
+    // A press on a drawn option, or a move's clearing, still waiting belongs
+    // to the card before.
+    Timer3->SetMode(fw::Timer::kOff);
+    Timer4->SetMode(fw::Timer::kOff);
+    LoadQuestions(std::move(set), what);
+    ShowPosition(position);
+
+    card::ClearAnswerState(*this, /*hideVerdict=*/true);
+    txtSA->SetText(QString());
+    card::ShowOptionAreas(*this);
+    Canvas4->SetVisible(false);
+    card::ShowPictureButton(*this);
+    mov1->Stop();
+    mov1->SetVisible(false);
+    card::ShowVideoButton(*this);
+    card::ShowTeachButton(*this);
+}
