@@ -2,8 +2,9 @@
 // selects (never answered, answered wrongly last time, ever answered wrongly
 // in Elephant mode), from the hub's launchers or the Questions menu. A drill
 // is no new test: the counters and the answered marks go on. An empty drill
-// goes back to the hub, except the hub's Elephant drill, which reloads the
-// whole chapter (or bank) and stays.
+// leaves the test's own questions in place and goes back to the hub as
+// File > Exit does, except the hub's Elephant drill, which reloads the whole
+// chapter (or bank) and stays.
 #include "contents/frm_contents.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
@@ -23,7 +24,7 @@ namespace {
 
 enum class Scope {
     kHubChoice, // the whole bank when the hub's choice is "All", else the test window's chapter
-    kChapter,   // the test window's chapter, also when it reads "All"
+    kChapter,   // the test window's chapter; the bank for a window on the bank, which has no chapter
     kWholeBank,
 };
 
@@ -50,18 +51,11 @@ bool HubChoosesWholeBank()
     return test_queries::IsWholeBank(fw::Win<frmContents>().txtK->Text());
 }
 
-// The chapter a drill of this scope holds afterwards.
+// The chapter a drill of this scope drills, and holds afterwards.
 chapters::ChapterRow ChapterOf(const frmMain& w, Scope scope)
 {
     const bool wholeBank = scope == Scope::kWholeBank || (scope == Scope::kHubChoice && HubChoosesWholeBank());
     return wholeBank ? chapters::ChapterRow::WholeBank() : w.Chapter();
-}
-
-// The questions it drills. A window on the whole bank has no chapter: its
-// chapter drills drill the bank.
-chapters::ChapterRow QuestionsOf(const frmMain& w, Scope scope)
-{
-    return ChapterOf(w, scope);
 }
 
 // The hub's Elephant drill found nothing: the test goes on with every
@@ -77,7 +71,7 @@ void RunDrill(frmMain& w, const Drill& drill)
 {
     const QString column = QString::fromLatin1(drill.column);
     const QString marked = QString::fromLatin1(drill.marked);
-    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, column, marked, QuestionsOf(w, drill.scope));
+    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, column, marked, ChapterOf(w, drill.scope));
     if (!set_loading::FindsNothing(found)) {
         set_loading::Show(w, std::move(found), frmMain::QuestionSet::OfChapter(ChapterOf(w, drill.scope)));
         return;

@@ -110,7 +110,13 @@ TEST_F(PrintedReportTest, TheSummaryCountsTheWrongAnswersOfItsOwnChapter)
         ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET Chapter = ?", {QString::fromLatin1(c.session)}));
         frmContents& hub = Hub();
         hub.GetScore();
-        Choose(c.hubChoice);
+        if (QString::fromLatin1(c.hubChoice) == "All") {
+            hub.ChooseChapter("All");
+            hub.cmdGet->Push();
+        } else {
+            Choose(c.hubChoice);
+        }
+        ASSERT_EQ(hub.txtK->Text(), c.hubChoice);
         Printer().Clear();
         hub.cmdPrint->Push();
         const QStringList lines = Printer().LastJob().texts.back().text.split('\r');

@@ -85,6 +85,26 @@ TEST_F(LeavingThroughTheDatabase, NotesNoTestOnceItWasLeftOrWhenNoneRuns)
     EXPECT_EQ(Setting("Correct"), "7") << "nothing stored without a running test";
 }
 
+// A window that holds only a printout's questions, nothing answered, holds
+// no session: an end from outside leaves the last one as it was. An answer
+// given there makes it a session like any other.
+TEST_F(LeavingThroughTheDatabase, NotesNoSessionOfAPrintoutUntilAnAnswer)
+{
+    SetSetting("state", "Bypass Answer Button");
+    SetSetting("Chapter", "Beta");
+    SetColumn("Beta question 1", "X", "X");
+    Hub().cmdPrint->Push();
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    frmMain& w = Test();
+    ASSERT_EQ(w.txtQuestion->Text(), "Beta question 1");
+    unfinished_test::Note();
+    EXPECT_FALSE(unfinished_test::Noted());
+
+    Pick(w, 'B');
+    unfinished_test::Note();
+    EXPECT_TRUE(unfinished_test::Noted());
+}
+
 // How the child program is ended, and the status it must end with.
 struct OutsideEnd {
     const char* name;
