@@ -137,7 +137,8 @@ TEST_P(MissingParts, AreToldAsDamageAndNothingIsWritten)
     auto takeAway = [this, &c] {
         db::Database other;
         ASSERT_TRUE(other.Connect(DatabasePath()));
-        ASSERT_TRUE(other.SQLExecute(c.sql));
+        for (const QString& statement : QString(c.sql).split(';'))
+            ASSERT_TRUE(other.SQLExecute(statement)) << statement.toStdString();
     };
     QByteArray before;
     if (c.hubFirst) {
@@ -165,7 +166,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "its table Questions has no column X"},
         MissingPart{"TestWindowWithoutQuestionsX", "ALTER TABLE Questions DROP COLUMN X", true,
                     "its table Questions has no column X"},
-        MissingPart{"TestWindowWithoutTerms", "DROP TABLE Terms", true, "it has no table Terms"}),
+        MissingPart{"TestWindowWithoutTerms", "DROP TABLE Terms", true, "it has no table Terms"},
+        // A hand-made bank whose chapters compare in any capitals, as twins would.
+        MissingPart{"HubWithCaselessChapters",
+                    "CREATE TABLE Kept AS SELECT * FROM Chapters; DROP TABLE Chapters; CREATE TABLE Chapters (ID "
+                    "INTEGER PRIMARY KEY, Chapter TEXT COLLATE NOCASE, Line TEXT); INSERT INTO Chapters SELECT * "
+                    "FROM Kept; DROP TABLE Kept",
+                    false,
+                    "its table Chapters declares its column Chapter as TEXT COLLATE NOCASE, which does not compare "
+                    "chapter names as exact text"}),
     [](const ::testing::TestParamInfo<MissingPart>& info) { return std::string(info.param.name); });
 
 } // namespace

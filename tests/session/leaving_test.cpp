@@ -187,8 +187,8 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsForItsOwnChapter)
 
 // The hub's "Load Chapter" while a test runs renames the test window's
 // chapter without loading its questions; the test's score is its own
-// chapter's, not the other one's, and the hub, which now chooses the other
-// chapter, announces nothing.
+// chapter's, not the other one's, and so is the session it leaves: the hub
+// chooses the tested chapter again and announces its new high score.
 TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
 {
     SetHighScore("Beta", "90");
@@ -205,9 +205,10 @@ TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
     w.cmdExit->Push();
     EXPECT_EQ(HighScoreOf("Beta"), "90");
     EXPECT_EQ(HighScoreOf("Alpha"), "75");
-    EXPECT_EQ(Hub().txtK->Text(), "Beta");
-    EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
-    EXPECT_EQ(Hub().txtLastScore->Text(), "90") << "the chosen chapter's high score";
+    EXPECT_EQ(Setting("Chapter"), "Alpha");
+    EXPECT_EQ(Hub().txtK->Text(), "Alpha");
+    EXPECT_EQ(Hub().lblScore->Text(), "New High Score --> ");
+    EXPECT_EQ(Hub().txtLastScore->Text(), "75") << "the chosen chapter's high score";
 }
 
 // What counts is the high score stored when the test is left, not the one
