@@ -39,6 +39,7 @@ const char* kC1 = "Cardiology question 1";
 
 // Before the change: Anatomy question 1 answered wrongly, Anatomy question 2
 // answered, every other question unanswered (a new bank's mark).
+// clang-format off
 const CellCase kCases[] = {
     {"QuestionBlob", "Question", kQ1, "CAST('Anatomy question 1' AS BLOB)", "5", {kQ1, ""}, "2", "3", "3",
      {kQ1, ""}, "2", "1"},
@@ -61,6 +62,7 @@ const CellCase kCases[] = {
     {"ChapterInteger", "Chapter", kQ1, "12", "5", {kQ1, ""}, "2", "3", "2", {}, "1", "1"},
     {"ChapterReal", "Chapter", kQ1, "1.25", "5", {kQ1, ""}, "2", "3", "2", {}, "1", "1"},
 };
+// clang-format on
 
 // The SQLite type the constant is stored as in a column without affinity.
 QString TypeOf(const char* cell)
@@ -119,10 +121,11 @@ TEST_P(StatisticsCells, CountAsTheTextTheProgramReads)
                                     .arg(QString::fromLatin1(c.column), QString::fromLatin1(c.cell)),
                                 {changed}))
         << Db().ErrorMessage().toStdString();
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT typeof(\"%1\") FROM Questions WHERE rowid = ?")
-                         .arg(QString::fromLatin1(c.column)),
-                     {changed}),
-              TypeOf(c.cell))
+    EXPECT_EQ(
+        Scalar(
+            QStringLiteral("SELECT typeof(\"%1\") FROM Questions WHERE rowid = ?").arg(QString::fromLatin1(c.column)),
+            {changed}),
+        TypeOf(c.cell))
         << "the cell keeps the type it was stored as";
 
     frmContents& hub = Hub();
