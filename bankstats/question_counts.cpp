@@ -58,14 +58,17 @@ QuestionScope ScopeOf(const chapters::ChapterRow& chapter)
 QuestionTally TallyTheBank(db::Database& database)
 {
     // A scan of a large bank costs far more than the comparisons, so the
-    // counts and the list come from one, the list as a JSON array. Cells are
-    // read as text, as record sets read them (a text stored as a BLOB, a
-    // number); the texts travel hex-encoded, so no byte of theirs can upset
-    // the JSON, and are decoded as record sets decode them.
+    // counts and the list come from one, the list as a JSON array. Cells
+    // count as the text record sets read (a mark stored as a BLOB of its
+    // bytes counts, a number never reads as a mark): the blob literals do
+    // that without converting every row. The texts travel hex-encoded, so
+    // no byte of theirs can upset the JSON, and are decoded as record sets
+    // decode them.
     const db::RecordSet tally = database.SQLSelect(QStringLiteral(
-        "SELECT COUNT(*), SUM(CAST(Remember AS TEXT) IN ('R', 'r')), SUM(CAST(Remember AS TEXT) IN ('X', 'x')), "
-        "COUNT(*) FILTER (WHERE CAST(X AS TEXT) IN ('X', 'x')), "
-        "json_group_array(hex(CAST(Question AS TEXT))) FILTER (WHERE CAST(X AS TEXT) IN ('X', 'x')) "
+        "SELECT COUNT(*), SUM(Remember IN ('R', 'r') OR Remember IN (x'52', x'72')), "
+        "SUM(Remember IN ('X', 'x') OR Remember IN (x'58', x'78')), "
+        "COUNT(*) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')), "
+        "json_group_array(hex(CAST(Question AS TEXT))) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')) "
         "FROM Questions"));
     QuestionTally t;
     if (tally.Error() || tally.AtEOF()) {
