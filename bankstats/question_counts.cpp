@@ -28,6 +28,9 @@ QString Where(const QuestionScope& scope, const QString& column, db::Values& val
     return where;
 }
 
+// SQLite's generic error code (SQLITE_ERROR): a failure without a plainer reason.
+constexpr int kGenericFailure = 1;
+
 int FirstNumber(const db::RecordSet& set)
 {
     return set.AtEOF() ? 0 : set.IdxField(1).StringValue().toInt();
@@ -55,14 +58,34 @@ QuestionScope ScopeOf(const chapters::ChapterRow& chapter)
 QuestionTally TallyTheBank(db::Database& database)
 {
     // A scan of a large bank costs far more than the comparisons, so the
-    // counts and the list come from one, the list as a JSON array of texts.
-    const db::RecordSet tally = database.SQLSelect(
-        QStringLiteral("SELECT COUNT(*), SUM(Remember IN ('R', 'r')), SUM(Remember IN ('X', 'x')), "
-                       "json_group_array(Question) FILTER (WHERE X IN ('X', 'x')) FROM Questions"));
+    // counts and the list come from one, the list as a JSON array. Cells
+    // count as the text record sets read (a mark stored as a BLOB of its
+    // bytes counts, a number never reads as a mark): the blob literals do
+    // that without converting every row. The texts travel hex-encoded, so
+    // no byte of theirs can upset the JSON, and are decoded as record sets
+    // decode them.
+    const db::RecordSet tally = database.SQLSelect(QStringLiteral(
+        "SELECT COUNT(*), SUM(Remember IN ('R', 'r') OR Remember IN (x'52', x'72')), "
+        "SUM(Remember IN ('X', 'x') OR Remember IN (x'58', x'78')), "
+        "COUNT(*) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')), "
+        "json_group_array(hex(CAST(Question AS TEXT))) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')) "
+        "FROM Questions"));
     QuestionTally t;
-    const QJsonArray texts = QJsonDocument::fromJson(tally.IdxField(4).StringValue().toUtf8()).array();
-    for (const QJsonValue& text : texts)
-        t.wrongQuestions.append(text.toString());
+    if (tally.Error() || tally.AtEOF()) {
+        t.failureCode = tally.Error() ? tally.ErrorCode() : kGenericFailure;
+        t.failureMessage = tally.ErrorMessage();
+        return t;
+    }
+    QJsonParseError parsed;
+    const QJsonDocument list = QJsonDocument::fromJson(tally.IdxField(5).StringValue().toUtf8(), &parsed);
+    const int wrong = tally.IdxField(4).StringValue().toInt();
+    if (parsed.error != QJsonParseError::NoError || !list.isArray() || list.array().size() != wrong) {
+        t.failureCode = kGenericFailure;
+        t.failureMessage = QStringLiteral("the list of wrongly answered questions came back unreadable");
+        return t;
+    }
+    for (const QJsonValue& text : list.array())
+        t.wrongQuestions.append(QString::fromUtf8(QByteArray::fromHex(text.toString().toLatin1())));
     const int bank = FirstNumber(tally);
     t.counts = {.bank = bank,
                 .chapter = bank,
@@ -78,6 +101,11 @@ QuestionTally TallyRows(db::RecordSet& rows)
     const int remember = rows.FieldPosition(QStringLiteral("Remember"));
     const int question = rows.FieldPosition(QStringLiteral("Question"));
     QuestionTally t;
+    if (rows.Error()) {
+        t.failureCode = rows.ErrorCode();
+        t.failureMessage = rows.ErrorMessage();
+        return t;
+    }
     for (rows.MoveFirst(); !rows.AtEOF(); rows.MoveNext()) {
         ++t.counts.chapter;
         if (IsMark(rows.IdxField(x).StringValue(), QLatin1Char('X')))

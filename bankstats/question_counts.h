@@ -21,12 +21,19 @@ QuestionScope ScopeOf(const QString& chosen);
 QuestionScope ScopeOf(const chapters::ChapterRow& chapter);
 
 // The statistics' counts and the texts of the wrongly answered questions
-// (X = 'X', in table order).
+// (X = 'X', in table order). A failed read leaves its SQLite code and
+// message: the counts then say nothing about the bank.
 struct QuestionTally {
     BankCounts counts;
     QStringList wrongQuestions;
+    int failureCode = 0;
+    QString failureMessage;
+
+    bool Failed() const { return failureCode != 0; }
 };
-// Of the whole bank (its chapter count is the bank's), from one pass over the table.
+// Of the whole bank (its chapter count is the bank's), from one pass over the
+// table. Every cell counts as its text, as record sets read it, whatever
+// type it is stored as.
 QuestionTally TallyTheBank(db::Database& database);
 // Of rows already read, all columns (a chapter's questions), the rows passed
 // once and left at their first; the bank's count stays 0.

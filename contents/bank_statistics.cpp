@@ -5,34 +5,59 @@
 #include "bankstats/question_counts.h"
 #include "bankstats/statistics_text.h"
 #include "contents/frm_contents.h"
+#include "db/not_saved.h"
 #include "framework/event_loop_yield.h"
 
-void frmContents::cmdGet_Action()
+namespace {
+
+// The statistics of the scope, or the failure of the first read that failed.
+results::QuestionTally TallyOf(frmContents& hub, const results::QuestionScope& scope)
 {
-    const results::QuestionScope scope = results::ScopeOf(txtK->Text());
     // The bank is counted in one pass; a chapter's counts come from its rows,
     // read once into GR, and the bank's count from SQLite's count of the
     // table. For the bank, GR (the rows of a chapter named "All") would
     // count nothing shown.
-    results::QuestionTally tally;
     if (scope.wholeBank) {
-        GR = db::RecordSet();
-        tally = results::TallyTheBank(ZelD);
-    } else {
-        GR = chapters::SelectQuestions(ZelD, scope.chapter);
-        tally = results::TallyRows(GR);
-        tally.counts.bank = results::CountAllQuestions(ZelD);
+        hub.GR = db::RecordSet();
+        return results::TallyTheBank(hub.ZelD);
     }
-    const results::BankCounts& counts = tally.counts;
+    hub.GR = chapters::SelectQuestions(hub.ZelD, scope.chapter);
+    results::QuestionTally tally = results::TallyRows(hub.GR);
+    if (tally.Failed())
+        return tally;
+    tally.counts.bank = results::CountAllQuestions(hub.ZelD);
+    if (hub.ZelD.Error()) {
+        tally.failureCode = hub.ZelD.ErrorCode();
+        tally.failureMessage = hub.ZelD.ErrorMessage();
+    }
+    return tally;
+}
+
+} // namespace
+
+void frmContents::cmdGet_Action()
+{
+    const results::QuestionScope scope = results::ScopeOf(txtK->Text());
+    const results::QuestionTally tally = TallyOf(*this, scope);
 
     List2->DeleteAllRows();
     txtN->SetText(QString());
+    // Figures that could not be read are not shown as an empty bank: the
+    // panel says why, and the counts stay unknown (empty).
+    if (tally.Failed()) {
+        for (fw::TextField* count : {txtCC, txtXX, txtTC, txtUn})
+            count->SetText(QString());
+        staCount->SetText(
+            db::NotReadMessage(QStringLiteral("The statistics"), tally.failureCode, tally.failureMessage));
+        return;
+    }
     for (const QString& question : tally.wrongQuestions) {
         List2->AddRow(question);
         List2->AddRow(QString());
         fw::YieldToEventLoop();
     }
 
+    const results::BankCounts& counts = tally.counts;
     const results::BankStatistics s = results::DescribeStatistics(txtChapter->Text(), scope.wholeBank, counts);
     txtCC->SetText(s.answered);
     txtXX->SetText(s.percent);

@@ -9,6 +9,9 @@ void frmContents::GetLastScore()
     // whole bank, or a chapter renamed or deleted since it was chosen) shows
     // no high score.
     rs = chapters::FindRow(ZelD, ChosenChapter());
+    // Not read (another program holds the file): the score shown stays.
+    if (rs.Error())
+        return;
     txtLastScore->SetText(rs.Field(QStringLiteral("Line")).StringValue());
     const bool hasScore = !txtLastScore->Text().isEmpty();
     lblScore->SetText(hasScore ? QStringLiteral("High Score -->") : QString());

@@ -180,9 +180,14 @@ void frmContents::cmdCancel_Action()
 
 void frmContents::LoadList()
 {
-    List1->DeleteAllRows();
     // Each list row keeps the rowid of its Chapters row: names may have twins.
-    rs = ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line, _rowid_ AS RowKey from Chapters"));
+    db::RecordSet chapters =
+        ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line, _rowid_ AS RowKey from Chapters"));
+    // Chapters that could not be read are not shown as none: the list stays.
+    if (chapters.Error())
+        return;
+    List1->DeleteAllRows();
+    rs = chapters;
     while (!rs.AtEOF()) {
         List1->AddRow(rs.Field(QStringLiteral("Chapter")).StringValue());
         List1->SetRowTag(List1->ListCount() - 1, rs.Field(QStringLiteral("RowKey")).StringValue().toLongLong());

@@ -10,6 +10,11 @@ void frmContents::GetScore()
     db::RecordSet settings = ZelD.SQLSelect(QStringLiteral(
         "select \"Correct\", \"Incorrect\", \"Score\", \"Count\", \"Total\", \"Chapter\", \"balloon\", \"Date1\", "
         "\"Time1\", \"skin\", \"First\", \"User\" from Settings1"));
+    // A session that could not be read (another program holds the file) is
+    // not shown as an empty one: the panel, the chosen chapter and what the
+    // reports use stay as they were; the statistics, read next, tell why.
+    if (settings.Error())
+        return;
     auto column = [&settings](const char* name) { return settings.Field(QString::fromLatin1(name)).StringValue(); };
 
     txtCorrect->SetText(column("Correct"));

@@ -1,5 +1,7 @@
 #include "db/connection.h"
 
+#include "db/lock_wait.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 
 namespace db::detail {
 namespace {
+
+bool lockWaitedOut = false;
 
 // Never destroyed: connections held by statics may still go after it.
 std::vector<Connection*>& OpenConnections()
@@ -21,6 +25,34 @@ std::vector<Connection*>& OpenConnections()
 Connection::Connection(sqlite3* handle, const QString& path) : handle_(handle), path_(path)
 {
     OpenConnections().push_back(this);
+}
+
+void Connection::SetBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs_ = std::max(0, milliseconds);
+    if (handle_)
+        sqlite3_busy_handler(handle_, &Connection::WaitForLock, this);
+}
+
+// SQLite's busy handler: true to try again. Waits as SQLite's own timeout
+// does, but a wait that ran out ends every wait of the user operation, so the
+// reads and writes after it fail at once instead of waiting again each.
+int Connection::WaitForLock(void* connection, int tries)
+{
+    auto* self = static_cast<Connection*>(connection);
+    if (lockWaitedOut)
+        return 0;
+    if (tries == 0)
+        self->waiting_.start();
+    const qint64 waited = self->waiting_.elapsed();
+    if (waited >= self->busyTimeoutMs_) {
+        lockWaitedOut = self->busyTimeoutMs_ > 0;
+        return 0;
+    }
+    static constexpr int kPauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int pause = kPauses[std::min<size_t>(size_t(tries), std::size(kPauses) - 1)];
+    sqlite3_sleep(int(std::min<qint64>(pause, self->busyTimeoutMs_ - waited)));
+    return 1;
 }
 
 Connection::~Connection()
@@ -70,3 +102,17 @@ void Connection::SetErrorFromHandle(int code, const QString& doing)
 }
 
 } // namespace db::detail
+
+namespace db {
+
+bool LockWaitedOut()
+{
+    return detail::lockWaitedOut;
+}
+
+void ForgetLockWaits()
+{
+    detail::lockWaitedOut = false;
+}
+
+} // namespace db

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 
@@ -42,6 +43,10 @@ public:
     sqlite3* Handle() const { return handle_; }
     const QString& Path() const { return path_; }
 
+    // How long a statement waits for another connection's lock, unless a
+    // wait of this operation has already run out (db/lock_wait.h).
+    void SetBusyTimeout(int milliseconds);
+
     // How many db::Transaction objects are open on the handle: while any is,
     // Database::Commit leaves the commit to them.
     int transactions = 0;
@@ -64,7 +69,11 @@ public:
     static void CloseEvery();
 
 private:
+    static int WaitForLock(void* connection, int tries);
+
     sqlite3* handle_ = nullptr;
+    int busyTimeoutMs_ = 0;
+    QElapsedTimer waiting_;
     QString path_;
     ErrorState error_;
     QHash<QByteArray, sqlite3_stmt*> prepared_;

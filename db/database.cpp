@@ -51,6 +51,7 @@ bool Database::Connect(const QString& path, OpeningCheck check)
     ErrorState error;
     sqlite3* handle = detail::OpenAndCheck(path, check, busyTimeoutMs_, error, openFailure_);
     connection_ = std::make_shared<Connection>(handle, path);
+    connection_->SetBusyTimeout(busyTimeoutMs_);
     connection_->Error() = error;
     return handle != nullptr;
 }
@@ -73,8 +74,7 @@ QString Database::DatabaseFile() const
 void Database::SetBusyTimeout(int milliseconds)
 {
     busyTimeoutMs_ = milliseconds;
-    if (connection_->Handle())
-        sqlite3_busy_timeout(connection_->Handle(), milliseconds);
+    connection_->SetBusyTimeout(milliseconds);
 }
 
 RecordSet Database::SQLSelect(const QString& sql, const Values& values)

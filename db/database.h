@@ -47,7 +47,8 @@ public:
     QString DatabaseFile() const;
 
     // How long a statement waits for another connection's lock before it
-    // fails with "database is locked".
+    // fails with "database is locked"; once one wait has run out, the rest of
+    // the user operation waits no more (db/lock_wait.h).
     void SetBusyTimeout(int milliseconds);
 
     // Runs a statement that reads; a failure gives an empty set with the error.

@@ -8,8 +8,10 @@ namespace db {
 
 namespace {
 
+enum class Doing { kWriting, kReading };
+
 // Why, in the user's words, finishing "because ".
-QString Reason(int code, const QString& detail)
+QString Reason(int code, const QString& detail, Doing doing = Doing::kWriting)
 {
     switch (code & 0xff) {
     case SQLITE_READONLY:
@@ -19,7 +21,9 @@ QString Reason(int code, const QString& detail)
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("another program is using the database; please try again");
     case SQLITE_FULL: return QStringLiteral("the disk is full");
-    case SQLITE_IOERR: return QStringLiteral("the disk could not be written to");
+    case SQLITE_IOERR:
+        return doing == Doing::kWriting ? QStringLiteral("the disk could not be written to")
+                                        : QStringLiteral("the disk could not be read");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return QStringLiteral("the database file is damaged");
     default: break;
@@ -42,6 +46,17 @@ QString NotSavedMessage(int code, const QString& detail)
 QString NotSavedMessage(const Database& database)
 {
     return NotSavedMessage(database.ErrorCode(), database.ErrorMessage());
+}
+
+QString NotReadMessage(const QString& what, int code, const QString& detail)
+{
+    return what + QStringLiteral(" could not be read because ") + Reason(code, detail, Doing::kReading) +
+        QStringLiteral(".");
+}
+
+QString NotReadMessage(const QString& what, const Database& database)
+{
+    return NotReadMessage(what, database.ErrorCode(), database.ErrorMessage());
 }
 
 } // namespace db

@@ -11,4 +11,9 @@ QString NotSavedMessage(int code, const QString& detail);
 // The same for the last failure on the window's connection.
 QString NotSavedMessage(const Database& database);
 
+// What a window shows in place of figures it could not read: `what` (the
+// subject, as in "The statistics") could not be read, and why.
+QString NotReadMessage(const QString& what, int code, const QString& detail);
+QString NotReadMessage(const QString& what, const Database& database);
+
 } // namespace db

@@ -1,5 +1,6 @@
 #include "db/opening_check.h"
 
+#include "db/lock_wait.h"
 #include "db/schema.h"
 #include "db/unicode_upper.h"
 
@@ -185,7 +186,8 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     if (rc != SQLITE_OK)
         return failFromHandle(rc);
 
-    sqlite3_busy_timeout(handle, std::min(busyTimeoutMs, kOpeningLockWaitMs));
+    // No second wait in an operation that has already waited one out.
+    sqlite3_busy_timeout(handle, LockWaitedOut() ? 0 : std::min(busyTimeoutMs, kOpeningLockWaitMs));
     // Opening is lazy: reading the schema is what proves the file is a
     // database (and not locked away by another connection).
     QString schemaEntries;
@@ -219,7 +221,8 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
         if (verdict != QLatin1String("ok"))
             return fail(SQLITE_CORRUPT, OpenFailure::kDamaged, QStringLiteral("the file is damaged (%1)").arg(verdict));
     }
-    sqlite3_busy_timeout(handle, busyTimeoutMs);
+    // The connection's own lock wait (Connection::SetBusyTimeout) takes over.
+    sqlite3_busy_timeout(handle, 0);
     // The statistics and the saved sessions scan a whole large bank several
     // times in a row: with SQLite's small default cache each scan reads
     // every page from the file again.

@@ -1,7 +1,9 @@
 #include "desktop/database_connection.h"
 
 #include "db/installer.h"
+#include "db/lock_wait.h"
 #include "framework/dialogs.h"
+#include "framework/dispatch.h"
 #include "framework/folders.h"
 #include "framework/text.h"
 
@@ -37,10 +39,25 @@ bool AskToRetry(const QString& path)
     return fw::MsgBox(busy, fw::kRetryCancel) == fw::kRetry;
 }
 
+// A user operation is one outermost handler: when it has returned, the next
+// may wait for another program's lock once again.
+void EndLockWaitsWithEachOperation()
+{
+    static const bool wired = [] {
+        fw::OnHandlerReturn([](int depth) {
+            if (depth == 0)
+                db::ForgetLockWaits();
+        });
+        return true;
+    }();
+    (void)wired;
+}
+
 } // namespace
 
 Connected ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck check)
 {
+    EndLockWaitsWithEachOperation();
     const QString path = db::QuestionDatabasePath(fw::DocumentsFolder());
     while (!connection.Connect(path, check)) {
         if (connection.ConnectFailure() != db::OpenFailure::kLocked) {

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QValidator>
 #include <algorithm>
+#include <limits>
 
 namespace fw {
 
@@ -36,18 +37,26 @@ QString Kept(bool singleLine, const QString& text)
     return singleLine ? OnOneLine(text) : text;
 }
 // A field takes no control character, however it comes in (typed, pasted,
-// dropped or set).
-class WithoutControls : public QValidator {
+// dropped or set), and holds one line: a line break the user brings in
+// becomes a blank. (What code sets is kept whole by TextField itself: hidden
+// fields carry the program's own texts, a teach text with its paragraphs.)
+class OneLineWithoutControls : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
     {
-        const int before = static_cast<int>(WithoutControlCharacters(input.left(pos)).size());
-        input = WithoutControlCharacters(input);
+        const int before = static_cast<int>(OnOneLine(WithoutControlCharacters(input.left(pos))).size());
+        input = OnOneLine(WithoutControlCharacters(input));
         pos = before;
         return Acceptable;
     }
 };
+// Qt's line edit cuts its text at 32,767 characters unless told otherwise;
+// a field without a limit of its own takes any length.
+int MaxLengthOf(int limit)
+{
+    return limit > 0 ? limit : std::numeric_limits<int>::max();
+}
 
 // A text area's widget. Pastes and drops take only the plain text, without
 // its control characters (and on a single line with blanks for its line
@@ -152,8 +161,8 @@ void TextEdit::SetAlignment(int align)
 QWidget* TextField::CreateWidget(QWidget* content)
 {
     auto* edit = new QLineEdit(content);
-    edit->setValidator(new WithoutControls(edit));
-    edit->setMaxLength(limit_ > 0 ? limit_ : 32767);
+    edit->setValidator(new OneLineWithoutControls(edit));
+    edit->setMaxLength(MaxLengthOf(limit_));
     edit->setText(text_);
     edit->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
     QObject::connect(edit, &QLineEdit::textChanged, [this](const QString& t) {
@@ -224,7 +233,7 @@ void TextField::SetLimitText(int limit)
 {
     limit_ = std::max(0, limit);
     if (auto* e = qobject_cast<QLineEdit*>(Widget()))
-        e->setMaxLength(limit_ > 0 ? limit_ : 32767);
+        e->setMaxLength(MaxLengthOf(limit_));
 }
 
 void TextField::SetPassword(bool v)

@@ -45,7 +45,10 @@ private:
 };
 
 // Single-line text field. Control characters other than tab and line breaks
-// never enter it, whether typed, pasted, dropped or set.
+// never enter it, whether typed, pasted, dropped or set. A line break the
+// user types, pastes or drops becomes a blank; a text set from code keeps
+// its line breaks in Text() (hidden fields carry the program's texts) and
+// shows them as blanks. Without a limit (LimitText 0) it takes any length.
 class TextField : public TextEdit {
 public:
     static constexpr ControlKind kKind = ControlKind::TextField;

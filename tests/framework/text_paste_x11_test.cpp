@@ -37,7 +37,8 @@ class TextAreaPaste : public test_support::FrameworkWindowTest {};
 
 namespace user = test_support::user;
 
-// Control characters other than tab and line breaks are left out of the text.
+// Control characters other than tab and line breaks are left out of the text;
+// the field holds one line.
 TEST_F(TextPaste, ControlCharactersArePastedIntoNeitherFieldNorArea)
 {
     struct Case {
@@ -51,7 +52,7 @@ TEST_F(TextPaste, ControlCharactersArePastedIntoNeitherFieldNorArea)
         {QString("a\x01\x1b"
                  "b\tc\x7f"),
          "ab\tc", "ab\tc"},
-        {QString("one") + QChar(0x85) + "two\nthree", "onetwo\nthree", "onetwo\rthree"},
+        {QString("one") + QChar(0x85) + "two\nthree", "onetwo three", "onetwo\rthree"},
         {QString(nul), "", ""},
     };
     frmPaste& w = fw::Win<frmPaste>();

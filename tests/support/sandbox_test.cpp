@@ -1,5 +1,7 @@
 #include "tests/support/sandbox_test.h"
 
+#include "db/lock_wait.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +14,8 @@ void SandboxTest::SetUp()
     ASSERT_TRUE(sandbox_->IsValid()) << "no throw-away folder";
     // A database failure the test did not expect fails it.
     dbGuard_.emplace();
+    // A lock wait an earlier test ran out outside any handler is not this test's.
+    db::ForgetLockWaits();
 }
 
 void SandboxTest::TearDown()

@@ -1,0 +1,16 @@
+#pragma once
+
+// Another program holding the database locked costs one user operation one
+// wait: once a statement has waited its busy timeout out in vain, every
+// later statement of the operation, on any connection, fails at once on a
+// lock (SQLITE_BUSY) instead of waiting again. A statement that meets no
+// lock runs as ever; the lock going mid-way lets the rest through.
+namespace db {
+
+// Whether a wait for a lock has run out since the operation began.
+bool LockWaitedOut();
+// A new user operation begins: it may wait once again. The windows call it
+// each time control returns to the event loop.
+void ForgetLockWaits();
+
+} // namespace db

@@ -1,0 +1,131 @@
+// Another connection holding the file (BEGIN EXCLUSIVE): one user operation
+// waits for it once. After a wait has run out, every statement, on any
+// connection, fails at once on the lock until the next operation begins; a
+// statement that meets no lock is not held up, and the lock gone lets
+// everything through again.
+#include "db/lock_wait.h"
+#include "db/transaction.h"
+#include "tests/db/db_test_support.h"
+
+#include <QElapsedTimer>
+#include <chrono>
+#include <functional>
+#include <sqlite3.h>
+#include <thread>
+
+namespace db_test {
+namespace {
+
+using db::Database;
+using db::RecordSet;
+
+constexpr int kTimeoutMs = 400;
+
+class LockWaitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db::ForgetLockWaits();
+        path_ = WriteBank(dir_, AwkwardBank());
+        ASSERT_EQ(sqlite3_open_v2(path_.toUtf8().constData(), &other_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        for (Database* db : {&first_, &second_}) {
+            db->SetBusyTimeout(kTimeoutMs);
+            ASSERT_TRUE(db->Connect(path_)) << db->ErrorMessage().toStdString();
+        }
+    }
+    void TearDown() override
+    {
+        sqlite3_close(other_);
+        db::ForgetLockWaits();
+    }
+
+    void Lock() { ASSERT_EQ(sqlite3_exec(other_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK); }
+    void Unlock() { ASSERT_EQ(sqlite3_exec(other_, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+    // How long the steps took, in milliseconds.
+    static qint64 Timed(const std::function<void()>& steps)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        steps();
+        return clock.elapsed();
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+    sqlite3* other_ = nullptr;
+    Database first_;
+    Database second_;
+};
+
+// The reads and writes of an operation such as leaving a test: a write of
+// several rows, the re-read of the rows it failed to change, the hub's reads.
+TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
+{
+    RecordSet rows = first_.SQLSelect("SELECT * FROM Questions");
+    ASSERT_GT(rows.RecordCount(), 0);
+    Lock();
+    const qint64 took = Timed([&] {
+        EXPECT_FALSE(db::AllOrNothing(first_, [&] { return first_.SQLExecute("UPDATE Questions SET X = 'X'"); }));
+        EXPECT_EQ(first_.ErrorCode() & 0xff, SQLITE_BUSY);
+        rows.Edit();
+        EXPECT_FALSE(rows.Update()) << "the re-read";
+        EXPECT_TRUE(first_.SQLSelect("SELECT * FROM Settings1").Error());
+        EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Error()) << "another window's read";
+        EXPECT_FALSE(second_.SQLExecute("UPDATE Chapters SET Line = '1'"));
+        EXPECT_EQ(second_.ErrorCode() & 0xff, SQLITE_BUSY);
+    });
+    EXPECT_TRUE(db::LockWaitedOut());
+    EXPECT_GE(took, kTimeoutMs) << "one wait";
+    EXPECT_LT(took, 2 * kTimeoutMs) << "and no second";
+
+    // The next operation waits again, once.
+    db::ForgetLockWaits();
+    const qint64 next = Timed([&] {
+        EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Error());
+        EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Error());
+    });
+    EXPECT_GE(next, kTimeoutMs);
+    EXPECT_LT(next, 2 * kTimeoutMs);
+    Unlock();
+}
+
+TEST_F(LockWaitTest, TheLockGoneMidOperationLetsTheRestThrough)
+{
+    Lock();
+    EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Error());
+    ASSERT_TRUE(db::LockWaitedOut());
+    Unlock();
+    RecordSet count = second_.SQLSelect("SELECT COUNT(*) FROM Questions");
+    EXPECT_FALSE(count.Error()) << count.ErrorMessage().toStdString();
+    EXPECT_EQ(count.IdxField(1).StringValue(), RawValue(path_, "SELECT COUNT(*) FROM Questions"));
+    EXPECT_TRUE(first_.SQLExecute("UPDATE Chapters SET Line = '7'"));
+    EXPECT_EQ(RawValue(path_, "SELECT COUNT(*) FROM Chapters WHERE Line = '7'"),
+              RawValue(path_, "SELECT COUNT(*) FROM Chapters"));
+}
+
+// A wait that ends because the lock went is no wait run out: the next
+// statement may wait in its turn.
+TEST_F(LockWaitTest, AWaitTheLockEndsDoesNotStopTheNext)
+{
+    Lock();
+    // The other program lets go while the statement waits: from a second
+    // thread, after a quarter of the timeout.
+    sqlite3* other = other_;
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kTimeoutMs / 4));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    RecordSet count = first_.SQLSelect("SELECT COUNT(*) FROM Questions");
+    release.join();
+    EXPECT_FALSE(count.Error()) << count.ErrorMessage().toStdString();
+    EXPECT_FALSE(db::LockWaitedOut());
+
+    Lock();
+    const qint64 took = Timed([&] { EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Error()); });
+    EXPECT_GE(took, kTimeoutMs) << "this one waits its own time";
+    Unlock();
+}
+
+} // namespace
+} // namespace db_test

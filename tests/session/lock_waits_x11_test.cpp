@@ -1,0 +1,129 @@
+// Another program holding the whole file (BEGIN EXCLUSIVE): each user
+// operation waits for it at most one busy timeout, however many reads and
+// writes it makes, then tells the user; what could not be read is told,
+// never shown as an empty bank; once the lock is gone everything reads right.
+#include "tests/support/session_fixture.h"
+
+#include "framework/windows.h"
+#include "tests/support/database_files.h"
+#include "tests/support/db_failure_guard.h"
+#include "tests/support/user_input.h"
+
+#include <QElapsedTimer>
+#include <functional>
+
+namespace session_test {
+namespace {
+
+namespace user = test_support::user;
+
+// Long enough to tell one wait from two on a busy machine.
+constexpr int kBusyTimeoutMs = 1500;
+
+struct LockedOperation {
+    const char* name;
+    // The clicks of the operation, on the test window of "Alpha".
+    std::function<void(frmMain& w)> clicks;
+    const char* told; // how every message told begins
+    bool backOnHub;
+};
+
+void PrintTo(const LockedOperation& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const LockedOperation kOperations[] = {
+    {"Pick", [](frmMain& w) { user::Click(w.optA); }, "The change was not saved because another program", false},
+    {"SaveSession", [](frmMain& w) { user::Click(w.cmdClone); }, "The change was not saved because another program",
+     false},
+    {"Exit", [](frmMain& w) { user::Click(w.cmdExit); }, "The change was not saved because another program", true},
+};
+
+class LockWaits : public SessionTest, public ::testing::WithParamInterface<LockedOperation> {};
+
+TEST_P(LockWaits, AnOperationWaitsOnceAndTellsTheUser)
+{
+    const LockedOperation& c = GetParam();
+    frmMain& w = LoadChapterByHand("Alpha");
+    frmContents& hub = Hub();
+    const QString statistics = hub.staCount->Text();
+    ASSERT_TRUE(statistics.startsWith("Alpha has 4 questions.")) << statistics.toStdString();
+    w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    hub.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    Modal().ClearRecord();
+
+    qint64 took = 0;
+    {
+        test_support::ExclusiveLock lock(DatabasePath());
+        ASSERT_TRUE(lock.Held());
+        test_support::ExpectedDbFailures expected;
+        QElapsedTimer clock;
+        clock.start();
+        c.clicks(w);
+        took = clock.elapsed();
+        EXPECT_GE(expected.Failures().size(), 1u);
+    }
+    EXPECT_GE(took, kBusyTimeoutMs) << "the operation waited for the lock";
+    EXPECT_LT(took, 2 * kBusyTimeoutMs) << "but only once";
+    ASSERT_FALSE(Modal().MessageTexts().isEmpty()) << "the user is told";
+    for (const QString& text : Modal().MessageTexts())
+        EXPECT_TRUE(text.startsWith(c.told)) << text.toStdString();
+
+    if (!c.backOnHub)
+        return;
+    // The hub's reads were refused too: told, and nothing shown as empty.
+    ASSERT_FALSE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(hub.staCount->Text(),
+              "The statistics could not be read because another program is using the database; please try again.");
+    EXPECT_EQ(hub.List1->ListCount(), 2) << "the chapters stay listed";
+    EXPECT_EQ(hub.txtK->Text(), "Alpha") << "the choice stays";
+    EXPECT_EQ(hub.txtChapter->Text(), "Alpha");
+
+    // The lock is gone: a click reads everything right again.
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
+    EXPECT_EQ(hub.staCount->Text(), statistics);
+    EXPECT_EQ(hub.txtK->Text(), "Alpha");
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, LockWaits, ::testing::ValuesIn(kOperations),
+                         [](const ::testing::TestParamInfo<LockedOperation>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// On the hub a click on a chapter reads its statistics and its high score:
+// one wait, the statistics told in words, the list as it was; the next click
+// after the lock has gone reads them right.
+TEST_F(LockWaits, AChapterClickOnTheHubWaitsOnceAndTellsWhyNoFiguresShow)
+{
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
+    const QString statistics = hub.staCount->Text();
+    hub.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    qint64 took = 0;
+    {
+        test_support::ExclusiveLock lock(DatabasePath());
+        ASSERT_TRUE(lock.Held());
+        test_support::ExpectedDbFailures expected;
+        QElapsedTimer clock;
+        clock.start();
+        user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
+        took = clock.elapsed();
+        EXPECT_GE(expected.Failures().size(), 2u) << "the statistics and the high score";
+    }
+    EXPECT_GE(took, kBusyTimeoutMs);
+    EXPECT_LT(took, 2 * kBusyTimeoutMs);
+    EXPECT_EQ(hub.staCount->Text(),
+              "The statistics could not be read because another program is using the database; please try again.");
+    EXPECT_EQ(hub.List2->ListCount(), 0);
+    EXPECT_EQ(hub.List1->ListCount(), 2);
+
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
+    EXPECT_EQ(hub.staCount->Text(), statistics);
+}
+
+} // namespace
+} // namespace session_test
