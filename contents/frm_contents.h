@@ -25,7 +25,7 @@ public:
     QString Screen;    // the window mode as read at open
 
     // ---- controls, in creation order, and the handlers of their events
-    FW_CONTROL_MEMBERS(FRMCONTENTS_CONTROLS)
+    FW_CONTROL_MEMBERS(frmContents, FRMCONTENTS_CONTROLS)
 
     // ---- handlers of the first menu bar's items (and three names no item has)
     FW_MENU_HANDLERS(FRMCONTENTS_MENU_ITEMS)

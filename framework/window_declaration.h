@@ -17,7 +17,7 @@
 #include <vector>
 
 // ---- in the class body, under public:
-//   FW_CONTROL_MEMBERS(LIST)   members, handler declarations, Design(), and the
+//   FW_CONTROL_MEMBERS(Window, LIST)   members, handler declarations, Design(), and the
 //                              overrides of Window::AddDesignHandlers and
 //                              Window::CreateDesignControls, which the window
 //                              runs before its own AddHandlers and CreateControls
@@ -27,8 +27,8 @@
 //   FW_DEFINE_CONTROLS(Window, LIST)    (FW_DEFINE_CONTROLS_INLINE in a header-only window)
 //   FW_DEFINE_MENU_HANDLERS(Window, MENU)
 
-#define FW_CONTROL_MEMBERS(LIST)                                                                                       \
-    FW_DETAIL_EXTENSION_KEY                                                                                            \
+#define FW_CONTROL_MEMBERS(W, LIST)                                                                                    \
+    FW_DETAIL_EXTENSION_KEY(W)                                                                                         \
     LIST(FW_DETAIL_MEMBER)                                                                                             \
     /* The table the list makes, in creation order. */                                                                 \
     static std::span<const fw::ControlRow> Design();                                                                   \
@@ -104,11 +104,12 @@
 // The window's private key, which only its own declaration can use to make
 // an extension point, and the On that takes only points made with it, each
 // with a handler of the point's signature (a lambda or a function).
-#define FW_DETAIL_EXTENSION_KEY                                                                                        \
+#define FW_DETAIL_EXTENSION_KEY(W)                                                                                     \
 private:                                                                                                               \
-    /* The key needs the tag, which no one outside can name or make from {}: */                                     \
-    /* a key's type deduced from a point still gives no key. */                                                        \
-    struct FwExtensionTag {                                                                                            \
+    /* The key needs the tag, which only the window can make: a key's type */                                          \
+    /* deduced from a point, or the tag's named by decltype, still gives no key. */                                    \
+    class FwExtensionTag {                                                                                             \
+        friend W;                                                                                                      \
         explicit constexpr FwExtensionTag() = default;                                                                 \
     };                                                                                                                 \
     struct FwExtensionKey {                                                                                            \

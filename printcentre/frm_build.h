@@ -17,7 +17,7 @@ public:
     db::Database ZelD; // the window's own connection to the question bank
     db::RecordSet rs;  // the settings row; the term printouts put their rows here
 
-    FW_CONTROL_MEMBERS(FRMBUILD_CONTROLS)
+    FW_CONTROL_MEMBERS(frmBuild, FRMBUILD_CONTROLS)
 
     // The four question lists, each one whole printout (printer dialog to
     // last page) of the test window's loaded questions.

@@ -39,7 +39,7 @@ public:
     std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
 
     // ---- controls, in creation order, and the handlers of their events
-    FW_CONTROL_MEMBERS(FRMMAIN_CONTROLS)
+    FW_CONTROL_MEMBERS(frmMain, FRMMAIN_CONTROLS)
 
     // ---- handlers of MenuBar2's items, bound by item name
     FW_MENU_HANDLERS(FRMMAIN_MENU_ITEMS)

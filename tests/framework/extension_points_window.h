@@ -18,7 +18,7 @@ class frmPoints : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmPoints";
 
-    FW_CONTROL_MEMBERS(FRMPOINTS_CONTROLS)
+    FW_CONTROL_MEMBERS(frmPoints, FRMPOINTS_CONTROLS)
     FW_MENU_EXTENSIONS(FRMPOINTS_MENU_ITEMS)
 
     QStringList log;
