@@ -4,6 +4,7 @@
 #include "contents/frm_contents_controls.h"
 #include "db/database.h"
 #include "db/record_set.h"
+#include "desktop/menu_bars.h"
 #include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
 
@@ -28,7 +29,8 @@ public:
     FW_CONTROL_MEMBERS(frmContents, FRMCONTENTS_CONTROLS)
 
     // ---- handlers of the first menu bar's items (and three names no item has)
-    FW_MENU_HANDLERS(FRMCONTENTS_MENU_ITEMS)
+    FW_MENU_HANDLERS(HubMenu, FRMCONTENTS_MENU_ITEMS)
+    FW_MENU_HANDLERS_WITHOUT_ITEM(FRMCONTENTS_NAMES_WITHOUT_ITEM)
 
     // ---- methods
     // The one place the chosen chapter ("All" for the whole bank) is set:

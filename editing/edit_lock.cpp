@@ -62,9 +62,8 @@ bool AddEditItems(fw::EventArgs& e)
 {
     if (!e.menu)
         return true;
-    for (const char* item : {"EditCopy", "EditPaste", "EditCut"})
-        if (const fw::MenuItem* found = MenuBar2().Find(QString::fromLatin1(item)))
-            e.menu->append(found->Caption());
+    for (const auto item : {TestWindowMenu::EditCopy, TestWindowMenu::EditPaste, TestWindowMenu::EditCut})
+        e.menu->append(desktop::Item(item).Caption());
     return true;
 }
 
