@@ -164,12 +164,8 @@ void AddEditLock(frmMain& w)
     w.On(frmMain::_QuestionsUnlockQuestions_Action, [&w] {
         if (!RefusedForWholeBank(w))
             UnlockStep(w);
-        return true;
     });
-    w.On(frmMain::_QuestionsLockQuestions_Action, [&w] {
-        LockStep(w);
-        return true;
-    });
+    w.On(frmMain::_QuestionsLockQuestions_Action, [&w] { LockStep(w); });
 
     // The key handlers never look at the key and never swallow it.
     const auto typed = [&w](fw::EventArgs&) {

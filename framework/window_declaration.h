@@ -23,7 +23,7 @@
 //                              overrides of Window::AddDesignHandlers and
 //                              Window::CreateDesignControls, which the window
 //                              runs before its own AddHandlers and CreateControls
-//   FW_MENU_HANDLERS(Bar, MENU)     bool _<item>_Action() per menu item, AddMenuHandlers()
+//   FW_MENU_HANDLERS(Bar, MENU)     void _<item>_Action() per menu item, AddMenuHandlers()
 //   FW_MENU_EXTENSIONS(Bar, MENU)   the constant _<item>_Action per menu item its features handle
 //   (Bar: the struct of the bar's item constants; an item it lacks does not build)
 // ---- in one .cpp of the window
@@ -52,7 +52,7 @@
     using FwExtensionMenuBar = Bar;                                                                                    \
     MENU(FW_DETAIL_MENU_EXTENSION_POINT)
 
-// Menu items a window handles: M(item) per item; the handler is bool
+// Menu items a window handles: M(item) per item; the handler is void
 // _<item>_Action(). Every item is one of Bar's constants, as above.
 #define FW_MENU_HANDLERS(Bar, MENU)                                                                                    \
     using FwHandledMenuBar = Bar;                                                                                      \
@@ -141,11 +141,11 @@ public:                                                                         
                   "a menu item of the window's list is not an item of its bar");
 #define FW_DETAIL_MENU_MEMBER(item)                                                                                    \
     FW_DETAIL_MENU_ON_BAR(FwHandledMenuBar, item)                                                                      \
-    bool _##item##_Action();
-#define FW_DETAIL_MENU_MEMBER_WITHOUT_ITEM(item) bool _##item##_Action();
+    void _##item##_Action();
+#define FW_DETAIL_MENU_MEMBER_WITHOUT_ITEM(item) void _##item##_Action();
 #define FW_DETAIL_MENU_EXTENSION_POINT(item)                                                                           \
     FW_DETAIL_MENU_ON_BAR(FwExtensionMenuBar, item)                                                                    \
-    static constexpr fw::ExtensionPoint<FwExtensionKey, bool()> _##item##_Action{FwExtensionKey{FwExtensionTag()}, "_" #item "_Action"};
+    static constexpr fw::ExtensionPoint<FwExtensionKey, void()> _##item##_Action{FwExtensionKey{FwExtensionTag()}, "_" #item "_Action"};
 #define FW_DETAIL_MENU_REGISTER(item)                                                                                  \
     fw::detail::HandlerNames::On(*this, QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
 

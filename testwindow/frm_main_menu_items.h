@@ -1,7 +1,7 @@
 #pragma once
 // The items of MenuBar2 that the test window handles, in menu order: M(item)
-// for each. The item's handler is the window's method _<item>_Action, which
-// takes no arguments and answers whether it handled the item. The Edit items
+// for each. The item's handler is the window's method void _<item>_Action(),
+// which takes no arguments and answers nothing. The Edit items
 // Undo, Cut, Copy, Paste and Delete are the framework's and have none. Every
 // entry of both lists is an item of the bar (TestWindowMenu): one the bar
 // lacks does not build.
