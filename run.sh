@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds the program, installs it with its folders
+# Installs what is missing, builds the program (through ccache where it is
+# present: CMakeLists.txt), installs it with its folders
 # in ~/.local/share/zeltmark (outside the build tree, so that a clean rebuild
 # never touches the pictures, videos and learned words kept beside it),
 # installs the sample question database when there is none, and starts the

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, builds everything (through ccache where it is
+# present: CMakeLists.txt) and runs every test headless.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/deps.sh

@@ -27,7 +27,7 @@ void frmContents::Layout()
 }
 
 FW_DEFINE_CONTROLS(frmContents, FRMCONTENTS_CONTROLS)
-FW_DEFINE_MENU_HANDLERS(frmContents, FRMCONTENTS_MENU_ITEMS)
+FW_DEFINE_MENU_HANDLERS(frmContents, FRMCONTENTS_BOUND_MENU_NAMES)
 
 void frmContents::AddHandlers()
 {

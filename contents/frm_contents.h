@@ -4,6 +4,7 @@
 #include "contents/frm_contents_controls.h"
 #include "db/database.h"
 #include "db/record_set.h"
+#include "desktop/menu_bars.h"
 #include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
 
@@ -20,15 +21,15 @@ public:
     // ---- state
     db::Database ZelD; // the hub's own connection to the question bank
     db::RecordSet rs;  // general cursor of the hub's queries
-    db::RecordSet cs;  // a chapter's questions (chapter changes now write them in one statement)
     db::RecordSet GR;  // the chosen chapter's questions as the statistics last counted them
     QString Screen;    // the window mode as read at open
 
     // ---- controls, in creation order, and the handlers of their events
-    FW_CONTROL_MEMBERS(FRMCONTENTS_CONTROLS)
+    FW_CONTROL_MEMBERS(frmContents, FRMCONTENTS_CONTROLS)
 
     // ---- handlers of the first menu bar's items (and three names no item has)
-    FW_MENU_HANDLERS(FRMCONTENTS_MENU_ITEMS)
+    FW_MENU_HANDLERS(HubMenu, FRMCONTENTS_MENU_ITEMS)
+    FW_MENU_HANDLERS_WITHOUT_ITEM(FRMCONTENTS_NAMES_WITHOUT_ITEM)
 
     // ---- methods
     // The one place the chosen chapter ("All" for the whole bank) is set:

@@ -97,8 +97,7 @@
 // clang-format on
 
 // The items of the first menu bar the hub handles: M(item) for each; the
-// handler is _<item>_Action. No item carries the last three names; they are
-// bound all the same.
+// handler is _<item>_Action.
 // clang-format off
 #define FRMCONTENTS_MENU_ITEMS(M) \
     M(FileQuit) \
@@ -109,8 +108,14 @@
     M(AccessC) \
     M(Help_User_Guide) \
     M(HelpAccessInstructionVideos) \
-    M(HelpAboutTollcrest) \
+    M(HelpAboutTollcrest)
+// clang-format on
+
+// Three names no item carries, bound to handlers all the same.
+// clang-format off
+#define FRMCONTENTS_NAMES_WITHOUT_ITEM(M) \
     M(Quit) \
     M(AboutC) \
     M(ClearClearChpterScoreMemory)
+#define FRMCONTENTS_BOUND_MENU_NAMES(M) FRMCONTENTS_MENU_ITEMS(M) FRMCONTENTS_NAMES_WITHOUT_ITEM(M)
 // clang-format on

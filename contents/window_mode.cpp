@@ -63,20 +63,18 @@ void frmContents::EnableWindowModeItems()
     }
 }
 
-bool frmContents::_mnuMax_Action()
+void frmContents::_mnuMax_Action()
 {
     StoreWindowMode(QStringLiteral("Max"));
     Maximize();
     Refresh();
     EnableWindowModeItems();
-    return false;
 }
 
-bool frmContents::_mnuNormal_Action()
+void frmContents::_mnuNormal_Action()
 {
     StoreWindowMode(QStringLiteral("Normal"));
     Restore();
     Refresh();
     EnableWindowModeItems();
-    return false;
 }

@@ -7,6 +7,33 @@
 
 namespace db {
 
+// A copy of a view's rows with a cursor of its own, for a reader that walks
+// them: it moves and reads, but has no Edit, Update or DeleteRecord, and
+// gives no record set to start one on. It stands on its first row.
+class RowsCopy {
+public:
+    int RecordCount() const { return rows_.RecordCount(); }
+    bool AtEOF() const { return rows_.AtEOF(); }
+    bool AtBOF() const { return rows_.AtBOF(); }
+    int Position() const { return rows_.Position(); }
+    void MoveFirst() { rows_.MoveFirst(); }
+    void MoveNext() { rows_.MoveNext(); }
+    void MovePrevious() { rows_.MovePrevious(); }
+    void MoveLast() { rows_.MoveLast(); }
+    // The current row's column, to read: no Edit can start on a copy, so
+    // nothing set through it is written.
+    db::Field Field(const QString& name) const { return rows_.Field(name); }
+    db::Field IdxField(int position) const { return rows_.IdxField(position); }
+    int FieldCount() const { return rows_.FieldCount(); }
+    int FieldPosition(const QString& name) const { return rows_.FieldPosition(name); }
+
+private:
+    friend class RowsView;
+    explicit RowsCopy(RecordSet rows) : rows_(std::move(rows)) {}
+
+    RecordSet rows_;
+};
+
 // A record set another object owns, seen by its readers: its rows, its
 // columns and where its cursor stands, without the calls that move the cursor
 // or change a row. A reader that walks the rows walks a Duplicate.
@@ -24,7 +51,7 @@ public:
     QString Text(const QString& column) const { return set_->Field(column).StringValue(); }
     QString Text(int position) const { return set_->IdxField(position).StringValue(); }
     int FieldPosition(const QString& name) const { return set_->FieldPosition(name); }
-    RecordSet Duplicate() const { return set_->Duplicate(); }
+    RowsCopy Duplicate() const { return RowsCopy(set_->Duplicate()); }
     bool WritesThrough(const Database& database) const { return set_->WritesThrough(database); }
 
 private:

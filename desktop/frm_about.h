@@ -22,7 +22,7 @@ class frmAbout : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmAbout";
 
-    FW_CONTROL_MEMBERS(FRMABOUT_CONTROLS)
+    FW_CONTROL_MEMBERS(frmAbout, FRMABOUT_CONTROLS)
 
 protected:
     void Layout() override;

@@ -134,14 +134,8 @@ void DeleteQuestion(frmMain& w)
 void AddDeleteAndRenumber(frmMain& w)
 {
     w.On(frmMain::cmdDelete_Action, [&w] { DeleteQuestion(w); });
-    w.On(frmMain::_RenumberQuestions_Action, [&w] {
-        RenumberQuestions(w);
-        return true;
-    });
-    w.On(frmMain::_RenumberDatabase_Action, [&w] {
-        RenumberDatabase(w);
-        return true;
-    });
+    w.On(frmMain::_RenumberQuestions_Action, [&w] { RenumberQuestions(w); });
+    w.On(frmMain::_RenumberDatabase_Action, [&w] { RenumberDatabase(w); });
 }
 
 } // namespace editing

@@ -62,9 +62,8 @@ bool AddEditItems(fw::EventArgs& e)
 {
     if (!e.menu)
         return true;
-    for (const char* item : {"EditCopy", "EditPaste", "EditCut"})
-        if (const fw::MenuItem* found = MenuBar2().Find(QString::fromLatin1(item)))
-            e.menu->append(found->Caption());
+    for (const auto item : {TestWindowMenu::EditCopy, TestWindowMenu::EditPaste, TestWindowMenu::EditCut})
+        e.menu->append(desktop::Item(item).Caption());
     return true;
 }
 
@@ -165,12 +164,8 @@ void AddEditLock(frmMain& w)
     w.On(frmMain::_QuestionsUnlockQuestions_Action, [&w] {
         if (!RefusedForWholeBank(w))
             UnlockStep(w);
-        return true;
     });
-    w.On(frmMain::_QuestionsLockQuestions_Action, [&w] {
-        LockStep(w);
-        return true;
-    });
+    w.On(frmMain::_QuestionsLockQuestions_Action, [&w] { LockStep(w); });
 
     // The key handlers never look at the key and never swallow it.
     const auto typed = [&w](fw::EventArgs&) {

@@ -30,7 +30,7 @@ class frmImage : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmImage";
 
-    FW_CONTROL_MEMBERS(FRMIMAGE_CONTROLS)
+    FW_CONTROL_MEMBERS(frmImage, FRMIMAGE_CONTROLS)
 
 protected:
     void Layout() override;

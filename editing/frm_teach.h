@@ -20,7 +20,7 @@ class frmTeach : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmTeach";
 
-    FW_CONTROL_MEMBERS(FRMTEACH_CONTROLS)
+    FW_CONTROL_MEMBERS(frmTeach, FRMTEACH_CONTROLS)
 
 protected:
     void Layout() override;

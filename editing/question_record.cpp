@@ -60,7 +60,7 @@ int PositionOfRow(db::RowsView set, const QString& key, const QString& number)
 {
     int byNumber = 0;
     int position = 1;
-    for (db::RecordSet row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position) {
+    for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position) {
         if (!key.isEmpty() && row.Field(QStringLiteral("ID")).StringValue() == key)
             return position;
         if (byNumber == 0 && !number.isEmpty() && row.Field(QStringLiteral("QNUM")).StringValue() == number)

@@ -26,10 +26,7 @@ void CheckCardSpelling(frmMain& w)
 void AddSpellingHooks(frmMain& w)
 {
     w.On(frmMain::cmdSpell_Action, [&w] { CheckCardSpelling(w); });
-    w.On(frmMain::_SpellCheck_Action, [&w] {
-        CheckCardSpelling(w);
-        return false;
-    });
+    w.On(frmMain::_SpellCheck_Action, [&w] { CheckCardSpelling(w); });
     // Option C and the notes have no highlight on focus.
     w.On(frmMain::txtQuestion_GotFocus, [&w] { HighlightField(w.txtQuestion); });
     w.On(frmMain::txtA_GotFocus, [&w] { HighlightField(w.txtA); });

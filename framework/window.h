@@ -173,7 +173,7 @@ protected:
         static_assert(kHandlerHasShape<F, Signature>,
                       "the handler does not have the extension point's signature: void() for an event that only "
                       "happens, bool(fw::EventArgs&) for one whose handler answers whether it took the event, "
-                      "void(fw::EventArgs&) for one that only carries arguments, bool() for a menu item");
+                      "void(fw::EventArgs&) for one that only carries arguments, void() for a menu item");
         if constexpr (kHandlerHasShape<F, Signature>)
             AddHandler(QString::fromLatin1(point.Name()), ErasedHandler<Signature>::From(std::move(handler)));
     }

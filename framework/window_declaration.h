@@ -10,25 +10,28 @@
 // ByExtension(Event) is bound like any other, but its handler is registered
 // by the feature that extends the window, not declared here.
 #include "framework/control_row.h"
+#include "framework/menu_item_name.h"
 #include "framework/window.h"
 
 #include <QString>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 // ---- in the class body, under public:
-//   FW_CONTROL_MEMBERS(LIST)   members, handler declarations, Design(), and the
+//   FW_CONTROL_MEMBERS(Window, LIST)   members, handler declarations, Design(), and the
 //                              overrides of Window::AddDesignHandlers and
 //                              Window::CreateDesignControls, which the window
 //                              runs before its own AddHandlers and CreateControls
-//   FW_MENU_HANDLERS(MENU)     bool _<item>_Action() per menu item, AddMenuHandlers()
-//   FW_MENU_EXTENSIONS(MENU)   the constant _<item>_Action per menu item its features handle
+//   FW_MENU_HANDLERS(Bar, MENU)     void _<item>_Action() per menu item, AddMenuHandlers()
+//   FW_MENU_EXTENSIONS(Bar, MENU)   the constant _<item>_Action per menu item its features handle
+//   (Bar: the struct of the bar's item constants; an item it lacks does not build)
 // ---- in one .cpp of the window
 //   FW_DEFINE_CONTROLS(Window, LIST)    (FW_DEFINE_CONTROLS_INLINE in a header-only window)
 //   FW_DEFINE_MENU_HANDLERS(Window, MENU)
 
-#define FW_CONTROL_MEMBERS(LIST)                                                                                       \
-    FW_DETAIL_EXTENSION_KEY                                                                                            \
+#define FW_CONTROL_MEMBERS(W, LIST)                                                                                    \
+    FW_DETAIL_EXTENSION_KEY(W)                                                                                         \
     LIST(FW_DETAIL_MEMBER)                                                                                             \
     /* The table the list makes, in creation order. */                                                                 \
     static std::span<const fw::ControlRow> Design();                                                                   \
@@ -43,12 +46,23 @@
 
 // Menu items of a window's bar that its features handle: M(item) per item
 // gives the constant _<item>_Action that a feature registers its handler with.
-#define FW_MENU_EXTENSIONS(MENU) MENU(FW_DETAIL_MENU_EXTENSION_POINT)
+// Every item is one of Bar's constants (fw::MenuItemName<Bar>): an item the
+// bar does not have does not build.
+#define FW_MENU_EXTENSIONS(Bar, MENU)                                                                                  \
+    using FwExtensionMenuBar = Bar;                                                                                    \
+    MENU(FW_DETAIL_MENU_EXTENSION_POINT)
 
-// Menu items a window handles: M(item) per item; the handler is bool _<item>_Action().
-#define FW_MENU_HANDLERS(MENU)                                                                                         \
+// Menu items a window handles: M(item) per item; the handler is void
+// _<item>_Action(). Every item is one of Bar's constants, as above.
+#define FW_MENU_HANDLERS(Bar, MENU)                                                                                    \
+    using FwHandledMenuBar = Bar;                                                                                      \
     MENU(FW_DETAIL_MENU_MEMBER)                                                                                        \
     void AddMenuHandlers();
+
+// Handlers bound under names no item of the window's bar carries, which no
+// choice of an item runs: M(name) per name, declared as FW_MENU_HANDLERS
+// declares them and registered by FW_DEFINE_MENU_HANDLERS with the others.
+#define FW_MENU_HANDLERS_WITHOUT_ITEM(MENU) MENU(FW_DETAIL_MENU_MEMBER_WITHOUT_ITEM)
 
 #define FW_DEFINE_MENU_HANDLERS(W, MENU)                                                                               \
     void W::AddMenuHandlers()                                                                                          \
@@ -104,11 +118,12 @@
 // The window's private key, which only its own declaration can use to make
 // an extension point, and the On that takes only points made with it, each
 // with a handler of the point's signature (a lambda or a function).
-#define FW_DETAIL_EXTENSION_KEY                                                                                        \
+#define FW_DETAIL_EXTENSION_KEY(W)                                                                                     \
 private:                                                                                                               \
-    /* The key needs the tag, which no one outside can name or make from {}: */                                     \
-    /* a key's type deduced from a point still gives no key. */                                                        \
-    struct FwExtensionTag {                                                                                            \
+    /* The key needs the tag, which only the window can make: a key's type */                                          \
+    /* deduced from a point, or the tag's named by decltype, still gives no key. */                                    \
+    class FwExtensionTag {                                                                                             \
+        friend W;                                                                                                      \
         explicit constexpr FwExtensionTag() = default;                                                                 \
     };                                                                                                                 \
     struct FwExtensionKey {                                                                                            \
@@ -121,9 +136,16 @@ public:                                                                         
         AddExtensionHandler(point, std::move(handler));                                                                \
     }
 
-#define FW_DETAIL_MENU_MEMBER(item) bool _##item##_Action();
+#define FW_DETAIL_MENU_ON_BAR(Bar, item)                                                                               \
+    static_assert(std::is_same_v<decltype(Bar::item), const fw::MenuItemName<Bar>>,                                    \
+                  "a menu item of the window's list is not an item of its bar");
+#define FW_DETAIL_MENU_MEMBER(item)                                                                                    \
+    FW_DETAIL_MENU_ON_BAR(FwHandledMenuBar, item)                                                                      \
+    void _##item##_Action();
+#define FW_DETAIL_MENU_MEMBER_WITHOUT_ITEM(item) void _##item##_Action();
 #define FW_DETAIL_MENU_EXTENSION_POINT(item)                                                                           \
-    static constexpr fw::ExtensionPoint<FwExtensionKey, bool()> _##item##_Action{FwExtensionKey{FwExtensionTag()}, "_" #item "_Action"};
+    FW_DETAIL_MENU_ON_BAR(FwExtensionMenuBar, item)                                                                    \
+    static constexpr fw::ExtensionPoint<FwExtensionKey, void()> _##item##_Action{FwExtensionKey{FwExtensionTag()}, "_" #item "_Action"};
 #define FW_DETAIL_MENU_REGISTER(item)                                                                                  \
     fw::detail::HandlerNames::On(*this, QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
 

@@ -15,9 +15,9 @@ public:
     static constexpr const char* kClassName = "frmBuild";
 
     db::Database ZelD; // the window's own connection to the question bank
-    db::RecordSet rs;  // the settings row; the term printouts put their rows here
+    db::RecordSet rs;  // the settings row, set only by the opening and print_settings.cpp
 
-    FW_CONTROL_MEMBERS(FRMBUILD_CONTROLS)
+    FW_CONTROL_MEMBERS(frmBuild, FRMBUILD_CONTROLS)
 
     // The four question lists, each one whole printout (printer dialog to
     // last page) of the test window's loaded questions.

@@ -1,6 +1,6 @@
 // The printing centre's "Titles And Typefaces": the title, the two colours,
 // the type face and the sizes. Every change of the settings row selects the
-// row afresh (the term printouts leave their own rows in rs) and writes the
+// row afresh (another window may have changed it since) and writes the
 // printing centre's columns as bound values, in one commit.
 #include "db/not_saved.h"
 #include "framework/dialogs.h"

@@ -1,5 +1,5 @@
 // The four question lists of "Choose Print Options", printed with "Build Test ".
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
 #include "printcentre/test_window_walk.h"
@@ -17,7 +17,7 @@ struct ListLines {
 void PrintList(frmBuild& centre, int titleY, ListLines lines)
 {
     printing::PrintLoadedQuestions(
-        centre, titleY, [lines](printing::PrintedPages& pages, const QString& itemLine, const db::RecordSet& row) {
+        centre, titleY, [lines](printing::PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row) {
             pages.BodyLine(itemLine, 1);
             pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, QStringLiteral("A")));
             pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, QStringLiteral("B")));

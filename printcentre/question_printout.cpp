@@ -1,6 +1,6 @@
 #include "printcentre/question_printout.h"
 
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "printcentre/centre_printout.h"
@@ -33,7 +33,7 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
     int item = 0;
     test_window_walk::FromFirst(
         test,
-        [&](const db::RecordSet& row) {
+        [&](const db::RowsCopy& row) {
             ++item;
             test.SetItemNumber(item);
             test.SetPageNumber(pages.NextPageCounter());

@@ -7,7 +7,7 @@
 class frmBuild;
 
 namespace db {
-class RecordSet;
+class RowsCopy;
 }
 
 namespace printing {
@@ -16,7 +16,7 @@ namespace printing {
 // ("N) " and the question), read from the question's row in a copy of the
 // test window's rows (test_window_walk::CardText gives a column as the card
 // shows it).
-using ItemBlock = std::function<void(PrintedPages& pages, const QString& itemLine, const db::RecordSet& row)>;
+using ItemBlock = std::function<void(PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row)>;
 
 // Where an item's page break is tested: on its first line and a reserve of
 // text lines before the block is called, or by the block itself.

@@ -1,6 +1,6 @@
 // The one-column answer sheet: a numbered line "N)  A B C D" for each loaded
 // question, on pages whose later titles are the chapter of their first line.
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "printcentre/centre_printout.h"
@@ -37,7 +37,7 @@ void frmBuild::AnswerSheet()
         int pageCounter = 0; // after page 1's head: the number of the next page
         int y = kTop;
         test_window_walk::Progress progress(test);
-        const auto line = [&](const db::RecordSet& row) {
+        const auto line = [&](const db::RowsCopy& row) {
             fw::Graphics& g = job.Page();
             if (item == 0)
                 g.SetTextSize(10);

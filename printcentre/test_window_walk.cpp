@@ -1,6 +1,6 @@
 #include "printcentre/test_window_walk.h"
 
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "session/marks_cursor.h"
@@ -9,9 +9,9 @@
 namespace test_window_walk {
 namespace {
 
-int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
+int Walk(frmMain& test, int from, const std::function<void(const db::RowsCopy&)>& visit, int rowsPerYield)
 {
-    db::RecordSet rows = test.Questions().Duplicate();
+    db::RowsCopy rows = test.Questions().Duplicate();
     for (int position = 1; position < from && !rows.AtEOF(); ++position)
         rows.MoveNext();
     if (rowsPerYield <= 0)
@@ -27,12 +27,12 @@ int Walk(frmMain& test, int from, const std::function<void(const db::RecordSet&)
 
 } // namespace
 
-int FromCard(frmMain& test, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
+int FromCard(frmMain& test, const std::function<void(const db::RowsCopy&)>& visit, int rowsPerYield)
 {
     return Walk(test, test.Questions().Position(), visit, rowsPerYield);
 }
 
-int FromFirst(frmMain& test, const std::function<void(const db::RecordSet&)>& visit, int rowsPerYield)
+int FromFirst(frmMain& test, const std::function<void(const db::RowsCopy&)>& visit, int rowsPerYield)
 {
     return Walk(test, 1, visit, rowsPerYield);
 }
@@ -42,17 +42,17 @@ int CardPosition(frmMain& test)
     return test.Questions().Position();
 }
 
-QString CardText(const db::RecordSet& row, const QString& column)
+QString CardText(const db::RowsCopy& row, const QString& column)
 {
     return fw::WithCRLineBreaks(row.Field(column).StringValue());
 }
 
-QString FieldText(const db::RecordSet& row, const QString& column, int limit)
+QString FieldText(const db::RowsCopy& row, const QString& column, int limit)
 {
     return fw::AsFieldText(row.Field(column).StringValue(), limit);
 }
 
-QString CorrectOptionText(const db::RecordSet& row)
+QString CorrectOptionText(const db::RowsCopy& row)
 {
     // The card's answer field holds one letter.
     const QString answer = FieldText(row, QStringLiteral("Answer"), 1);
@@ -73,7 +73,7 @@ Progress::~Progress()
     test_.ProgressBar1->SetValue(value_);
 }
 
-void Progress::Show(const db::RecordSet& row)
+void Progress::Show(const db::RowsCopy& row)
 {
     test_.ProgressBar1->SetValue(fw::ToInt32(fw::Val(row.Field(QStringLiteral("QNUM")).StringValue())));
 }

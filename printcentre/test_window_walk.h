@@ -5,7 +5,7 @@
 class frmMain;
 
 namespace db {
-class RecordSet;
+class RowsCopy;
 }
 
 // The study aids and the printouts read the test window's loaded questions
@@ -18,22 +18,22 @@ namespace test_window_walk {
 // the row it is handed. Other events are handled after every `rowsPerYield`
 // rows (0: a default that keeps long walks quick). Returns the number of
 // questions walked.
-int FromCard(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit, int rowsPerYield = 0);
+int FromCard(frmMain& test, const std::function<void(const db::RowsCopy& row)>& visit, int rowsPerYield = 0);
 // The same from the first question.
-int FromFirst(frmMain& test, const std::function<void(const db::RecordSet& row)>& visit, int rowsPerYield = 0);
+int FromFirst(frmMain& test, const std::function<void(const db::RowsCopy& row)>& visit, int rowsPerYield = 0);
 // The 1-based position of the question on the card (one past the last when
 // the test stands past its end).
 int CardPosition(frmMain& test);
 
 // A column of the row as the card's text areas would show it: its line breaks are CR.
-QString CardText(const db::RecordSet& row, const QString& column);
+QString CardText(const db::RowsCopy& row, const QString& column);
 // A column of the row as one of the card's text fields would show it (the
 // chapter, the answer letter, the picked letter): no control characters,
 // at most `limit` characters (0: no limit).
-QString FieldText(const db::RecordSet& row, const QString& column, int limit = 0);
+QString FieldText(const db::RowsCopy& row, const QString& column, int limit = 0);
 // The text of the option the row's answer letter names, as the card shows
 // it; empty for an answer outside A to D.
-QString CorrectOptionText(const db::RecordSet& row);
+QString CorrectOptionText(const db::RowsCopy& row);
 
 // A printout's progress on the test window's progress bar: the question
 // number of the row being printed. Put back as it was once the printout ends.
@@ -43,7 +43,7 @@ public:
     ~Progress();
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
-    void Show(const db::RecordSet& row);
+    void Show(const db::RowsCopy& row);
 
 private:
     frmMain& test_;

@@ -1,7 +1,7 @@
 // "Print Answers", "Print Answer Sheets" and "Print Answer Sheet Correction
 // Key": one short line a question, 25 double-spaced lines a column, four
 // columns a page, read straight from the loaded set without showing each row.
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -77,7 +77,7 @@ void DrawKeyColumns(frmBuild& centre, const KeyLook& look, fw::PrintJob& job, fr
     g.SetForeColor(centre.recTextColor->FillColor());
 
     int number = 1;
-    const auto line = [&](const db::RecordSet& row) {
+    const auto line = [&](const db::RowsCopy& row) {
         // A full page is followed by a new one only when a row is left for it.
         if (pageFull) {
             job.NextPage();

@@ -6,7 +6,7 @@
 // not change either, and the printer dialog before anything is drawn.
 #include "printing/chapter_print_procedures.h"
 
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "desktop/database_connection.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
@@ -47,20 +47,20 @@ void SelectChapterAnew(frmMain& test, db::Database& connection)
     test.ShowPosition(position);
 }
 
-QString Column(const db::RecordSet& row, const char* column)
+QString Column(const db::RowsCopy& row, const char* column)
 {
     return test_window_walk::CardText(row, QString::fromLatin1(column));
 }
 
 // The next item's number into txtN, and its item line.
-QString NextItemLine(frmMain& test, const db::RecordSet& row, int& item)
+QString NextItemLine(frmMain& test, const db::RowsCopy& row, int& item)
 {
     ++item;
     test.SetItemNumber(item);
     return fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + Column(row, "Question");
 }
 
-QStringList OptionLines(const db::RecordSet& row)
+QStringList OptionLines(const db::RowsCopy& row)
 {
     return {QStringLiteral("A) ") + Column(row, "A"), QStringLiteral("B) ") + Column(row, "B"),
             QStringLiteral("C) ") + Column(row, "C"), QStringLiteral("D) ") + Column(row, "D")};
@@ -68,7 +68,7 @@ QStringList OptionLines(const db::RecordSet& row)
 
 // The item line and option D spaced, the other options not; then, when
 // asked, the notes line, spaced.
-std::vector<BodyText> ItemTexts(const db::RecordSet& row, const QString& itemLine, bool notes)
+std::vector<BodyText> ItemTexts(const db::RowsCopy& row, const QString& itemLine, bool notes)
 {
     std::vector<BodyText> item = {{itemLine, 1}};
     const QStringList options = OptionLines(row);
@@ -104,7 +104,7 @@ void PrintChapterOptions(frmMain& test)
         test_window_walk::Progress progress(test);
         test_window_walk::FromFirst(
             test,
-            [&](const db::RecordSet& row) {
+            [&](const db::RowsCopy& row) {
                 const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), false);
                 pages.BreakBeforeItem(texts, kOptionsReserveLines);
                 pages.BodyLines(texts);
@@ -133,7 +133,7 @@ void PrintNotesFromHere(frmMain& test)
 
         int item = 0;
         test_window_walk::Progress progress(test);
-        test_window_walk::FromCard(test, [&](const db::RecordSet& row) {
+        test_window_walk::FromCard(test, [&](const db::RowsCopy& row) {
             chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
             const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), true);
             test.SetPageNumber(pages.NextPageCounter());
@@ -176,7 +176,7 @@ void PrintChapterText(frmMain& test)
         test_window_walk::Progress progress(test);
         test_window_walk::FromFirst(
             test,
-            [&](const db::RecordSet& row) {
+            [&](const db::RowsCopy& row) {
                 const QString itemLine = NextItemLine(test, row, item);
                 const QString block = itemLine + cr + cr + OptionLines(row).join(cr) + cr + cr;
                 test.txtPrintBox->SetText(test.txtPrintBox->Text() + block);

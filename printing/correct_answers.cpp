@@ -1,7 +1,7 @@
 // "Print Question And Correct Answer": each question with only its correct
 // option (all four when the answer is D and D reads "All the above.") and
 // its notes.
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
 #include "printcentre/test_window_walk.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-void PrintCorrectOption(printing::PrintedPages& pages, const db::RecordSet& row)
+void PrintCorrectOption(printing::PrintedPages& pages, const db::RowsCopy& row)
 {
     const QString answer = test_window_walk::CardText(row, QStringLiteral("Answer"));
     if (answer == QLatin1String("A")) {
@@ -38,7 +38,7 @@ namespace printing {
 void PrintCorrectAnswers(frmBuild& centre)
 {
     PrintLoadedQuestions(
-        centre, 20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RecordSet& row) {
+        centre, 20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row) {
             pages.BodyLine(itemLine, 1);
             PrintCorrectOption(pages, row);
             pages.BodyLine(QStringLiteral("Notes) ") + test_window_walk::CardText(row, QStringLiteral("Memo")), 1);

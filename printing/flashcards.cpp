@@ -1,7 +1,7 @@
 // Flashcards: four cards a page in one column, side 1 the questions, side 2
 // their correct options at the same places, for printing on the two sides of
 // the same sheets; and the spoken directions for doing so.
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/printer.h"
 #include "framework/speech.h"
 #include "framework/text.h"
@@ -104,7 +104,7 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
     int pageCounter = 0;
     int nextRise = -1;
     test_window_walk::Progress progress(test);
-    const auto card = [&](const db::RecordSet& row) {
+    const auto card = [&](const db::RowsCopy& row) {
         // A page is begun only for a card that goes on it.
         if (cardPlace > kCardsOnPage) {
             job.NextPage();

@@ -3,7 +3,7 @@
 // program. An item is measured whole and never split; a picture too wide
 // for the page or too tall for a page's room is scaled down, keeping its
 // shape, so that every item fits a page.
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/pictures.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
@@ -40,7 +40,7 @@ QSize PrintedSize(const QImage& picture, const QSize& room)
     return own.scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine, const db::RecordSet& row)
+void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row)
 {
     // Every page after the first is headed by the chapter of the question opening it.
     pages.Look().title = [&row] { return test_window_walk::CardText(row, QStringLiteral("Chapter")); };

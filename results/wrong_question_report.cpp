@@ -2,7 +2,7 @@
 
 #include "bankstats/question_counts.h"
 #include "contents/frm_contents.h"
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/printer.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -22,7 +22,7 @@ constexpr int kBodySize = 10;
 constexpr int kSummarySize = 12;
 constexpr int kSummaryY = 150;
 
-void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RecordSet& row, int item)
+void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RowsCopy& row, int item)
 {
     using test_window_walk::CardText;
     using test_window_walk::FieldText;
@@ -79,7 +79,7 @@ bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>&
             test_window_walk::Progress progress(test);
             test_window_walk::FromFirst(
                 test,
-                [&](const db::RecordSet& row) {
+                [&](const db::RowsCopy& row) {
                     chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
                     PrintQuestion(test, pages, row, ++item);
                     progress.Show(row);

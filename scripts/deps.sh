@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the program and the tests need,
-# only when some are missing. Safe to run again.
+# only when some are missing (ccache among them: the builds use it where it is
+# present). Safe to run again.
 set -eu
 
 PACKAGES="cmake g++ make pkg-config ccache
@@ -21,9 +22,27 @@ done
 
 [ -z "$missing" ] && exit 0
 
-echo "Installing:$missing"
+# Root installs directly; anyone else through sudo, when it is there.
 SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+        SUDO="sudo"
+    else
+        echo "These packages are missing:$missing" >&2
+        echo "Installing them needs root, and sudo is not installed. As root, run:" >&2
+        echo "    apt-get install$missing" >&2
+        echo "then run this command again." >&2
+        exit 1
+    fi
+fi
+if ! command -v apt-get >/dev/null 2>&1; then
+    echo "These packages are missing:$missing" >&2
+    echo "This system has no apt-get: install them with its own package manager." >&2
+    exit 1
+fi
+
+echo "Installing:$missing"
+if [ -n "$SUDO" ]; then echo "(through sudo, which may ask for your password)"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 # shellcheck disable=SC2086

@@ -3,8 +3,8 @@
 # the real program: the contrast test opens every window and panel in every
 # skin on a virtual X server, on the sample bank, and saves each as drawn;
 # the hub after a test (its chapter highlighted) and the test window of each
-# skin are kept at their real sizes, with the lowest contrast the test
-# measured in that skin.
+# skin are kept at their real sizes. The lowest contrast the test measured
+# in each skin goes to docs/skin_contrast.md.
 #   scripts/skin_gallery.sh [BUILD_DIR]     (default: build, after ./test.sh)
 # Every other window and panel is left in $ZELTMARK_SKIN_SHOTS (default: a
 # temporary folder, named at the end) for a closer look.
@@ -32,22 +32,29 @@ done
 
 out=docs/skins
 rm -f "$out"/*.jpg
+# The pictures for users; the figures for developers.
 page=docs/skins.md
+figures=docs/skin_contrast.md
 {
     echo "# Skins"
     echo
-    echo "The eighteen skins as the program draws them, at the windows' real"
-    echo "sizes, on the sample bank: the table of contents after a test of a"
-    echo "chapter (the chapter highlighted, a wrongly answered question chosen),"
-    echo "then the test window. Choose a skin in the table of contents'"
-    echo "\"Skin\" pop-up. Under each skin, the lowest contrast the contrast test"
-    echo "measured between a text's drawn ink and its ground, in any of its"
-    echo "windows and panels (the aim: 4.5:1, 3:1 for large text)."
-    echo
-    echo "Made by \`scripts/skin_gallery.sh\` from the program itself; run it again"
-    echo "after a change to the pictures."
-    echo
+    echo "The eighteen skins as the program draws them, on the sample bank: the"
+    echo "table of contents after a test of a chapter (the chapter highlighted, a"
+    echo "wrongly answered question chosen), then the test window. Choose a skin in"
+    echo "the table of contents' \"Skin\" pop-up."
 } > "$page"
+{
+    echo "# Skin contrast"
+    echo
+    echo "The lowest contrast the contrast test measured, in each skin, between a"
+    echo "text's drawn ink and its ground in any of its windows and panels (the aim:"
+    echo "4.5:1, 3:1 for large text), with the control, the ink and the ground."
+    echo "The pictures are in [skins.md](skins.md)."
+    echo
+    echo "Made by \`scripts/skin_gallery.sh\` from the program itself (see"
+    echo "\`docs/DEVELOPING.md\`, \"Checking what users see\"); run it again after a"
+    echo "change to the pictures or the colours."
+} > "$figures"
 # The skins in the order of the hub's pop-up, as the test names them.
 grep -o 'SkinContrastOnScreen\.[A-Za-z]*/[A-Za-z0-9_]*' "$shots/contrast.log" | sed 's|.*/||' | awk '!seen[$0]++' |
 while read -r param; do
@@ -60,17 +67,21 @@ while read -r param; do
         /usr/bin/convert "$src" -strip -quality 85 "$out/$slug-$tag.jpg"
     done
     {
+        echo
         echo "## $skin"
         echo
         echo "![$skin: table of contents](skins/$slug-hub.jpg)"
         echo
         echo "![$skin: test window](skins/$slug-test.jpg)"
+    } >> "$page"
+    {
+        echo
+        echo "## $skin"
         echo
         # The test prints its lowest figures after the line that starts it.
         awk -v p="/$param" 'index($0, "[ RUN      ]") { on = (substr($0, length($0) - length(p) + 1) == p) }
             on && /^lowest / { sub(/^lowest /, ""); print "- Lowest " $0 }' "$shots/contrast.log"
-        echo
-    } >> "$page"
+    } >> "$figures"
 done
 grep -h '^lowest ' "$shots/contrast.log" || true
 echo "every window and panel: $shots"

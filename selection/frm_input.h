@@ -23,7 +23,7 @@ public:
 
     db::Database ZelD; // connected by Ok, so the count is taken only while the bank can be opened
 
-    FW_CONTROL_MEMBERS(FRMINPUT_CONTROLS)
+    FW_CONTROL_MEMBERS(frmInput, FRMINPUT_CONTROLS)
 
 protected:
     void Layout() override;

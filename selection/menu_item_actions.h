@@ -9,7 +9,6 @@ inline auto RunsOnWindow(frmMain& w, void (*action)(frmMain&))
 {
     return [&w, action] {
         action(w);
-        return false;
     };
 }
 

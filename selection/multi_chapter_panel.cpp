@@ -192,10 +192,7 @@ db::RecordSet SelectRandomFromChapters(db::Database& database, const std::vector
 
 void AddMultiChapterPanel(frmMain& test)
 {
-    test.On(frmMain::_RandomMultiple_Action, [&test] {
-        OpenPanel(test);
-        return false;
-    });
+    test.On(frmMain::_RandomMultiple_Action, [&test] { OpenPanel(test); });
     test.On(frmMain::cmdLoadList_Action, [&test] { LoadChapterLists(test); });
     test.On(frmMain::cmdClear_Action, [&test] { ClearBox(test); });
     test.On(frmMain::cmdCancel1_Action, [&test] { ClosePanel(test); });

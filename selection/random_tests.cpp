@@ -73,14 +73,8 @@ void CallRandomAll(frmMain& test)
 void AddRandomTests(frmMain& test)
 {
     // The menu passes the choice on: the dialog's Ok does the work.
-    test.On(frmMain::_RandomFromCurrent_Action, [] {
-        AskForCount("1");
-        return false;
-    });
-    test.On(frmMain::_RandomAll_Action, [] {
-        AskForCount("2");
-        return false;
-    });
+    test.On(frmMain::_RandomFromCurrent_Action, [] { AskForCount("1"); });
+    test.On(frmMain::_RandomAll_Action, [] { AskForCount("2"); });
     test.On(frmMain::cmdInput_Action, [&test] { InputButton(test); });
 }
 

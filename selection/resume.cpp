@@ -24,7 +24,7 @@ int PositionOf(db::RowsView set, const QString& column, const QString& value)
         return 1;
     // The rows are in memory: the search takes no time worth yielding for.
     int position = 1;
-    for (db::RecordSet row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
+    for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
         if (row.IdxField(index).StringValue() == value)
             return position;
     return 1;

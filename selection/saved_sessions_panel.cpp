@@ -89,7 +89,7 @@ void ForgetChoice(frmMain& w)
 int PositionWhere(db::RowsView set, const QString& column, const QString& value)
 {
     int position = 1;
-    for (db::RecordSet row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
+    for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
         if (row.Field(column).StringValue() == value)
             return position;
     return 1;

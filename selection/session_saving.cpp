@@ -27,7 +27,7 @@ struct SessionStamp {
 // however large the session, and the columns are found once, not per row.
 class SessionCopies {
 public:
-    explicit SessionCopies(const db::RecordSet& rows)
+    explicit SessionCopies(db::RowsView rows)
     {
         static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
                                                        "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
@@ -38,7 +38,7 @@ public:
                                                                                         : QLatin1String("ID")));
     }
 
-    bool Insert(db::Database& database, const db::RecordSet& row, const SessionStamp& stamp) const
+    bool Insert(db::Database& database, const db::RowsCopy& row, const SessionStamp& stamp) const
     {
         static const QString kInsert = QStringLiteral(
             "INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", \"A\", \"B\", \"C\", \"D\", "
@@ -79,8 +79,8 @@ void SaveSession(frmMain& w)
         stamp.bookmark = next.bookmark;
         if (stamp.bookmark.isEmpty())
             return false;
-        db::RecordSet row = w.Questions().Duplicate();
-        const SessionCopies copies(row);
+        db::RowsCopy row = w.Questions().Duplicate();
+        const SessionCopies copies(w.Questions());
         for (; !row.AtEOF(); row.MoveNext())
             if (!copies.Insert(w.ZelD, row, stamp))
                 return false;

@@ -42,7 +42,7 @@ bool HasItemOfItsOwn(const frmMain& w)
 }
 
 // Stores the mode in Settings1.state and shows it as stored.
-bool ChooseMode(frmMain& w, const QString& mode)
+void ChooseMode(frmMain& w, const QString& mode)
 {
     w.rs2 = settings_row::Select(w.ZelD);
     settings_row::Write write(w.rs2, settings_row::Writer::AnswerMode);
@@ -52,7 +52,6 @@ bool ChooseMode(frmMain& w, const QString& mode)
     if (write.Store(w.ZelD))
         w.txtOption->SetText(settings_row::ReadText(w.rs2, QStringLiteral("state")));
     ArrangeForChosenMode(w);
-    return false;
 }
 
 } // namespace
@@ -86,27 +85,27 @@ void ArrangeForChosenMode(frmMain& w)
 
 } // namespace answer_modes
 
-bool frmMain::_mnuUserAnswerButton_Action()
+void frmMain::_mnuUserAnswerButton_Action()
 {
-    return answer_modes::ChooseMode(*this, answer_modes::kUseAnswerButton);
+    answer_modes::ChooseMode(*this, answer_modes::kUseAnswerButton);
 }
 
-bool frmMain::_mnuBipassAnswerButton_Action()
+void frmMain::_mnuBipassAnswerButton_Action()
 {
-    return answer_modes::ChooseMode(*this, answer_modes::kBypassAnswerButton);
+    answer_modes::ChooseMode(*this, answer_modes::kBypassAnswerButton);
 }
 
-bool frmMain::_OptionsTurboAnswer_Action()
+void frmMain::_OptionsTurboAnswer_Action()
 {
-    return answer_modes::ChooseMode(*this, answer_modes::kTurboAnswer);
+    answer_modes::ChooseMode(*this, answer_modes::kTurboAnswer);
 }
 
-bool frmMain::_OptionsDontTell_Action()
+void frmMain::_OptionsDontTell_Action()
 {
-    return answer_modes::ChooseMode(*this, answer_modes::kDontTell);
+    answer_modes::ChooseMode(*this, answer_modes::kDontTell);
 }
 
-bool frmMain::_OptionShowCorrect_Action()
+void frmMain::_OptionShowCorrect_Action()
 {
-    return answer_modes::ChooseMode(*this, answer_modes::kShowOnlyCorrect);
+    answer_modes::ChooseMode(*this, answer_modes::kShowOnlyCorrect);
 }

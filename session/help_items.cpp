@@ -3,28 +3,24 @@
 #include "desktop/help_addresses.h"
 #include "testwindow/frm_main.h"
 
-bool frmMain::_HelpBrindlewayWebsite_Action()
+void frmMain::_HelpBrindlewayWebsite_Action()
 {
     // The test window's item of this caption leads to the user guide; only
     // the hub's item of the same caption opens the home page.
     desktop::OpenUserGuide();
-    return false;
 }
 
-bool frmMain::_HelpDownloadBrindlewayUserGuide_Action()
+void frmMain::_HelpDownloadBrindlewayUserGuide_Action()
 {
     desktop::OpenUserGuide();
-    return false;
 }
 
-bool frmMain::_Help_Videos_Action()
+void frmMain::_Help_Videos_Action()
 {
     desktop::OpenInstructionVideos();
-    return false;
 }
 
-bool frmMain::_HelpAboutMerrowind_Action()
+void frmMain::_HelpAboutMerrowind_Action()
 {
     desktop::ShowAbout();
-    return false;
 }

@@ -112,10 +112,9 @@ void frmMain::cmdExit_Action()
     LeaveTest(*this, /*recordHighScore=*/true);
 }
 
-bool frmMain::_FileExit_Action()
+void frmMain::_FileExit_Action()
 {
     LeaveTest(*this, /*recordHighScore=*/false);
-    return false;
 }
 
 void frmMain::LeaveForHub()

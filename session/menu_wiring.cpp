@@ -7,7 +7,6 @@ FW_DEFINE_MENU_HANDLERS(frmMain, FRMMAIN_MENU_ITEMS)
 // Edit > "Select All" changes nothing; it claims the key, so the other item
 // with the same shortcut never runs by accident. A field being edited takes
 // the key itself and selects its whole text.
-bool frmMain::_EditSelectAll_Action()
+void frmMain::_EditSelectAll_Action()
 {
-    return true;
 }

@@ -84,20 +84,17 @@ bool frmMain::GroupBox1_KeyDown(fw::EventArgs&)
     return false;
 }
 
-bool frmMain::_OptionsStartStopwatch_Action()
+void frmMain::_OptionsStartStopwatch_Action()
 {
     StartStopWatch();
-    return false;
 }
 
-bool frmMain::_OptionsStopStopwatch_Action()
+void frmMain::_OptionsStopStopwatch_Action()
 {
     StopStopWatch();
-    return false;
 }
 
-bool frmMain::_OptionsResetStopwatch_Action()
+void frmMain::_OptionsResetStopwatch_Action()
 {
     ResetStopwatch(*this);
-    return false;
 }

@@ -28,7 +28,7 @@ public:
     // Encrypt and Decrypt buttons use it.
     db::Database ZelD;
 
-    FW_CONTROL_MEMBERS(FRMSPLASH_CONTROLS)
+    FW_CONTROL_MEMBERS(frmSplash, FRMSPLASH_CONTROLS)
 
 protected:
     void Layout() override;

@@ -29,7 +29,7 @@ class MagicSpellerInterfaceWnd : public fw::Window {
 public:
     static constexpr const char* kClassName = "MagicSpellerInterfaceWnd";
 
-    FW_CONTROL_MEMBERS(MAGICSPELLERINTERFACEWND_CONTROLS)
+    FW_CONTROL_MEMBERS(MagicSpellerInterfaceWnd, MAGICSPELLERINTERFACEWND_CONTROLS)
 
     // True while the dialog check refills the suggestion list.
     bool gLoadingLst = false;

@@ -48,7 +48,7 @@ public:
     db::Database ZelD; // a fresh connection at every refresh of the scores
     db::RecordSet rs;  // the latest high-score look-up
 
-    FW_CONTROL_MEMBERS(FRMNR_CONTROLS)
+    FW_CONTROL_MEMBERS(frmNR, FRMNR_CONTROLS)
 
     // Reconnects and fills the eight score fields.
     void GetScore();

@@ -15,7 +15,7 @@ FW_DEFINE_CONTROLS(frmRead, FRMREAD_CONTROLS)
 
 namespace {
 
-review_text::Card CardOf(const QString& number, const db::RecordSet& row)
+review_text::Card CardOf(const QString& number, const db::RowsCopy& row)
 {
     auto text = [&row](const char* column) { return test_window_walk::CardText(row, QString::fromLatin1(column)); };
     return {number, text("Question"), text("A"), text("B"), text("C"), text("D"), text("Answer"), text("Teach")};
@@ -63,7 +63,7 @@ void frmRead::Build(review_text::Form form, bool speak)
     frmMain& test = fw::Win<frmMain>();
     int counter = 0;
     QString text;
-    auto add = [&](const db::RecordSet& row) {
+    auto add = [&](const db::RowsCopy& row) {
         ++counter;
         test.SetItemNumber(counter);
         const QString item = review_text::Item(form, CardOf(fw::Format(counter, QStringLiteral("0")), row));

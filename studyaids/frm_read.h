@@ -28,7 +28,7 @@ class frmRead : public ElasticWindow {
 public:
     static constexpr const char* kClassName = "frmRead";
 
-    FW_CONTROL_MEMBERS(FRMREAD_CONTROLS)
+    FW_CONTROL_MEMBERS(frmRead, FRMREAD_CONTROLS)
 
 protected:
     void Layout() override;

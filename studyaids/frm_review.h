@@ -42,7 +42,7 @@ public:
     db::Database ZelD; // a fresh connection at every choice in the list
     db::RecordSet rs;  // the review shown: the one Update changes and Delete deletes
 
-    FW_CONTROL_MEMBERS(FRMREVIEW_CONTROLS)
+    FW_CONTROL_MEMBERS(frmReview, FRMREVIEW_CONTROLS)
 
     // The current row of rs into the title and text and their mirrors.
     void UpDateDisplay();

@@ -25,7 +25,7 @@ class frmSkill : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmSkill";
 
-    FW_CONTROL_MEMBERS(FRMSKILL_CONTROLS)
+    FW_CONTROL_MEMBERS(frmSkill, FRMSKILL_CONTROLS)
 
     // The sheet's picture file read afresh; a null picture when it is missing
     // or cannot be read.

@@ -62,10 +62,7 @@ void AddTestWindowButtons(frmMain& test)
 {
     test.On(frmMain::cmdReview_Action, [&test] { ReadChapter(test); });
     test.On(frmMain::cmdReview1_Action, [&test] { ReadChapter(test); });
-    test.On(frmMain::_OptionsReviewMode_Action, [&test] {
-        ReadLoadedQuestions(test);
-        return false;
-    });
+    test.On(frmMain::_OptionsReviewMode_Action, [&test] { ReadLoadedQuestions(test); });
 }
 
 } // namespace

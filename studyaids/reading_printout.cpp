@@ -3,7 +3,7 @@
 // and its notes, on the printing centre's page frame, title, type and
 // colours. The list with every option, answer and notes comes first when the
 // window shows all answers. The test window is left on its question.
-#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "printcentre/frm_build.h"
@@ -13,13 +13,13 @@
 
 namespace {
 
-QString Card(const db::RecordSet& row, const QString& column)
+QString Card(const db::RowsCopy& row, const QString& column)
 {
     return test_window_walk::CardText(row, column);
 }
 
 // Below a single option line two blank lines; below option D alone, one.
-void OptionLines(printing::PrintedPages& pages, const db::RecordSet& row)
+void OptionLines(printing::PrintedPages& pages, const db::RowsCopy& row)
 {
     const QString answer = Card(row, QStringLiteral("Answer"));
     const char* const options[] = {"A", "B", "C", "D"};
@@ -53,7 +53,7 @@ void frmRead::cmdPrint_Action()
     }
     // The printing centre opens (for its settings) only once a printer is chosen.
     printing::PrintLoadedQuestions(
-        20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RecordSet& row) {
+        20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row) {
             pages.BodyLine(itemLine, 1);
             OptionLines(pages, row);
             pages.BodyLine(QStringLiteral("Notes) ") + Card(row, QStringLiteral("Memo")), 1);

@@ -48,7 +48,7 @@ public:
     // Update changes and Delete removes. No current row: nothing is shown.
     db::RecordSet rs;
 
-    FW_CONTROL_MEMBERS(FRMTERMS_CONTROLS)
+    FW_CONTROL_MEMBERS(frmTerms, FRMTERMS_CONTROLS)
 
     // The current row of rs onto the two text areas and the two labels.
     void UpDateDisplay();

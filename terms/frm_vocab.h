@@ -45,7 +45,7 @@ public:
     db::RecordSet cs;   // the test at opening, then the glossary row of the last word added
     db::Database ZelD;  // the builder's own connection
 
-    FW_CONTROL_MEMBERS(FRMVOCAB_CONTROLS)
+    FW_CONTROL_MEMBERS(frmVocab, FRMVOCAB_CONTROLS)
 
 protected:
     void Layout() override;

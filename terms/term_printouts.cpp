@@ -94,24 +94,25 @@ void DrawAnswerLine(printing::PrintedPages& pages)
                g.TextHeight());
 }
 
-// The frame every term printout shares: title, rows into the centre's record
-// set, the printer dialog, then one line (and answer line) per row.
+// The frame every term printout shares: title, the rows, the printer dialog,
+// then one line (and answer line) per row. The rows are the printout's own:
+// the centre's record set stays its settings row.
 void Print(frmBuild& centre, const Printout& printout, const std::function<db::RecordSet()>& rows)
 {
     if (centre.optDefaultTitle->Value())
         centre.txtTestTitle->SetText(printout.defaultTitle);
-    centre.rs = rows();
-    centre.rs.MoveFirst();
+    db::RecordSet terms = rows();
+    terms.MoveFirst();
     const auto job = fw::OpenPrinterDialog();
     if (!job)
         return;
     printing::PrintedPages pages(*job, printing::CentreLook(centre, kTitleY), *centre.txtP);
     int item = 0;
-    for (; !centre.rs.AtEOF(); centre.rs.MoveNext()) {
+    for (; !terms.AtEOF(); terms.MoveNext()) {
         ++item;
         centre.txtN->SetText(fw::Format(item, QStringLiteral("0")));
-        centre.txtTerms->SetText(centre.rs.Field(QStringLiteral("Terms")).StringValue());
-        centre.txtDef->SetText(centre.rs.Field(QStringLiteral("Def")).StringValue());
+        centre.txtTerms->SetText(terms.Field(QStringLiteral("Terms")).StringValue());
+        centre.txtDef->SetText(terms.Field(QStringLiteral("Def")).StringValue());
         const QString line = printout.line(centre);
         BreakBeforeRow(pages, line, printout.reserve);
         pages.BodyLine(line, 1);

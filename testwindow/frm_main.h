@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/record_set.h"
 #include "db/rows_view.h"
+#include "desktop/menu_bars.h"
 #include "framework/controls.h"
 #include "framework/events.h"
 #include "framework/window_declaration.h"
@@ -39,12 +40,12 @@ public:
     std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
 
     // ---- controls, in creation order, and the handlers of their events
-    FW_CONTROL_MEMBERS(FRMMAIN_CONTROLS)
+    FW_CONTROL_MEMBERS(frmMain, FRMMAIN_CONTROLS)
 
     // ---- handlers of MenuBar2's items, bound by item name
-    FW_MENU_HANDLERS(FRMMAIN_MENU_ITEMS)
+    FW_MENU_HANDLERS(TestWindowMenu, FRMMAIN_MENU_ITEMS)
     // ---- the items whose handlers the feature folders add
-    FW_MENU_EXTENSIONS(FRMMAIN_EXTENSION_MENU_ITEMS)
+    FW_MENU_EXTENSIONS(TestWindowMenu, FRMMAIN_EXTENSION_MENU_ITEMS)
 
     // ---- the test's numbers, each shown in its control as a whole number
     // (format "0"); a control that holds no number reads as 0.

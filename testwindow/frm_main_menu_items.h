@@ -1,8 +1,10 @@
 #pragma once
 // The items of MenuBar2 that the test window handles, in menu order: M(item)
-// for each. The item's handler is the window's method _<item>_Action, which
-// takes no arguments and answers whether it handled the item. The Edit items
-// Undo, Cut, Copy, Paste and Delete are the framework's and have none.
+// for each. The item's handler is the window's method void _<item>_Action(),
+// which takes no arguments and answers nothing. The Edit items
+// Undo, Cut, Copy, Paste and Delete are the framework's and have none. Every
+// entry of both lists is an item of the bar (TestWindowMenu): one the bar
+// lacks does not build.
 
 // clang-format off
 #define FRMMAIN_MENU_ITEMS(M) \

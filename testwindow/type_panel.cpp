@@ -79,10 +79,9 @@ bool frmMain::lblFont_MouseDown(fw::EventArgs&)
     return false;
 }
 
-bool frmMain::_ChangeType_Action()
+void frmMain::_ChangeType_Action()
 {
     OpenTypePanel(*this);
-    return false;
 }
 
 void frmMain::cmb2_Open()

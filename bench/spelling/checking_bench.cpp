@@ -34,7 +34,7 @@
 class frmBenchCard : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmBenchCard";
-    FW_CONTROL_MEMBERS(FRMBENCHCARD_CONTROLS)
+    FW_CONTROL_MEMBERS(frmBenchCard, FRMBENCHCARD_CONTROLS)
 
 protected:
     void Layout() override { SetSize(800, 580); }

@@ -1,6 +1,7 @@
 // A duplicate of a record set: the same snapshot, a cursor of its own, rows
 // that change apart from the original's.
 #include "db/database.h"
+#include "db/rows_view.h"
 #include "db_test_support.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,27 @@ TEST_F(DuplicateTest, AnEditInProgressIsNotDuplicated)
     EXPECT_TRUE(twin.Error()) << "setting a field needs Edit on the duplicate itself";
     ASSERT_TRUE(rs.Update());
     EXPECT_EQ(RawValue(path_, "SELECT COUNT(*) FROM Questions WHERE Question = 'pending'"), "1");
+}
+
+// A reader's copy of a view: it walks on its own cursor and reads the
+// snapshot, and a value set through it reaches neither the rows nor the file.
+TEST_F(DuplicateTest, AViewsCopyWalksAndReadsButWritesNothing)
+{
+    RecordSet rs = Alpha(db_);
+    rs.MoveNext();
+    RowsCopy copy = RowsView(rs).Duplicate();
+    EXPECT_EQ(copy.Position(), 1);
+    QStringList walked;
+    for (; !copy.AtEOF(); copy.MoveNext())
+        walked << copy.Field("Question").StringValue();
+    EXPECT_EQ(walked, QStringList({"a1", "a2", "a3"}));
+    EXPECT_EQ(rs.Position(), 2) << "the viewed set keeps its cursor";
+
+    copy.MoveFirst();
+    copy.Field("Question").SetStringValue("through the copy");
+    copy.IdxField(copy.FieldPosition("Question")).SetStringValue("through the copy");
+    EXPECT_EQ(copy.Field("Question").StringValue(), "a1");
+    EXPECT_EQ(RawValue(path_, "SELECT COUNT(*) FROM Questions WHERE Question = 'through the copy'"), "0");
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(EditingRoundTrip, AddUpdateAndDeleteSurviveARestart)
     frmMain& again = Open(chapter);
     QStringList questions;
     QStringList numbers;
-    for (db::RecordSet row = again.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
+    for (db::RowsCopy row = again.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
         questions << row.Field("Question").StringValue();
         numbers << row.Field("QNUM").StringValue();
     }

@@ -23,7 +23,7 @@ namespace {
 class frmFaded : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmFaded";
-    FW_CONTROL_MEMBERS(FRMFADED_CONTROLS)
+    FW_CONTROL_MEMBERS(frmFaded, FRMFADED_CONTROLS)
 
 protected:
     void Layout() override { SetSize(200, 140); }

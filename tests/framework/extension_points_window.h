@@ -14,12 +14,17 @@
 #define FRMPOINTS_MENU_ITEMS(M) M(FileGo)
 // clang-format on
 
+// The window's bar's item constants.
+struct PointsMenu {
+    static constexpr fw::MenuItemName<PointsMenu> FileGo{"FileGo"};
+};
+
 class frmPoints : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmPoints";
 
-    FW_CONTROL_MEMBERS(FRMPOINTS_CONTROLS)
-    FW_MENU_EXTENSIONS(FRMPOINTS_MENU_ITEMS)
+    FW_CONTROL_MEMBERS(frmPoints, FRMPOINTS_CONTROLS)
+    FW_MENU_EXTENSIONS(PointsMenu, FRMPOINTS_MENU_ITEMS)
 
     QStringList log;
 
@@ -29,7 +34,7 @@ protected:
         static fw::MenuBar* bar = [] {
             auto* b = new fw::MenuBar;
             b->AddMenu("FileMenu", "&File");
-            b->AddItem("FileMenu", "FileGo", "&Go");
+            b->AddItem("FileMenu", QString(PointsMenu::FileGo.Name()), "&Go");
             return b;
         }();
         SetMenuBar(bar);

@@ -27,7 +27,7 @@ const QColor kRow(50, 50, 50), kChosen(182, 184, 186), kAsked(255, 255, 255);
 class frmInk : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmInk";
-    FW_CONTROL_MEMBERS(FRMINK_CONTROLS)
+    FW_CONTROL_MEMBERS(frmInk, FRMINK_CONTROLS)
 
 protected:
     void Layout() override { SetSize(430, 140); }

@@ -21,7 +21,7 @@ namespace {
 class frmPick : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmPick";
-    FW_CONTROL_MEMBERS(FRMPICK_CONTROLS)
+    FW_CONTROL_MEMBERS(frmPick, FRMPICK_CONTROLS)
     QList<int> changes;
 
 protected:

@@ -23,7 +23,7 @@ namespace {
 class frmOneLine : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmOneLine";
-    FW_CONTROL_MEMBERS(FRMONELINE_CONTROLS)
+    FW_CONTROL_MEMBERS(frmOneLine, FRMONELINE_CONTROLS)
 
 protected:
     void Layout() override { SetSize(320, 180); }

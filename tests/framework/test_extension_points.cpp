@@ -19,10 +19,7 @@ void AddHandlerOfEachSignature(frmPoints& w)
         return e.key == "t";
     });
     w.On(frmPoints::txtKey_KeyUp, [&w](fw::EventArgs& e) { w.log << "up " + e.key; });
-    w.On(frmPoints::_FileGo_Action, [&w] {
-        w.log << "menu go";
-        return true;
-    });
+    w.On(frmPoints::_FileGo_Action, [&w] { w.log << "menu go"; });
 }
 
 fw::EventArgs KeyArgs(const QString& key)

@@ -25,7 +25,7 @@
 class frmPlayer : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmPlayer";
-    FW_CONTROL_MEMBERS(FRMPLAYER_CONTROLS)
+    FW_CONTROL_MEMBERS(frmPlayer, FRMPLAYER_CONTROLS)
 };
 FW_DEFINE_CONTROLS_INLINE(frmPlayer, FRMPLAYER_CONTROLS)
 

@@ -48,7 +48,7 @@ protected:
 class frmAreas : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmAreas";
-    FW_CONTROL_MEMBERS(FRMAREAS_CONTROLS)
+    FW_CONTROL_MEMBERS(frmAreas, FRMAREAS_CONTROLS)
     QStringList log;
 
 protected:

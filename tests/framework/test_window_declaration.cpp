@@ -30,7 +30,7 @@ public:
     static constexpr const char* kClassName = "frmNote";
     static inline bool extended = true; // whether the feature that shares is there
 
-    FW_CONTROL_MEMBERS(FRMNOTE_CONTROLS)
+    FW_CONTROL_MEMBERS(frmNote, FRMNOTE_CONTROLS)
 
     QStringList log;
 

@@ -22,7 +22,7 @@ namespace {
 class frmPaste : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmPaste";
-    FW_CONTROL_MEMBERS(FRMPASTE_CONTROLS)
+    FW_CONTROL_MEMBERS(frmPaste, FRMPASTE_CONTROLS)
 
 protected:
     void Layout() override { SetSize(320, 170); }

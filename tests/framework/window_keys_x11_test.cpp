@@ -35,7 +35,7 @@ namespace {
 class frmKeys : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmKeys";
-    FW_CONTROL_MEMBERS(FRMKEYS_CONTROLS)
+    FW_CONTROL_MEMBERS(frmKeys, FRMKEYS_CONTROLS)
     QStringList pressed;
     QStringList faces;
     QStringList released; // keys let go in txtListens
@@ -102,7 +102,7 @@ void frmKeys::txtListens_KeyUp(fw::EventArgs& e)
 class frmFixed : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmFixed";
-    FW_CONTROL_MEMBERS(FRMFIXED_CONTROLS)
+    FW_CONTROL_MEMBERS(frmFixed, FRMFIXED_CONTROLS)
 
 protected:
     void Layout() override

@@ -31,7 +31,7 @@ public:
     HandlerAnswer answer = HandlerAnswer::kLeftToTheCanvas;
     int hookedPaints = 0;
 
-    FW_CONTROL_MEMBERS(FRMCANVAS_CONTROLS)
+    FW_CONTROL_MEMBERS(frmCanvas, FRMCANVAS_CONTROLS)
 
     ElasticCanvas& Canvas(const char* name) const { return *Get<ElasticCanvas>(QString::fromUtf8(name)); }
 

@@ -59,7 +59,7 @@ void MemoryBankTest::ChooseOnHub(const QString& chapter)
 QStringList Loaded(const frmMain& w)
 {
     QStringList questions;
-    for (db::RecordSet rows = w.Questions().Duplicate(); !rows.AtEOF(); rows.MoveNext())
+    for (db::RowsCopy rows = w.Questions().Duplicate(); !rows.AtEOF(); rows.MoveNext())
         questions << rows.Field("Question").StringValue();
     return questions;
 }

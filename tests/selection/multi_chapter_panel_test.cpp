@@ -47,7 +47,7 @@ protected:
     static QStringList ChaptersOf(const frmMain& w)
     {
         QStringList chapters;
-        for (db::RecordSet row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
+        for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
             if (!chapters.contains(row.Field("Chapter").StringValue()))
                 chapters.append(row.Field("Chapter").StringValue());
         chapters.sort();

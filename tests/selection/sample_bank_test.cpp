@@ -41,7 +41,7 @@ TEST_F(SampleBank, ASearchShowsOnlyTheQuestionsHoldingTheWord)
     TypeAndReturn(w.txtInput, word);
     ASSERT_GT(w.Questions().RecordCount(), 0);
     EXPECT_LT(w.Questions().RecordCount(), bank);
-    for (db::RecordSet row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
+    for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
         QString texts;
         for (const char* column : {"Question", "A", "B", "C", "D", "Memo"})
             texts += row.Field(column).StringValue() + '\n';

@@ -39,7 +39,7 @@ inline void TypeAndReturn(fw::TextField* field, const QString& text)
 inline QStringList TestQuestions(const frmMain& w)
 {
     QStringList texts;
-    for (db::RecordSet row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
+    for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
         texts.append(row.Field("Question").StringValue());
     return texts;
 }

@@ -103,7 +103,7 @@ public:
     static bool AllNamed(frmMain& w, const QString& chapter)
     {
         bool all = true;
-        for (db::RecordSet row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
+        for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
             all = all && row.Field("Chapter").StringValue() == chapter;
         return all;
     }

@@ -139,7 +139,7 @@ TEST_F(TestWindowInput, TheSearchFieldTakesTheUsersWildcards)
         user::Type(QString::fromLatin1(c.typed));
         user::Key(Qt::Key_Return);
         QStringList found;
-        for (db::RecordSet set = w.Questions().Duplicate(); !set.AtEOF(); set.MoveNext())
+        for (db::RowsCopy set = w.Questions().Duplicate(); !set.AtEOF(); set.MoveNext())
             found << set.Field("Question").StringValue();
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(w.txtQuestion->Text(), c.found.front());

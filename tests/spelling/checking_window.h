@@ -25,7 +25,7 @@ class frmChecking : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmChecking";
 
-    FW_CONTROL_MEMBERS(FRMCHECKING_CONTROLS)
+    FW_CONTROL_MEMBERS(frmChecking, FRMCHECKING_CONTROLS)
 
     // What the owner does with the notes area's events.
     bool showNotesMenu = true;

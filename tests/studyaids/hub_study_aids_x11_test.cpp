@@ -64,7 +64,7 @@ TEST_F(HubStudyAidsTest, TheRegistryExamLaunchesTheChapterClickedOnItsStoredQues
          !r.AtEOF(); r.MoveNext())
         stored << r.IdxField(1).StringValue();
     QStringList loaded;
-    for (db::RecordSet row = test.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
+    for (db::RowsCopy row = test.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
         loaded << row.Field("Question").StringValue();
     EXPECT_EQ(stored.size(), 3);
     EXPECT_EQ(loaded, stored);
