@@ -30,7 +30,7 @@ bool OpenTestHolds(db::Database& database, qint64 row, const QString& chapter)
     if (test.Chapter().RowId() == row || (tested && tested->RowId() == row))
         return true;
     QSet<QString> held;
-    for (db::RecordSet loaded = test.Questions().Duplicate(); !loaded.AtEOF(); loaded.MoveNext())
+    for (db::RowsCopy loaded = test.Questions().Duplicate(); !loaded.AtEOF(); loaded.MoveNext())
         held.insert(test_queries::QuestionKey(loaded));
     const chapters::Condition questions = chapters::QuestionsOfRow(chapter);
     for (db::RecordSet own = database.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + questions.sql,

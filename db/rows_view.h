@@ -41,6 +41,8 @@ class RowsView {
 public:
     // Implicit: any set can be read through a view.
     RowsView(const RecordSet& set) : set_(&set) {} // NOLINT(google-explicit-constructor)
+    // A copy's current row can be read as any set's.
+    RowsView(const RowsCopy& copy) : set_(&copy.rows_) {} // NOLINT(google-explicit-constructor)
 
     int RecordCount() const { return set_->RecordCount(); }
     bool AtEOF() const { return set_->AtEOF(); }

@@ -24,7 +24,7 @@ namespace {
 class frmFieldInput : public fw::Window {
 public:
     static constexpr const char* kClassName = "frmFieldInput";
-    FW_CONTROL_MEMBERS(FRMFIELDINPUT_CONTROLS)
+    FW_CONTROL_MEMBERS(frmFieldInput, FRMFIELDINPUT_CONTROLS)
 
 protected:
     void Layout() override { SetSize(320, 180); }
