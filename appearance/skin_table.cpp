@@ -2,6 +2,7 @@
 
 #include "appearance/picture_resources.h"
 #include "framework/graphics.h"
+#include "framework/readable_ink.h"
 
 #include <QPainter>
 
@@ -72,12 +73,53 @@ QColor ListTextColour(const QString& name)
     return ColourOf(skin ? skin->listText : 0xFFFFFF);
 }
 
+namespace {
+
+// The chosen row's colour moved a step at a time, darker or lighter, until
+// its ground stands out from the other rows' and the list's text (when
+// given) reads on it; invalid when that way reaches neither.
+QColor MovedApart(const QColor& chosen, const QColor& row, const QColor& text, bool darker)
+{
+    for (int step = 1; step <= 50; ++step) {
+        const double t = step / 50.0;
+        const auto move = [&](int v) { return darker ? int(v * (1 - t)) : int(v + (255 - v) * t); };
+        const QColor moved(move(chosen.red()), move(chosen.green()), move(chosen.blue()));
+        if (fw::ContrastRatio(moved, row) >= kChosenRowAim &&
+            (!text.isValid() || fw::ContrastRatio(moved, text) >= fw::kReadableContrast))
+            return moved;
+    }
+    return {};
+}
+
+} // namespace
+
 QColor ListRowColour(const QString& name, bool selected)
 {
     const Skin* skin = FindSkin(name);
     if (!skin)
         return {};
-    return ColourOf(selected ? skin->listSelectedRow : skin->listRow);
+    const QColor row = ColourOf(skin->listRow);
+    if (!selected)
+        return row;
+    // A skin that fills no row leaves them on the list's white ground; its
+    // chosen row alone is filled, so that it is seen.
+    const QColor ground = row.isValid() ? row : QColor(Qt::white);
+    const QColor chosen = skin->listSelectedRow == kNoColour ? ground : ColourOf(skin->listSelectedRow);
+    if (fw::ContrastRatio(chosen, ground) >= kChosenRowApart)
+        return chosen;
+    // Too near the rows' own colour to be seen: moved away from the text's
+    // lightness first, so that the text keeps its colour.
+    const QColor text = ListTextColour(name);
+    const bool lightText = fw::RelativeLuminance(text) > fw::RelativeLuminance(ground);
+    // Where no such colour keeps the text's, the list draws the text black
+    // or white on it (fw::ReadableInk).
+    for (const QColor& keep : {text, QColor()})
+        for (const bool darker : {lightText, !lightText}) {
+            const QColor moved = MovedApart(chosen, ground, keep, darker);
+            if (moved.isValid())
+                return moved;
+        }
+    return chosen;
 }
 
 QImage ImageOf(PictureAccessor picture)

@@ -146,7 +146,12 @@ bool PaintCellBackground(const QString& skin, const fw::Listbox& list, fw::Event
     if (colour.isValid() && e.g) {
         e.g->SetForeColor(colour);
         // The whole list's size from the cell's corner: it covers the cell.
-        e.g->FillRect(0, 0, list.Width(), list.Height());
+        // Where the other rows are not filled, only the chosen row's cell
+        // is, so that the fill stays off the rows below it.
+        if (appearance::ListRowColour(skin, false).isValid())
+            e.g->FillRect(0, 0, list.Width(), list.Height());
+        else
+            e.g->FillRect(0, 0, e.g->Width(), e.g->Height());
     }
     return true;
 }

@@ -42,56 +42,96 @@ QFontMetrics MetricsOf(const QPainter& painter)
 
 namespace {
 
-// The last place at or before `at` where a word may be cut: the end of a
-// character as users see it (a grapheme cluster: a flag, a family joined by
-// zero-width joiners, an emoji with its skin tone, a letter with its marks, a
-// Hangul syllable of jamo). 0 when the first character reaches past `at`.
-qsizetype CutAtOrBefore(const QString& word, qsizetype at)
+bool IsRegionalIndicator(char32_t c)
 {
-    if (at <= 0 || at >= word.size())
-        return at;
-    // Whether `at` is a boundary depends on what comes before it and on the
-    // character after it, never on the rest of the word.
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, word.constData(), std::min(word.size(), at + 2));
-    clusters.setPosition(at);
-    return clusters.isAtBoundary() ? at : std::max<qsizetype>(clusters.toPreviousBoundary(), 0);
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
-// The end of the word's first character as users see it.
-qsizetype FirstCharacterEnd(const QString& word)
+// The regional indicator whose high surrogate stands at `at`, if one does.
+bool RegionalIndicatorAt(const QString& text, qsizetype at)
 {
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, word);
-    return std::max<qsizetype>(clusters.toNextBoundary(), 1);
+    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() &&
+           IsRegionalIndicator(QChar::surrogateToUcs4(text[at], text[at + 1]));
 }
 
-// The length of the longest start of `word` that fits the width: the whole
-// word when it fits, else at least one character as users see it, which goes
-// on a line of its own when even that is too wide. Searched by doubling, then
-// halving, so that the measuring grows with a line's length, not the word's.
-qsizetype FittingStart(const QString& word, int wrapWidth, const std::function<int(const QString&)>& width)
+} // namespace
+
+QList<qsizetype> CharacterBoundaries(const QString& text)
 {
-    const auto fits = [&](qsizetype length) { return width(word.left(length)) <= wrapWidth; };
-    qsizetype good = 0; // a start that fits
-    qsizetype bad = 0;  // a longer one that does not
+    QList<qsizetype> found;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at >= 0; at = clusters.toNextBoundary())
+        found << at;
+    if (found.isEmpty() || found.back() != text.size())
+        found << text.size();
+    // Regional indicators make flags two by two, counted from the start of
+    // their run; Qt's finder pairs them counting from an emoji before the
+    // run, so inside a run the pairs are set here.
+    QList<qsizetype> boundaries;
+    boundaries.reserve(found.size());
+    qsizetype next = 0; // into found
+    for (qsizetype at = 0; at < text.size();) {
+        if (!RegionalIndicatorAt(text, at)) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (RegionalIndicatorAt(text, end))
+            end += 2;
+        for (; next < found.size() && found[next] <= at; ++next)
+            boundaries << found[next];
+        for (qsizetype pair = at + 4; pair < end; pair += 4)
+            boundaries << pair;
+        while (next < found.size() && found[next] < end)
+            ++next;
+        at = end;
+    }
+    for (; next < found.size(); ++next)
+        boundaries << found[next];
+    return boundaries;
+}
+
+namespace {
+
+// The last index of `boundaries` after `from` up to which the text from
+// boundaries[from] fits the width; `from` when not even the first character
+// fits. Searched by doubling, then halving, so that the measuring grows with
+// a line's length, not the text's.
+qsizetype LastFitting(const QString& text, const QList<qsizetype>& boundaries, qsizetype from, int wrapWidth,
+                      const std::function<int(const QString&)>& width)
+{
+    const qsizetype last = boundaries.size() - 1;
+    const auto fits = [&](qsizetype index) {
+        return width(text.mid(boundaries[from], boundaries[index] - boundaries[from])) <= wrapWidth;
+    };
+    qsizetype good = from; // an end that fits
+    qsizetype bad = from;  // a later one that does not
     for (qsizetype probe = 8;; probe *= 2) {
-        const qsizetype length = std::min(probe, word.size());
-        if (!fits(length)) {
-            bad = length;
+        const qsizetype index = std::min(from + probe, last);
+        if (index == from)
+            return from;
+        if (!fits(index)) {
+            bad = index;
             break;
         }
-        if (length == word.size())
-            return length;
-        good = length;
+        if (index == last)
+            return index;
+        good = index;
     }
     while (bad - good > 1) {
         const qsizetype middle = good + (bad - good) / 2;
         (fits(middle) ? good : bad) = middle;
     }
-    const qsizetype cut = CutAtOrBefore(word, good);
-    return cut > 0 ? cut : FirstCharacterEnd(word);
+    return good;
 }
 
 } // namespace
+
+qsizetype FittingCharacters(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width)
+{
+    const QList<qsizetype> boundaries = CharacterBoundaries(text);
+    return boundaries[LastFitting(text, boundaries, 0, wrapWidth, width)];
+}
 
 QStringList WrapText(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width)
 {
@@ -119,8 +159,19 @@ QStringList WrapText(const QString& text, int wrapWidth, const std::function<int
             pieces = 0;
             lineWidth = width(word);
             if (lineWidth > wrapWidth) {
-                for (qsizetype cut; (cut = FittingStart(word, wrapWidth, width)) < word.size(); word = word.mid(cut))
-                    lines << word.left(cut);
+                // Cut at the width, between whole characters; a character
+                // wider than the line goes on a line of its own.
+                const QList<qsizetype> boundaries = CharacterBoundaries(word);
+                qsizetype from = 0;
+                for (;;) {
+                    const qsizetype to =
+                        std::max(LastFitting(word, boundaries, from, wrapWidth, width), from + 1);
+                    if (to == boundaries.size() - 1)
+                        break;
+                    lines << word.mid(boundaries[from], boundaries[to] - boundaries[from]);
+                    from = to;
+                }
+                word = word.mid(boundaries[from]);
                 lineWidth = width(word);
             }
             line = word;

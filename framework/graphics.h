@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,16 @@ namespace fw {
 // the width ends, so nothing reaches past it, between two characters as
 // users see them (grapheme clusters).
 QStringList WrapText(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width);
+
+// The places where a text may be cut between two characters as users see
+// them (grapheme clusters: a flag, a family joined by zero-width joiners, an
+// emoji with its skin tone, a letter with its marks): 0, each character's
+// end, and so the text's length last.
+QList<qsizetype> CharacterBoundaries(const QString& text);
+
+// The length of the longest start of the text made of whole characters
+// whose `width` is at most `wrapWidth`; 0 when not even the first fits.
+qsizetype FittingCharacters(const QString& text, int wrapWidth, const std::function<int(const QString&)>& width);
 
 // Drawing on a window, a canvas, a picture or a printed page: the pen state
 // (colour, type face, size, style) is kept between calls like a plotter's.

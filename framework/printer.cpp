@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace fw {
 
@@ -23,10 +26,29 @@ PrinterService* g_service = nullptr;
 constexpr int kPointsPerInch = 72;
 constexpr double kMarginPoints = 18;
 
+// Qt's PDF writer compresses every page through a zlib stream of its own,
+// some 270 KB made and freed a page. Where that block ends up at the top of
+// the heap, the allocator hands its pages back to the system at each free
+// and the next page takes them all again as page faults, which instruction
+// counts do not show (on 250 flashcards, some 7,000 faults a printout). The
+// heap keeps what the allocator's own adaptive limits would reach at most.
+void KeepPageBuffers()
+{
+#if defined(__GLIBC__)
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+
 class QtPrintJob : public PrintJob {
 public:
     explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
     {
+        KeepPageBuffers();
         printer_->setPageMargins(QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
                                  QPageLayout::Point);
         printer_->setResolution(kPointsPerInch);

@@ -2,6 +2,7 @@
 // their correct options at the same places, for printing on the two sides of
 // the same sheets; and the spoken directions for doing so.
 #include "db/rows_view.h"
+#include "framework/graphics.h"
 #include "framework/printer.h"
 #include "framework/speech.h"
 #include "framework/text.h"
@@ -69,15 +70,13 @@ double CardSize(fw::Graphics& g, double chosen, const QStringList& sides, int y,
     return std::max(size, kSmallestSize);
 }
 
-// A clipped side's last line, ending in "..." within the card's width.
-QString GoesOn(const fw::Graphics& g, QString line)
+// A clipped side's last line, ending in "..." within the card's width: it
+// is shortened by whole characters as users see them, as the wrap cuts.
+QString GoesOn(const fw::Graphics& g, const QString& line)
 {
-    while (!line.isEmpty() && g.StringWidth(line + kGoesOn) > kCardWrap) {
-        line.chop(1);
-        if (!line.isEmpty() && line.back().isHighSurrogate())
-            line.chop(1);
-    }
-    return line + kGoesOn;
+    const qsizetype kept =
+        fw::FittingCharacters(line, kCardWrap, [&g](const QString& start) { return g.StringWidth(start + kGoesOn); });
+    return line.left(kept) + kGoesOn;
 }
 
 // Draws a card's side at its place. A text still too tall at the smallest

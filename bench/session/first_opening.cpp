@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,34 @@ QString BankFile(int questions)
     return folder->filePath(QStringLiteral("bank.mdb"));
 }
 
+// When the test window is first shown, and when its question field first
+// begins to draw, after the start of the wall clock.
+class FirstDrawing : public QObject {
+public:
+    explicit FirstDrawing(const QElapsedTimer& wall) : wall_(wall) {}
+    double shownMs = -1;
+    double drawnMs = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !wall_.isValid())
+            return false;
+        const double now = wall_.nsecsElapsed() / 1e6;
+        if (event->type() == QEvent::Show && shownMs < 0 && widget->isWindow() &&
+            widget->objectName() == QLatin1String("frmMain"))
+            shownMs = now;
+        else if (event->type() == QEvent::Paint && drawnMs < 0 && widget->objectName() == QLatin1String("txtQuestion") &&
+                 widget->window()->objectName() == QLatin1String("frmMain"))
+            drawnMs = now;
+        return false;
+    }
+
+private:
+    const QElapsedTimer& wall_;
+};
+
 } // namespace
 
 bool IsFirstOpeningProcess(int argc, char** argv)
@@ -70,6 +99,8 @@ int RunFirstOpeningProcess(int argc, char** argv)
     QApplication::processEvents();
 
     QElapsedTimer wall;
+    FirstDrawing drawing(wall);
+    app.installEventFilter(&drawing);
     const double processorStart = ProcessorMs();
     wall.start();
     hub.cmdLoadChapter->Push();
@@ -80,14 +111,15 @@ int RunFirstOpeningProcess(int argc, char** argv)
     if (!fw::IsOpen<frmMain>() || fw::Win<frmMain>().txtSet->Text() != QLatin1String("1") ||
         fw::Win<frmMain>().txtQuestion->Text().isEmpty())
         return 3;
-    std::printf("%f %f %d\n", wallMs, processorMs, fw::Win<frmMain>().LoadedCount());
+    std::printf("%f %f %d %f %f\n", wallMs, processorMs, fw::Win<frmMain>().LoadedCount(), drawing.shownMs,
+                drawing.drawnMs);
     return 0;
 }
 
 void FirstOpening(benchmark::State& state)
 {
     const QString bank = BankFile(int(state.range(0)));
-    double processorMs = 0;
+    double processorMs = 0, shownMs = 0, drawnMs = 0;
     int loaded = 0;
     for (auto _ : state) {
         QProcess opening;
@@ -98,15 +130,21 @@ void FirstOpening(benchmark::State& state)
         }
         const QList<QByteArray> lines = opening.readAllStandardOutput().trimmed().split('\n');
         const QList<QByteArray> figures = lines.last().split(' ');
-        if (figures.size() != 3) {
+        if (figures.size() != 5) {
             state.SkipWithError("the opening process printed no figures");
             break;
         }
         state.SetIterationTime(figures[0].toDouble() / 1e3);
         processorMs += figures[1].toDouble();
         loaded = figures[2].toInt();
+        shownMs += figures[3].toDouble();
+        drawnMs += figures[4].toDouble();
     }
     state.counters["cpu_ms"] = benchmark::Counter(processorMs, benchmark::Counter::kAvgIterations);
+    // The test window shown, then its first question drawn: between the two
+    // it stands on the screen without its question.
+    state.counters["shown_ms"] = benchmark::Counter(shownMs, benchmark::Counter::kAvgIterations);
+    state.counters["drawn_ms"] = benchmark::Counter(drawnMs, benchmark::Counter::kAvgIterations);
     state.counters["loaded"] = loaded;
 }
 

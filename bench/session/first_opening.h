@@ -9,7 +9,9 @@ namespace bench_session {
 
 // Whether this process was started as one of those openings.
 bool IsFirstOpeningProcess(int argc, char** argv);
-// That process's whole run: prints its wall and processor milliseconds.
+// That process's whole run: prints its wall and processor milliseconds, the
+// questions loaded, and when the test window was shown and its question
+// field first drawn (milliseconds after the press).
 int RunFirstOpeningProcess(int argc, char** argv);
 
 // One opening process per iteration, on a bank of state.range(0) questions in one chapter.

@@ -3,6 +3,7 @@
 #include "appearance/picture_resources.h"
 #include "appearance/skin_table.h"
 #include "framework/graphics.h"
+#include "framework/readable_ink.h"
 
 #include <QImage>
 #include <QPainter>
@@ -72,7 +73,48 @@ TEST(SkinTable, HoldsTheEighteenSkinsInThePopupsOrderWithTheirPicturesLabelSetsA
         EXPECT_EQ(appearance::FindSkin(e.name), &s);
         EXPECT_EQ(appearance::ListTextColour(e.name), QColor::fromRgb(e.text));
         EXPECT_EQ(appearance::ListRowColour(e.name, false), RowColour(e.row));
-        EXPECT_EQ(appearance::ListRowColour(e.name, true), RowColour(e.selected));
+        if (e.row >= 0 && fw::ContrastRatio(RowColour(e.selected), RowColour(e.row)) >= 1.5) {
+            EXPECT_EQ(appearance::ListRowColour(e.name, true), RowColour(e.selected));
+        }
+    }
+}
+
+// A chosen row whose colour the eye cannot tell from the other rows' (under
+// 1.5:1 between the grounds) is made darker or lighter until it stands out,
+// its text colour still readable on it where it can be.
+TEST(SkinTable, TheChosenRowStandsOutFromTheOtherRowsInEverySkin)
+{
+    struct Case {
+        const char* skin;
+        bool moved;     // the table's chosen colour is too near the rows'
+        bool keepsText; // the list's text colour reads on the chosen row
+    };
+    const std::vector<Case> cases = {
+        {"Apple", false, true},          {"Beach 1", true, true},         {"Beach 2", true, true},
+        {"Beach 3", false, true},        {"Beach 4", true, true},         {"Beach 5", true, true},
+        {"Blue Linin", false, false},    {"Bluff", true, true},           {"Breakers", true, true},
+        {"Dune", true, true},            {"Fire", false, false},          {"Gray", true, true},
+        {"Brindleway 1", true, true},    {"Brindleway 2", false, false},  {"Plasma", false, false},        {"Pomfret Cherry", true, false},
+        {"Sunset", false, false},        {"White", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        const appearance::Skin* skin = appearance::FindSkin(c.skin);
+        ASSERT_NE(skin, nullptr);
+        // A skin without row colours leaves its rows on the list's white.
+        const QColor row = skin->listRow == -1 ? QColor(Qt::white) : appearance::ListRowColour(c.skin, false);
+        const QColor chosen = appearance::ListRowColour(c.skin, true);
+        const QColor table = skin->listSelectedRow == -1 ? QColor(Qt::white) : RowColour(skin->listSelectedRow);
+        const QColor text = appearance::ListTextColour(c.skin);
+        EXPECT_GE(fw::ContrastRatio(chosen, row), 1.5) << "the chosen row stands out";
+        EXPECT_EQ(chosen != table, c.moved);
+        if (c.moved) {
+            EXPECT_GE(fw::ContrastRatio(chosen, row), appearance::kChosenRowAim);
+            // The same hue, only darker or lighter.
+            EXPECT_NEAR(chosen.hslHueF(), table.hslHueF(), 0.05);
+        }
+        EXPECT_EQ(fw::ContrastRatio(chosen, text) >= 4.5, c.keepsText);
+        EXPECT_GE(fw::ContrastRatio(fw::ReadableInk(text, chosen), chosen), 4.5) << "the text as the list draws it";
     }
 }
 

@@ -163,10 +163,12 @@ TEST_F(HubSkinTest, BothListsPaintTheSkinsRowSelectedRowAndTextColours)
         QColor text, row, selected; // invalid: nothing filled
     };
     const Case cases[] = {
-        {"Pomfret Cherry", QColor(80, 80, 80), QColor(235, 235, 235), QColor(248, 247, 173)},
+        // Its chosen colour, 1.07:1 from its rows, made darker until it stands out.
+        {"Pomfret Cherry", QColor(80, 80, 80), QColor(235, 235, 235), QColor(188, 187, 131)},
         {"Apple", kBlack, QColor(218, 218, 218), QColor(148, 148, 148)},
         {"Sunset", kWhite, QColor(127, 96, 84), QColor(232, 136, 49)},
-        {"Brindleway 1", QColor(80, 80, 80), QColor(), QColor()},
+        // No row colours: the chosen row alone is filled.
+        {"Brindleway 1", QColor(80, 80, 80), QColor(), QColor(204, 204, 204)},
         {"", kWhite, QColor(), QColor()},
     };
     frmContents& hub = HubWith("Apple");

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRandomGenerator>
-#include <QTextBoundaryFinder>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +85,7 @@ TEST(WrapText, AWordWiderThanTheLineIsCutAtTheWidth)
 const QString kPair = QString::fromUtf8("\U0001D400");
 const QString kFlags = QString::fromUtf8("\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1EE\U0001F1F9"); // DE FR IT
 const QString kFamily = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // joined by ZWJ
+const QString kGirl = QString::fromUtf8("\U0001F467");
 const QString kThumb = QString::fromUtf8("\U0001F44D\U0001F3FD");                           // with a skin tone
 const QString kAccented = QString::fromUtf8("e\u0301\u0323");                                // two marks
 const QString kHan = QString::fromUtf8("\u1112\u1161\u11AB"), kGuk = QString::fromUtf8("\u1100\u116E\u11A8");
@@ -103,6 +104,9 @@ TEST(WrapText, AWordIsCutOnlyBetweenCharactersAsUsersSeeThem)
         {"combining marks", "ab" + kAccented + "cd", 40, {"ab", kAccented + "c", "d"}},
         {"flags: two regional indicators each", kFlags, 70, {kFlags.mid(0, 4), kFlags.mid(4, 4), kFlags.mid(8, 4)}},
         {"flags, two to a line", kFlags, 90, {kFlags.left(8), kFlags.mid(8)}},
+        {"flags after an emoji pair from the first flag", kGirl + kFlags.left(8), 50, {kGirl, kFlags.left(4), kFlags.mid(4, 4)}},
+        {"an emoji and a flag on one line", kGirl + kFlags.left(8), 70, {kGirl + kFlags.left(4), kFlags.mid(4, 4)}},
+        {"flags after a skin tone", "a" + kThumb + kFlags, 90, {"a" + kThumb + kFlags.left(4), kFlags.mid(4, 8)}},
         {"a family joined by zero-width joiners", "ab" + kFamily + "cd", 50, {"ab", kFamily, "cd"}},
         {"a family after letters that fit", "abc" + kFamily, 100, {"abc", kFamily}},
         {"an emoji and its skin tone", "ab" + kThumb + "cd", 50, {"ab", kThumb + "c", "d"}},
@@ -117,12 +121,17 @@ TEST(WrapText, AWordIsCutOnlyBetweenCharactersAsUsersSeeThem)
 // of them, whatever the size of the type and the width of the line.
 TEST(WrapText, ARunOfEmojiIsCutOnlyAtClusterBoundaries)
 {
-    const QStringList pool = {kFlags.left(4), kFamily, kThumb, kAccented, kHan, "x", kPair};
+    const QStringList pool = {kFlags.left(4), kFamily, kThumb, kAccented, kHan, "x", kPair, kGirl};
     QRandomGenerator random(11);
     for (int round = 0; round < 40; ++round) {
+        // Each piece of the pool is one character as users see it, and none
+        // joins the one before it: the places between pieces are the cuts.
         QString text;
-        for (int i = 0; i < 200; ++i)
+        QSet<qsizetype> between;
+        for (int i = 0; i < 200; ++i) {
             text += pool[random.bounded(pool.size())];
+            between.insert(text.size());
+        }
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(10 + random.bounded(8));
         const QFontMetrics metrics(font);
@@ -131,14 +140,37 @@ TEST(WrapText, ARunOfEmojiIsCutOnlyAtClusterBoundaries)
         const QStringList lines =
             fw::WrapText(text, wrap, [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
         ASSERT_EQ(lines.join(QString()), text);
-        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
         qsizetype at = 0;
         for (const QString& line : lines.mid(0, lines.size() - 1)) {
             at += line.size();
-            clusters.setPosition(at);
-            EXPECT_TRUE(clusters.isAtBoundary()) << "cut inside a character at " << at;
+            EXPECT_TRUE(between.contains(at)) << "cut inside a character at " << at;
         }
     }
+}
+
+// Where a text may be cut: after each character as users see it. Regional
+// indicators pair from the start of their run, whatever stands before it.
+TEST(CharacterBoundaries, EachCharacterAsUsersSeeIt)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        QList<qsizetype> boundaries;
+    };
+    const std::vector<Case> cases = {
+        {"empty", QString(), {0}},
+        {"letters and a surrogate pair", "ab" + kPair, {0, 1, 2, 4}},
+        {"a letter with marks, a family, a skin tone", kAccented + kFamily + kThumb, {0, 3, 11, 15}},
+        {"three flags", kFlags, {0, 4, 8, 12}},
+        {"two flags after an emoji", kGirl + kFlags.left(8), {0, 2, 6, 10}},
+        {"two flags after a family", kFamily + kFlags.left(8), {0, 8, 12, 16}},
+        {"an odd indicator left alone at the end", kGirl + kFlags.left(6), {0, 2, 6, 8}},
+        {"runs of flags apart", kGirl + kFlags.left(4) + "x" + kThumb + kFlags.left(8),
+         {0, 2, 6, 7, 11, 15, 19}},
+        {"Hangul syllables", kHan + kGuk, {0, 3, 6}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::CharacterBoundaries(c.text), c.boundaries) << c.what;
 }
 
 TEST(WrapText, ALongWordIsCutWithMeasuresOfALineAtATime)

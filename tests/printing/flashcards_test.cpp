@@ -4,6 +4,8 @@
 
 #include "framework/graphics.h"
 
+#include <algorithm>
+
 namespace printing_test {
 namespace {
 
@@ -135,6 +137,64 @@ TEST_F(Flashcards, ATextStillTooTallAtSixPointsIsClippedClearOfTheNextCardAndSay
                 }
             }
         }
+    }
+}
+
+// A clipped side's last line gives up whole characters as users see them
+// for its "...": never a dangling joiner, an emoji without its tone, half a
+// flag or a letter without its marks.
+TEST_F(Flashcards, AClippedSideEndsBetweenCharactersAsUsersSeeThem)
+{
+    struct Case {
+        const char* what;
+        QString character;
+    };
+    const std::vector<Case> cases = {
+        {"a family joined by zero-width joiners", QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467")},
+        {"an emoji with its skin tone", QString::fromUtf8("\U0001F44D\U0001F3FD")},
+        {"flags after an emoji", QString::fromUtf8("\U0001F467\U0001F1E9\U0001F1EA\U0001F1FA\U0001F1F8")},
+        {"a letter with two marks", QString::fromUtf8("e\u0301\u0323")},
+    };
+    // At size 6 a unit is 3 wide: 96 units a line.
+    const auto width = [](const QString& text) { return int(text.size()) * 3; };
+    // Each a word of such characters, far longer than its card holds: the
+    // wrap cuts it into full lines.
+    QStringList texts;
+    test_support::BankBuilder bank;
+    for (const Case& c : cases) {
+        QString text;
+        while (text.size() < 3000)
+            text += c.character;
+        texts << text;
+        bank.Question("Cards", text, "A");
+    }
+    WriteBank(bank);
+    OpenCentre("Cards").cmdFlash1->Push();
+    const fw::RecordedJob& job = Printer().LastJob();
+    ASSERT_EQ(job.texts.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const QString& text = texts[int(i)];
+        const fw::PrintedText& t = job.texts[i];
+        ASSERT_TRUE(t.text.endsWith("...")) << "clipped";
+        ASSERT_EQ(t.size, 6) << "the width measured here is that of size 6";
+        // The side is drawn as its lines joined by CR; find them in the text.
+        const QStringList lines = t.text.split(QLatin1Char('\r'));
+        ASSERT_GE(lines.size(), 2);
+        qsizetype at = 0;
+        for (const QString& line : lines.mid(0, lines.size() - 1)) {
+            ASSERT_EQ(text.mid(at, line.size()), line);
+            at += line.size();
+        }
+        const QString last = lines.back().chopped(3);
+        ASSERT_EQ(text.mid(at, last.size()), last) << "the text's beginning";
+        const qsizetype end = at + last.size();
+        const QList<qsizetype> boundaries = fw::CharacterBoundaries(text);
+        const auto cut = std::find(boundaries.begin(), boundaries.end(), end);
+        ASSERT_NE(cut, boundaries.end()) << "the last line ends between two characters, at " << end;
+        EXPECT_LE(width(lines.back()), t.wrapWidth);
+        const QString nextCharacter = text.mid(end, *(cut + 1) - end);
+        EXPECT_GT(width(last + nextCharacter + "..."), t.wrapWidth) << "no more given up than the dots need";
     }
 }
 

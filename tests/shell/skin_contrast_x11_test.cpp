@@ -5,7 +5,8 @@
 // items); texts that are empty when a window opens are filled as use fills
 // them, lists hold rows, some of them chosen, and the hub is seen again
 // after a test with its chapter highlighted. The ratio aimed at is 4.5:1,
-// or 3:1 for large text.
+// or 3:1 for large text; a list's chosen row keeps 1.5:1 from its other rows,
+// ground against ground, so that the user sees which row is chosen.
 #include "appearance/picture_table.h"
 #include "appearance/skin_table.h"
 #include "contents/frm_contents.h"
@@ -205,6 +206,10 @@ TEST_P(SkinContrastOnScreen, EveryTextDrawnInEveryWindowAndPanelStandsOutFromIts
         RecordProperty(n->row ? "lowest_list_row" : "lowest_text", line);
         std::printf("lowest %s: %s\n", n->row ? "list row" : "text", line.c_str());
     }
+    EXPECT_TRUE(findings_.nearestGrounds.ratio < 99) << "a chosen row was measured against other rows";
+    const std::string grounds = contrast::Findings::Describe(findings_.nearestGrounds);
+    RecordProperty("nearest_chosen_row", grounds);
+    std::printf("nearest chosen row: %s\n", grounds.c_str());
 }
 
 std::vector<const char*> SkinNames()

@@ -29,6 +29,7 @@ struct Text {
     QRect box; // in the coordinates of the window's content
     bool large; // bold of 14 points or more, or 18 points or more
     bool row = false;
+    bool chosen = false; // the list's chosen row
 };
 
 bool Large(const fw::RectControl& control)
@@ -195,7 +196,7 @@ void ListTexts(fw::Listbox& list, QTreeWidget* tree, const QWidget* content, std
                                  .arg(list.Name())
                                  .arg(row)
                                  .arg(row == list.ListIndex() ? QStringLiteral(" (chosen)") : QString()),
-                             tree, rect, Large(list), true});
+                             tree, rect, Large(list), true, row == list.ListIndex()});
     }
     if (list.HasHeading() && tree->header()->isVisible())
         texts.push_back({list.Name() + QStringLiteral(" headings"), tree, BoxOf(tree->header(), content), false});
@@ -288,10 +289,62 @@ Finding Measured(const Renders& r, const Text& text)
     return f;
 }
 
+// The ground a row shows with its text taken away: its middle pixel by
+// lightness, of the pixels the list itself shows.
+QRgb RowGround(const Renders& r, const Text& row)
+{
+    const QRect box = row.box.intersected(r.behindText.rect());
+    std::vector<std::pair<double, QRgb>> pixels;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (r.ownerAt(QPoint(x, y)) == row.owner) {
+                const QRgb ground = r.behindText.pixel(x, y);
+                pixels.push_back({fw::RelativeLuminance(QColor(ground)), ground});
+            }
+    if (pixels.empty())
+        return 0;
+    std::nth_element(pixels.begin(), pixels.begin() + pixels.size() / 2, pixels.end());
+    return pixels[pixels.size() / 2].second;
+}
+
+// How far the chosen row's ground stands from that of the other row of its
+// list nearest to it: the user must see which row is chosen.
+std::vector<Finding> ChosenRowsApart(const Renders& r)
+{
+    std::vector<Finding> found;
+    for (const Text& chosen : r.texts) {
+        if (!chosen.chosen)
+            continue;
+        const QColor ground(RowGround(r, chosen));
+        Finding f{QString(), chosen.name + QStringLiteral(" against the other rows"), 99, kChosenRowApart, ground, {},
+                  true};
+        f.grounds = true;
+        for (const Text& other : r.texts)
+            if (other.row && !other.chosen && other.owner == chosen.owner) {
+                const QColor otherGround(RowGround(r, other));
+                const double ratio = fw::ContrastRatio(ground, otherGround);
+                if (ratio < f.ratio) {
+                    f.ratio = ratio;
+                    f.ground = otherGround;
+                }
+            }
+        if (f.ground.isValid())
+            found.push_back(f);
+    }
+    return found;
+}
+
 } // namespace
 
 void Findings::Add(const Finding& f)
 {
+    if (f.grounds) {
+        if (f.ratio < nearestGrounds.ratio)
+            nearestGrounds = f;
+        if (f.ratio < f.aim)
+            low.push_back(f);
+        return;
+    }
     Finding& nearest = f.row ? nearestRow : nearestText;
     if (f.ratio / f.aim < nearest.ratio / nearest.aim)
         nearest = f;
@@ -301,6 +354,13 @@ void Findings::Add(const Finding& f)
 
 std::string Findings::Describe(const Finding& f)
 {
+    if (f.grounds)
+        return QStringLiteral("%1 %2: %3:1 (aim %4:1), ground %5 against %6")
+            .arg(f.window, f.text)
+            .arg(f.ratio, 0, 'f', 2)
+            .arg(f.aim, 0, 'f', 1)
+            .arg(f.ink.name(), f.ground.name())
+            .toStdString();
     return QStringLiteral("%1 %2: %3:1 (aim %4:1), ink %5 on %6")
         .arg(f.window, f.text)
         .arg(f.ratio, 0, 'f', 2)
@@ -322,6 +382,10 @@ void Measure(const QString& name, fw::Window& window, Findings& findings)
     const Renders r = Render(window);
     for (const Text& text : r.texts) {
         Finding f = Measured(r, text);
+        f.window = name;
+        findings.Add(f);
+    }
+    for (Finding f : ChosenRowsApart(r)) {
         f.window = name;
         findings.Add(f);
     }

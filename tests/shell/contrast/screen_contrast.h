@@ -20,9 +20,13 @@ namespace contrast {
 struct Finding {
     QString window, text;
     double ratio, aim;
-    QColor ink, ground; // the ink as drawn, the ground that decides the ratio
-    bool row = false;   // a list row rather than another text
+    QColor ink, ground;  // the ink as drawn, the ground that decides the ratio
+    bool row = false;    // a list row rather than another text
+    bool grounds = false; // a chosen row's ground (as ink) against another row's
 };
+
+// The ratio a chosen list row's ground keeps from the other rows' grounds.
+inline constexpr double kChosenRowApart = 1.5;
 
 // What the measures of a run found: the texts under their aim, and the
 // text and the list row nearest their aim.
@@ -30,6 +34,7 @@ struct Findings {
     std::vector<Finding> low;
     Finding nearestText{QString(), QString(), 99, 1, {}, {}};
     Finding nearestRow{QString(), QString(), 99, 1, {}, {}, true};
+    Finding nearestGrounds{QString(), QString(), 99, 1, {}, {}, true, true};
     void Add(const Finding& f);
     std::string Report() const;
     static std::string Describe(const Finding& f);
@@ -38,7 +43,8 @@ struct Findings {
 // Measures every shown, enabled text of the window: labels, check box, radio
 // button and group captions, buttons, pop-ups, text fields and areas, list
 // rows (highlighted or not) and column headings. Canvases, which draw their
-// own text, are left out. When the environment names a folder in
+// own text, are left out. A list's chosen row is measured too against the
+// other rows of its list, ground against ground (kChosenRowApart). When the environment names a folder in
 // ZELTMARK_SKIN_SHOTS, the window as drawn is saved there as
 // "<class> <name>.png".
 void Measure(const QString& name, fw::Window& window, Findings& findings);
