@@ -108,18 +108,6 @@ QStringList BentChapterColumns(sqlite3* handle)
             const QString collate = QString::fromUtf8(collation ? collation : "BINARY");
             const bool numeric = AffinityOf(type) == Affinity::kNumeric;
             const bool caseless = collate.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) != 0;
-            // A column of no affinity keeps what a hand stored in it: a
-            // number there compares as a number. Only such banks pay the scan.
-            if (!numeric && !caseless && AffinityOf(type) == Affinity::kNone) {
-                const QByteArray scan = "SELECT count(*) FROM (SELECT 1 FROM \"" + table.name.toUtf8() +
-                    "\" WHERE typeof(\"" + column.toUtf8() + "\") NOT IN ('text', 'null') LIMIT 1)";
-                QString found;
-                if (FirstValue(handle, scan.constData(), found) == SQLITE_OK && found.toLongLong() > 0)
-                    bent.append(QStringLiteral("its table %1 holds chapter names that are no text in its untyped "
-                                               "column %2")
-                                    .arg(table.name, column));
-                continue;
-            }
             if (numeric || caseless)
                 bent.append(QStringLiteral("its table %1 declares its column %2 as %3, which does not compare "
                                            "chapter names as exact text")

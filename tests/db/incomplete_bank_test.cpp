@@ -74,10 +74,6 @@ std::vector<Change> Changes()
                        "COLLATE BINARY, Line); ALTER TABLE Questions RENAME COLUMN Chapter TO Old; ALTER TABLE "
                        "Questions ADD COLUMN Chapter",
                        ""});
-    changes.push_back({"a number stored by hand in an untyped column",
-                       "ALTER TABLE Questions RENAME COLUMN Chapter TO Old; ALTER TABLE Questions ADD COLUMN Chapter; "
-                       "UPDATE Questions SET Chapter = Old; UPDATE Questions SET Chapter = 1.5 WHERE _rowid_ = 1",
-                       "its table Questions holds chapter names that are no text in its untyped column Chapter"});
     changes.push_back({"everything", "", ""});
     changes.push_back({"settings row and more", "INSERT INTO Settings1 (skin) VALUES ('Fire')", ""});
     changes.push_back({"names in other letters", "ALTER TABLE Questions RENAME COLUMN Chapter TO CHAPTER", ""});
