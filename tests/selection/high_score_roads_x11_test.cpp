@@ -44,39 +44,6 @@ public:
     }
 
 public:
-    void Menu(frmMain& w, const char* item)
-    {
-        Modal().ClearRecord();
-        ASSERT_TRUE(w.ChooseMenu(QString::fromLatin1(item))) << item;
-    }
-
-    // The count dialog of a random test, typed into and confirmed.
-    void RandomTest(frmMain& w, const char* item, const char* count)
-    {
-        Menu(w, item);
-        ASSERT_TRUE(fw::IsOpen<frmInput>());
-        frmInput& dialog = fw::Win<frmInput>();
-        ASSERT_TRUE(user::Activate(dialog));
-        user::Click(dialog.txtInput);
-        user::Type(QString::fromLatin1(count));
-        user::Click(dialog.cmdOK);
-        ASSERT_FALSE(fw::IsOpen<frmInput>());
-        ASSERT_TRUE(user::Activate(w));
-    }
-
-    // The multi-chapter panel: the chapters double-clicked over, the count, Create Test.
-    void MultiChapterTest(frmMain& w, const QStringList& chapters, const char* count)
-    {
-        Menu(w, "RandomMultiple");
-        ASSERT_TRUE(w.canChapters->Visible());
-        for (const QString& chapter : chapters)
-            user::DoubleClickRow(w.List11, user::RowOf(w.List11, chapter));
-        user::Click(w.txtNum);
-        user::Type(QString::fromLatin1(count));
-        user::Click(w.cmdCreate);
-        ASSERT_FALSE(w.canChapters->Visible());
-    }
-
     static void Unlock(frmMain& w)
     {
         ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions"));
