@@ -213,7 +213,14 @@ const std::vector<Recipe>& Recipes()
         add("Beach5c.jpg", kCard, Card(beach5));
         add("bluec.jpg", kCard, Card(linen));
         add("Bluffc.jpg", kCard, Card(bluff));
-        add("BreakersC", kCard, Card(breakers));
+        // The card keeps the sea and the beach only: the sky's band would
+        // show as strips between the options.
+        add("BreakersC", kCard, Card([breakers](QImage& i) {
+            QImage whole(i.width(), static_cast<int>(i.height() / 0.68), i.format());
+            whole.fill(Qt::white);
+            breakers(whole);
+            i = whole.copy(0, whole.height() - i.height(), i.width(), i.height());
+        }));
         add("Dune3c.jpg", kCard, Card(dune));
         add("FireC", kCard, Card(fire));
         add("Grayc.jpg", kCard, Card(gray));
