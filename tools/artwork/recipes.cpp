@@ -186,8 +186,8 @@ const std::vector<Recipe>& Recipes()
         add("back1.jpg", kWindow, WhiteLabels(linen));
         add("Bluff.jpg", kWindow, WhiteLabels(bluff));
         // Its labels are mixed: the sea and sky under the white ones (the
-        // status bar's answered mark over the inlet), the pale beach and
-        // point under the rest, drawn after the toning.
+        // status bar's answered mark over the inlet), the beach, the
+        // bank and the white water under the rest, drawn after the toning.
         add("breakers", kWindow, [](QImage& i) {
             BreakersSea(i, 51);
             ToneFor(i, Ink::kWhite);
