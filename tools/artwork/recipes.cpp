@@ -186,8 +186,8 @@ const std::vector<Recipe>& Recipes()
         add("back1.jpg", kWindow, WhiteLabels(linen));
         add("Bluff.jpg", kWindow, WhiteLabels(bluff));
         // Its labels are mixed: the sea and sky under the white ones (the
-        // status bar's answered mark over the inlet), the pale beach and
-        // point under the rest, drawn after the toning.
+        // status bar's answered mark over the inlet), the beach, the
+        // bank and the white water under the rest, drawn after the toning.
         add("breakers", kWindow, [](QImage& i) {
             BreakersSea(i, 51);
             ToneFor(i, Ink::kWhite);
@@ -213,7 +213,14 @@ const std::vector<Recipe>& Recipes()
         add("Beach5c.jpg", kCard, Card(beach5));
         add("bluec.jpg", kCard, Card(linen));
         add("Bluffc.jpg", kCard, Card(bluff));
-        add("BreakersC", kCard, Card(breakers));
+        // The card keeps the sea and the beach only: the sky's band would
+        // show as strips between the options.
+        add("BreakersC", kCard, Card([breakers](QImage& i) {
+            QImage whole(i.width(), static_cast<int>(i.height() / 0.68), i.format());
+            whole.fill(Qt::white);
+            breakers(whole);
+            i = whole.copy(0, whole.height() - i.height(), i.width(), i.height());
+        }));
         add("Dune3c.jpg", kCard, Card(dune));
         add("FireC", kCard, Card(fire));
         add("Grayc.jpg", kCard, Card(gray));

@@ -268,9 +268,9 @@ void BreakersSea(QImage& image, unsigned seed)
             if (s < 0.2)
                 continue;
             const double y = base - amplitude * std::pow(s, 3);
-            const double r = (2 + row * 1.5) * Uniform(rng, 0.6, 1.4) * h / 500;
-            p.setBrush(QColor(120, 200, 215, static_cast<int>(90 + 120 * s)));
-            p.drawEllipse(QPointF(x, y + Uniform(rng, -r, r * 3)), r * 1.6, r);
+            const double r = (1.5 + row * 1.2) * Uniform(rng, 0.6, 1.4) * h / 500;
+            p.setBrush(QColor(130, 206, 220, static_cast<int>(90 + 140 * s)));
+            p.drawEllipse(QPointF(x, y + Uniform(rng, -r * 0.5, r * 1.5)), r * 2.2, r * 0.8);
         }
         p.setPen(QPen(QColor(200, 236, 245, 50), std::max(1.0, h / 500)));
         for (int i = 0; i < 30; ++i)
@@ -284,59 +284,149 @@ void BreakersSea(QImage& image, unsigned seed)
 void BreakersShore(QImage& image, unsigned seed)
 {
     const double w = image.width(), h = image.height();
-    QPainter p(&image);
-    Antialiased(p);
-    // The spent surf running up a pale beach, high on the left and low on
-    // the right, and a sandy point rising at the right edge; between the
-    // two the sea runs in as a narrow inlet to the bottom edge.
+    Random rng(seed);
+    // The spent surf running up a beach, high on the left and low on the
+    // right; near the right edge the sea runs in as a narrow channel to the
+    // bottom edge past a low sand bank.
     QPainterPath shore;
     shore.moveTo(0, h * 0.645);
     shore.cubicTo(w * 0.2, h * 0.64, w * 0.3, h * 0.645, w * 0.36, h * 0.67);
     shore.cubicTo(w * 0.45, h * 0.72, w * 0.5, h * 0.87, w * 0.6, h * 0.885);
     shore.cubicTo(w * 0.72, h * 0.9, w * 0.8, h * 0.89, w * 0.822, h * 0.93);
     shore.cubicTo(w * 0.83, h * 0.95, w * 0.831, h * 0.98, w * 0.832, h);
-    QPainterPath point;
-    point.moveTo(w * 0.872, h);
-    point.cubicTo(w * 0.874, h * 0.8, w * 0.872, h * 0.6, w * 0.884, h * 0.5);
-    point.cubicTo(w * 0.9, h * 0.44, w * 0.95, h * 0.415, w, h * 0.4);
+    QPainterPath bank;
+    bank.moveTo(w * 0.872, h);
+    bank.cubicTo(w * 0.876, h * 0.95, w * 0.89, h * 0.905, w * 0.93, h * 0.89);
+    bank.cubicTo(w * 0.96, h * 0.88, w * 0.98, h * 0.875, w, h * 0.87);
     QPainterPath beach = shore;
     beach.lineTo(0, h);
     beach.closeSubpath();
-    QPainterPath pointLand = point;
-    pointLand.lineTo(w, h);
-    pointLand.closeSubpath();
-    QLinearGradient sand(0, h * 0.42, 0, h);
-    sand.setColorAt(0, QColor(226, 236, 236));
-    sand.setColorAt(0.45, QColor(228, 226, 212));
-    sand.setColorAt(1, QColor(226, 210, 176));
+    QPainterPath bankLand = bank;
+    bankLand.lineTo(w, h);
+    bankLand.closeSubpath();
+
+    QPainter p(&image);
+    Antialiased(p);
+    // White water: the broken waves rolling in ahead of the beach, drawn
+    // over the toned sea where no white label stands, then the swash.
     p.setPen(Qt::NoPen);
-    p.setBrush(sand);
+    for (int band = 0; band < 4; ++band) {
+        const double out = h * (0.012 + band * 0.022);
+        for (int i = 0; i < 160 - band * 30; ++i) {
+            const double t = Uniform(rng, 0, 1);
+            const QPointF at = shore.pointAtPercent(t);
+            if (at.y() > h * 0.97 || std::fmod(t * (7 + band * 3), 1.0) < 0.25 + band * 0.1)
+                continue;
+            const double r = h * Uniform(rng, 0.003, 0.008) * (1.3 - band * 0.2);
+            const int alpha = static_cast<int>(Uniform(rng, 150, 240) * (1 - band * 0.18));
+            p.setBrush(QColor(250, 252, 252, alpha));
+            p.drawEllipse(at + QPointF(0, -out + Uniform(rng, -r, r)), r * 3, r);
+        }
+    }
+    // A breaker bursting on the bank at the right: a mass of white water
+    // thrown up and spilling down to the channel.
+    QPainterPath burst;
+    burst.moveTo(w * 0.885, h * 0.9);
+    burst.cubicTo(w * 0.87, h * 0.78, w * 0.875, h * 0.6, w * 0.895, h * 0.5);
+    burst.cubicTo(w * 0.91, h * 0.45, w * 0.96, h * 0.43, w, h * 0.44);
+    burst.lineTo(w, h * 0.88);
+    burst.closeSubpath();
+    QLinearGradient water(0, h * 0.44, 0, h * 0.9);
+    water.setColorAt(0, QColor(246, 250, 250));
+    water.setColorAt(0.5, QColor(226, 238, 240));
+    water.setColorAt(1, QColor(236, 244, 244));
+    p.setBrush(water);
+    p.drawPath(burst);
+    // Its lumpy edge and spray, and the shadows in the foam.
+    for (int i = 0; i < 160; ++i) {
+        const double t = Uniform(rng, 0, 0.95);
+        const QPointF at = burst.pointAtPercent(t);
+        const double r = h * Uniform(rng, 0.008, 0.022);
+        p.setBrush(QColor(244, 249, 250, static_cast<int>(Uniform(rng, 170, 250))));
+        p.drawEllipse(at + QPointF(Uniform(rng, -r, r * 0.5), Uniform(rng, -r, r)), r * 1.3, r);
+    }
+    for (int i = 0; i < 60; ++i) {
+        const QPointF at = burst.pointAtPercent(Uniform(rng, 0.1, 0.9)) + QPointF(-Uniform(rng, 0, w * 0.03), -Uniform(rng, 0, h * 0.04));
+        const double r = h * Uniform(rng, 0.002, 0.005);
+        p.setBrush(QColor(240, 246, 248, static_cast<int>(Uniform(rng, 110, 220))));
+        p.drawEllipse(at, r, r);
+    }
+    p.save();
+    p.setClipPath(burst);
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(Uniform(rng, 0.88, 1.0) * w, Uniform(rng, 0.47, 0.88) * h);
+        p.setBrush(QColor(190, 212, 220, static_cast<int>(Uniform(rng, 40, 90))));
+        p.drawEllipse(at, h * Uniform(rng, 0.01, 0.03), h * Uniform(rng, 0.004, 0.01));
+    }
+    p.restore();
+    for (int i = 0; i < 90; ++i) {
+        const QPointF at = bank.pointAtPercent(Uniform(rng, 0.05, 1));
+        const double r = h * Uniform(rng, 0.004, 0.01);
+        p.setBrush(QColor(248, 252, 252, static_cast<int>(Uniform(rng, 120, 220))));
+        p.drawEllipse(at + QPointF(-r, -r * 1.5), r * 2, r);
+    }
+
+    // Sand: wet and darker by the water, dry and pale up the beach, with
+    // a mottle of drifts, ripples and specks so it reads as sand.
+    QImage sand(image.size(), QImage::Format_ARGB32_Premultiplied);
+    const Noise noise(seed * 7 + 1);
+    for (int y = 0; y < sand.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(sand.scanLine(y));
+        for (int x = 0; x < sand.width(); ++x) {
+            const double drift = noise.Fractal(x / (w * 0.08), y / (h * 0.03), 4);
+            const double fine = noise.At(x / 2.5, y / 2.5);
+            const double depth = std::clamp((y - h * 0.62) / (h * 0.38), 0.0, 1.0);
+            QColor c = Mix(QColor(232, 220, 190), QColor(216, 196, 154), depth * 0.7 + drift * 0.3);
+            c = Mix(c, QColor(196, 176, 138), std::clamp((drift - 0.55) * 1.5, 0.0, 0.5));
+            c = Mix(c, fine > 0.5 ? QColor(244, 236, 214) : QColor(200, 182, 146), std::abs(fine - 0.5) * 0.5);
+            line[x] = c.rgb();
+        }
+    }
+    {
+        QPainter s(&sand);
+        Antialiased(s);
+        s.setBrush(Qt::NoBrush);
+        // Ripples the tide left, light on one side and shadowed on the other.
+        for (int i = 0; i < 120; ++i) {
+            const double x = Uniform(rng, -0.1, 1) * w, y = Uniform(rng, 0.64, 1) * h;
+            const double len = Uniform(rng, 0.04, 0.12) * w, amp = h / 350, ph = Uniform(rng, 0, 6);
+            s.setPen(QPen(QColor(176, 154, 116, 110), std::max(1.0, h / 450)));
+            s.drawPath(Ripple(x, y, len, amp, ph));
+            s.setPen(QPen(QColor(250, 244, 226, 120), std::max(1.0, h / 600)));
+            s.drawPath(Ripple(x, y - std::max(1.5, h / 400), len, amp, ph));
+        }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(sand));
     p.drawPath(beach);
-    // The point's face turned from the light, its crest lit.
-    QLinearGradient face(w * 0.87, 0, w * 0.95, 0);
-    face.setColorAt(0, QColor(196, 192, 176));
-    face.setColorAt(1, QColor(232, 230, 218));
-    p.setBrush(face);
-    p.drawPath(pointLand);
-    // Marram grass along the point's crest makes it a dune.
-    QPainterPath crest;
-    crest.moveTo(w * 0.884, h * 0.5);
-    crest.cubicTo(w * 0.9, h * 0.44, w * 0.95, h * 0.415, w, h * 0.4);
-    Random rng(seed);
+    p.drawPath(bankLand);
+    // The wet band the last wave left, darker by the water.
     p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 70; ++i) {
-        const QPointF root = crest.pointAtPercent(Uniform(rng, 0.08, 1)) + QPointF(0, h * 0.006);
-        const double lean = Uniform(rng, -0.5, 0.9), tall = h * Uniform(rng, 0.025, 0.06);
+    p.save();
+    p.setClipPath(beach);
+    p.setPen(QPen(QColor(170, 154, 120, 90), h * 0.035));
+    p.drawPath(shore);
+    p.restore();
+    p.save();
+    p.setClipPath(bankLand);
+    p.setPen(QPen(QColor(170, 154, 120, 90), h * 0.03));
+    p.drawPath(bank);
+    p.restore();
+    // Marram grass on the bank.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 40; ++i) {
+        const QPointF root = bank.pointAtPercent(Uniform(rng, 0.45, 1)) + QPointF(0, h * 0.012);
+        const double lean = Uniform(rng, -0.5, 0.9), tall = h * Uniform(rng, 0.02, 0.04);
         QPainterPath blade(root);
         blade.quadTo(root + QPointF(lean * tall * 0.3, -tall * 0.7), root + QPointF(lean * tall, -tall));
-        p.setPen(QPen(QColor(96, 112, 72, 220), std::max(1.0, h / 500)));
+        p.setPen(QPen(QColor(110, 124, 80, 220), std::max(1.0, h / 500)));
         p.drawPath(blade);
     }
     // Lace of foam along the water's edges.
     for (int i = 0; i < 3; ++i) {
-        p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), h / (180 + i * 80)));
-        p.drawPath(shore.translated(0, h * 0.006 * (i + 1)));
-        p.drawPath(point.translated(w * 0.004 * (i + 1), 0));
+        p.setPen(QPen(QColor(255, 255, 255, 220 - i * 50), h / (160 + i * 80)));
+        p.drawPath(shore.translated(0, h * 0.006 * (i + 1) - h * 0.004));
+        p.drawPath(bank.translated(w * 0.004 * (i + 1), h * 0.002 * i));
     }
     p.end();
     Grain(image, seed + 1, 2);
