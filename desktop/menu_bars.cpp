@@ -43,7 +43,7 @@ fw::MenuBar& MenuBar1()
     if (!g_menuBar1) {
         g_menuBar1 = Build(kMenuBar1);
         // Quit is the framework's own quit item, not a plain entry.
-        g_menuBar1->Find(QString(HubMenu::FileQuit.Name()))->SetQuitItem(true);
+        g_menuBar1->Find(HubMenu::FileQuit)->SetQuitItem(true);
     }
     return *g_menuBar1;
 }
@@ -65,12 +65,12 @@ void ReleaseMenuBars()
 
 fw::MenuItem& Item(fw::MenuItemName<HubMenu> item)
 {
-    return *MenuBar1().Find(QString(item.Name()));
+    return *MenuBar1().Find(item);
 }
 
 fw::MenuItem& Item(fw::MenuItemName<TestWindowMenu> item)
 {
-    return *MenuBar2().Find(QString(item.Name()));
+    return *MenuBar2().Find(item);
 }
 
 } // namespace desktop

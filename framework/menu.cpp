@@ -69,7 +69,7 @@ MenuItem* MenuBar::AddMenu(const QString& name, const QString& caption)
 MenuItem* MenuBar::AddItem(const QString& menuName, const QString& name, const QString& caption,
                            const QString& shortcut)
 {
-    MenuItem* menu = Find(menuName);
+    MenuItem* menu = FindNamed(menuName);
     return menu ? menu->Append(name, caption, shortcut) : nullptr;
 }
 
@@ -93,7 +93,7 @@ int CountIn(const std::vector<std::unique_ptr<MenuItem>>& items)
 }
 } // namespace
 
-MenuItem* MenuBar::Find(const QString& name) const
+MenuItem* MenuBar::FindNamed(const QString& name) const
 {
     return FindIn(menus_, name);
 }

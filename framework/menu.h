@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/menu_item_name.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -59,7 +61,7 @@ private:
     std::vector<std::unique_ptr<MenuItem>> children_;
 };
 
-// A menu bar: its menus in order, and lookup of any item by name.
+// A menu bar: its menus in order, and lookup of any item by its constant.
 class MenuBar {
 public:
     MenuBar() = default;
@@ -71,7 +73,8 @@ public:
     // Appends an entry to the menu named menuName; nullptr when there is no such menu.
     MenuItem* AddItem(const QString& menuName, const QString& name, const QString& caption,
                       const QString& shortcut = QString());
-    MenuItem* Find(const QString& name) const;
+    // The item a constant of Bar names; nullptr when this bar has no such item.
+    template <class Bar> MenuItem* Find(MenuItemName<Bar> item) const { return FindNamed(QString(item.Name())); }
     const std::vector<std::unique_ptr<MenuItem>>& Menus() const { return menus_; }
     // Every item, menus and entries, in display order.
     int ItemCount() const;
@@ -83,6 +86,11 @@ public:
     void Notify(MenuItem* item);
 
 private:
+    // Names are written only where the bar's list is: the window looks up
+    // the items its Qt menu bar reports by name.
+    friend class Window;
+    MenuItem* FindNamed(const QString& name) const;
+
     std::vector<std::unique_ptr<MenuItem>> menus_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListener_ = 1;

@@ -9,6 +9,7 @@ namespace fw {
 template <class Bar> class MenuItemName {
 public:
     constexpr QLatin1StringView Name() const { return QLatin1StringView(name_); }
+    friend bool operator==(MenuItemName a, MenuItemName b) { return a.Name() == b.Name(); }
 
 private:
     friend Bar;

@@ -400,14 +400,14 @@ void Window::SetMenuBar(fw::MenuBar* bar)
         host_->RebuildMenus();
 }
 
-MenuItem* Window::Menu(const QString& itemName) const
+MenuItem* Window::MenuNamed(const QString& itemName) const
 {
-    return menuBar_ ? menuBar_->Find(itemName) : nullptr;
+    return menuBar_ ? menuBar_->FindNamed(itemName) : nullptr;
 }
 
-bool Window::ChooseMenu(const QString& itemName)
+bool Window::ChooseMenuNamed(const QString& itemName)
 {
-    MenuItem* item = Menu(itemName);
+    MenuItem* item = MenuNamed(itemName);
     if (!item || !item->Available() || !item->Visible())
         return false;
     auto it = handlers_.constFind(QChar('_') + itemName.toLower() + QLatin1String("_action"));

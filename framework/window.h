@@ -4,6 +4,7 @@
 #include "framework/control_row.h"
 #include "framework/events.h"
 #include "framework/handler_shape.h"
+#include "framework/menu_item_name.h"
 
 #include <QColor>
 #include <QHash>
@@ -122,8 +123,9 @@ public:
     void SetBackColor(const QColor& color, bool on);
     fw::MenuBar* MenuBar() const { return menuBar_; }
     void SetMenuBar(fw::MenuBar* bar);
-    // An item of this window's menu bar by name; nullptr when none.
-    MenuItem* Menu(const QString& itemName) const;
+    // The item of this window's menu bar a constant of Bar names; nullptr
+    // when the window's bar has no such item.
+    template <class Bar> MenuItem* Menu(MenuItemName<Bar> item) const { return MenuNamed(QString(item.Name())); }
     // Whether the window starts shown once opened (default true).
     void SetVisibleOnOpen(bool v) { visibleOnOpen_ = v; }
 
@@ -141,7 +143,7 @@ public:
 
     // ---- driving from code and tests
     // Chooses a menu item as the user would; false when nothing handled it.
-    bool ChooseMenu(const QString& itemName);
+    template <class Bar> bool ChooseMenu(MenuItemName<Bar> item) { return ChooseMenuNamed(QString(item.Name())); }
     // The window's own mouse press at window coordinates (runs Event_MouseDown).
     bool MouseDownAt(int x, int y);
 
@@ -232,6 +234,9 @@ private:
     void ContentResized(int w, int h);
     void PaintContent(Graphics& g);
     void RunMenuItem(const QString& itemName);
+    // By written name: for the Qt menu bar's actions, which carry the name.
+    MenuItem* MenuNamed(const QString& itemName) const;
+    bool ChooseMenuNamed(const QString& itemName);
 
     QString className_;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -215,7 +215,7 @@ void WindowHost::RebuildMenus()
                 const QString name = item->Name();
                 QObject::connect(action, &QAction::triggered, this, [this, name] {
                     if (window_)
-                        window_->ChooseMenu(name);
+                        window_->ChooseMenuNamed(name);
                 });
             }
             action->setObjectName(item->Name());

@@ -25,7 +25,7 @@ const QString kChapter = QStringLiteral("Chapter 20");
 frmMain& OpenOn(const QString& chapter)
 {
     frmMain& w = OpenTheTest(chapter);
-    w.ChooseMenu(QStringLiteral("QuestionsUnlockQuestions"));
+    w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions);
     return w;
 }
 
@@ -89,7 +89,7 @@ void RenumberTheBank(benchmark::State& state)
         // Every number wrong, so every row is written.
         w.ZelD.SQLExecute(QStringLiteral("UPDATE Questions SET Call = ''"));
         state.ResumeTiming();
-        w.ChooseMenu(QStringLiteral("RenumberDatabase"));
+        w.ChooseMenu(TestWindowMenu::RenumberDatabase);
     }
     state.counters["bank"] = w.Questions().RecordCount();
     CloseTheTest();

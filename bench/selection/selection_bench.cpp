@@ -38,7 +38,7 @@ void WrongAnswersOfTheBank(benchmark::State& state)
 {
     frmMain& w = OpenTheTest();
     for (auto _ : state)
-        w.ChooseMenu(QStringLiteral("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"));
+        w.ChooseMenu(TestWindowMenu::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase);
     state.counters["questions"] = w.Questions().RecordCount();
 }
 
@@ -46,7 +46,7 @@ void ShuffleTheBank(benchmark::State& state)
 {
     frmMain& w = OpenTheTest();
     for (auto _ : state)
-        w.ChooseMenu(QStringLiteral("QuestionsRamdomizeQuestions"));
+        w.ChooseMenu(TestWindowMenu::QuestionsRamdomizeQuestions);
     state.counters["questions"] = w.Questions().RecordCount();
 }
 
@@ -55,7 +55,7 @@ void OrderTheBank(benchmark::State& state)
 {
     frmMain& w = OpenTheTest();
     for (auto _ : state)
-        w.ChooseMenu(QStringLiteral("QuestionsOrderQuestions"));
+        w.ChooseMenu(TestWindowMenu::QuestionsOrderQuestions);
     state.counters["questions"] = w.Questions().RecordCount();
 }
 

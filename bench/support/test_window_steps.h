@@ -22,7 +22,7 @@ inline frmMain& OpenTheTest(const QString& chapter = QStringLiteral("All"))
 inline void CloseTheTest()
 {
     if (fw::IsOpen<frmMain>())
-        fw::Win<frmMain>().ChooseMenu(QStringLiteral("FileExit"));
+        fw::Win<frmMain>().ChooseMenu(TestWindowMenu::FileExit);
     fw::registry::FlushClosed();
 }
 

@@ -46,7 +46,7 @@ public:
         if (byExitButton)
             user::Click(w.cmdExit);
         else
-            ASSERT_TRUE(w.ChooseMenu("FileExit"));
+            ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
         ASSERT_FALSE(fw::IsOpen<frmMain>());
         fw::registry::FlushClosed();
     }

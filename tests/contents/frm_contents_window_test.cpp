@@ -39,8 +39,8 @@ TEST_F(ContentsWindowTest, CarriesTheApplicationsFirstMenuBar)
 {
     frmContents& w = fw::Win<frmContents>();
     EXPECT_EQ(w.MenuBar(), &MenuBar1());
-    ASSERT_NE(w.Menu(QStringLiteral("mnuMax")), nullptr);
-    ASSERT_NE(w.Menu(QStringLiteral("FileEnd")), nullptr);
+    ASSERT_NE(w.Menu(HubMenu::mnuMax), nullptr);
+    ASSERT_NE(w.Menu(HubMenu::FileEnd), nullptr);
 }
 
 TEST_F(ContentsWindowTest, CloseBoxClosesAndTheNextTouchBuildsAFreshWindow)

@@ -1,6 +1,8 @@
 // The first menu bar's other items as the hub handles them.
 #include "tests/support/hub_fixture.h"
 
+#include "tests/support/case_printer.h"
+
 #include "desktop/frm_about.h"
 #include "desktop/help_addresses.h"
 #include "framework/dispatch.h"
@@ -9,7 +11,7 @@
 namespace hub_test {
 namespace {
 
-class QuitItemTest : public HubTest, public ::testing::WithParamInterface<const char*> {};
+class QuitItemTest : public HubTest, public ::testing::WithParamInterface<fw::MenuItemName<HubMenu>> {};
 
 TEST_P(QuitItemTest, QuitsAtOnceWithoutAQuestion)
 {
@@ -21,15 +23,15 @@ TEST_P(QuitItemTest, QuitsAtOnceWithoutAQuestion)
     EXPECT_TRUE(Modal().Shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, QuitItemTest, ::testing::Values("FileQuit", "FileEnd"));
+INSTANTIATE_TEST_SUITE_P(Items, QuitItemTest, ::testing::Values(HubMenu::FileQuit, HubMenu::FileEnd));
 
 TEST_F(HubTest, HelpItemsOpenTheMakersAddressesAndReportNothing)
 {
     WriteBank(Bank({{"Anatomy", 1}}));
     frmContents& hub = Hub();
-    hub.ChooseMenu("AccessC");
-    hub.ChooseMenu("Help_User_Guide");
-    hub.ChooseMenu("HelpAccessInstructionVideos");
+    hub.ChooseMenu(HubMenu::AccessC);
+    hub.ChooseMenu(HubMenu::Help_User_Guide);
+    hub.ChooseMenu(HubMenu::HelpAccessInstructionVideos);
     EXPECT_EQ(services_->web.Urls(),
               (QStringList{desktop::MakerHomePage(), desktop::MakerHomePage() + "/UserGuide.pdf",
                            desktop::MakerHomePage() + "/video1"}));
@@ -40,7 +42,7 @@ TEST_F(HubTest, AboutItemShowsTheAboutWindow)
 {
     WriteBank(Bank({{"Anatomy", 1}}));
     ASSERT_FALSE(fw::IsOpen<frmAbout>());
-    Hub().ChooseMenu("HelpAboutTollcrest");
+    Hub().ChooseMenu(HubMenu::HelpAboutTollcrest);
     ASSERT_TRUE(fw::IsOpen<frmAbout>());
     EXPECT_TRUE(fw::Win<frmAbout>().Visible());
 }
@@ -50,7 +52,7 @@ TEST_F(HubTest, ReplaceDatabaseItemChangesAndShowsNothing)
     WriteBank(Bank({{"Anatomy", 2}}));
     frmContents& hub = Hub();
     const QString before = hub.staCount->Text();
-    hub.ChooseMenu("Options_Upgrade");
+    hub.ChooseMenu(HubMenu::Options_Upgrade);
     EXPECT_TRUE(Modal().Shown().empty());
     EXPECT_FALSE(fw::QuitRequested());
     EXPECT_EQ(hub.staCount->Text(), before);

@@ -16,9 +16,9 @@ namespace {
 const QString kDesignTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version";
 const QString kMenuTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0 Level 1  - Windows Version  - ";
 
-bool ItemOffered(const char* name)
+bool ItemOffered(fw::MenuItemName<HubMenu> item)
 {
-    return MenuBar1().Find(QString::fromLatin1(name))->AutoEnable();
+    return desktop::Item(item).AutoEnable();
 }
 
 struct StoredMode {
@@ -43,8 +43,8 @@ TEST_P(StoredModeTest, TitleItemsAndMaximisingFollowTheStoredMode)
     frmContents& hub = Hub();
     EXPECT_EQ(hub.txtDetect->Text(), m.count);
     EXPECT_EQ(hub.Title(), kDesignTitle + " - " + m.count);
-    EXPECT_EQ(ItemOffered("mnuMax"), m.maxOffered);
-    EXPECT_EQ(ItemOffered("mnuNormal"), m.normalOffered);
+    EXPECT_EQ(ItemOffered(HubMenu::mnuMax), m.maxOffered);
+    EXPECT_EQ(ItemOffered(HubMenu::mnuNormal), m.normalOffered);
     EXPECT_FALSE(hub.IsMaximized()) << "not before the opening has finished";
     fw::timers::RunDue();
     EXPECT_EQ(hub.IsMaximized(), m.maximised);
@@ -63,14 +63,14 @@ TEST_F(HubTest, BankWithoutTheModeRowReadsAsNormalAndItsItemsStillWork)
     EXPECT_EQ(hub.txtDetect->Text(), "Normal");
     EXPECT_EQ(hub.Screen, "");
     EXPECT_TRUE(hub.Title().endsWith(" - Normal"));
-    EXPECT_TRUE(ItemOffered("mnuMax"));
-    EXPECT_FALSE(ItemOffered("mnuNormal"));
+    EXPECT_TRUE(ItemOffered(HubMenu::mnuMax));
+    EXPECT_FALSE(ItemOffered(HubMenu::mnuNormal));
 
-    EXPECT_TRUE(hub.ChooseMenu("mnuMax"));
+    EXPECT_TRUE(hub.ChooseMenu(HubMenu::mnuMax));
     EXPECT_EQ(hub.txtDetect->Text(), "Max");
     EXPECT_TRUE(hub.IsMaximized());
-    EXPECT_FALSE(ItemOffered("mnuMax"));
-    EXPECT_TRUE(ItemOffered("mnuNormal"));
+    EXPECT_FALSE(ItemOffered(HubMenu::mnuMax));
+    EXPECT_TRUE(ItemOffered(HubMenu::mnuNormal));
     EXPECT_EQ(CountWhere("SELECT COUNT(*) FROM Recall"), 0) << "the row is never created";
 }
 
@@ -81,21 +81,21 @@ TEST_F(HubTest, MaximizeAndNormalStoreTheModeRetitleAndSwapTheItems)
     fw::timers::RunDue();
     ASSERT_FALSE(hub.IsMaximized());
 
-    EXPECT_TRUE(hub.ChooseMenu("mnuMax"));
+    EXPECT_TRUE(hub.ChooseMenu(HubMenu::mnuMax));
     EXPECT_EQ(Scalar("SELECT Count FROM Recall"), "Max");
     EXPECT_EQ(hub.txtDetect->Text(), "Max");
     EXPECT_EQ(hub.Title(), kMenuTitle + "Max");
     EXPECT_TRUE(hub.IsMaximized());
-    EXPECT_FALSE(ItemOffered("mnuMax"));
-    EXPECT_TRUE(ItemOffered("mnuNormal"));
-    EXPECT_FALSE(hub.ChooseMenu("mnuMax")) << "no longer offered";
+    EXPECT_FALSE(ItemOffered(HubMenu::mnuMax));
+    EXPECT_TRUE(ItemOffered(HubMenu::mnuNormal));
+    EXPECT_FALSE(hub.ChooseMenu(HubMenu::mnuMax)) << "no longer offered";
 
-    EXPECT_TRUE(hub.ChooseMenu("mnuNormal"));
+    EXPECT_TRUE(hub.ChooseMenu(HubMenu::mnuNormal));
     EXPECT_EQ(Scalar("SELECT Count FROM Recall"), "Normal");
     EXPECT_EQ(hub.Title(), kMenuTitle + "Normal");
     EXPECT_FALSE(hub.IsMaximized());
-    EXPECT_TRUE(ItemOffered("mnuMax"));
-    EXPECT_FALSE(ItemOffered("mnuNormal"));
+    EXPECT_TRUE(ItemOffered(HubMenu::mnuMax));
+    EXPECT_FALSE(ItemOffered(HubMenu::mnuNormal));
 }
 
 TEST_F(HubTest, AModeThatCannotBeStoredIsToldAndNotShown)
@@ -106,7 +106,7 @@ TEST_F(HubTest, AModeThatCannotBeStoredIsToldAndNotShown)
     ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Recall BEGIN SELECT RAISE(ABORT, 'no'); END"));
     {
         test_support::ExpectedDbFailures expected;
-        hub.ChooseMenu("mnuMax");
+        hub.ChooseMenu(HubMenu::mnuMax);
         EXPECT_FALSE(expected.Failures().empty());
     }
     EXPECT_EQ(Scalar("SELECT Count FROM Recall"), "Normal");
@@ -118,7 +118,7 @@ TEST_F(HubTest, AModeThatCannotBeStoredIsToldAndNotShown)
 TEST_F(HubTest, ModeChosenFromTheMenuHoldsForTheNextOpening)
 {
     WriteBank(Bank({{"Anatomy", 1}}));
-    Hub().ChooseMenu("mnuMax");
+    Hub().ChooseMenu(HubMenu::mnuMax);
     Hub().Close();
     fw::ResetQuit(); // closing the hub with no test on screen ended the program
     fw::registry::FlushClosed();

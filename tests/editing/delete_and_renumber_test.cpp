@@ -177,7 +177,7 @@ TEST_F(DeleteAndRenumber, RenumberingADrilledSubsetNumbersTheWholeChapterUniquel
     w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND ID IN (3, 4)"),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(1);
-    ASSERT_TRUE(w.ChooseMenu("RenumberQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::RenumberQuestions));
     EXPECT_EQ(ChapterColumn("Alpha", "QNUM"), Numbers(4));
     EXPECT_EQ(ChapterColumn("Beta", "QNUM"), Numbers(2));
     EXPECT_EQ(w.Questions().RecordCount(), 4) << "the chapter is read afresh";
@@ -191,7 +191,7 @@ TEST_F(DeleteAndRenumber, RenumberDatabaseNumbersTheWholeBankInStoredOrder)
     frmMain& w = OpenTest("All");
     w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta'"), frmMain::QuestionSet::Other());
     const QStringList qnums = BankColumn("QNUM");
-    ASSERT_TRUE(w.ChooseMenu("RenumberDatabase"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::RenumberDatabase));
     EXPECT_EQ(BankColumn("Call"), Numbers(6));
     EXPECT_EQ(BankColumn("QNUM"), qnums) << "chapter numbers untouched";
     EXPECT_EQ(w.Questions().RecordCount(), 6);

@@ -43,8 +43,8 @@ TEST_F(EditLock, ANewWindowIsLockedAndTypingChangesNothing)
         if (field != w.txtLevel)
             Type(field);
     EXPECT_EQ(Buttons(w), before);
-    EXPECT_TRUE(ItemShown(w, "QuestionsUnlockQuestions"));
-    EXPECT_FALSE(ItemShown(w, "QuestionsLockQuestions"));
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::QuestionsUnlockQuestions));
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::QuestionsLockQuestions));
 }
 
 TEST_F(EditLock, UnlockingOpensTheFieldsAndOffersTheEditButtons)
@@ -53,8 +53,8 @@ TEST_F(EditLock, UnlockingOpensTheFieldsAndOffersTheEditButtons)
     for (fw::TextEdit* field : CardFields(w))
         EXPECT_FALSE(field->ReadOnly()) << field->Name().toStdString();
     EXPECT_TRUE(w.txtAnswer->Visible());
-    EXPECT_FALSE(ItemShown(w, "QuestionsUnlockQuestions"));
-    EXPECT_TRUE(ItemShown(w, "QuestionsLockQuestions"));
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::QuestionsUnlockQuestions));
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::QuestionsLockQuestions));
     EXPECT_EQ(Buttons(w),
               "cmdNew:shown/on cmdSave:shown/off cmdSave2:hidden/on cmdDelete:shown/on "
               "cmdFirst:shown/on cmdPrevious:shown/on cmdNext:shown/on cmdLast:shown/on cmdExit:shown/on");
@@ -99,13 +99,13 @@ TEST_F(EditLock, LockingInTheMiddleOfAnEditKeepsTheMovesWithheld)
 {
     frmMain& w = OpenUnlocked("Alpha");
     Type(w.txtQuestion);
-    ASSERT_TRUE(w.ChooseMenu("QuestionsLockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions));
     EXPECT_EQ(w.lblState->Text(), "Locked");
     EXPECT_EQ(Buttons(w),
               "cmdNew:shown/off cmdSave:hidden/off cmdSave2:hidden/on cmdDelete:shown/off "
               "cmdFirst:shown/off cmdPrevious:shown/off cmdNext:hidden/on cmdLast:shown/off "
               "cmdExit:shown/off");
-    ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
     Type(w.txtA);
     EXPECT_TRUE(w.cmdSave2->Visible() && w.cmdSave2->Enabled()) << "unlocking and typing again offers Update";
 }
@@ -115,7 +115,7 @@ TEST_F(EditLock, TheWholeBankIsNeverUnlockedButAlwaysLocked)
     frmMain& w = OpenTest("All");
     fw::EventArgs click;
     w.lblState->Raise("MouseDown", click);
-    ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
     const QString refusal = "You can not unlock the questions when displaying all the questions in the database.  "
                             "Please select a single chapter to edit add or delete questions.";
     EXPECT_EQ(Modal().MessageTexts(), QStringList({refusal, refusal}));
@@ -129,7 +129,7 @@ TEST_F(EditLock, TheWholeBankIsNeverUnlockedButAlwaysLocked)
     w.lblState->Raise("MouseDown", click);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{refusal});
     EXPECT_EQ(w.lblState->Text(), "Unlocked");
-    ASSERT_TRUE(w.ChooseMenu("QuestionsLockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions));
     EXPECT_EQ(w.lblState->Text(), "Locked");
 }
 
@@ -137,8 +137,8 @@ TEST_F(EditLock, EveryOpeningStartsWithUnlockOfferedOnTheSharedMenuBar)
 {
     Db().SQLExecute("INSERT INTO Chapters (Chapter, Line) VALUES ('Gamma', '')");
     frmMain& empty = OpenTest("Gamma");
-    EXPECT_FALSE(ItemShown(empty, "QuestionsUnlockQuestions"));
-    EXPECT_TRUE(ItemShown(empty, "QuestionsLockQuestions"));
+    EXPECT_FALSE(ItemShown(empty, TestWindowMenu::QuestionsUnlockQuestions));
+    EXPECT_TRUE(ItemShown(empty, TestWindowMenu::QuestionsLockQuestions));
     Modal().AnswerNo();
     Wait(10);
     ASSERT_FALSE(fw::IsOpen<frmMain>());
@@ -146,8 +146,8 @@ TEST_F(EditLock, EveryOpeningStartsWithUnlockOfferedOnTheSharedMenuBar)
 
     frmMain& w = OpenTest("Alpha");
     EXPECT_EQ(w.lblState->Text(), "Locked");
-    EXPECT_TRUE(ItemShown(w, "QuestionsUnlockQuestions"));
-    EXPECT_FALSE(ItemShown(w, "QuestionsLockQuestions"));
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::QuestionsUnlockQuestions));
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::QuestionsLockQuestions));
 }
 
 struct LevelCase {
@@ -202,14 +202,14 @@ TEST_F(EditLock, TheNotesMenuEndsWithCopyPasteAndCut)
 TEST_F(EditLock, CopyIsOfferedWithTheNotesOnlyWhileUnlocked)
 {
     frmMain& w = OpenTest("Alpha");
-    ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
     EXPECT_FALSE(w.cmdCopy->Visible()) << "the notes are hidden: Copy stays as it was";
-    ASSERT_TRUE(w.ChooseMenu("QuestionsLockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions));
 
     w.grpNotes->SetVisible(true);
-    ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
     EXPECT_TRUE(w.cmdCopy->Visible());
-    ASSERT_TRUE(w.ChooseMenu("QuestionsLockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions));
     EXPECT_FALSE(w.cmdCopy->Visible());
 }
 

@@ -50,9 +50,9 @@ QStringList EditingTest::BankColumn(const QString& column)
     return values;
 }
 
-bool EditingTest::ItemShown(const frmMain& w, const char* item)
+bool EditingTest::ItemShown(const frmMain& w, fw::MenuItemName<TestWindowMenu> item)
 {
-    return w.Menu(QString::fromLatin1(item))->Visible();
+    return w.Menu(item)->Visible();
 }
 
 QStringList Numbers(int n)

@@ -19,7 +19,7 @@ protected:
     // One column of every row of the bank, in stored order.
     QStringList BankColumn(const QString& column);
     // Whether a menu item of the test window's bar is shown.
-    static bool ItemShown(const frmMain& w, const char* item);
+    static bool ItemShown(const frmMain& w, fw::MenuItemName<TestWindowMenu> item);
 };
 
 // A key typed into a field of the card: the spell-checking areas raise

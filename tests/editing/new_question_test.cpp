@@ -180,7 +180,7 @@ TEST_F(NewQuestion, AClickOnTheLabelWhileANewQuestionIsTypedDoesNothing)
     EXPECT_EQ(w.lblState->Text(), "New");
     EXPECT_FALSE(w.txtQuestion->ReadOnly());
 
-    ASSERT_TRUE(w.ChooseMenu("QuestionsLockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions));
     EXPECT_EQ(w.lblState->Text(), "Locked");
     EXPECT_TRUE(w.AddMode) << "the typed card stays, unsaved";
     EXPECT_FALSE(w.cmdSave->Enabled());

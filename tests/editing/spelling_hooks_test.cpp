@@ -23,7 +23,7 @@ TEST_F(SpellingHooks, SpellAndSpellCheckHandOverTheSixAreasInOrder)
         Waiting().clear();
         Modal().ClearRecord();
         if (fromMenu)
-            w.ChooseMenu("SpellCheck");
+            w.ChooseMenu(TestWindowMenu::SpellCheck);
         else
             w.cmdSpell->Push();
         // Without a dictionary the dialog says so and empties the list; a

@@ -48,7 +48,7 @@ TEST_F(ExtensionPointTest, EachHandlerRunsInItsSignatureAndOnlyAnAnsweringOneTak
     EXPECT_TRUE(w.txtKey->Raise("KeyDown", t)); // the handler's answer comes back
     EXPECT_FALSE(w.txtKey->Raise("KeyDown", u));
     EXPECT_FALSE(w.txtKey->Raise("KeyUp", u));
-    EXPECT_TRUE(w.ChooseMenu("FileGo"));
+    EXPECT_TRUE(w.ChooseMenu(PointsMenu::FileGo));
     EXPECT_EQ(w.log, (QStringList{"go", "down t", "down u", "up u", "menu go"}));
 }
 

@@ -18,16 +18,27 @@ namespace {
 
 using namespace fw;
 
+// The test bar's item constants, and two names for the lookups: its Go item
+// in other capitals, and an item it lacks.
+struct TestMenu {
+    static constexpr MenuItemName<TestMenu> FileGo{"FileGo"};
+    static constexpr MenuItemName<TestMenu> FileSep{"FileSep"};
+    static constexpr MenuItemName<TestMenu> FileQuit{"FileQuit"};
+    static constexpr MenuItemName<TestMenu> EditSelectAll{"EditSelectAll"};
+    static constexpr MenuItemName<TestMenu> FileGoInOtherCapitals{"filego"};
+    static constexpr MenuItemName<TestMenu> Nope{"Nope"};
+};
+
 fw::MenuBar& TestBar()
 {
     static fw::MenuBar* bar = [] {
         auto* b = new fw::MenuBar;
         b->AddMenu("FileMenu", "&File");
-        b->AddItem("FileMenu", "FileGo", "&Go", "Cmd+G");
-        b->AddItem("FileMenu", "FileSep", "-");
-        b->AddItem("FileMenu", "FileQuit", "&Quit", "Cmd+Q")->SetQuitItem(true);
+        b->AddItem("FileMenu", QString(TestMenu::FileGo.Name()), "&Go", "Cmd+G");
+        b->AddItem("FileMenu", QString(TestMenu::FileSep.Name()), "-");
+        b->AddItem("FileMenu", QString(TestMenu::FileQuit.Name()), "&Quit", "Cmd+Q")->SetQuitItem(true);
         b->AddMenu("EditMenu", "&Edit");
-        b->AddItem("EditMenu", "EditSelectAll", "Select &All");
+        b->AddItem("EditMenu", QString(TestMenu::EditSelectAll.Name()), "Select &All");
         return b;
     }();
     return *bar;
@@ -431,21 +442,21 @@ TEST_F(WindowTest, MenuItemsFindTheirHandlersAndKeepTheirStateAcrossWindows)
 {
     frmTest& w = Win<frmTest>();
     EXPECT_EQ(TestBar().ItemCount(), 6);
-    ASSERT_NE(w.Menu("FileGo"), nullptr);
-    EXPECT_EQ(w.Menu("filego"), w.Menu("FileGo"));
-    EXPECT_EQ(w.Menu("Nope"), nullptr);
+    ASSERT_NE(w.Menu(TestMenu::FileGo), nullptr);
+    EXPECT_EQ(w.Menu(TestMenu::FileGoInOtherCapitals), w.Menu(TestMenu::FileGo));
+    EXPECT_EQ(w.Menu(TestMenu::Nope), nullptr);
 
-    EXPECT_TRUE(w.ChooseMenu("FileGo"));
+    EXPECT_TRUE(w.ChooseMenu(TestMenu::FileGo));
     EXPECT_EQ(w.log.last(), "menu go");
 
-    w.Menu("FileGo")->SetAutoEnable(false);
-    EXPECT_FALSE(w.ChooseMenu("FileGo"));
-    EXPECT_FALSE(Win<frmOther>().Menu("FileGo")->Available()); // one bar, one state
-    w.Menu("FileGo")->SetAutoEnable(true);
+    w.Menu(TestMenu::FileGo)->SetAutoEnable(false);
+    EXPECT_FALSE(w.ChooseMenu(TestMenu::FileGo));
+    EXPECT_FALSE(Win<frmOther>().Menu(TestMenu::FileGo)->Available()); // one bar, one state
+    w.Menu(TestMenu::FileGo)->SetAutoEnable(true);
 
-    EXPECT_FALSE(w.ChooseMenu("FileSep"));
+    EXPECT_FALSE(w.ChooseMenu(TestMenu::FileSep));
     EXPECT_FALSE(QuitRequested());
-    w.ChooseMenu("FileQuit");
+    w.ChooseMenu(TestMenu::FileQuit);
     EXPECT_TRUE(QuitRequested());
 }
 

@@ -41,7 +41,10 @@ protected:
         ADD_FAILURE() << "no row " << row.toStdString();
     }
 
-    static bool Offered(frmMain& w, const char* item) { return w.Menu(item)->Visible() && w.Menu(item)->Enabled(); }
+    static bool Offered(frmMain& w, fw::MenuItemName<TestWindowMenu> item)
+    {
+        return w.Menu(item)->Visible() && w.Menu(item)->Enabled();
+    }
 };
 
 TEST_F(ChapterPopup, TheHeadingChangesNothing)
@@ -59,7 +62,7 @@ TEST_F(ChapterPopup, AChapterStartsANewTestOnItsFirstQuestion)
 {
     frmMain& w = TestWithAnswers("Alpha");
     w.cmdSave2->SetVisible(true);
-    w.Menu("QuestionsLockQuestions")->SetVisible(true);
+    w.Menu(TestWindowMenu::QuestionsLockQuestions)->SetVisible(true);
     w.txtAnswer->SetVisible(true);
     w.txtSA->SetVisible(true);
     Choose(w, "Beta");
@@ -76,12 +79,12 @@ TEST_F(ChapterPopup, AChapterStartsANewTestOnItsFirstQuestion)
     EXPECT_EQ(w.ProgressBar1->Maximum(), 2);
     EXPECT_EQ(w.ProgressBar1->Value(), 1);
     EXPECT_FALSE(w.cmdSave2->Visible());
-    EXPECT_FALSE(w.Menu("QuestionsLockQuestions")->Visible());
+    EXPECT_FALSE(w.Menu(TestWindowMenu::QuestionsLockQuestions)->Visible());
     EXPECT_FALSE(w.txtAnswer->Visible());
     EXPECT_FALSE(w.txtSA->Visible());
-    EXPECT_TRUE(Offered(w, "RenumberQuestions"));
-    EXPECT_FALSE(w.Menu("RenumberDatabase")->Visible());
-    EXPECT_FALSE(w.Menu("RenumberDatabase")->Enabled());
+    EXPECT_TRUE(Offered(w, TestWindowMenu::RenumberQuestions));
+    EXPECT_FALSE(w.Menu(TestWindowMenu::RenumberDatabase)->Visible());
+    EXPECT_FALSE(w.Menu(TestWindowMenu::RenumberDatabase)->Enabled());
     EXPECT_TRUE(Modal().Shown().empty());
 
     // The first answer of the new test counts, and the moves stay in step.
@@ -116,9 +119,9 @@ TEST_F(ChapterPopup, ARowNamedAllIsTheWholeBank)
     EXPECT_EQ(w.Questions().RecordCount(), 7);
     EXPECT_EQ(w.txtCount->Text(), "7");
     EXPECT_EQ(w.ProgressBar1->Maximum(), 7);
-    EXPECT_TRUE(Offered(w, "RenumberDatabase"));
-    EXPECT_FALSE(w.Menu("RenumberQuestions")->Visible());
-    EXPECT_FALSE(w.Menu("RenumberQuestions")->Enabled());
+    EXPECT_TRUE(Offered(w, TestWindowMenu::RenumberDatabase));
+    EXPECT_FALSE(w.Menu(TestWindowMenu::RenumberQuestions)->Visible());
+    EXPECT_FALSE(w.Menu(TestWindowMenu::RenumberQuestions)->Enabled());
 }
 
 TEST_F(ChapterPopup, AChapterWithoutQuestionsShowsAnEmptyCardWithoutAMessage)

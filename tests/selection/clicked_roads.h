@@ -4,6 +4,7 @@
 // pop-up, a saved session and the high scores it leaves.
 #include "tests/support/session_fixture.h"
 
+#include "desktop/menu_bars.h"
 #include "framework/windows.h"
 #include "selection/frm_input.h"
 
@@ -65,14 +66,14 @@ public:
     }
 
     // A Questions menu item chosen, the message record cleared first.
-    void Menu(frmMain& w, const char* item)
+    void Menu(frmMain& w, fw::MenuItemName<TestWindowMenu> item)
     {
         Modal().ClearRecord();
-        ASSERT_TRUE(w.ChooseMenu(QString::fromLatin1(item))) << item;
+        ASSERT_TRUE(w.ChooseMenu(item)) << item.Name().data();
     }
 
     // The count dialog of a random test, typed into and confirmed.
-    void RandomTest(frmMain& w, const char* item, const char* count)
+    void RandomTest(frmMain& w, fw::MenuItemName<TestWindowMenu> item, const char* count)
     {
         namespace user = test_support::user;
         Menu(w, item);
@@ -90,7 +91,7 @@ public:
     void MultiChapterTest(frmMain& w, const QStringList& chapters, const char* count)
     {
         namespace user = test_support::user;
-        Menu(w, "RandomMultiple");
+        Menu(w, TestWindowMenu::RandomMultiple);
         ASSERT_TRUE(w.canChapters->Visible());
         for (const QString& chapter : chapters)
             user::DoubleClickRow(w.List11, user::RowOf(w.List11, chapter));
@@ -138,6 +139,7 @@ public:
             ASSERT_TRUE(Db().InsertRecord("Clone", row));
         }
     }
+
 };
 
 } // namespace session_test

@@ -199,7 +199,7 @@ TEST_F(DataRoads, AnEditDuringALoadedSessionReachesTheBankAndIsShown)
     LoadSession(w);
     ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 2");
 
-    ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
     user::Click(w.txtA);
     user::Key(Qt::Key_End);
     user::Type(" (edited)");
@@ -216,7 +216,7 @@ TEST_F(DataRoads, AnEditDuringALoadedSessionReachesTheBankAndIsShown)
 TEST_F(DataRoads, TransportAddWhileANewQuestionIsEnteredWritesNothing)
 {
     frmMain& w = Open("Alpha");
-    ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
     user::Click(w.cmdNew);
     ASSERT_TRUE(w.AddMode);
     user::Click(w.txtQuestion);

@@ -44,10 +44,7 @@ public:
     }
 
 public:
-    static void Unlock(frmMain& w)
-    {
-        ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions"));
-    }
+    static void Unlock(frmMain& w) { ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions)); }
 
     // An option's text changed by typing, then "Update".
     static void EditAndUpdate(frmMain& w)
@@ -102,21 +99,28 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
          "100", "10"},
 
         // The same test narrowed, reordered or read again.
-        {"level 1 only", [](HighScoreRoads& t, frmMain& w) { t.Menu(w, "QuestionsDisplayLevel1QuestionsOnly"); },
+        {"level 1 only",
+         [](HighScoreRoads& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly); }, "100",
+         "10"},
+        {"both levels",
+         [](HighScoreRoads& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsResetToDisplayBothLevels); }, "100",
+         "10"},
+        {"shuffled", [](HighScoreRoads& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsRamdomizeQuestions); },
          "100", "10"},
-        {"both levels", [](HighScoreRoads& t, frmMain& w) { t.Menu(w, "QuestionsResetToDisplayBothLevels"); }, "100",
-         "10"},
-        {"shuffled", [](HighScoreRoads& t, frmMain& w) { t.Menu(w, "QuestionsRamdomizeQuestions"); }, "100", "10"},
-        {"in stored order", [](HighScoreRoads& t, frmMain& w) { t.Menu(w, "QuestionsOrderQuestions"); }, "100",
-         "10"},
+        {"in stored order", [](HighScoreRoads& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsOrderQuestions); },
+         "100", "10"},
         {"the chapter's wrong answers",
-         [](HighScoreRoads& t, frmMain& w) { t.Menu(w, "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter"); },
+         [](HighScoreRoads& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
+         },
          "100", "10"},
         {"the chapter's Elephant Memory",
-         [](HighScoreRoads& t, frmMain& w) { t.Menu(w, "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter"); },
+         [](HighScoreRoads& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter);
+         },
          "100", "10"},
         {"a random test of the chapter",
-         [](HighScoreRoads& t, frmMain& w) { t.RandomTest(w, "RandomFromCurrent", "2"); }, "100", "10"},
+         [](HighScoreRoads& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomFromCurrent, "2"); }, "100", "10"},
         {"a multi-chapter test of the chapter alone",
          [](HighScoreRoads& t, frmMain& w) { t.MultiChapterTest(w, {"Alpha"}, "3"); }, "100", "10"},
         {"a search that finds nothing", [](HighScoreRoads& t, frmMain& w) { t.Search(w, "no such words"); }, "100",
@@ -144,28 +148,31 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
         {"a search, then stored order",
          [](HighScoreRoads& t, frmMain& w) {
              t.Search(w, "Beta question 1");
-             t.Menu(w, "QuestionsOrderQuestions");
+             t.Menu(w, TestWindowMenu::QuestionsOrderQuestions);
          },
          "10", "10"},
         {"a search, then the chapter's wrong answers",
          [](HighScoreRoads& t, frmMain& w) {
              t.Search(w, "Beta question 1");
-             t.Menu(w, "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+             t.Menu(w, TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
          },
          "10", "10"},
         {"a tagged set", [](HighScoreRoads& t, frmMain&) { t.Hub().cmdFindNew->Push(); }, "10", "10"},
         {"a multi-chapter test",
-         [](HighScoreRoads& t, frmMain& w) { t.MultiChapterTest(w, {"Alpha", "Beta"}, "6"); }, "10", "10"},
-        {"a random test of the bank", [](HighScoreRoads& t, frmMain& w) { t.RandomTest(w, "RandomAll", "3"); },
+         [](HighScoreRoads& t, frmMain& w) {
+             t.MultiChapterTest(w, {"Alpha", "Beta"}, "6");
+         },
          "10", "10"},
+        {"a random test of the bank",
+         [](HighScoreRoads& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomAll, "3"); }, "10", "10"},
         {"every wrong answer of the bank, then the chapter's",
          [](HighScoreRoads& t, frmMain& w) {
-             t.Menu(w, "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase");
-             t.Menu(w, "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+             t.Menu(w, TestWindowMenu::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase);
+             t.Menu(w, TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
          },
          "10", "10"},
         {"the question markers cleared (the whole bank)",
-         [](HighScoreRoads& t, frmMain& w) { t.Menu(w, "ClearMarkers"); }, "10", "10"},
+         [](HighScoreRoads& t, frmMain& w) { t.Menu(w, TestWindowMenu::ClearMarkers); }, "10", "10"},
         {"a saved session", [](HighScoreRoads& t, frmMain& w) { t.LoadSession(w); }, "10", "10"},
         {"a saved session, then an edit and Update",
          [](HighScoreRoads& t, frmMain& w) {
@@ -185,7 +192,7 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
         {"the hub's Load Chapter of another chapter, then stored order",
          [](HighScoreRoads& t, frmMain& w) {
              t.LoadChapterFromHub("Beta");
-             t.Menu(w, "QuestionsOrderQuestions");
+             t.Menu(w, TestWindowMenu::QuestionsOrderQuestions);
              ASSERT_EQ(w.txtQuestion->Text(), "Beta question 1");
          },
          "10", "10"},
@@ -201,7 +208,7 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
              user::Type("B");
              user::Click(w.cmdSave);
              ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 5");
-             w.ChooseMenu("QuestionsLockQuestions");
+             w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions);
          },
          "100", "10"},
         {"a question copied to another chapter",
@@ -212,12 +219,12 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
              user::Click(w.cmdCancel);
          },
          "100", "10"},
-        {"the chapter renumbered", [](HighScoreRoads& t, frmMain& w) { t.Menu(w, "RenumberQuestions"); }, "100",
-         "10"},
+        {"the chapter renumbered", [](HighScoreRoads& t, frmMain& w) { t.Menu(w, TestWindowMenu::RenumberQuestions); },
+         "100", "10"},
         {"the chapter's Question Memory cleared",
          [](HighScoreRoads& t, frmMain& w) {
              t.Modal().AnswerYes();
-             t.Menu(w, "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter");
+             t.Menu(w, TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter);
          },
          "100", "10"},
         {"a question deleted",
@@ -226,7 +233,7 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
              t.Modal().AnswerYes();
              user::Click(w.cmdDelete);
              ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 2");
-             w.ChooseMenu("QuestionsLockQuestions");
+             w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions);
          },
          "100", "10"},
     };

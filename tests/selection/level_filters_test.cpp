@@ -26,7 +26,7 @@ QStringList Bank()
 struct FilterCase {
     const char* name;
     const char* chapter;
-    const char* item;
+    fw::MenuItemName<TestWindowMenu> item;
     QStringList questions;
 };
 
@@ -52,13 +52,17 @@ TEST_P(Filters, LoadTheirQuestionsInStoredOrderFromTheFirst)
 INSTANTIATE_TEST_SUITE_P(
     Items, Filters,
     ::testing::Values(
-        FilterCase{"Level1OfAChapter", "Anatomy", "QuestionsDisplayLevel1QuestionsOnly", {A(1), A(3)}},
-        FilterCase{"Level2OfAChapter", "Anatomy", "QuestionsDisplayLevel2QuestionsOnly", {A(2), A(4)}},
-        FilterCase{"Level1OfTheBank", "All", "QuestionsDisplayLevel1QuestionsOnly", {A(1), A(3), P(1), C(1), C(2)}},
-        FilterCase{"Level2OfTheQuotedChapter", "Pat's Öl", "QuestionsDisplayLevel2QuestionsOnly", {P(2)}},
-        FilterCase{"BothLevels", "Anatomy", "QuestionsResetToDisplayBothLevels", {A(1), A(2), A(3), A(4)}},
-        FilterCase{"OrderOfTheBank", "All", "QuestionsOrderQuestions", Bank()},
-        FilterCase{"OrderOfTheQuotedChapter", "Pat's Öl", "QuestionsOrderQuestions", {P(1), P(2)}}),
+        FilterCase{"Level1OfAChapter", "Anatomy", TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly, {A(1), A(3)}},
+        FilterCase{"Level2OfAChapter", "Anatomy", TestWindowMenu::QuestionsDisplayLevel2QuestionsOnly, {A(2), A(4)}},
+        FilterCase{"Level1OfTheBank",
+                   "All",
+                   TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly,
+                   {A(1), A(3), P(1), C(1), C(2)}},
+        FilterCase{"Level2OfTheQuotedChapter", "Pat's Öl", TestWindowMenu::QuestionsDisplayLevel2QuestionsOnly, {P(2)}},
+        FilterCase{
+            "BothLevels", "Anatomy", TestWindowMenu::QuestionsResetToDisplayBothLevels, {A(1), A(2), A(3), A(4)}},
+        FilterCase{"OrderOfTheBank", "All", TestWindowMenu::QuestionsOrderQuestions, Bank()},
+        FilterCase{"OrderOfTheQuotedChapter", "Pat's Öl", TestWindowMenu::QuestionsOrderQuestions, {P(1), P(2)}}),
     [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MemoryBankTest, AnswersCountedBeforeAFilterStayCounted)
@@ -71,7 +75,7 @@ TEST_F(MemoryBankTest, AnswersCountedBeforeAFilterStayCounted)
         Wait(1);
     }
     ASSERT_EQ(ScoreBox(w), "3/0/3/100");
-    w.ChooseMenu("QuestionsDisplayLevel2QuestionsOnly");
+    w.ChooseMenu(TestWindowMenu::QuestionsDisplayLevel2QuestionsOnly);
     EXPECT_EQ(ScoreBox(w), "3/0/3/100");
     ExpectOnPosition(w, 1, A(2));
     EXPECT_EQ(w.lblX->Text(), "X") << "position 1 was answered in this test";
@@ -88,7 +92,7 @@ TEST_F(MemoryBankTest, AChapterWithoutTheLevelGoesBackToTheHubStoringTheTestAsFi
     SetSetting("Chapter", "Stored before");
     frmMain& w = OpenTest("Cardio");
     Hub().Hide();
-    w.ChooseMenu("QuestionsDisplayLevel2QuestionsOnly");
+    w.ChooseMenu(TestWindowMenu::QuestionsDisplayLevel2QuestionsOnly);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{"THERE ARE NO LEVEL 2 QUESTIONS."});
     EXPECT_FALSE(fw::IsOpen<frmMain>());
     EXPECT_TRUE(Hub().Visible());
@@ -99,7 +103,7 @@ TEST_F(MemoryBankTest, ALevelOneFilterOfAnEmptySetGoesBackToTheHubToo)
 {
     frmMain& w = OpenTest("Anatomy");
     w.FollowChapter(chapters::RowNamed(w.ZelD, "No such chapter"));
-    w.ChooseMenu("QuestionsDisplayLevel1QuestionsOnly");
+    w.ChooseMenu(TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{"THERE ARE NO LEVEL 1 QUESTIONS."});
     EXPECT_FALSE(fw::IsOpen<frmMain>());
 }
@@ -108,9 +112,10 @@ TEST_F(MemoryBankTest, OrdersOfAnEmptyChapterShowAnEmptyCardWithoutAMessage)
 {
     frmMain& w = OpenTest("Anatomy");
     w.FollowChapter(chapters::RowNamed(w.ZelD, "No such chapter"));
-    for (const char* item :
-         {"QuestionsResetToDisplayBothLevels", "QuestionsOrderQuestions", "QuestionsRamdomizeQuestions"}) {
-        SCOPED_TRACE(item);
+    for (fw::MenuItemName<TestWindowMenu> item :
+         {TestWindowMenu::QuestionsResetToDisplayBothLevels, TestWindowMenu::QuestionsOrderQuestions,
+          TestWindowMenu::QuestionsRamdomizeQuestions}) {
+        SCOPED_TRACE(item.Name().data());
         w.ChooseMenu(item);
         EXPECT_EQ(w.txtQuestion->Text(), "");
         EXPECT_EQ(w.txtCount->Text(), "0");
@@ -123,10 +128,10 @@ TEST_F(MemoryBankTest, OrdersOfAnEmptyChapterShowAnEmptyCardWithoutAMessage)
 TEST_F(MemoryBankTest, ShufflingGivesEveryQuestionOnceInANewOrderEachTime)
 {
     frmMain& w = OpenTest("All");
-    w.ChooseMenu("QuestionsDisplayLevel1QuestionsOnly");
+    w.ChooseMenu(TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly);
     QStringList orders;
     for (int i = 0; i < 12; ++i) {
-        w.ChooseMenu("QuestionsRamdomizeQuestions");
+        w.ChooseMenu(TestWindowMenu::QuestionsRamdomizeQuestions);
         QStringList shuffled = Loaded(w);
         ExpectOnPosition(w, 1, shuffled.front());
         orders << shuffled.join("|");
@@ -137,14 +142,14 @@ TEST_F(MemoryBankTest, ShufflingGivesEveryQuestionOnceInANewOrderEachTime)
     }
     orders.removeDuplicates();
     EXPECT_GT(orders.size(), 1) << "twelve shuffles of eight questions all in one order";
-    w.ChooseMenu("QuestionsOrderQuestions");
+    w.ChooseMenu(TestWindowMenu::QuestionsOrderQuestions);
     EXPECT_EQ(Loaded(w), Bank());
 }
 
 TEST_F(MemoryBankTest, ShufflingAChapterKeepsToItsQuestions)
 {
     frmMain& w = OpenTest("pat's öl");
-    w.ChooseMenu("QuestionsRamdomizeQuestions");
+    w.ChooseMenu(TestWindowMenu::QuestionsRamdomizeQuestions);
     QStringList shuffled = Loaded(w);
     std::sort(shuffled.begin(), shuffled.end());
     EXPECT_EQ(shuffled, (QStringList{P(1), P(2)}));

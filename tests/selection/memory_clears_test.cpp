@@ -35,9 +35,9 @@ struct Memories {
 
 struct ClearCase {
     const char* name;
-    const char* chapter; // the test's chapter (txtK)
-    const char* button;  // a "Clear" of the memory panel, or
-    const char* item;    // a Questions menu item
+    const char* chapter;                                  // the test's chapter (txtK)
+    const char* button;                                   // a "Clear" of the memory panel, or
+    std::optional<fw::MenuItemName<TestWindowMenu>> item; // a Questions menu item
     QString question;
     // The columns as they are after the clear; the others stay as the bank has them.
     std::function<void(Memories&)> cleared;
@@ -61,7 +61,7 @@ protected:
         if (c.button)
             w.Get<fw::PushButton>(c.button)->Push();
         else
-            w.ChooseMenu(c.item);
+            w.ChooseMenu(*c.item);
     }
 };
 
@@ -145,12 +145,12 @@ TEST_P(Clears, ThatFailWriteNothingAndSayWhy)
 INSTANTIATE_TEST_SUITE_P(
     Members, Clears,
     ::testing::Values(
-        ClearCase{"PanelSnoop", "Anatomy", "cmdClearSnoop", nullptr,
+        ClearCase{"PanelSnoop", "Anatomy", "cmdClearSnoop", std::nullopt,
                   Asked("Are you sure you want to reset the Snoop Memory? ",
                         "The Snoop Memory keeps track of your answer choices for each question."),
                   [](Memories& m) { SetAll(m.snoop, ""); }},
         ClearCase{
-            "PanelQuestionMemoryAndHighScores", "Anatomy", "cmdClearMemory", nullptr,
+            "PanelQuestionMemoryAndHighScores", "Anatomy", "cmdClearMemory", std::nullopt,
             Asked("Are you sure you want to delete the Question Memory For The Entire Database? ", kWhyQuestionMemory),
             [](Memories& m) {
                 SetAll(m.x, "");
@@ -158,28 +158,28 @@ INSTANTIATE_TEST_SUITE_P(
                 for (QString& score : m.highScores)
                     score = score.left(score.indexOf('=') + 1);
             }},
-        ClearCase{"PanelElephant", "Anatomy", "cmdClearElephant", nullptr,
+        ClearCase{"PanelElephant", "Anatomy", "cmdClearElephant", std::nullopt,
                   Asked("Are you sure you want to delete the Elephant Memory For The Entire Database? ", kWhyElephant),
                   [](Memories& m) { SetAll(m.elephant, ""); }},
         ClearCase{
             "MenuQuestionMemoryOfTheBank", "Anatomy", nullptr,
-            "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase",
+            TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsFullDatabase,
             Asked("Are you sure you want to delete the Question Memory For The Entire Database? ", kWhyQuestionMemory),
             [](Memories& m) {
                 SetAll(m.x, "");
                 SetAll(m.remember, "R");
             }},
-        ClearCase{"MenuElephantOfTheBank", "Anatomy", nullptr, "ClearAllElephantMemory",
+        ClearCase{"MenuElephantOfTheBank", "Anatomy", nullptr, TestWindowMenu::ClearAllElephantMemory,
                   Asked("Are you sure you want to delete the Elephant Memory For The Entire Database? ", kWhyElephant),
                   [](Memories& m) { SetAll(m.elephant, ""); }},
         ClearCase{"MenuQuestionMemoryOfTheQuotedChapter", "pat's öl", nullptr,
-                  "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter",
+                  TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter,
                   Asked("Are you sure you want to delete the Question Memory For This Chapter? ", kWhyQuestionMemory),
                   [](Memories& m) {
                       SetAll(m.x, "", kPats);
                       SetAll(m.remember, "R", kPats);
                   }},
-        ClearCase{"MenuElephantOfAChapter", "Anatomy", nullptr, "ClearElephantChapter",
+        ClearCase{"MenuElephantOfAChapter", "Anatomy", nullptr, TestWindowMenu::ClearElephantChapter,
                   Asked("Are you sure you want to delete the Elephant Memory For This Chapter? ", kWhyElephant),
                   [](Memories& m) { SetAll(m.elephant, "", "Anatomy"); }}),
     [](const ::testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
@@ -212,7 +212,7 @@ TEST_F(MemoryBankTest, AChapterClearHoldsTheWholeChapterAsStoredFromTheFirst)
     w.cmdNext->Push();
     Wait(1);
     Modal().AnswerYes();
-    w.ChooseMenu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter");
+    w.ChooseMenu(TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter);
     EXPECT_EQ(Loaded(w), (QStringList{A(1), A(2), A(3), A(4)}));
     ExpectOnPosition(w, 1, A(1));
     EXPECT_EQ(w.txtX->Text(), "");
@@ -222,7 +222,7 @@ TEST_F(MemoryBankTest, AChapterClearHoldsTheWholeChapterAsStoredFromTheFirst)
     EXPECT_EQ(HighScores(), (QStringList{"Anatomy=80", kPats + "=80", "Cardio=80"}));
 
     // The drill of the chapter's wrong answers is empty now.
-    w.ChooseMenu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+    w.ChooseMenu(TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
     EXPECT_FALSE(fw::IsOpen<frmMain>());
 }
 
@@ -231,7 +231,7 @@ TEST_F(MemoryBankTest, AChapterClearWithTheWholeBankLoadedClearsTheChapterNamedA
     frmMain& w = OpenTest("All");
     const QStringList before = ColumnOfAll("X");
     Modal().AnswerYes();
-    w.ChooseMenu("ClearElephantChapter");
+    w.ChooseMenu(TestWindowMenu::ClearElephantChapter);
     EXPECT_EQ(Modal().MessageTexts().last(), kNotice);
     EXPECT_EQ(ColumnOfAll("X"), before);
     EXPECT_EQ(ColumnOfAll("Elephant").filter("=X").size(), 3);
@@ -243,7 +243,7 @@ TEST_F(MemoryBankTest, ClearQuestionMarkersAsksNothingAndHoldsTheWholeBank)
 {
     frmMain& w = OpenTest("Anatomy");
     w.cmdNext->Push();
-    w.ChooseMenu("ClearMarkers");
+    w.ChooseMenu(TestWindowMenu::ClearMarkers);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{kNotice});
     EXPECT_EQ(ColumnOfAll("Remember").filter("=R").size(), 8);
     EXPECT_EQ(ColumnOfAll("X").filter(QRegularExpression("=[xX]$")).size(), 3) << "X untouched";
@@ -260,7 +260,7 @@ TEST_F(MemoryBankTest, MarkersThatCannotBeClearedAreToldWithoutTheNotice)
     ASSERT_TRUE(
         Db().SQLExecute("CREATE TRIGGER fail AFTER UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     test_support::ExpectedDbFailures expected;
-    w.ChooseMenu("ClearMarkers");
+    w.ChooseMenu(TestWindowMenu::ClearMarkers);
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
     EXPECT_TRUE(Modal().MessageTexts().front().startsWith("The change was not saved"));
     EXPECT_EQ(ColumnOfAll("Remember").filter("=R").size(), 2);

@@ -20,7 +20,7 @@ struct DrillCase {
     const char* name;
     const char* chapter; // the hub's choice, which the window opens on
     const char* button;  // a hidden button the hub presses, or
-    const char* item;    // a Questions menu item
+    std::optional<fw::MenuItemName<TestWindowMenu>> item; // a Questions menu item
     QStringList questions;
 };
 
@@ -38,7 +38,7 @@ TEST_P(Drills, HoldExactlyTheQuestionsOfTheirMemoryFromTheFirst)
     if (c.button)
         w.Get<fw::PushButton>(c.button)->Push();
     else
-        w.ChooseMenu(c.item);
+        w.ChooseMenu(*c.item);
     ASSERT_TRUE(fw::IsOpen<frmMain>());
     EXPECT_EQ(Loaded(w), c.questions);
     ExpectOnPosition(w, 1, c.questions.front());
@@ -48,40 +48,41 @@ TEST_P(Drills, HoldExactlyTheQuestionsOfTheirMemoryFromTheFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     Members, Drills,
-    ::testing::Values(DrillCase{"UnansweredOfAChapter", "Anatomy", "cmdUnanswered", nullptr, {A(3)}},
-                      DrillCase{"UnansweredOfTheBank", "All", "cmdUnanswered", nullptr, {A(3), P(2)}},
-                      DrillCase{"UnansweredOfTheQuotedChapter", "Pat's Öl", "cmdUnanswered", nullptr, {P(2)}},
-                      DrillCase{"ElephantOfAChapter", "Anatomy", "cmdElephant", nullptr, {A(1), A(2)}},
-                      DrillCase{"ElephantOfTheBank", "All", "cmdElephant", nullptr, {A(1), A(2), P(1)}},
-                      DrillCase{"WrongOfAChapter", "Anatomy", "cmdResume3", nullptr, {A(1), A(4)}},
-                      DrillCase{"WrongOfTheBank", "All", "cmdResume3", nullptr, {A(1), A(4), P(1)}},
-                      DrillCase{"MenuWrongOfThisChapter",
-                                "Pat's Öl",
-                                nullptr,
-                                "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter",
-                                {P(1)}},
-                      DrillCase{"MenuAllWrong",
-                                "Cardio",
-                                nullptr,
-                                "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase",
-                                {A(1), A(4), P(1)}},
-                      DrillCase{"MenuElephantOfThisChapter",
-                                "Anatomy",
-                                nullptr,
-                                "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter",
-                                {A(1), A(2)}},
-                      DrillCase{"MenuAllElephant", "Cardio", nullptr, "QuestionsAllElephant", {A(1), A(2), P(1)}},
-                      // A test of the whole bank has no chapter: its chapter drills drill the bank.
-                      DrillCase{"MenuWrongOfThisChapterWithTheBank",
-                                "All",
-                                nullptr,
-                                "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter",
-                                {A(1), A(4), P(1)}},
-                      DrillCase{"MenuElephantOfThisChapterWithTheBank",
-                                "All",
-                                nullptr,
-                                "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter",
-                                {A(1), A(2), P(1)}}),
+    ::testing::Values(
+        DrillCase{"UnansweredOfAChapter", "Anatomy", "cmdUnanswered", std::nullopt, {A(3)}},
+        DrillCase{"UnansweredOfTheBank", "All", "cmdUnanswered", std::nullopt, {A(3), P(2)}},
+        DrillCase{"UnansweredOfTheQuotedChapter", "Pat's Öl", "cmdUnanswered", std::nullopt, {P(2)}},
+        DrillCase{"ElephantOfAChapter", "Anatomy", "cmdElephant", std::nullopt, {A(1), A(2)}},
+        DrillCase{"ElephantOfTheBank", "All", "cmdElephant", std::nullopt, {A(1), A(2), P(1)}},
+        DrillCase{"WrongOfAChapter", "Anatomy", "cmdResume3", std::nullopt, {A(1), A(4)}},
+        DrillCase{"WrongOfTheBank", "All", "cmdResume3", std::nullopt, {A(1), A(4), P(1)}},
+        DrillCase{"MenuWrongOfThisChapter",
+                  "Pat's Öl",
+                  nullptr,
+                  TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter,
+                  {P(1)}},
+        DrillCase{"MenuAllWrong",
+                  "Cardio",
+                  nullptr,
+                  TestWindowMenu::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase,
+                  {A(1), A(4), P(1)}},
+        DrillCase{"MenuElephantOfThisChapter",
+                  "Anatomy",
+                  nullptr,
+                  TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter,
+                  {A(1), A(2)}},
+        DrillCase{"MenuAllElephant", "Cardio", nullptr, TestWindowMenu::QuestionsAllElephant, {A(1), A(2), P(1)}},
+        // A test of the whole bank has no chapter: its chapter drills drill the bank.
+        DrillCase{"MenuWrongOfThisChapterWithTheBank",
+                  "All",
+                  nullptr,
+                  TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter,
+                  {A(1), A(4), P(1)}},
+        DrillCase{"MenuElephantOfThisChapterWithTheBank",
+                  "All",
+                  nullptr,
+                  TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter,
+                  {A(1), A(2), P(1)}}),
     [](const ::testing::TestParamInfo<DrillCase>& info) { return std::string(info.param.name); });
 
 // The hub's members choose between bank and chapter by the hub's choice, but
@@ -106,7 +107,7 @@ TEST_F(MemoryBankTest, AMenuDrillDuringATestKeepsTheCountsAndStandsOnItsFirstQue
     ASSERT_EQ(ScoreBox(w), "2/0/2/100");
     ASSERT_EQ(w.txtSet->Text(), "2");
 
-    w.ChooseMenu("QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase");
+    w.ChooseMenu(TestWindowMenu::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase);
     EXPECT_EQ(ScoreBox(w), "2/0/2/100");
     EXPECT_EQ(w.txtK->Text(), "Cardio");
     ExpectOnPosition(w, 1, A(1));
@@ -132,9 +133,9 @@ TEST_F(MemoryBankTest, ARightAnswerDropsTheQuestionFromTheNextWrongAnswerDrillBu
     w.cmdResume3->Push();
     Pick(w, 'B');
     EXPECT_EQ(Column(A(1), "X"), "");
-    w.ChooseMenu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+    w.ChooseMenu(TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
     EXPECT_EQ(Loaded(w), QStringList{A(4)});
-    w.ChooseMenu("QuestionsDrillQuestionsSavedInElephantModeCurrentChapter");
+    w.ChooseMenu(TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter);
     EXPECT_EQ(Loaded(w), (QStringList{A(1), A(2)}));
 }
 
@@ -144,7 +145,7 @@ struct EmptyCase {
     const char* name;
     const char* chapter;
     const char* button;
-    const char* item;
+    std::optional<fw::MenuItemName<TestWindowMenu>> item;
     QString message;
 };
 
@@ -169,7 +170,7 @@ TEST_P(EmptyDrills, TellGoBackToTheHubAndStoreTheTestAsFileExitDoes)
     if (c.button)
         w.Get<fw::PushButton>(c.button)->Push();
     else
-        w.ChooseMenu(c.item);
+        w.ChooseMenu(*c.item);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{c.message});
     EXPECT_FALSE(fw::IsOpen<frmMain>());
     EXPECT_TRUE(Hub().Visible());
@@ -181,27 +182,29 @@ TEST_P(EmptyDrills, TellGoBackToTheHubAndStoreTheTestAsFileExitDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Members, EmptyDrills,
-    ::testing::Values(EmptyCase{"Unanswered", "Cardio", "cmdUnanswered", nullptr,
+    ::testing::Values(EmptyCase{"Unanswered", "Cardio", "cmdUnanswered", std::nullopt,
                                 "You have no unanswered questions currently stored."},
-                      EmptyCase{"WrongFromTheHub", "Cardio", "cmdResume3", nullptr, kNoWrongAnswers},
+                      EmptyCase{"WrongFromTheHub", "Cardio", "cmdResume3", std::nullopt, kNoWrongAnswers},
                       EmptyCase{"MenuWrongOfThisChapter", "Cardio", nullptr,
-                                "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter", kNoWrongAnswers},
+                                TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter,
+                                kNoWrongAnswers},
                       EmptyCase{"MenuElephantOfThisChapter", "Cardio", nullptr,
-                                "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter", kNoWrongAnswers}),
+                                TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter,
+                                kNoWrongAnswers}),
     [](const ::testing::TestParamInfo<EmptyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MemoryBankTest, TheWholeBankDrillsFromTheMenuAreEmptyOnlyWithoutAnyMark)
 {
     ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Elephant = ''"));
-    const std::pair<const char*, const char*> drills[] = {
-        {"Anatomy", "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"},
-        {"Anatomy", "QuestionsAllElephant"},
+    const std::pair<const char*, fw::MenuItemName<TestWindowMenu>> drills[] = {
+        {"Anatomy", TestWindowMenu::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase},
+        {"Anatomy", TestWindowMenu::QuestionsAllElephant},
         // The chapter's drills of a test of the whole bank: the bank has none.
-        {"All", "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter"},
-        {"All", "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter"},
+        {"All", TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter},
+        {"All", TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter},
     };
     for (const auto& [chapter, item] : drills) {
-        SCOPED_TRACE(item);
+        SCOPED_TRACE(item.Name().data());
         Modal().ClearRecord();
         frmMain& w = OpenTest(chapter);
         w.ChooseMenu(item);
@@ -279,7 +282,7 @@ TEST_F(MemoryBankTest, AFailingSelectIsAnEmptyDrill)
     frmMain& w = OpenTest("Anatomy");
     ASSERT_TRUE(Db().SQLExecute("ALTER TABLE Questions RENAME TO Gone"));
     test_support::ExpectedDbFailures expected;
-    w.ChooseMenu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+    w.ChooseMenu(TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{kNoWrongAnswers});
     EXPECT_FALSE(fw::IsOpen<frmMain>());
     EXPECT_FALSE(expected.Failures().empty());

@@ -25,7 +25,7 @@ protected:
     frmMain& OpenPanel()
     {
         frmMain& w = OpenTest("Alpha");
-        w.ChooseMenu("RandomMultiple");
+        w.ChooseMenu(TestWindowMenu::RandomMultiple);
         return w;
     }
 
@@ -89,7 +89,7 @@ TEST_F(MultiChapterPanel, OpeningAgainStartsFromEmptyLists)
     frmMain& w = OpenPanel();
     DoubleClick(w.List11, "Gamma");
     w.cmdCancel1->Push();
-    w.ChooseMenu("RandomMultiple");
+    w.ChooseMenu(TestWindowMenu::RandomMultiple);
     EXPECT_EQ(Rows(w.List11), QStringList({"Alpha", "Bob's Notes", "Gamma", "Delta"}));
     EXPECT_TRUE(Rows(w.List12).isEmpty());
     DoubleClick(w.List11, "Delta");
@@ -112,7 +112,7 @@ TEST_F(MultiChapterPanel, CreateTestDrawsFromTheChosenChaptersOnly)
     EXPECT_EQ(w.txtK->Text(), "Alpha") << "the key stays";
     EXPECT_EQ(w.txtCorrect->Text(), "4");
 
-    w.ChooseMenu("RandomMultiple");
+    w.ChooseMenu(TestWindowMenu::RandomMultiple);
     DoubleClick(w.List11, "Bob's Notes");
     DoubleClick(w.List11, "Delta");
     w.txtNum->SetText("100");
@@ -224,7 +224,7 @@ TEST_F(MultiChapterPanel, TheTwoPanelsOverTheCardExcludeEachOther)
     w.cmdRecall->Push();
     EXPECT_FALSE(w.canChapters->Visible());
     EXPECT_TRUE(w.CanRecall->Visible());
-    w.ChooseMenu("RandomMultiple");
+    w.ChooseMenu(TestWindowMenu::RandomMultiple);
     EXPECT_FALSE(w.CanRecall->Visible());
     EXPECT_TRUE(w.canChapters->Visible());
     EXPECT_TRUE(w.cmdRecall->Enabled());

@@ -97,34 +97,41 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
     const PickState freshCard = PickStateOf(fresh);
     EXPECT_EQ(freshCard, PickState{});
     EXPECT_EQ(ScoreBox(fresh), "0/0/0/0");
-    ASSERT_TRUE(fresh.ChooseMenu("FileExit"));
+    ASSERT_TRUE(fresh.ChooseMenu(TestWindowMenu::FileExit));
     fw::registry::FlushClosed();
 
     const Case cases[] = {
         // A new test: the counters from 0, the marks cleared.
-        {"the pop-up's other chapter", [](NewStart&, frmMain& w) { PopUp(w, "Beta"); }, "Beta question 1",
-         "0/0/0/0", "1/0/1"},
-        {"the pop-up's own chapter", [](NewStart&, frmMain& w) { PopUp(w, "Alpha"); }, "Alpha question 1",
-         "0/0/0/0", "1/0/1"},
+        {"the pop-up's other chapter", [](NewStart&, frmMain& w) { PopUp(w, "Beta"); }, "Beta question 1", "0/0/0/0",
+         "1/0/1"},
+        {"the pop-up's own chapter", [](NewStart&, frmMain& w) { PopUp(w, "Alpha"); }, "Alpha question 1", "0/0/0/0",
+         "1/0/1"},
         // The test goes on: the wrong pick stays counted.
-        {"level 1 only", [](NewStart& t, frmMain& w) { t.Menu(w, "QuestionsDisplayLevel1QuestionsOnly"); },
+        {"level 1 only",
+         [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly); },
          "Alpha question 1", "0/1/0/0", "1/1/1"},
-        {"shuffled", [](NewStart& t, frmMain& w) { t.Menu(w, "QuestionsRamdomizeQuestions"); }, nullptr, "0/1/0/0",
-         "1/1/1"},
-        {"in stored order", [](NewStart& t, frmMain& w) { t.Menu(w, "QuestionsOrderQuestions"); },
+        {"shuffled", [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsRamdomizeQuestions); }, nullptr,
+         "0/1/0/0", "1/1/1"},
+        {"in stored order", [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsOrderQuestions); },
          "Alpha question 1", "0/1/0/0", "1/1/1"},
         {"a random test of the chapter",
-         [](NewStart& t, frmMain& w) { t.RandomTest(w, "RandomFromCurrent", "2"); }, nullptr, "0/1/0/0", "1/1/1"},
-        {"a random test of the bank", [](NewStart& t, frmMain& w) { t.RandomTest(w, "RandomAll", "3"); }, nullptr,
-         "0/1/0/0", "1/1/1"},
-        {"a multi-chapter test",
-         [](NewStart& t, frmMain& w) { t.MultiChapterTest(w, {"Alpha", "Beta"}, "6"); }, nullptr, "0/1/0/0",
+         [](NewStart& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomFromCurrent, "2"); }, nullptr, "0/1/0/0",
          "1/1/1"},
+        {"a random test of the bank", [](NewStart& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomAll, "3"); },
+         nullptr, "0/1/0/0", "1/1/1"},
+        {"a multi-chapter test",
+         [](NewStart& t, frmMain& w) {
+             t.MultiChapterTest(w, {"Alpha", "Beta"}, "6");
+         },
+         nullptr, "0/1/0/0", "1/1/1"},
         {"the chapter's wrong answers",
-         [](NewStart& t, frmMain& w) { t.Menu(w, "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter"); },
+         [](NewStart& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
+         },
          "Alpha question 1", "0/1/0/0", "1/1/1"},
-        {"every Elephant question of the bank", [](NewStart& t, frmMain& w) { t.Menu(w, "QuestionsAllElephant"); },
-         "Alpha question 1", "0/1/0/0", "1/1/1"},
+        {"every Elephant question of the bank",
+         [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsAllElephant); }, "Alpha question 1",
+         "0/1/0/0", "1/1/1"},
         {"the hub's Load Incorrect Questions Only",
          [](NewStart& t, frmMain&) { t.ClickOnHub(&frmContents::cmdMistakes); }, "Alpha question 1", "0/1/0/0",
          "1/1/1"},
@@ -179,7 +186,7 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         EXPECT_TRUE(w.txtSA->Visible());
         EXPECT_EQ(w.txtSA->Text(), "Correct");
         EXPECT_EQ(w.Answered(), answeredBefore + 1);
-        ASSERT_TRUE(w.ChooseMenu("FileExit"));
+        ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
         ASSERT_FALSE(fw::IsOpen<frmMain>());
         fw::registry::FlushClosed();
         EXPECT_EQ(StoredCounts(), c.stored);
@@ -202,7 +209,7 @@ TEST_F(NewStart, AnswerAfterThePopUpShowsNoVerdictOfTheCardBefore)
         EXPECT_EQ(w.txtSA->Text(), "");
         EXPECT_EQ(ScoreBox(w), "0/0/1/0");
         EXPECT_EQ(PickStateOf(w).chosen, "");
-        ASSERT_TRUE(w.ChooseMenu("FileExit"));
+        ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
         fw::registry::FlushClosed();
         EXPECT_EQ(StoredCounts(), "0/0/1");
     }

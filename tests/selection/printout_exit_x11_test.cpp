@@ -58,7 +58,7 @@ TEST_F(PrintoutExit, ExitWithNothingAnsweredLeavesTheLastSession)
         SCOPED_TRACE(fileExit ? "File > Exit" : "Exit");
         frmMain& w = PrintTestResults();
         if (fileExit)
-            ASSERT_TRUE(w.ChooseMenu("FileExit"));
+            ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
         else
             user::Click(w.cmdExit);
         ASSERT_FALSE(fw::IsOpen<frmMain>());
@@ -122,7 +122,7 @@ TEST_F(PrintoutExit, EveryWindowOpenedForAPrintoutLeavesTheLastSession)
             EXPECT_EQ(w.txtQuestion->Text(), road.loaded);
             ASSERT_TRUE(user::Activate(w));
             if (fileExit)
-                ASSERT_TRUE(w.ChooseMenu("FileExit"));
+                ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
             else
                 user::Click(w.cmdExit);
             ASSERT_FALSE(fw::IsOpen<frmMain>());

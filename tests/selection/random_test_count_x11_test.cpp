@@ -3,6 +3,8 @@
 // test window stays as it was.
 #include "tests/support/session_fixture.h"
 
+#include "tests/support/case_printer.h"
+
 #include "framework/windows.h"
 #include "selection/frm_input.h"
 #include "tests/support/user_input.h"
@@ -14,7 +16,7 @@ namespace {
 
 namespace user = test_support::user;
 
-class RandomTestCount : public SessionTest, public ::testing::WithParamInterface<const char*> {
+class RandomTestCount : public SessionTest, public ::testing::WithParamInterface<fw::MenuItemName<TestWindowMenu>> {
 protected:
     void SetUp() override
     {
@@ -25,7 +27,7 @@ protected:
 
 TEST_P(RandomTestCount, ACountOfZeroIsRefusedAndTheDialogStays)
 {
-    const char* item = GetParam();
+    const fw::MenuItemName<TestWindowMenu> item = GetParam();
     frmMain& w = OpenTest("Alpha");
     ASSERT_TRUE(user::Activate(w));
     const QString question = w.txtQuestion->Text();
@@ -53,7 +55,8 @@ TEST_P(RandomTestCount, ACountOfZeroIsRefusedAndTheDialogStays)
     EXPECT_EQ(w.Questions().RecordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuItems, RandomTestCount, ::testing::Values("RandomFromCurrent", "RandomAll"));
+INSTANTIATE_TEST_SUITE_P(MenuItems, RandomTestCount,
+                         ::testing::Values(TestWindowMenu::RandomFromCurrent, TestWindowMenu::RandomAll));
 
 class RandomTestCountRoads : public SessionTest {
 protected:
@@ -76,14 +79,14 @@ TEST_F(RandomTestCountRoads, ACountTooLargeForANumberIsToldSo)
     const Road roads[] = {
         {"the chapter's count dialog",
          [](frmMain& w) {
-             w.ChooseMenu("RandomFromCurrent");
+             w.ChooseMenu(TestWindowMenu::RandomFromCurrent);
              frmInput& dialog = fw::Win<frmInput>();
              EXPECT_TRUE(user::Activate(dialog));
              return std::pair{dialog.txtInput, dialog.cmdOK};
          }},
         {"the bank's count dialog",
          [](frmMain& w) {
-             w.ChooseMenu("RandomAll");
+             w.ChooseMenu(TestWindowMenu::RandomAll);
              frmInput& dialog = fw::Win<frmInput>();
              EXPECT_TRUE(user::Activate(dialog));
              return std::pair{dialog.txtInput, dialog.cmdOK};

@@ -56,7 +56,7 @@ protected:
     }
 
     // The menu item, then the count typed into the dialog and Ok.
-    frmInput& AskFor(frmMain& w, const char* item, const QString& typed)
+    frmInput& AskFor(frmMain& w, fw::MenuItemName<TestWindowMenu> item, const QString& typed)
     {
         EXPECT_TRUE(w.ChooseMenu(item));
         EXPECT_TRUE(fw::IsOpen<frmInput>());
@@ -79,7 +79,7 @@ protected:
 TEST_F(RandomTests, TheDialogAsksForTheCountAndKnowsItsOpener)
 {
     frmMain& w = OpenTest("Alpha");
-    EXPECT_TRUE(w.ChooseMenu("RandomFromCurrent"));
+    EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::RandomFromCurrent));
     frmInput& dialog = fw::Win<frmInput>();
     EXPECT_EQ(dialog.lblTitle->Text(), "How Many Questions Would Like For This Test?");
     EXPECT_EQ(dialog.txtTrace->Text(), "1");
@@ -94,7 +94,7 @@ TEST_F(RandomTests, TheDialogAsksForTheCountAndKnowsItsOpener)
     dialog.cmdCancel->Push();
     EXPECT_FALSE(fw::IsOpen<frmInput>());
 
-    EXPECT_TRUE(w.ChooseMenu("RandomAll"));
+    EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::RandomAll));
     EXPECT_EQ(fw::Win<frmInput>().txtTrace->Text(), "2");
     EXPECT_EQ(fw::Win<frmInput>().txtInput->Text(), "") << "each opening starts with an empty count";
 }
@@ -105,7 +105,7 @@ TEST_F(RandomTests, ARandomTestOfTheChapterKeepsKeyCountersAndMarks)
     w.cmdNext->Push();
     w.txtCorrect->SetText("2");
     w.txtCount1->SetText("3");
-    AskFor(w, "RandomFromCurrent", "5");
+    AskFor(w, TestWindowMenu::RandomFromCurrent, "5");
     EXPECT_FALSE(fw::IsOpen<frmInput>());
     EXPECT_EQ(w.txtInput->Text(), "5");
     EXPECT_EQ(w.Questions().RecordCount(), 5);
@@ -120,12 +120,12 @@ TEST_F(RandomTests, ARandomTestOfTheChapterKeepsKeyCountersAndMarks)
 TEST_F(RandomTests, CountsBeyondTheChapterAndZero)
 {
     frmMain& w = OpenTest("Bob's Notes");
-    AskFor(w, "RandomFromCurrent", "50");
+    AskFor(w, TestWindowMenu::RandomFromCurrent, "50");
     EXPECT_EQ(w.Questions().RecordCount(), 3) << "a chapter whose name holds a quote, all of it";
     ExpectStandingOn(w, 1, 3);
     // No test of nothing: the dialog says so and stays, the test stays.
     const QString question = w.txtQuestion->Text();
-    frmInput& dialog = AskFor(w, "RandomFromCurrent", " 0 ");
+    frmInput& dialog = AskFor(w, TestWindowMenu::RandomFromCurrent, " 0 ");
     EXPECT_EQ(Modal().MessageTexts(),
               QStringList({"A test needs at least one question. Please enter a number greater than 0."}));
     EXPECT_TRUE(fw::IsOpen<frmInput>());
@@ -137,15 +137,15 @@ TEST_F(RandomTests, CountsBeyondTheChapterAndZero)
 TEST_F(RandomTests, ARandomTestOfTheBankMakesTheKeyAll)
 {
     frmMain& w = OpenTest("Gamma");
-    AskFor(w, "RandomAll", "12");
+    AskFor(w, TestWindowMenu::RandomAll, "12");
     EXPECT_EQ(w.Questions().RecordCount(), 12);
     EXPECT_EQ(w.txtK->Text(), "All");
     ExpectStandingOn(w, 1, 12);
-    AskFor(w, "RandomAll", "100");
+    AskFor(w, TestWindowMenu::RandomAll, "100");
     EXPECT_EQ(ChaptersOf(w).size(), 3);
     EXPECT_EQ(w.Questions().RecordCount(), 15);
     // The key "All" is no chapter: a chapter test of it finds nothing.
-    AskFor(w, "RandomFromCurrent", "5");
+    AskFor(w, TestWindowMenu::RandomFromCurrent, "5");
     EXPECT_EQ(w.Questions().RecordCount(), 0);
 }
 
@@ -164,7 +164,7 @@ TEST_F(RandomTests, ACountThatIsNoWholeNumberIsRefusedAndTheDialogStays)
     for (const auto& [typed, told] : cases) {
         SCOPED_TRACE(typed);
         Modal().ClearRecord();
-        frmInput& dialog = AskFor(w, "RandomFromCurrent", QString::fromUtf8(typed));
+        frmInput& dialog = AskFor(w, TestWindowMenu::RandomFromCurrent, QString::fromUtf8(typed));
         EXPECT_EQ(Modal().MessageTexts(), QStringList({told}));
         EXPECT_TRUE(fw::IsOpen<frmInput>());
         EXPECT_EQ(dialog.txtInput->Text(), QString::fromUtf8(typed));
@@ -175,7 +175,7 @@ TEST_F(RandomTests, ACountThatIsNoWholeNumberIsRefusedAndTheDialogStays)
 TEST_F(RandomTests, OkOnAnEmptyFieldDoesNothing)
 {
     frmMain& w = OpenTest("Alpha");
-    AskFor(w, "RandomFromCurrent", "");
+    AskFor(w, TestWindowMenu::RandomFromCurrent, "");
     EXPECT_TRUE(Modal().Shown().empty());
     EXPECT_TRUE(fw::IsOpen<frmInput>());
     EXPECT_EQ(w.Questions().RecordCount(), 8);
@@ -207,7 +207,7 @@ TEST_F(RandomTests, TwoDrawsOfTheSameChapterDiffer)
     frmMain& w = OpenTest("Alpha");
     QSet<QString> orders;
     for (int draw = 0; draw < 8; ++draw) {
-        AskFor(w, "RandomFromCurrent", "8");
+        AskFor(w, TestWindowMenu::RandomFromCurrent, "8");
         orders.insert(TestQuestions(w).join('|'));
     }
     EXPECT_GT(orders.size(), 1) << "eight draws of eight questions in one order: not random";

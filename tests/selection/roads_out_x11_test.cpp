@@ -73,45 +73,82 @@ struct Case {
 TEST_F(RoadsOut, AWindowThatClosesItselfStoresItsTestAsFileExitDoes)
 {
     const Case cases[] = {
-        {"Ctrl+I without wrong answers", "Beta", true, [](RoadsOut&, frmMain& w) { Keys(w, Qt::Key_I); },
-         {kNoWrongAnswers}, "Beta at 2: 1/0/1"},
-        {"the chapter's Elephant drill without questions", "Beta", true,
-         [](RoadsOut& t, frmMain& w) { t.Menu(w, "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter"); },
-         {kNoWrongAnswers}, "Beta at 2: 1/0/1"},
-        {"every wrong answer of a bank without any", "Beta", true,
-         [](RoadsOut& t, frmMain& w) { t.Menu(w, "QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase"); },
-         {kNoWrongAnswers}, "Beta at 2: 1/0/1"},
-        {"Ctrl+E without Elephant questions", "Beta", true, [](RoadsOut&, frmMain& w) { Keys(w, Qt::Key_E); },
-         {kNoWrongAnswers}, "Beta at 2: 1/0/1"},
-        {"level 2 of a chapter without any", "Alpha", false,
-         [](RoadsOut& t, frmMain& w) { t.Menu(w, "QuestionsDisplayLevel2QuestionsOnly"); },
-         {"THERE ARE NO LEVEL 2 QUESTIONS."}, "Alpha at 2: 0/1/1"},
-        {"the hub's Load Incorrect Questions Only without any", "Beta", true,
-         [](RoadsOut& t, frmMain&) { t.ClickOnHub(&frmContents::cmdMistakes); }, {kNoWrongAnswers},
+        {"Ctrl+I without wrong answers",
+         "Beta",
+         true,
+         [](RoadsOut&, frmMain& w) { Keys(w, Qt::Key_I); },
+         {kNoWrongAnswers},
          "Beta at 2: 1/0/1"},
-        {"the hub's Resume Test answered No", "Alpha", false,
+        {"the chapter's Elephant drill without questions",
+         "Beta",
+         true,
+         [](RoadsOut& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter);
+         },
+         {kNoWrongAnswers},
+         "Beta at 2: 1/0/1"},
+        {"every wrong answer of a bank without any",
+         "Beta",
+         true,
+         [](RoadsOut& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase);
+         },
+         {kNoWrongAnswers},
+         "Beta at 2: 1/0/1"},
+        {"Ctrl+E without Elephant questions",
+         "Beta",
+         true,
+         [](RoadsOut&, frmMain& w) { Keys(w, Qt::Key_E); },
+         {kNoWrongAnswers},
+         "Beta at 2: 1/0/1"},
+        {"level 2 of a chapter without any",
+         "Alpha",
+         false,
+         [](RoadsOut& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsDisplayLevel2QuestionsOnly); },
+         {"THERE ARE NO LEVEL 2 QUESTIONS."},
+         "Alpha at 2: 0/1/1"},
+        {"the hub's Load Incorrect Questions Only without any",
+         "Beta",
+         true,
+         [](RoadsOut& t, frmMain&) { t.ClickOnHub(&frmContents::cmdMistakes); },
+         {kNoWrongAnswers},
+         "Beta at 2: 1/0/1"},
+        {"the hub's Resume Test answered No",
+         "Alpha",
+         false,
          [](RoadsOut& t, frmMain&) {
              t.Modal().AnswerNo();
              t.ClickOnHub(&frmContents::cmdReLoad);
          },
-         {"Are you sure you would like to resume the last saved test? "}, "Alpha at 2: 0/1/1"},
+         {"Are you sure you would like to resume the last saved test? "},
+         "Alpha at 2: 0/1/1"},
         // A test of the whole bank: the chapter's drills are the bank's.
-        {"Ctrl+I on the bank without wrong answers", "All", true, [](RoadsOut&, frmMain& w) { Keys(w, Qt::Key_I); },
-         {kNoWrongAnswers}, "All at 2: 1/0/1"},
-        {"Ctrl+I on the bank drills its wrong answers", "All", false,
+        {"Ctrl+I on the bank without wrong answers",
+         "All",
+         true,
+         [](RoadsOut&, frmMain& w) { Keys(w, Qt::Key_I); },
+         {kNoWrongAnswers},
+         "All at 2: 1/0/1"},
+        {"Ctrl+I on the bank drills its wrong answers",
+         "All",
+         false,
          [](RoadsOut&, frmMain& w) {
              Keys(w, Qt::Key_I);
              EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1");
              EXPECT_EQ(w.Questions().RecordCount(), 1);
          },
-         {}, nullptr},
-        {"the chapter's Elephant drill on the bank drills the bank's", "All", false,
+         {},
+         nullptr},
+        {"the chapter's Elephant drill on the bank drills the bank's",
+         "All",
+         false,
          [](RoadsOut& t, frmMain& w) {
-             t.Menu(w, "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter");
+             t.Menu(w, TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter);
              EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1");
              EXPECT_EQ(w.Questions().RecordCount(), 1);
          },
-         {}, nullptr},
+         {},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +167,7 @@ TEST_F(RoadsOut, AWindowThatClosesItselfStoresItsTestAsFileExitDoes)
         EXPECT_EQ(Modal().MessageTexts(), c.messages);
         if (!c.session) {
             ASSERT_TRUE(fw::IsOpen<frmMain>());
-            ASSERT_TRUE(w.ChooseMenu("FileExit"));
+            ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
             fw::registry::FlushClosed();
             continue;
         }

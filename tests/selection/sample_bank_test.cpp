@@ -52,7 +52,7 @@ TEST_F(SampleBank, ASearchShowsOnlyTheQuestionsHoldingTheWord)
 TEST_F(SampleBank, ARandomTestOfFiveFromTheBank)
 {
     frmMain& w = OpenTheWholeBank();
-    w.ChooseMenu("RandomAll");
+    w.ChooseMenu(TestWindowMenu::RandomAll);
     fw::Win<frmInput>().txtInput->SetText("5");
     fw::Win<frmInput>().cmdOK->Push();
     EXPECT_EQ(w.Questions().RecordCount(), 5);

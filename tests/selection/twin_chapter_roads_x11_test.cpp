@@ -88,10 +88,10 @@ public:
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = '10'"));
     }
 
-    void Menu(frmMain& w, const char* item)
+    void Menu(frmMain& w, fw::MenuItemName<TestWindowMenu> item)
     {
         Modal().ClearRecord();
-        ASSERT_TRUE(w.ChooseMenu(QString::fromLatin1(item))) << item;
+        ASSERT_TRUE(w.ChooseMenu(item)) << item.Name().data();
     }
 
     int CountWhere(const QString& sql, const db::Values& values = {})
@@ -108,8 +108,8 @@ public:
         return all;
     }
 
-    static void Unlock(frmMain& w) { ASSERT_TRUE(w.ChooseMenu("QuestionsUnlockQuestions")); }
-    static void Lock(frmMain& w) { ASSERT_TRUE(w.ChooseMenu("QuestionsLockQuestions")); }
+    static void Unlock(frmMain& w) { ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions)); }
+    static void Lock(frmMain& w) { ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions)); }
 
     // The chapter pop-up's row of the chapter, chosen with the arrow keys:
     // typing would find the first spelling of either twin.
@@ -142,19 +142,22 @@ TEST_P(TwinChapterRoads, EveryChapterQueryOfTheTestSelectsItsRowsQuestionsAndIts
     const Case cases[] = {
         {"opened from the hub", [](TwinChapterRoads&, frmMain&, const Twin&) {}, 3, 2},
         {"level 1 only",
-         [](TwinChapterRoads& t, frmMain& w, const Twin&) { t.Menu(w, "QuestionsDisplayLevel1QuestionsOnly"); }, 3,
-         1},
+         [](TwinChapterRoads& t, frmMain& w, const Twin&) {
+             t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly);
+         },
+         3, 1},
         {"both levels",
          [](TwinChapterRoads& t, frmMain& w, const Twin&) {
-             t.Menu(w, "QuestionsDisplayLevel1QuestionsOnly");
-             t.Menu(w, "QuestionsResetToDisplayBothLevels");
+             t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly);
+             t.Menu(w, TestWindowMenu::QuestionsResetToDisplayBothLevels);
          },
          3, 2},
-        {"shuffled", [](TwinChapterRoads& t, frmMain& w, const Twin&) { t.Menu(w, "QuestionsRamdomizeQuestions"); },
+        {"shuffled",
+         [](TwinChapterRoads& t, frmMain& w, const Twin&) { t.Menu(w, TestWindowMenu::QuestionsRamdomizeQuestions); },
          3, 2},
         {"a random test of 9 of the chapter",
          [](TwinChapterRoads& t, frmMain& w, const Twin&) {
-             t.Menu(w, "RandomFromCurrent");
+             t.Menu(w, TestWindowMenu::RandomFromCurrent);
              ASSERT_TRUE(fw::IsOpen<frmInput>());
              frmInput& dialog = fw::Win<frmInput>();
              ASSERT_TRUE(user::Activate(dialog));
@@ -166,17 +169,17 @@ TEST_P(TwinChapterRoads, EveryChapterQueryOfTheTestSelectsItsRowsQuestionsAndIts
          3, 2},
         {"the chapter's wrong answers",
          [](TwinChapterRoads& t, frmMain& w, const Twin&) {
-             t.Menu(w, "QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+             t.Menu(w, TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
          },
          1, 1},
         {"the chapter's Elephant Memory",
          [](TwinChapterRoads& t, frmMain& w, const Twin&) {
-             t.Menu(w, "QuestionsDrillQuestionsSavedInElephantModeCurrentChapter");
+             t.Menu(w, TestWindowMenu::QuestionsDrillQuestionsSavedInElephantModeCurrentChapter);
          },
          1, 1},
         {"a multi-chapter test of the chapter's row alone",
          [](TwinChapterRoads& t, frmMain& w, const Twin& twin) {
-             t.Menu(w, "RandomMultiple");
+             t.Menu(w, TestWindowMenu::RandomMultiple);
              user::DoubleClickRow(w.List11, user::RowOf(w.List11, twin.name));
              user::Click(w.txtNum);
              user::Type("9");
@@ -189,7 +192,7 @@ TEST_P(TwinChapterRoads, EveryChapterQueryOfTheTestSelectsItsRowsQuestionsAndIts
         {"the chapter's Question Memory cleared",
          [](TwinChapterRoads& t, frmMain& w, const Twin& twin) {
              t.Modal().AnswerYes();
-             t.Menu(w, "QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter");
+             t.Menu(w, TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter);
              EXPECT_EQ(t.CountWhere("SELECT COUNT(*) FROM Questions WHERE X = 'X' AND Chapter = ?", {twin.name}), 0);
              EXPECT_EQ(t.CountWhere("SELECT COUNT(*) FROM Questions WHERE X = 'X' AND Chapter = ?", {twin.other}), 1)
                  << "the twin's memory stays";
@@ -197,7 +200,7 @@ TEST_P(TwinChapterRoads, EveryChapterQueryOfTheTestSelectsItsRowsQuestionsAndIts
          3, 2},
         {"the chapter renumbered",
          [](TwinChapterRoads& t, frmMain& w, const Twin& twin) {
-             t.Menu(w, "RenumberQuestions");
+             t.Menu(w, TestWindowMenu::RenumberQuestions);
              EXPECT_EQ(t.CountWhere("SELECT COUNT(*) FROM Questions WHERE QNUM = '1' AND Chapter = ?", {twin.name}),
                        1);
              EXPECT_EQ(t.CountWhere("SELECT COUNT(*) FROM Questions WHERE QNUM = '9' AND Chapter = ?", {twin.other}),
@@ -302,7 +305,7 @@ TEST_P(TwinChapterRoads, ATestFollowsItsRowThroughARename)
         }
 
         ASSERT_TRUE(user::Activate(w));
-        Menu(w, "QuestionsOrderQuestions");
+        Menu(w, TestWindowMenu::QuestionsOrderQuestions);
         EXPECT_EQ(w.LoadedCount(), twin.own) << "the renamed row's questions read again";
         AnswerRightly(w);
         user::Click(w.cmdExit);

@@ -45,9 +45,9 @@ TEST_F(WrongAnswersRoad, DrillResumeAndClearOfAChapter)
     EXPECT_EQ(resumed.txtSet->Text(), "4");
 
     // The Questions menu's drill of the chapter holds exactly those three.
-    resumed.ChooseMenu("QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter");
+    resumed.ChooseMenu(TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
     EXPECT_EQ(Loaded(resumed), wrong);
-    resumed.ChooseMenu("FileExit");
+    resumed.ChooseMenu(TestWindowMenu::FileExit);
 
     // So does "Load Incorrect Questions Only", beside the hub.
     hub.cmdMistakes->Push();
@@ -57,7 +57,7 @@ TEST_F(WrongAnswersRoad, DrillResumeAndClearOfAChapter)
 
     // Clearing the chapter's memory empties the drill.
     Modal().AnswerYes();
-    drilled.ChooseMenu("QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter");
+    drilled.ChooseMenu(TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter);
     EXPECT_EQ(Modal().MessageTexts().last(), "Please exit out of chapter for changes to take effect.");
     Modal().ClearRecord();
     hub.cmdMistakes->Push();

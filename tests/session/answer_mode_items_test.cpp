@@ -4,15 +4,23 @@
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
 
+#include "desktop/menu_bars.h"
 #include "framework/menu.h"
+
+#include <optional>
 
 namespace session_test {
 namespace {
 
+// The four items of which the chosen one is hidden.
+const fw::MenuItemName<TestWindowMenu> kModeItems[] = {
+    TestWindowMenu::mnuUserAnswerButton, TestWindowMenu::mnuBipassAnswerButton, TestWindowMenu::OptionsTurboAnswer,
+    TestWindowMenu::OptionsDontTell};
+
 struct ModeItemCase {
-    const char* item;
+    fw::MenuItemName<TestWindowMenu> item;
     const char* mode;
-    const char* hiddenItem; // nullptr: all four shown
+    std::optional<fw::MenuItemName<TestWindowMenu>> hiddenItem; // none: all four shown
     bool answerButton, scoreBox, cheat;
 };
 using test_support::PrintTo;
@@ -26,7 +34,7 @@ TEST_P(ChoosingAMode, StoresItAndArrangesTheWindow)
     w.cmdNext->Push();
     w.cmdNext->Push(); // the third question: its answer is C
     // Start from the opposite arrangement, so every step shows.
-    w.ChooseMenu("OptionShowCorrect");
+    w.ChooseMenu(TestWindowMenu::OptionShowCorrect);
     w.cmdAnswer2->SetVisible(!c.answerButton);
     w.grp1->SetVisible(!c.scoreBox);
     w.cmdCheat->SetVisible(!c.cheat);
@@ -34,11 +42,11 @@ TEST_P(ChoosingAMode, StoresItAndArrangesTheWindow)
     EXPECT_TRUE(w.ChooseMenu(c.item));
     EXPECT_EQ(w.txtOption->Text(), c.mode);
     EXPECT_EQ(Setting("state"), c.mode);
-    for (const char* item : {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"}) {
-        const bool hidden = c.hiddenItem && QString(item) == c.hiddenItem;
-        EXPECT_EQ(w.Menu(item)->Visible(), !hidden) << item;
+    for (fw::MenuItemName<TestWindowMenu> item : kModeItems) {
+        const bool hidden = c.hiddenItem == item;
+        EXPECT_EQ(w.Menu(item)->Visible(), !hidden) << item.Name().data();
     }
-    EXPECT_TRUE(w.Menu("OptionShowCorrect")->Visible());
+    EXPECT_TRUE(w.Menu(TestWindowMenu::OptionShowCorrect)->Visible());
     EXPECT_EQ(w.cmdAnswer2->Visible(), c.answerButton);
     EXPECT_EQ(w.grp1->Visible(), c.scoreBox);
     EXPECT_EQ(w.cmdCheat->Visible(), c.cheat);
@@ -50,25 +58,28 @@ TEST_P(ChoosingAMode, StoresItAndArrangesTheWindow)
     EXPECT_EQ(w.txtSet->Text(), "3") << "the question stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, ChoosingAMode,
-    ::testing::Values(
-        ModeItemCase{"mnuUserAnswerButton", "Use Answer Button", "mnuUserAnswerButton", true, true, false},
-        ModeItemCase{"mnuBipassAnswerButton", "Bypass Answer Button", "mnuBipassAnswerButton", false, true, false},
-        ModeItemCase{"OptionsTurboAnswer", "Turbo-Answer", "OptionsTurboAnswer", false, true, false},
-        ModeItemCase{"OptionsDontTell", "Don't Tell Me How I'm Doing", "OptionsDontTell", false, false, true},
-        ModeItemCase{"OptionShowCorrect", "Show Only Correct Answer", nullptr, false, true, false}));
+INSTANTIATE_TEST_SUITE_P(Items, ChoosingAMode,
+                         ::testing::Values(ModeItemCase{TestWindowMenu::mnuUserAnswerButton, "Use Answer Button",
+                                                        TestWindowMenu::mnuUserAnswerButton, true, true, false},
+                                           ModeItemCase{TestWindowMenu::mnuBipassAnswerButton, "Bypass Answer Button",
+                                                        TestWindowMenu::mnuBipassAnswerButton, false, true, false},
+                                           ModeItemCase{TestWindowMenu::OptionsTurboAnswer, "Turbo-Answer",
+                                                        TestWindowMenu::OptionsTurboAnswer, false, true, false},
+                                           ModeItemCase{TestWindowMenu::OptionsDontTell, "Don't Tell Me How I'm Doing",
+                                                        TestWindowMenu::OptionsDontTell, false, false, true},
+                                           ModeItemCase{TestWindowMenu::OptionShowCorrect, "Show Only Correct Answer",
+                                                        std::nullopt, false, true, false}));
 
 using ModeItems = SessionTest;
 
 TEST_F(ModeItems, TheNextTestOpensInTheChosenMode)
 {
     frmMain& w = OpenTest("Alpha");
-    w.ChooseMenu("OptionsTurboAnswer");
+    w.ChooseMenu(TestWindowMenu::OptionsTurboAnswer);
     w.cmdExit->Push();
     frmMain& next = OpenTest("Beta");
     EXPECT_EQ(next.txtOption->Text(), "Turbo-Answer");
-    EXPECT_FALSE(next.Menu("OptionsTurboAnswer")->Visible());
+    EXPECT_FALSE(next.Menu(TestWindowMenu::OptionsTurboAnswer)->Visible());
     Pick(next, 'B');
     EXPECT_EQ(next.txtSet->Text(), "2");
 }
@@ -76,14 +87,14 @@ TEST_F(ModeItems, TheNextTestOpensInTheChosenMode)
 TEST_F(ModeItems, ExactlyOneOfTheFourItemsIsHiddenAfterAnyOfThem)
 {
     frmMain& w = OpenTest("Alpha");
-    const char* items[] = {"mnuUserAnswerButton", "mnuBipassAnswerButton", "OptionsTurboAnswer", "OptionsDontTell"};
-    for (const char* chosen : {"OptionsDontTell", "mnuBipassAnswerButton", "OptionShowCorrect", "mnuUserAnswerButton",
-                               "OptionsTurboAnswer"}) {
+    for (fw::MenuItemName<TestWindowMenu> chosen :
+         {TestWindowMenu::OptionsDontTell, TestWindowMenu::mnuBipassAnswerButton, TestWindowMenu::OptionShowCorrect,
+          TestWindowMenu::mnuUserAnswerButton, TestWindowMenu::OptionsTurboAnswer}) {
         w.ChooseMenu(chosen);
         int hidden = 0;
-        for (const char* item : items)
+        for (fw::MenuItemName<TestWindowMenu> item : kModeItems)
             hidden += w.Menu(item)->Visible() ? 0 : 1;
-        EXPECT_EQ(hidden, QString(chosen) == "OptionShowCorrect" ? 0 : 1) << chosen;
+        EXPECT_EQ(hidden, chosen == TestWindowMenu::OptionShowCorrect ? 0 : 1) << chosen.Name().data();
     }
 }
 

@@ -50,9 +50,9 @@ TEST_F(Cheat, TheModeItemsLeaveItsCaptionAlone)
     frmMain& w = OpenHidingTheScore();
     Modal().AnswerYes();
     w.cmdCheat->Push();
-    w.ChooseMenu("mnuBipassAnswerButton");
+    w.ChooseMenu(TestWindowMenu::mnuBipassAnswerButton);
     EXPECT_FALSE(w.cmdCheat->Visible());
-    w.ChooseMenu("OptionsDontTell");
+    w.ChooseMenu(TestWindowMenu::OptionsDontTell);
     EXPECT_FALSE(w.grp1->Visible());
     EXPECT_TRUE(w.cmdCheat->Visible());
     EXPECT_EQ(w.cmdCheat->Caption(), "Hide score?");

@@ -98,7 +98,7 @@ TEST_P(LeavingInterrupted, StoresNothingOfTheSession)
         if (GetParam().exitButton)
             w.cmdExit->Push();
         else
-            EXPECT_TRUE(w.ChooseMenu("FileExit"));
+            EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
         ASSERT_EQ(expected.Failures().size(), 1u);
     }
     ExpectNothingStored();

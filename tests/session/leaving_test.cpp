@@ -26,7 +26,7 @@ void Leave(frmMain& w, Way way)
     if (way == Way::ExitButton)
         w.cmdExit->Push();
     else
-        EXPECT_TRUE(w.ChooseMenu("FileExit"));
+        EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
 }
 
 class Leaving : public SessionTest, public ::testing::WithParamInterface<Way> {
@@ -108,7 +108,7 @@ TEST_P(Leaving, AfterAPauseStoresThePausedTime)
 {
     frmMain& w = OpenTest("Alpha");
     Clock().AdvanceSeconds(30);
-    w.ChooseMenu("OptionsStopStopwatch");
+    w.ChooseMenu(TestWindowMenu::OptionsStopStopwatch);
     Clock().AdvanceSeconds(600);
     Leave(w, GetParam());
     EXPECT_EQ(Setting("balloon"), "00:30");
@@ -158,7 +158,7 @@ TEST_F(HighScore, WithNoHighScoreYetAnyScoreAboveZeroIsRecorded)
 TEST_F(HighScore, FileExitRecordsNoHighScore)
 {
     SetHighScore("Alpha", "60");
-    ScoreSeventyFive().ChooseMenu("FileExit");
+    ScoreSeventyFive().ChooseMenu(TestWindowMenu::FileExit);
     EXPECT_EQ(HighScoreOf("Alpha"), "60");
     EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
 }

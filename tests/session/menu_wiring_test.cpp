@@ -12,18 +12,19 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <vector>
 
 namespace session_test {
 namespace {
 
 using MenuWiring = SessionTest;
 
-const QStringList& HandledItems()
+const std::vector<fw::MenuItemName<TestWindowMenu>>& HandledItems()
 {
-    static const QStringList items = {
-#define ITEM_NAME(item) QStringLiteral(#item),
-        FRMMAIN_MENU_ITEMS(ITEM_NAME)
-#undef ITEM_NAME
+    static const std::vector<fw::MenuItemName<TestWindowMenu>> items = {
+#define ITEM(item) TestWindowMenu::item,
+        FRMMAIN_MENU_ITEMS(ITEM)
+#undef ITEM
     };
     return items;
 }
@@ -51,11 +52,13 @@ TEST_F(MenuWiring, ThirtyEightItemsEachHaveTheirHandler)
         if (w.HasHandlerNamed("_" + entry + "_Action"))
             handled << entry;
     EXPECT_EQ(handled.size(), 38);
-    QStringList distinct = HandledItems();
+    QStringList distinct;
+    for (fw::MenuItemName<TestWindowMenu> item : HandledItems())
+        distinct << QString(item.Name());
     EXPECT_EQ(distinct.removeDuplicates(), 0);
-    for (const QString& item : HandledItems()) {
-        EXPECT_NE(w.Menu(item), nullptr) << item.toStdString();
-        EXPECT_TRUE(w.HasHandlerNamed("_" + item + "_Action")) << item.toStdString();
+    for (fw::MenuItemName<TestWindowMenu> item : HandledItems()) {
+        EXPECT_NE(w.Menu(item), nullptr) << item.Name().data();
+        EXPECT_TRUE(w.HasHandlerNamed("_" + QString(item.Name()) + "_Action")) << item.Name().data();
     }
 }
 
@@ -76,37 +79,37 @@ TEST_F(MenuWiring, EveryHandledItemDispatchesWhenChosen)
 {
     // Items that leave the window or open others come last.
     frmMain& w = OpenTest("Beta");
-    for (const QString& item : HandledItems()) {
-        if (item == "FileExit" || item == "HelpAboutMerrowind")
+    for (fw::MenuItemName<TestWindowMenu> item : HandledItems()) {
+        if (item == TestWindowMenu::FileExit || item == TestWindowMenu::HelpAboutMerrowind)
             continue;
         if (!w.Menu(item)->Visible())
             continue;
-        EXPECT_TRUE(w.ChooseMenu(item)) << item.toStdString();
-        ASSERT_TRUE(fw::IsOpen<frmMain>()) << item.toStdString();
+        EXPECT_TRUE(w.ChooseMenu(item)) << item.Name().data();
+        ASSERT_TRUE(fw::IsOpen<frmMain>()) << item.Name().data();
     }
-    EXPECT_TRUE(w.ChooseMenu("HelpAboutMerrowind"));
+    EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::HelpAboutMerrowind));
     EXPECT_TRUE(fw::IsOpen<frmAbout>());
-    EXPECT_TRUE(w.ChooseMenu("FileExit"));
+    EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
     EXPECT_FALSE(fw::IsOpen<frmMain>());
 }
 
 TEST_F(MenuWiring, AWindowOpenedAgainAnswersTheItemsAsBefore)
 {
     frmMain& first = OpenTest("Alpha");
-    first.ChooseMenu("FileExit");
+    first.ChooseMenu(TestWindowMenu::FileExit);
     frmMain& again = OpenTest("Alpha");
-    again.ChooseMenu("OptionsStopStopwatch");
+    again.ChooseMenu(TestWindowMenu::OptionsStopStopwatch);
     EXPECT_EQ(again.Timer1->Mode(), fw::Timer::kOff);
-    EXPECT_TRUE(again.ChooseMenu("FileExit"));
+    EXPECT_TRUE(again.ChooseMenu(TestWindowMenu::FileExit));
     EXPECT_FALSE(fw::IsOpen<frmMain>());
 }
 
 TEST_F(MenuWiring, TheHelpItemsOpenTheMakersPages)
 {
     frmMain& w = OpenTest("Alpha");
-    w.ChooseMenu("HelpBrindlewayWebsite");
-    w.ChooseMenu("HelpDownloadBrindlewayUserGuide");
-    w.ChooseMenu("Help_Videos");
+    w.ChooseMenu(TestWindowMenu::HelpBrindlewayWebsite);
+    w.ChooseMenu(TestWindowMenu::HelpDownloadBrindlewayUserGuide);
+    w.ChooseMenu(TestWindowMenu::Help_Videos);
     // Unlike the hub's item of the same caption, "Access Brindleway Website" leads to the user guide here.
     EXPECT_EQ(
         Web().Urls(),
@@ -116,9 +119,9 @@ TEST_F(MenuWiring, TheHelpItemsOpenTheMakersPages)
 TEST_F(MenuWiring, TheAboutItemShowsOneAboutWindow)
 {
     frmMain& w = OpenTest("Alpha");
-    w.ChooseMenu("HelpAboutMerrowind");
+    w.ChooseMenu(TestWindowMenu::HelpAboutMerrowind);
     frmAbout* about = &fw::Win<frmAbout>();
-    w.ChooseMenu("HelpAboutMerrowind");
+    w.ChooseMenu(TestWindowMenu::HelpAboutMerrowind);
     EXPECT_EQ(&fw::Win<frmAbout>(), about);
     EXPECT_TRUE(about->Visible());
 }
@@ -132,7 +135,7 @@ TEST_F(MenuWiring, SelectAllClaimsTheItemAndChangesNoSelection)
     w.txtQuestion->SetSelLength(3);
     QApplication::processEvents();
     ASSERT_TRUE(w.txtQuestion->HasFocus());
-    EXPECT_TRUE(w.ChooseMenu("EditSelectAll"));
+    EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::EditSelectAll));
     EXPECT_EQ(w.txtQuestion->SelStart(), 2);
     EXPECT_EQ(w.txtQuestion->SelText(), "pha");
 }
@@ -147,7 +150,8 @@ TEST_F(MenuWiring, CtrlAIsSelectAllsShortcutAndTheRandomTestIsReachedByItsItem)
     ASSERT_TRUE(selectAll && randomAll);
     EXPECT_EQ(selectAll->shortcut(), QKeySequence("Ctrl+A"));
     EXPECT_TRUE(randomAll->shortcut().isEmpty());
-    EXPECT_EQ(MenuBar2().Find("RandomAll")->Shortcut(), "Cmd+A") << "the item itself keeps its shortcut text";
+    EXPECT_EQ(desktop::Item(TestWindowMenu::RandomAll).Shortcut(), "Cmd+A")
+        << "the item itself keeps its shortcut text";
 }
 
 } // namespace

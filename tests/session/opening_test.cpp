@@ -19,9 +19,9 @@ namespace {
 
 using Opening = SessionTest;
 
-bool ItemShown(frmMain& w, const char* item)
+bool ItemShown(frmMain& w, fw::MenuItemName<TestWindowMenu> item)
 {
-    return w.Menu(QString::fromLatin1(item))->Visible();
+    return w.Menu(item)->Visible();
 }
 
 TEST_F(Opening, ShowsTheChaptersFirstQuestionWithTheCountersAtZero)
@@ -94,22 +94,22 @@ TEST_F(Opening, TheWholeBankIsTheTestAndOffersRenumberingTheBank)
     frmMain& w = OpenTest("All");
     EXPECT_EQ(w.txtCount->Text(), "6");
     EXPECT_EQ(w.txtCount->Text(), w.txtSqlCall->Text());
-    EXPECT_TRUE(ItemShown(w, "RenumberDatabase"));
-    EXPECT_TRUE(w.Menu("RenumberDatabase")->Enabled());
-    EXPECT_FALSE(ItemShown(w, "RenumberQuestions"));
-    EXPECT_FALSE(w.Menu("RenumberQuestions")->Enabled());
-    EXPECT_FALSE(ItemShown(w, "OptionsReviewMode"));
-    EXPECT_FALSE(ItemShown(w, "bar3"));
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::RenumberDatabase));
+    EXPECT_TRUE(w.Menu(TestWindowMenu::RenumberDatabase)->Enabled());
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::RenumberQuestions));
+    EXPECT_FALSE(w.Menu(TestWindowMenu::RenumberQuestions)->Enabled());
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::OptionsReviewMode));
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::bar3));
 }
 
 TEST_F(Opening, AChapterOffersRenumberingItsQuestionsAndReview)
 {
     frmMain& w = OpenTest("Beta");
-    EXPECT_FALSE(ItemShown(w, "RenumberDatabase"));
-    EXPECT_TRUE(ItemShown(w, "RenumberQuestions"));
-    EXPECT_TRUE(ItemShown(w, "OptionsReviewMode"));
-    EXPECT_TRUE(ItemShown(w, "bar3"));
-    EXPECT_FALSE(ItemShown(w, "QuestionsLockQuestions"));
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::RenumberDatabase));
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::RenumberQuestions));
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::OptionsReviewMode));
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::bar3));
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::QuestionsLockQuestions));
 }
 
 TEST_F(Opening, ShowsTheMediaButtonsOfTheFirstQuestionOnly)
@@ -173,11 +173,11 @@ TEST_P(OpeningInMode, ArrangesTheItemsAndButtons)
     SetSetting("state", m.state);
     frmMain& w = OpenTest("Alpha");
     EXPECT_EQ(w.txtOption->Text(), m.state);
-    EXPECT_EQ(ItemShown(w, "mnuUserAnswerButton"), m.userItem);
-    EXPECT_EQ(ItemShown(w, "mnuBipassAnswerButton"), m.bypassItem);
-    EXPECT_EQ(ItemShown(w, "OptionsTurboAnswer"), m.turboItem);
-    EXPECT_EQ(ItemShown(w, "OptionsDontTell"), m.dontTellItem);
-    EXPECT_TRUE(ItemShown(w, "OptionShowCorrect"));
+    EXPECT_EQ(ItemShown(w, TestWindowMenu::mnuUserAnswerButton), m.userItem);
+    EXPECT_EQ(ItemShown(w, TestWindowMenu::mnuBipassAnswerButton), m.bypassItem);
+    EXPECT_EQ(ItemShown(w, TestWindowMenu::OptionsTurboAnswer), m.turboItem);
+    EXPECT_EQ(ItemShown(w, TestWindowMenu::OptionsDontTell), m.dontTellItem);
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::OptionShowCorrect));
     EXPECT_EQ(w.cmdAnswer2->Visible(), m.answerButton);
     EXPECT_EQ(w.cmdCheat->Visible(), m.cheat);
     EXPECT_EQ(w.grp1->Visible(), m.scoreBox);
@@ -222,8 +222,8 @@ TEST_F(EmptyChapter, OpensTheCardForTheFirstQuestion)
                                 static_cast<fw::TextEdit*>(w.txtNotes), static_cast<fw::TextEdit*>(w.txtAnswer),
                                 static_cast<fw::TextEdit*>(w.txtLevel)})
         EXPECT_FALSE(field->ReadOnly()) << field->Name().toStdString();
-    EXPECT_FALSE(ItemShown(w, "QuestionsUnlockQuestions"));
-    EXPECT_TRUE(ItemShown(w, "QuestionsLockQuestions"));
+    EXPECT_FALSE(ItemShown(w, TestWindowMenu::QuestionsUnlockQuestions));
+    EXPECT_TRUE(ItemShown(w, TestWindowMenu::QuestionsLockQuestions));
     EXPECT_TRUE(w.Timer8->Running());
     EXPECT_TRUE(Modal().Shown().empty()) << "the offer waits until the window is open";
 }

@@ -76,7 +76,7 @@ TEST_F(LeavingThroughTheDatabase, NotesNoTestOnceItWasLeftOrWhenNoneRuns)
     unfinished_test::Note();
     EXPECT_TRUE(unfinished_test::Noted());
     SetSetting("Correct", "7");
-    w.ChooseMenu("FileExit");
+    w.ChooseMenu(TestWindowMenu::FileExit);
     fw::registry::FlushClosed();
     unfinished_test::Note();
     EXPECT_FALSE(unfinished_test::Noted());

@@ -94,15 +94,15 @@ TEST_F(Stopwatch, ResetFromTheMenuStopsAtZeroRunningOrNot)
 {
     frmMain& w = OpenTest("Alpha");
     Pass(30);
-    ASSERT_TRUE(w.ChooseMenu("OptionsResetStopwatch"));
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::OptionsResetStopwatch));
     EXPECT_FALSE(Running(w));
     EXPECT_EQ(w.txtTimer2->Text(), "00:00");
     EXPECT_EQ(w.elapsedTime, 0);
     Pass(30);
-    w.ChooseMenu("OptionsResetStopwatch");
+    w.ChooseMenu(TestWindowMenu::OptionsResetStopwatch);
     EXPECT_EQ(w.txtTimer2->Text(), "00:00");
     EXPECT_EQ(w.SW, 0) << "the menu leaves the arrow's flag alone";
-    w.ChooseMenu("OptionsStartStopwatch");
+    w.ChooseMenu(TestWindowMenu::OptionsStartStopwatch);
     Pass(7);
     EXPECT_EQ(w.txtTimer2->Text(), "00:07");
 }
@@ -111,14 +111,14 @@ TEST_F(Stopwatch, StartAndStopFromTheMenu)
 {
     frmMain& w = OpenTest("Alpha");
     Pass(10);
-    w.ChooseMenu("OptionsStopStopwatch");
+    w.ChooseMenu(TestWindowMenu::OptionsStopStopwatch);
     EXPECT_FALSE(Running(w));
     EXPECT_EQ(w.txtTimer2->Text(), "00:10");
-    w.ChooseMenu("OptionsStopStopwatch");
+    w.ChooseMenu(TestWindowMenu::OptionsStopStopwatch);
     EXPECT_EQ(w.txtTimer2->Text(), "00:10");
     Pass(50);
-    w.ChooseMenu("OptionsStartStopwatch");
-    w.ChooseMenu("OptionsStartStopwatch");
+    w.ChooseMenu(TestWindowMenu::OptionsStartStopwatch);
+    w.ChooseMenu(TestWindowMenu::OptionsStartStopwatch);
     Pass(10);
     EXPECT_EQ(w.txtTimer2->Text(), "00:20");
     // The flag was left at 0: the first press of the left arrow stops.

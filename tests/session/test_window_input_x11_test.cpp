@@ -29,18 +29,18 @@ protected:
 
     // The item chosen with the mouse: its menu's title in the menu bar, then
     // the item in the menu that opens.
-    void ChooseMenuItem(frmMain& w, const char* item)
+    void ChooseMenuItem(frmMain& w, fw::MenuItemName<TestWindowMenu> item)
     {
         auto* host = qobject_cast<QMainWindow*>(w.NativeWindow());
         ASSERT_NE(host, nullptr);
         QMenuBar* bar = host->menuBar();
-        QAction* action = bar->findChild<QAction*>(QString::fromLatin1(item));
-        ASSERT_NE(action, nullptr) << item;
+        QAction* action = bar->findChild<QAction*>(QString(item.Name()));
+        ASSERT_NE(action, nullptr) << item.Name().data();
         QMenu* menu = nullptr;
         for (QObject* holder : action->associatedObjects())
             if (auto* m = qobject_cast<QMenu*>(holder))
                 menu = m;
-        ASSERT_NE(menu, nullptr) << item;
+        ASSERT_NE(menu, nullptr) << item.Name().data();
         const QRect title = bar->actionGeometry(menu->menuAction());
         QTest::mouseClick(host->windowHandle(), Qt::LeftButton, Qt::NoModifier, bar->mapTo(host, title.center()));
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) << "the menu did not open";
@@ -57,7 +57,7 @@ TEST_F(TestWindowInput, EditSelectAllLeavesTheSelectionAsItWas)
     ASSERT_TRUE(user::HasFocus(w.txtQuestion));
     const int caret = w.txtQuestion->SelStart();
 
-    ChooseMenuItem(w, "EditSelectAll");
+    ChooseMenuItem(w, TestWindowMenu::EditSelectAll);
     EXPECT_EQ(w.txtQuestion->SelLength(), 0);
     EXPECT_EQ(w.txtQuestion->SelStart(), caret);
     EXPECT_TRUE(user::HasFocus(w.txtQuestion));
@@ -67,7 +67,7 @@ TEST_F(TestWindowInput, EditSelectAllLeavesTheSelectionAsItWas)
 TEST_F(TestWindowInput, CtrlAInAFieldBeingEditedSelectsItsWholeText)
 {
     frmMain& w = OpenActive("Alpha");
-    w.ChooseMenu("QuestionsUnlockQuestions");
+    w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions);
     user::ClickAt(w.txtQuestion, QPoint(20, 10));
     ASSERT_TRUE(user::HasFocus(w.txtQuestion));
     user::Key(Qt::Key_A, Qt::ControlModifier);

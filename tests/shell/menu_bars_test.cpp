@@ -122,6 +122,21 @@ std::vector<Row> RowsOf(const fw::MenuBar& bar, std::vector<QByteArray>& storage
     return rows;
 }
 
+// The bar's item under a name of the list above, menus and entries alike.
+// Code reaches an item through its bar's constant; this list of the design's
+// names is checked against the bar without them.
+fw::MenuItem* ItemNamed(const fw::MenuBar& bar, const char* name)
+{
+    for (const auto& menu : bar.Menus()) {
+        if (menu->Name() == QLatin1String(name))
+            return menu.get();
+        for (const auto& item : menu->Children())
+            if (item->Name() == QLatin1String(name))
+                return item.get();
+    }
+    return nullptr;
+}
+
 struct BarCase {
     const char* name;
     fw::MenuBar& (*get)();
@@ -173,7 +188,7 @@ TEST_P(MenuBarTest, EveryItemStartsVisibleEnabledAndAutoEnabled)
 {
     const fw::MenuBar& bar = GetParam().get();
     for (const Row& row : *GetParam().expected) {
-        const fw::MenuItem* item = bar.Find(QString::fromLatin1(row.name));
+        const fw::MenuItem* item = ItemNamed(bar, row.name);
         ASSERT_NE(item, nullptr) << row.name;
         // The table of contents sets these two when it opens.
         if (QLatin1String(row.name) == QLatin1String("mnuMax") || QLatin1String(row.name) == QLatin1String("mnuNormal"))
@@ -189,7 +204,7 @@ TEST_P(MenuBarTest, FoundByNameInItsMenu)
 {
     const fw::MenuBar& bar = GetParam().get();
     for (const Row& row : *GetParam().expected) {
-        const fw::MenuItem* item = bar.Find(QString::fromLatin1(row.name));
+        const fw::MenuItem* item = ItemNamed(bar, row.name);
         ASSERT_NE(item, nullptr) << row.name;
         if (*row.menu == '\0') {
             EXPECT_EQ(item->Parent(), nullptr) << row.name;
@@ -231,9 +246,33 @@ TEST(MenuBars, TheTwoBarsAreSeparateInstances)
 {
     EXPECT_NE(&MenuBar1(), &MenuBar2());
     // Hiding an item of one bar leaves the item of the same name in the other alone.
-    MenuBar1().Find(QStringLiteral("FileMenu"))->SetEnabled(false);
-    EXPECT_TRUE(MenuBar2().Find(QStringLiteral("FileMenu"))->Enabled());
-    MenuBar1().Find(QStringLiteral("FileMenu"))->SetEnabled(true);
+    ItemNamed(MenuBar1(), "FileMenu")->SetEnabled(false);
+    EXPECT_TRUE(ItemNamed(MenuBar2(), "FileMenu")->Enabled());
+    ItemNamed(MenuBar1(), "FileMenu")->SetEnabled(true);
+}
+
+// Each constant finds its own bar's item, in the menu the bar's list puts it.
+TEST(MenuBars, EachConstantFindsItsItemInItsMenu)
+{
+    struct Placed {
+        const fw::MenuItem* item;
+        const char* menu;
+        const char* name;
+    };
+#define NO_MENU(name, caption)
+#define HUB_ITEM(menu, name, caption, shortcut) Placed{&desktop::Item(HubMenu::name), #menu, #name},
+#define TEST_ITEM(menu, name, caption, shortcut) Placed{&desktop::Item(TestWindowMenu::name), #menu, #name},
+    const Placed placed[] = {ZELTMARK_MENUBAR1(NO_MENU, HUB_ITEM) ZELTMARK_MENUBAR2(NO_MENU, TEST_ITEM)};
+#undef NO_MENU
+#undef HUB_ITEM
+#undef TEST_ITEM
+    EXPECT_EQ(std::size(placed), (9u + 2u) + (43u + 16u)) << "every entry and separator of both bars";
+    for (const Placed& p : placed) {
+        EXPECT_EQ(p.item->Name(), QLatin1String(p.name));
+        ASSERT_NE(p.item->Parent(), nullptr) << p.name;
+        EXPECT_EQ(p.item->Parent()->Name(), QLatin1String(p.menu)) << p.name;
+    }
+    EXPECT_EQ(MenuBar1().Find(HubMenu::FileQuit), &desktop::Item(HubMenu::FileQuit));
 }
 
 TEST(MenuBars, TwoItemsOfTheTestWindowBarShareCmdA)

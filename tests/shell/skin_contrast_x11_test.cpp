@@ -139,14 +139,14 @@ TEST_P(SkinContrastOnScreen, EveryTextDrawnInEveryWindowAndPanelStandsOutFromIts
     Look(test, skin + " saved-sessions panel");
     user::Click(test.cmdCancel2);
 
-    ASSERT_TRUE(test.ChooseMenu(QStringLiteral("RandomMultiple")));
+    ASSERT_TRUE(test.ChooseMenu(TestWindowMenu::RandomMultiple));
     user::Settle(50);
     ASSERT_TRUE(test.canChapters->Visible());
     user::DoubleClickRow(test.List11, 0); // one chapter moved to the test's list
     Look(test, skin + " random-test panel");
     user::Click(test.cmdCancel1);
 
-    ASSERT_TRUE(test.ChooseMenu(QStringLiteral("QuestionsUnlockQuestions")));
+    ASSERT_TRUE(test.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
     user::Settle(50);
     user::Click(test.cmdTransfer);
     ASSERT_TRUE(test.grpQuillfin->Visible());

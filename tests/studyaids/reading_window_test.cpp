@@ -185,7 +185,7 @@ TEST_F(ReadingWindowTest, ExitSilencesAndGoesBackToTheTest)
 TEST_F(ReadingWindowTest, TheMenuItemOpensItAndAnswersFalse)
 {
     frmMain& w = TestAt(6);
-    EXPECT_TRUE(w.ChooseMenu("OptionsReviewMode"));
+    EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::OptionsReviewMode));
     EXPECT_TRUE(fw::IsOpen<frmRead>());
     EXPECT_EQ(fw::Win<frmRead>().txtRead->Text(), LastNumbered(1));
 }

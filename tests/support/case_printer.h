@@ -5,12 +5,16 @@
 //     using test_support::PrintTo;
 // in the namespace of its case struct, and the case prints as its texts,
 // numbers and flags: {"Fire", 3, true}. Pointers, callables and containers
-// are left out (shown as "…"): what names a case is its plain values.
+// are left out (shown as "…"): what names a case is its plain values. A menu
+// item prints as its name, a missing one (std::nullopt) as "".
+#include "framework/menu_item_name.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -46,6 +50,11 @@ constexpr std::size_t FieldCount()
         return N;
 }
 
+template <class T> constexpr bool kMenuItem = false;
+template <class Bar> constexpr bool kMenuItem<fw::MenuItemName<Bar>> = true;
+template <class T> constexpr bool kMaybeMenuItem = false;
+template <class Bar> constexpr bool kMaybeMenuItem<std::optional<fw::MenuItemName<Bar>>> = true;
+
 template <class F>
 void Field(std::ostream& os, const F& f)
 {
@@ -70,6 +79,10 @@ void Field(std::ostream& os, const F& f)
         os << f;
     else if constexpr (std::is_enum_v<T>)
         os << static_cast<long long>(f);
+    else if constexpr (kMenuItem<T>)
+        os << '"' << f.Name().data() << '"';
+    else if constexpr (kMaybeMenuItem<T>)
+        os << '"' << (f ? f->Name().data() : "") << '"';
     else
         os << "…";
 }
@@ -110,3 +123,11 @@ void PrintTo(const T& c, std::ostream* os)
 }
 
 } // namespace test_support
+
+namespace fw {
+// A menu item as a test's parameter: its name, as a written name printed.
+template <class Bar> void PrintTo(MenuItemName<Bar> item, std::ostream* os)
+{
+    *os << '"' << item.Name().data() << '"';
+}
+} // namespace fw

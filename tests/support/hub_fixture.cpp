@@ -10,8 +10,8 @@ void HubTest::SetUp()
 {
     SandboxTest::SetUp();
     // The bar outlives every hub: start each test with its items as built.
-    for (const char* item : {"mnuMax", "mnuNormal"})
-        MenuBar1().Find(QString::fromLatin1(item))->SetAutoEnable(true);
+    for (fw::MenuItemName<HubMenu> item : {HubMenu::mnuMax, HubMenu::mnuNormal})
+        desktop::Item(item).SetAutoEnable(true);
 }
 
 void TwoChapterHubTest::SetUp()

@@ -54,8 +54,8 @@ TEST_F(WindowFrame, MenuBar2IsTheWindowsBar)
 {
     frmMain& w = Window();
     EXPECT_EQ(w.MenuBar(), &MenuBar2());
-    ASSERT_NE(w.Menu("FileExit"), nullptr);
-    EXPECT_EQ(w.Menu("FileExit"), MenuBar2().Find("FileExit"));
+    ASSERT_NE(w.Menu(TestWindowMenu::FileExit), nullptr);
+    EXPECT_EQ(w.Menu(TestWindowMenu::FileExit), MenuBar2().Find(TestWindowMenu::FileExit));
 }
 
 TEST_F(WindowFrame, BackdropsOfTheWindowAndItsCanvases)
