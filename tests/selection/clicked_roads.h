@@ -11,6 +11,7 @@
 #include "tests/support/user_input.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace session_test {
 
@@ -140,6 +141,30 @@ public:
         }
     }
 
+    // No answer remembered: every mark and memory of the questions cleared.
+    void ForgetAnswers()
+    {
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Elephant = '', E = '', Snoop = '', Remember = 'R'"));
+    }
+
+    // The last session's row of settings and the answers' mode ("state").
+    struct LastSession {
+        const char* chapter;
+        const char* total;
+        const char* correct;
+        const char* incorrect;
+        const char* count;
+        const char* score;
+        const char* mode;
+    };
+    void SetLastSession(const LastSession& s)
+    {
+        for (const auto& [column, value] :
+             {std::pair{"Chapter", s.chapter}, std::pair{"Total", s.total}, std::pair{"Correct", s.correct},
+              std::pair{"Incorrect", s.incorrect}, std::pair{"Count", s.count}, std::pair{"Score", s.score},
+              std::pair{"state", s.mode}})
+            SetSetting(column, value);
+    }
 };
 
 } // namespace session_test

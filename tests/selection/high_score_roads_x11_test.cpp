@@ -33,11 +33,13 @@ public:
             SetColumn(question, "Elephant", "X");
         }
         SetColumn("Beta question 2", "Memo", "tagged NTQ");
-        for (const auto& [column, value] :
-             {std::pair{"Chapter", "Alpha"}, std::pair{"Total", "2"}, std::pair{"Correct", "1"},
-              std::pair{"Incorrect", "0"}, std::pair{"Count", "1"}, std::pair{"Score", "100"},
-              std::pair{"state", "Bypass Answer Button"}})
-            SetSetting(column, value);
+        SetLastSession({.chapter = "Alpha",
+                        .total = "2",
+                        .correct = "1",
+                        .incorrect = "0",
+                        .count = "1",
+                        .score = "100",
+                        .mode = "Bypass Answer Button"});
         ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
         StoreSession("1", "0", "100");
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = '10'"));

@@ -65,12 +65,14 @@ public:
     // copy of Alpha.
     void Arrange()
     {
-        ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Elephant = '', E = '', Snoop = '', Remember = 'R'"));
-        for (const auto& [column, value] :
-             {std::pair{"Chapter", "Alpha"}, std::pair{"Total", "2"}, std::pair{"Correct", "2"},
-              std::pair{"Incorrect", "1"}, std::pair{"Count", "3"}, std::pair{"Score", "67"},
-              std::pair{"state", "Use Answer Button"}})
-            SetSetting(column, value);
+        ASSERT_NO_FATAL_FAILURE(ForgetAnswers());
+        SetLastSession({.chapter = "Alpha",
+                        .total = "2",
+                        .correct = "2",
+                        .incorrect = "1",
+                        .count = "3",
+                        .score = "67",
+                        .mode = "Use Answer Button"});
         ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
         StoreSession("1", "0", "100");
     }

@@ -25,12 +25,14 @@ public:
 
     void Arrange()
     {
-        ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Elephant = '', E = '', Snoop = '', Remember = 'R'"));
-        for (const auto& [column, value] :
-             {std::pair{"Chapter", "Stored before"}, std::pair{"Total", "9"}, std::pair{"Correct", "7"},
-              std::pair{"Incorrect", "2"}, std::pair{"Count", "9"}, std::pair{"Score", "78"},
-              std::pair{"state", "Bypass Answer Button"}})
-            SetSetting(column, value);
+        ASSERT_NO_FATAL_FAILURE(ForgetAnswers());
+        SetLastSession({.chapter = "Stored before",
+                        .total = "9",
+                        .correct = "7",
+                        .incorrect = "2",
+                        .count = "9",
+                        .score = "78",
+                        .mode = "Bypass Answer Button"});
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = '10'"));
     }
 

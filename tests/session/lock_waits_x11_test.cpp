@@ -40,7 +40,22 @@ const LockedOperation kOperations[] = {
     {"Exit", [](frmMain& w) { user::Click(w.cmdExit); }, "The change was not saved because another program", true},
 };
 
-class LockWaits : public SessionTest, public ::testing::WithParamInterface<LockedOperation> {};
+class LockWaits : public SessionTest, public ::testing::WithParamInterface<LockedOperation> {
+protected:
+    // The operation run while another program holds the whole file: how long
+    // it took, and how many failures the database reported meanwhile.
+    void RunLocked(const std::function<void()>& operation, qint64& took, size_t& failures)
+    {
+        test_support::ExclusiveLock lock(DatabasePath());
+        ASSERT_TRUE(lock.Held());
+        test_support::ExpectedDbFailures expected;
+        QElapsedTimer clock;
+        clock.start();
+        operation();
+        took = clock.elapsed();
+        failures = expected.Failures().size();
+    }
+};
 
 TEST_P(LockWaits, AnOperationWaitsOnceAndTellsTheUser)
 {
@@ -54,16 +69,9 @@ TEST_P(LockWaits, AnOperationWaitsOnceAndTellsTheUser)
     Modal().ClearRecord();
 
     qint64 took = 0;
-    {
-        test_support::ExclusiveLock lock(DatabasePath());
-        ASSERT_TRUE(lock.Held());
-        test_support::ExpectedDbFailures expected;
-        QElapsedTimer clock;
-        clock.start();
-        c.clicks(w);
-        took = clock.elapsed();
-        EXPECT_GE(expected.Failures().size(), 1u);
-    }
+    size_t failures = 0;
+    ASSERT_NO_FATAL_FAILURE(RunLocked([&] { c.clicks(w); }, took, failures));
+    EXPECT_GE(failures, 1u);
     EXPECT_GE(took, kBusyTimeoutMs) << "the operation waited for the lock";
     EXPECT_LT(took, 2 * kBusyTimeoutMs) << "but only once";
     ASSERT_FALSE(Modal().MessageTexts().isEmpty()) << "the user is told";
@@ -104,16 +112,10 @@ TEST_F(LockWaits, AChapterClickOnTheHubWaitsOnceAndTellsWhyNoFiguresShow)
     const QString statistics = hub.staCount->Text();
     hub.ZelD.SetBusyTimeout(kBusyTimeoutMs);
     qint64 took = 0;
-    {
-        test_support::ExclusiveLock lock(DatabasePath());
-        ASSERT_TRUE(lock.Held());
-        test_support::ExpectedDbFailures expected;
-        QElapsedTimer clock;
-        clock.start();
-        user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
-        took = clock.elapsed();
-        EXPECT_GE(expected.Failures().size(), 2u) << "the statistics and the high score";
-    }
+    size_t failures = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        RunLocked([&] { user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta")); }, took, failures));
+    EXPECT_GE(failures, 2u) << "the statistics and the high score";
     EXPECT_GE(took, kBusyTimeoutMs);
     EXPECT_LT(took, 2 * kBusyTimeoutMs);
     EXPECT_EQ(hub.staCount->Text(),
