@@ -1,6 +1,6 @@
 // The hub's chapter-management panel: adding and deleting chapters, and the
 // states in which a rename, merge or copy waits for its Commit.
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/chapter_changes.h"
 #include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "appearance/skin_table.h"
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/frm_contents_controls.h"
 #include "db/database.h"
 #include "db/record_set.h"
