@@ -95,6 +95,10 @@ void frmContents::cmdSave_Action()
                          .Field(QStringLiteral("RowKey"))
                          .StringValue()
                          .toLongLong());
+    // A choice no row had (the last session's chapter, deleted since) stands
+    // for the row added under its name.
+    if (!chosen_.IsWholeBank() && !chosen_.IsListed())
+        chosen_ = RowOfChoice(chosen_.Name());
     cmdSave->SetEnabled(false);
     cmdNew->SetEnabled(true);
     cmdDelete->SetEnabled(true);
