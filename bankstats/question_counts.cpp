@@ -1,6 +1,6 @@
 #include "bankstats/question_counts.h"
 
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
-#include "bankstats/chapter_queries.h"
 #include "bankstats/statistics_text.h"
+#include "chapters/chapter_queries.h"
 #include "db/database.h"
 
 #include <QString>

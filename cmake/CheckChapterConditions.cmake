@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # The chapter-condition test:
 #   cmake -DZELTMARK_SOURCE_DIR=<project> [-DZELTMARK_SCAN_DIR=<tree>] -P <this>
 # Which questions belong to a chapter is decided in one place,
-# bankstats/chapter_queries.cpp (chapters::QuestionsOfRow and its row-id
+# chapters/chapter_queries.cpp (chapters::QuestionsOfRow and its row-id
 # form): a twin in other capitals keeps its own questions. Any other
 # comparison of a Chapter column written in SQL would match both twins, or
 # neither. Fails on every such comparison outside that file, in the program's
@@ -27,7 +27,7 @@ foreach(folder IN LISTS ZELTMARK_FOLDERS)
     file(GLOB_RECURSE sources ${ZELTMARK_SCAN_DIR}/${folder}/*.cpp ${ZELTMARK_SCAN_DIR}/${folder}/*.h)
     foreach(source IN LISTS sources)
         file(RELATIVE_PATH relative ${ZELTMARK_SCAN_DIR} ${source})
-        if(relative STREQUAL "bankstats/chapter_queries.cpp")
+        if(relative STREQUAL "chapters/chapter_queries.cpp")
             continue()
         endif()
         file(READ ${source} text)

@@ -11,10 +11,13 @@
 set(ZELTMARK_LAYERS
     # 0: our platform layer on Qt, and the database layer.
     "framework db"
-    # 1: kits the windows are made with, and calculations on the database alone.
-    "resizing spelling/core spelling appearance bankstats"
-    # 2: what every window shares: menu bars, placement, About, help addresses.
-    "desktop"
+    # 1: kits the windows are made with, and the question bank's chapters: which
+    # row a name stands for and which questions each row holds.
+    "resizing spelling/core spelling appearance chapters"
+    # 2: what every window shares: menu bars, placement, About, help addresses;
+    # and the calculations on the question bank alone (counts and statistics,
+    # of the bank or of a chapter's questions).
+    "desktop bankstats"
     # 3: the windows that press each other's buttons (one library, zeltmark_windows).
     "testwindow session contents"
     # 4: what several features print with: the printing centre's window, the

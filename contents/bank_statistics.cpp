@@ -1,9 +1,9 @@
 // The hub's question-bank statistics and its list of wrongly answered
 // questions, for the chosen chapter or the whole bank. Code presses the
 // hidden cmdGet to refresh them.
-#include "bankstats/chapter_queries.h"
 #include "bankstats/question_counts.h"
 #include "bankstats/statistics_text.h"
+#include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
 #include "framework/event_loop_yield.h"

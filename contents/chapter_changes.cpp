@@ -1,6 +1,6 @@
 #include "contents/chapter_changes.h"
 
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 
 namespace chapters {
 

@@ -34,15 +34,15 @@ void frmContents::ChooseChapter(const QString& chapter)
         List1->SetListIndex(row);
         followingChoice_ = false;
     }
+    chosen_ = RowOfChoice(chapter);
     // A new chapter's name being typed, or a rename, merge or copy waiting
     // for its Commit, keeps the panel's source as it is.
     if (cmdNew->Enabled())
         txtNewChapter->SetText(List1->Text());
 }
 
-chapters::ChapterRow frmContents::ChosenChapter()
+chapters::ChapterRow frmContents::RowOfChoice(const QString& chosen)
 {
-    const QString chosen = txtK->Text();
     const QVariant row = List1->ListIndex() >= 0 ? List1->RowTag(List1->ListIndex()) : QVariant();
     if (!fw::Same(chosen, QStringLiteral("All")) && row.isValid() && List1->Text() == chosen)
         return chapters::ChapterRow::Listed(row.toLongLong(), chosen);

@@ -1,6 +1,6 @@
 // The chosen chapter's high score, kept in Chapters.Line and shown beside
 // the chapter field.
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
 
 void frmContents::GetLastScore()

@@ -1,6 +1,6 @@
 // The hub's chapter-management panel: adding and deleting chapters, and the
 // states in which a rename, merge or copy waits for its Commit.
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/chapter_changes.h"
 #include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"
@@ -95,6 +95,10 @@ void frmContents::cmdSave_Action()
                          .Field(QStringLiteral("RowKey"))
                          .StringValue()
                          .toLongLong());
+    // A choice no row had (the last session's chapter, deleted since) stands
+    // for the row added under its name.
+    if (!chosen_.IsWholeBank() && !chosen_.IsListed())
+        chosen_ = RowOfChoice(chosen_.Name());
     cmdSave->SetEnabled(false);
     cmdNew->SetEnabled(true);
     cmdDelete->SetEnabled(true);

@@ -1,6 +1,6 @@
 #include "contents/chapter_name_taken.h"
 
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "framework/dialogs.h"
 
 namespace chapters {

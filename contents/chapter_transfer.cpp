@@ -1,7 +1,7 @@
 // Commit of the chapter-management panel: renaming a chapter, merging its
 // questions into another chapter, or copying them there, with the offer to
 // create a destination chapter that does not exist.
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/chapter_changes.h"
 #include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "appearance/skin_table.h"
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/frm_contents_controls.h"
 #include "db/database.h"
 #include "db/record_set.h"
@@ -34,15 +34,18 @@ public:
     // ---- methods
     // The one place the chosen chapter ("All" for the whole bank) is set:
     // txtK and txtChapter name it, the chapter list highlights its row (none
-    // when it lists no such chapter) and Load Chapter is offered unless it is
-    // the whole bank; while the chapter-management panel waits for nothing,
-    // its source field follows too. Refreshing the statistics and the high
-    // score shown is the caller's.
+    // when it lists no such chapter), the row it stands for is found once
+    // (ChosenChapter) and Load Chapter is offered unless it is the whole
+    // bank; while the chapter-management panel waits for nothing, its source
+    // field follows too. Refreshing the statistics and the high score shown
+    // is the caller's.
     void ChooseChapter(const QString& chapter);
-    // The chapter row the choice stands for: the highlighted row when it
-    // shows the chosen name exactly (a twin in other capitals is another
-    // row), else the row that name chooses; the whole bank for "All".
-    chapters::ChapterRow ChosenChapter();
+    // The chapter row the choice stands for, as found when it was made: the
+    // highlighted row when it shows the chosen name exactly (a twin in other
+    // capitals is another row), else the row that name chooses; the whole
+    // bank for "All". The test window opens on it; Load Chapter hands it to
+    // a test window already open.
+    const chapters::ChapterRow& ChosenChapter() const { return chosen_; }
     // The window mode row of Recall into rs; its mode into Screen.
     void CallSettings2();
     // The last session from the settings row; the chosen chapter's high
@@ -83,6 +86,8 @@ private:
     QString StoredWindowMode();
     void StoreWindowMode(const QString& mode);
     void EnableWindowModeItems();
+    // The row a chosen name stands for (ChosenChapter), by the list as it is now.
+    chapters::ChapterRow RowOfChoice(const QString& chosen);
     // Chapter management.
     bool SourceChapterAgreed() const;
     QString DestinationChapter() const;
@@ -91,6 +96,9 @@ private:
     void MergeChapter();
     void CreateDestination(fw::PushButton* operation);
 
+    // The chosen chapter's row: set only by ChooseChapter, and by a new row
+    // that gives a choice no row had its row. As txtK's "All" at first.
+    chapters::ChapterRow chosen_;
     // Set when the last merge or copy really moved or copied the questions.
     bool transferDone_ = false;
     // The list is being put on a choice made elsewhere: no choice of its own.

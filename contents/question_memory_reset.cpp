@@ -1,7 +1,7 @@
 // The hidden "Reset Stats": forgets which questions of the chosen chapter, or
 // of the whole bank, were answered wrongly, and marks them all unanswered.
-#include "bankstats/chapter_queries.h"
 #include "bankstats/question_counts.h"
+#include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"

@@ -48,9 +48,13 @@ void frmContents::cmdLoadChapter_Action()
         fw::MsgBox(QStringLiteral("There is no chapter selected. Please create or select a chapter first."));
         return;
     }
+    // A test window this press opens takes the chosen row at its opening; one
+    // already open moves on to it without loading it.
+    const bool wasOpen = fw::IsOpen<frmMain>();
     if (!ShowTestWindow())
         return;
-    fw::Win<frmMain>().FollowChapter(ChosenChapter());
+    if (wasOpen)
+        fw::Win<frmMain>().FollowChapter(ChosenChapter());
     Hide();
 }
 

@@ -1,6 +1,6 @@
 // The upgrade-module panel: a copy of the question on the card added to
 // another chapter as its next question and as the bank's next question.
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/chapter_name_taken.h"
 #include "db/not_saved.h"
 #include "editing/question_extras.h"

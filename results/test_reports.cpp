@@ -2,8 +2,8 @@
 // session's test report and the statistics' report of the wrongly answered
 // questions.
 #include "results/test_reports.h"
-#include "bankstats/chapter_queries.h"
 #include "bankstats/question_counts.h"
+#include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"

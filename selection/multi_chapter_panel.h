@@ -1,5 +1,5 @@
 #pragma once
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
 

@@ -1,7 +1,7 @@
 // Leaving the test: the Exit button and File > Exit store the session in the
 // settings row, clear the answered marks, go back to the hub and close the
 // window; only the Exit button records a new high score.
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"

@@ -92,6 +92,7 @@ void frmMain::Event_Open()
         cmb1->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
         cmb1->SetRowTag(cmb1->ListCount() - 1, chapters.Field(QStringLiteral("RowKey")).StringValue().toLongLong());
     }
+    // The row the hub found when the chapter was chosen.
     const chapters::ChapterRow chosen = hub.ChosenChapter();
 
     txtTimer2->SetText(QStringLiteral("00:00"));

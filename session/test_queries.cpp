@@ -1,6 +1,6 @@
 #include "session/test_queries.h"
 
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "framework/text.h"
 
 namespace test_queries {

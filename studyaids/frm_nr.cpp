@@ -3,7 +3,7 @@
 #include "studyaids/frm_nr.h"
 
 #include "appearance/picture_resources.h"
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "desktop/window_placement.h"
 #include "framework/dialogs.h"

@@ -78,8 +78,7 @@ void Opening(benchmark::State& state)
 void Statistics(benchmark::State& state, const QString& chosen)
 {
     frmContents& hub = HubOn(g_chaptersFolder);
-    hub.txtK->SetText(chosen);
-    hub.txtChapter->SetText(chosen);
+    hub.ChooseChapter(chosen);
     for (auto _ : state) {
         hub.txtN->SetText(QString());
         hub.cmdGet->Push();
@@ -163,8 +162,7 @@ void TestWindowSkinSwitch(benchmark::State& state)
 {
     fw::SetAppFolder(QStringLiteral(ZELTMARK_APP_DIR));
     frmContents& hub = HubOn(g_chaptersFolder);
-    hub.txtK->SetText(QStringLiteral("Chapter 7"));
-    hub.txtChapter->SetText(QStringLiteral("Chapter 7"));
+    hub.ChooseChapter(QStringLiteral("Chapter 7"));
     frmMain& test = fw::Win<frmMain>();
     const QString skins[] = {QStringLiteral("Apple"), QStringLiteral("Breakers")};
     int round = 0;
@@ -182,8 +180,7 @@ void TestWindowRescalingPass(benchmark::State& state)
 {
     fw::SetAppFolder(QStringLiteral(ZELTMARK_APP_DIR));
     frmContents& hub = HubOn(g_chaptersFolder);
-    hub.txtK->SetText(QStringLiteral("Chapter 7"));
-    hub.txtChapter->SetText(QStringLiteral("Chapter 7"));
+    hub.ChooseChapter(QStringLiteral("Chapter 7"));
     frmMain& test = fw::Win<frmMain>();
     test.txtFont->SetText(QStringLiteral("Courier"));
     test.txtFontSize->SetText(QStringLiteral("18"));

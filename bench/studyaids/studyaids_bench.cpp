@@ -21,8 +21,7 @@ constexpr int kChapters = 20;
 void ReviewTextOfAChapter(benchmark::State& state)
 {
     frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(QStringLiteral("Chapter 1"));
-    hub.txtChapter->SetText(QStringLiteral("Chapter 1"));
+    hub.ChooseChapter(QStringLiteral("Chapter 1"));
     frmMain& test = fw::Win<frmMain>();
     for (auto _ : state) {
         frmRead& reading = fw::Win<frmRead>();

@@ -13,8 +13,7 @@ namespace bench_support {
 inline frmMain& OpenTheTest(const QString& chapter = QStringLiteral("All"))
 {
     frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(chapter);
-    hub.txtChapter->SetText(chapter);
+    hub.ChooseChapter(chapter);
     return fw::Win<frmMain>();
 }
 

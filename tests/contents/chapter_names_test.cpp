@@ -46,7 +46,7 @@ TEST_F(ChapterNamesTest, NonAsciiNameMatchesItsQuestionsInOtherCapitals)
     EXPECT_EQ(ListRows(hub.List2), (QStringList{kNonAscii + " question 1", ""}));
     EXPECT_EQ(hub.txtLastScore->Text(), "65");
 
-    hub.txtK->SetText(kNonAscii.toUpper());
+    hub.ChooseChapter(kNonAscii.toUpper());
     hub.GetLastScore();
     EXPECT_EQ(hub.txtLastScore->Text(), "65");
 }

@@ -25,8 +25,7 @@ protected:
     frmMain& Open(const QString& chapter)
     {
         frmContents& hub = fw::Win<frmContents>();
-        hub.txtK->SetText(chapter);
-        hub.txtChapter->SetText(chapter);
+        hub.ChooseChapter(chapter);
         hub.GetLastScore();
         return fw::Win<frmMain>();
     }

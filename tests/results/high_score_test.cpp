@@ -30,7 +30,7 @@ TEST_F(HighScoreTest, TheChosenRowsOwnIsShown)
         if (ListRows(hub.List1).contains(chosen))
             Choose(chosen);
         else
-            hub.txtK->SetText(chosen);
+            hub.ChooseChapter(chosen);
         hub.GetLastScore();
         EXPECT_EQ(hub.txtLastScore->Text(), shown);
         EXPECT_EQ(hub.lblScore->Text(), *shown ? "High Score -->" : "");
@@ -44,7 +44,7 @@ TEST_P(NoRowTest, WithoutAChaptersRowNoHighScoreIsShown)
 {
     frmContents& hub = Hub();
     Choose("Anatomy");
-    hub.txtK->SetText(GetParam());
+    hub.ChooseChapter(GetParam());
     hub.GetLastScore();
     EXPECT_EQ(hub.txtLastScore->Text(), "");
     EXPECT_EQ(hub.lblScore->Text(), "");

@@ -178,8 +178,7 @@ TEST_F(PrintedReportTest, TheStatisticsReportHeadsEveryQuestionPageWithTheChoice
     for (const char* choice : {"Anatomy", "All"}) {
         Printer().Clear();
         frmContents& hub = Hub();
-        hub.txtK->SetText(choice);
-        hub.txtChapter->SetText(choice);
+        hub.ChooseChapter(choice);
         hub.chkQuestions->SetValue(false);
         hub.staCount->SetText("Questions: 5\rWrong: 3");
         hub.cmdReport2->Push();
@@ -197,8 +196,7 @@ TEST_F(PrintedReportTest, WithNoWrongQuestionTheSummaryIsTheOnlyPage)
 {
     ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = ''", {}));
     frmContents& hub = Hub();
-    hub.txtK->SetText("Anatomy");
-    hub.txtChapter->SetText("Anatomy");
+    hub.ChooseChapter("Anatomy");
     hub.cmdReport2->Push();
     const fw::RecordedJob& job = Printer().LastJob();
     EXPECT_EQ(job.pages, 1) << "no blank page before the summary";
@@ -266,8 +264,7 @@ TEST_F(QuotedChapterReportTest, AChapterNameWithQuotesSelectsItsQuestions)
 {
     ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X'", {}));
     frmContents& hub = Hub();
-    hub.txtK->SetText("O'Brien's \"Rules\"");
-    hub.txtChapter->SetText("O'Brien's \"Rules\"");
+    hub.ChooseChapter("O'Brien's \"Rules\"");
     hub.cmdReport2->Push();
     const fw::RecordedJob& job = Printer().LastJob();
     EXPECT_EQ(job.TextsOnPage(1).first(), "O'Brien's \"Rules\"");

@@ -213,6 +213,51 @@ TEST_F(HubBesideTest, TheSessionNamesTheRowTheHighScoreGoesTo)
     EXPECT_EQ(Test().LoadedCount(), 2);
 }
 
+// The chapter chosen on the hub renamed there while a test runs: Load Chapter
+// hands the test the same row under its new name, which the hub then keeps
+// from being deleted as the chapter the open test stands on.
+TEST_F(HubBesideTest, LoadChapterAfterARenameHandsTheSameRow)
+{
+    frmMain& w = Launch("Zoology", &frmContents::cmdMistakes);
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
+    user::Click(hub.cmdInput);
+    user::Type("Atlas");
+    Modal().AnswerYes();
+    user::Click(hub.cmdRename);
+    ASSERT_EQ(Count("SELECT COUNT(*) FROM Questions WHERE Chapter = 'Atlas'"), 2);
+    ASSERT_EQ(hub.txtK->Text(), "Atlas");
+    user::Click(hub.cmdLoadChapter);
+    EXPECT_EQ(w.txtK->Text(), "Atlas");
+
+    hub.Show();
+    DeleteOnHub("Atlas", /*asks=*/false);
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{InUse("Atlas")});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Atlas'"), 1);
+}
+
+// The hub opens on the last session's chapter, whose row is gone; the user
+// adds a chapter of that name: the choice is now that row, and the test Load
+// Chapter starts records its high score there.
+TEST_F(HubBesideTest, AChapterAddedUnderTheChosenNameIsTheRowLoadChapterTests)
+{
+    ASSERT_TRUE(Db().SQLExecute("DELETE FROM Chapters WHERE Chapter = 'Alpha'"));
+    SetSetting("Chapter", "Alpha");
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    ASSERT_EQ(hub.txtK->Text(), "Alpha");
+    user::Click(hub.cmdNew);
+    user::Type("Alpha");
+    user::Click(hub.cmdSave);
+    ASSERT_EQ(Count("SELECT COUNT(*) FROM Chapters WHERE Chapter = 'Alpha'"), 1);
+    user::Click(hub.cmdLoadChapter);
+    frmMain& w = Test();
+    ASSERT_EQ(w.LoadedCount(), 2);
+    AnswerAllAndExit(w);
+    EXPECT_EQ(Line("Alpha"), "100");
+}
+
 // Resume Test opens the stored chapter by its exact spelling: beside a twin in
 // other capitals it opens its own; once it is deleted it says so and opens
 // nothing, the twin included.

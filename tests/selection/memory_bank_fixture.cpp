@@ -50,8 +50,7 @@ void MemoryBankTest::SetUp()
 void MemoryBankTest::ChooseOnHub(const QString& chapter)
 {
     frmContents& hub = Hub();
-    hub.txtK->SetText(chapter);
-    hub.txtChapter->SetText(chapter);
+    hub.ChooseChapter(chapter);
     hub.cmdGet->Push();
     hub.GetLastScore();
 }

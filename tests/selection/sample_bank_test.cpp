@@ -24,8 +24,7 @@ protected:
     static frmMain& OpenTheWholeBank()
     {
         frmContents& hub = fw::Win<frmContents>();
-        hub.txtK->SetText("All");
-        hub.txtChapter->SetText("All");
+        hub.ChooseChapter("All");
         return fw::Win<frmMain>();
     }
 };

@@ -19,8 +19,7 @@ TEST_F(WrongAnswersRoad, DrillResumeAndClearOfAChapter)
 {
     SetSetting("state", "Bypass Answer Button");
     frmContents& hub = Hub();
-    hub.txtK->SetText("Alpha");
-    hub.txtChapter->SetText("Alpha");
+    hub.ChooseChapter("Alpha");
     hub.cmdGet->Push();
     hub.cmdLoadChapter->Push();
     frmMain& w = Test();

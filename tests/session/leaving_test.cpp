@@ -177,7 +177,7 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsForItsOwnChapter)
 {
     SetHighScore("Beta", "10");
     frmMain& w = OpenTest("Beta");
-    Hub().txtK->SetText("Alpha"); // the hub's choice moved on while the test ran
+    Hub().ChooseChapter("Alpha"); // the hub's choice moved on while the test ran
     w.FollowChapter(chapters::RowNamed(w.ZelD, "Beta"));
     w.txtScore->SetText("90");
     w.cmdExit->Push();

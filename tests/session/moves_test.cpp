@@ -219,8 +219,7 @@ TEST_F(FindFast, AQuestionNotFoundLeavesTheCardWhereItWas)
 TEST_F(FindFast, OpensTheTestWindowOnTheHubsChapterFirst)
 {
     frmContents& hub = Hub();
-    hub.txtK->SetText("Beta");
-    hub.txtChapter->SetText("Beta");
+    hub.ChooseChapter("Beta");
     hub.txtQuestion->SetText("Beta question 2");
     fw::Win<frmMain>().cmdFindFast->Push();
     EXPECT_EQ(Test().txtQuestion->Text(), "Beta question 2");

@@ -80,8 +80,7 @@ frmContents& SessionTest::Hub()
 frmMain& SessionTest::OpenTest(const QString& chapter)
 {
     frmContents& hub = Hub();
-    hub.txtK->SetText(chapter);
-    hub.txtChapter->SetText(chapter);
+    hub.ChooseChapter(chapter);
     hub.GetLastScore();
     return fw::Win<frmMain>();
 }

@@ -32,8 +32,7 @@ int main(int argc, char** argv)
     unfinished_test::LeaveOnOutsideEnd();
 
     frmContents& hub = fw::Win<frmContents>();
-    hub.txtK->SetText(QStringLiteral("Alpha"));
-    hub.txtChapter->SetText(QStringLiteral("Alpha"));
+    hub.ChooseChapter(QStringLiteral("Alpha"));
     hub.GetLastScore();
     frmMain& test = fw::Win<frmMain>();
     test.optA->SetValue(true); // the right answer

@@ -1,4 +1,4 @@
-#include "bankstats/chapter_queries.h"
+#include "chapters/chapter_queries.h"
 
 namespace chapters {
 
