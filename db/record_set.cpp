@@ -444,8 +444,9 @@ QString Field::StringValue() const
         // Not the set's error: a read changes nothing, and the caller's
         // check of the select must not see it.
         ErrorState missing;
-        missing.Set(SQLITE_MISUSE, QStringLiteral("There is no column named %1 (the set has %2)")
-                                       .arg(requested_, set_->names.join(QStringLiteral(", "))));
+        missing.Set(SQLITE_MISUSE,
+                    QStringLiteral("There is no column named %1 (the set has %2)")
+                        .arg(requested_, set_->names.join(QStringLiteral(", "))));
         ReportFailure("read", set_->tableName, missing);
         return QString();
     }
@@ -467,7 +468,9 @@ void Field::SetStringValue(const QString& text)
         return;
     }
     if (!set_->editing) {
-        set_->Refuse("update", QStringLiteral("Column %1 was set without Edit").arg(requested_.isEmpty() ? set_->names[column_] : requested_));
+        set_->Refuse("update",
+                     QStringLiteral("Column %1 was set without Edit")
+                         .arg(requested_.isEmpty() ? set_->names[column_] : requested_));
         return;
     }
     for (auto& [column, value] : set_->assigned) {

@@ -19,8 +19,8 @@ QStringList QuestionColumns()
 const QList<TableSchema>& Tables()
 {
     static const QList<TableSchema> tables = {
-        {QString::fromLatin1(questions::Column::kTable.data(), qsizetype(questions::Column::kTable.size())), QuestionColumns(),
-         true},
+        {QString::fromLatin1(questions::Column::kTable.data(), qsizetype(questions::Column::kTable.size())),
+         QuestionColumns(), true},
         {"Chapters", {"ID", "Chapter", "Line"}, true},
         {"Settings1",
          {"ID",    "fontmain", "fontbold", "fontItal", "fontColor", "backcolor", "balloon",

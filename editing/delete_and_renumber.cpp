@@ -58,8 +58,7 @@ void DeleteCurrentRow(frmMain& w)
         // A saved session's row is its own copy: the question stays, and so
         // do its chapter's numbers; the chapter is numbered again all the same.
         // The question's chapter as written names its row, beside a twin too.
-        const chapters::Condition chapter =
-            chapters::QuestionsOfRow(w.Questions().Text(questions::Chapter));
+        const chapters::Condition chapter = chapters::QuestionsOfRow(w.Questions().Text(questions::Chapter));
         fw::SetCursor(fw::MouseCursor::kWait);
         const bool deleted =
             db::AllOrNothing(w.ZelD, [&] { return w.DeleteCardRow() && NumberChapter(w.ZelD, chapter); });

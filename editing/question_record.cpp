@@ -33,8 +33,7 @@ db::ColumnValues NewQuestionColumns(const frmMain& w)
 
 QString RowKey(db::RowsView set)
 {
-    return card::HasCurrentRow(set) && HoldsQuestionRows(set) ? set.Text(questions::ID)
-                                                              : QString();
+    return card::HasCurrentRow(set) && HoldsQuestionRows(set) ? set.Text(questions::ID) : QString();
 }
 
 bool HoldsQuestionRows(db::RowsView set)

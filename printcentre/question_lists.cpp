@@ -24,8 +24,7 @@ void PrintList(frmBuild& centre, int titleY, ListLines lines)
             pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, questions::C));
             pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, questions::D), 1);
             if (lines.answer)
-                pages.BodyLine(
-                    QStringLiteral("Answer -->  ") + test_window_walk::CardText(row, questions::Answer), 1);
+                pages.BodyLine(QStringLiteral("Answer -->  ") + test_window_walk::CardText(row, questions::Answer), 1);
             if (lines.notes)
                 pages.BodyLine(QStringLiteral("Notes) ") + test_window_walk::CardText(row, questions::Memo), 1);
         });

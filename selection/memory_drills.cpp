@@ -88,8 +88,9 @@ void RunDrill(frmMain& w, const Drill& drill)
 
 void DrillUnanswered(frmMain& w)
 {
-    RunDrill(
-        w, {questions::Remember, "R", Scope::kHubChoice, QStringLiteral("You have no unanswered questions currently stored.")});
+    RunDrill(w,
+             {questions::Remember, "R", Scope::kHubChoice,
+              QStringLiteral("You have no unanswered questions currently stored.")});
 }
 
 void DrillElephantFromHub(frmMain& w)

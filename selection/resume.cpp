@@ -2,8 +2,8 @@
 // chapter (or the whole bank) read again, and the question it was left at on
 // the card, with the marks cursor, txtSet and the progress bar on the same
 // position. A question that is gone leaves the test on its first question.
-#include "framework/dialogs.h"
 #include "db/question_columns.h"
+#include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "selection/test_window_loaders.h"

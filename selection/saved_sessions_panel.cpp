@@ -179,8 +179,7 @@ void LoadOldSession(frmMain& w)
     const chapters::ChapterRow chapter = chapters::RowNamed(w.ZelD, w.txtChapter2->Text());
     // The counts of an old session: no high score rests on them.
     db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
-    const int position =
-        PositionWhere(questions, wholeBank ? questions::Call : questions::QNUM, w.txtQNUMLook->Text());
+    const int position = PositionWhere(questions, wholeBank ? questions::Call : questions::QNUM, w.txtQNUMLook->Text());
     w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
     w.CanRecall->SetVisible(false);
     w.cmdClone->SetEnabled(true);

@@ -35,7 +35,7 @@ public:
                                        q::Memo, q::Picture, q::Video, q::Teach})
             positions_.push_back(rows.FieldPosition(column));
         positions_.push_back(test_queries::HoldsSessionCopies(rows) ? rows.FieldPosition(QStringLiteral("Clone"))
-                                                                     : rows.FieldPosition(q::ID));
+                                                                    : rows.FieldPosition(q::ID));
     }
 
     bool Insert(db::Database& database, const db::RowsCopy& row, const SessionStamp& stamp) const

@@ -5,8 +5,8 @@
 #include "db/database.h"
 #include "db/failure_hook.h"
 #include "db/not_saved.h"
-#include "db/rows_view.h"
 #include "db/question_columns.h"
+#include "db/rows_view.h"
 #include "db/transaction.h"
 #include "db_test_support.h"
 #include "tests/support/db_failure_guard.h"
@@ -154,8 +154,9 @@ TEST_P(MissingColumnTest, IsLoggedAndReportedAndReadsEmpty)
     EXPECT_EQ(read, "");
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].stage, "read");
-    EXPECT_EQ(failures[0].message, QString("There is no column named %1 (the set has Question, Answer)")
-                                       .arg(QLatin1String(GetParam().named)));
+    EXPECT_EQ(
+        failures[0].message,
+        QString("There is no column named %1 (the set has Question, Answer)").arg(QLatin1String(GetParam().named)));
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains(GetParam().named)) << logged[0].toStdString();
     EXPECT_FALSE(rs.Error());

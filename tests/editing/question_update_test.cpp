@@ -113,7 +113,8 @@ TEST_F(QuestionUpdate, StoreCardChangesWritesEachColumnItIsGivenAndNoOther)
             column.field(w)->SetText("9 " + column.Name());
     w.lblX->SetText("X");
     auto stored = [&](const card::CardColumn& column) {
-        return Db().SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id})
+        return Db()
+            .SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id})
             .IdxField(1)
             .StringValue();
     };
