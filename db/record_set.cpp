@@ -441,8 +441,11 @@ QString Field::Name() const
 QString Field::StringValue() const
 {
     if (column_ < 0) {
-        // Not the set's error: a read changes nothing, and the caller's
-        // check of the select must not see it.
+        // A set without columns (made empty, or whose select failed and was
+        // reported) has no row to read. Not the set's error: a read changes
+        // nothing, and the caller's check of the select must not see it.
+        if (set_->names.isEmpty())
+            return QString();
         ErrorState missing;
         missing.Set(SQLITE_MISUSE,
                     QStringLiteral("There is no column named %1 (the set has %2)")

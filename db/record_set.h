@@ -30,7 +30,8 @@ concept ColumnName = requires(const C& column) {
 // IdxField. Reading gives the row's text ("" for NULL and where there is no
 // current row). Reading a column the set does not have is the program's
 // fault: it is reported as a failure of the layer (db/failure_hook.h) and
-// reads as "". Setting is allowed only between Edit and Update and is
+// reads as "" (a set without any column, made empty or failed, reads ""
+// unreported). Setting is allowed only between Edit and Update and is
 // written by Update.
 class Field {
 public:

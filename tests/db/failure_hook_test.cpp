@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingColumnCase{"PastTheLast", "#3", [](const RecordSet& rs) { return rs.IdxField(3).StringValue(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FailureHookTest, AColumnTheSetHasIsReadWithoutAReportAlsoPastItsRows)
+TEST_F(FailureHookTest, AColumnTheSetHasOrAnEmptySetIsReadWithoutAReport)
 {
     const std::vector<Failure> failures = Reported([&] {
         RecordSet rs = db_.SQLSelect("select * from Questions where Question = 'a1'");
@@ -184,6 +184,8 @@ TEST_F(FailureHookTest, AColumnTheSetHasIsReadWithoutAReportAlsoPastItsRows)
         EXPECT_EQ(db_.SQLSelect("select Question from Questions").FieldPosition(questions::Chapter), 0);
         rs.MoveNext();
         EXPECT_EQ(rs.Field(questions::Question).StringValue(), "");
+        // A set made empty has no columns and no row: the "none" some readers are handed.
+        EXPECT_EQ(RecordSet().Field(questions::Question).StringValue(), "");
     });
     EXPECT_TRUE(failures.empty());
 }
