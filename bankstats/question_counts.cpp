@@ -1,6 +1,7 @@
 #include "bankstats/question_counts.h"
 
 #include "chapters/chapter_queries.h"
+#include "db/question_columns.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,9 +98,9 @@ QuestionTally TallyTheBank(db::Database& database)
 
 QuestionTally TallyRows(db::RecordSet& rows)
 {
-    const int x = rows.FieldPosition(QStringLiteral("X"));
-    const int remember = rows.FieldPosition(QStringLiteral("Remember"));
-    const int question = rows.FieldPosition(QStringLiteral("Question"));
+    const int x = rows.FieldPosition(questions::X);
+    const int remember = rows.FieldPosition(questions::Remember);
+    const int question = rows.FieldPosition(questions::Question);
     QuestionTally t;
     if (rows.Error()) {
         t.failureCode = rows.ErrorCode();

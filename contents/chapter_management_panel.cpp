@@ -5,6 +5,7 @@
 #include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
+#include "db/question_columns.h"
 #include "db/transaction.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
@@ -36,7 +37,7 @@ bool OpenTestHolds(db::Database& database, qint64 row, const QString& chapter)
     for (db::RecordSet own = database.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + questions.sql,
                                                 questions.values);
          !own.AtEOF(); own.MoveNext()) {
-        if (held.contains(own.Field(QStringLiteral("ID")).StringValue()))
+        if (held.contains(own.Field(questions::ID).StringValue()))
             return true;
     }
     return false;

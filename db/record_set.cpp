@@ -41,7 +41,7 @@ struct RecordSetData {
         editing = false;
         assigned.clear();
     }
-    int ColumnIndex(const QString& name) const
+    template <class Name> int ColumnIndex(const Name& name) const
     {
         for (int i = 0; i < names.size(); ++i) {
             if (names[i].size() == name.size() && names[i].compare(name, Qt::CaseInsensitive) == 0)
@@ -233,6 +233,18 @@ void RecordSet::MoveLast()
 db::Field RecordSet::Field(const QString& name) const
 {
     return db::Field(d_, d_->ColumnIndex(name), name);
+}
+
+db::Field RecordSet::FieldNamed(QLatin1StringView name) const
+{
+    const int column = d_->ColumnIndex(name);
+    // The name is kept only for a report: typed names are read cell by cell.
+    return db::Field(d_, column, column >= 0 ? QString() : QString(name));
+}
+
+int RecordSet::PositionNamed(QLatin1StringView name) const
+{
+    return d_->ColumnIndex(name) + 1;
 }
 
 db::Field RecordSet::IdxField(int position) const
@@ -428,7 +440,20 @@ QString Field::Name() const
 
 QString Field::StringValue() const
 {
-    if (column_ < 0 || !set_->HasCurrentRow())
+    if (column_ < 0) {
+        // A set without columns (made empty, or whose select failed and was
+        // reported) has no row to read. Not the set's error: a read changes
+        // nothing, and the caller's check of the select must not see it.
+        if (set_->names.isEmpty())
+            return QString();
+        ErrorState missing;
+        missing.Set(SQLITE_MISUSE,
+                    QStringLiteral("There is no column named %1 (the set has %2)")
+                        .arg(requested_, set_->names.join(QStringLiteral(", "))));
+        ReportFailure("read", set_->tableName, missing);
+        return QString();
+    }
+    if (!set_->HasCurrentRow())
         return QString();
     if (set_->editing) {
         for (const auto& [column, text] : set_->assigned) {
@@ -446,7 +471,9 @@ void Field::SetStringValue(const QString& text)
         return;
     }
     if (!set_->editing) {
-        set_->Refuse("update", QStringLiteral("Column %1 was set without Edit").arg(requested_.isEmpty() ? QStringLiteral("#%1").arg(column_ + 1) : requested_));
+        set_->Refuse("update",
+                     QStringLiteral("Column %1 was set without Edit")
+                         .arg(requested_.isEmpty() ? set_->names[column_] : requested_));
         return;
     }
     for (auto& [column, value] : set_->assigned) {

@@ -1,9 +1,12 @@
 #pragma once
 #include "db/value.h"
 
+#include <QLatin1StringView>
 #include <QString>
 
+#include <concepts>
 #include <memory>
+#include <string_view>
 
 namespace db {
 
@@ -15,10 +18,21 @@ struct RecordSetData;
 class Database;
 class RecordSet;
 
+// The typed name of a column of one of the program's tables, made only by
+// the table's list (questions::Column): a misspelt name does not build.
+template <class C>
+concept ColumnName = requires(const C& column) {
+    { column.Name() } -> std::same_as<QLatin1StringView>;
+    { C::kTable } -> std::convertible_to<std::string_view>;
+};
+
 // One column of a record set's current row, reached by RecordSet::Field or
-// IdxField. Reading gives the row's text ("" for NULL, for a column the set
-// does not have, and where there is no current row). Setting is allowed only
-// between Edit and Update and is written by Update.
+// IdxField. Reading gives the row's text ("" for NULL and where there is no
+// current row). Reading a column the set does not have is the program's
+// fault: it is reported as a failure of the layer (db/failure_hook.h) and
+// reads as "" (a set without any column, made empty or failed, reads ""
+// unreported). Setting is allowed only between Edit and Update and is
+// written by Update.
 class Field {
 public:
     QString Name() const;
@@ -65,12 +79,15 @@ public:
 
     // The column of that name, ignoring case; the first when names repeat.
     db::Field Field(const QString& name) const;
+    template <ColumnName C> db::Field Field(const C& column) const { return FieldNamed(column.Name()); }
     // The column at a 1-based position.
     db::Field IdxField(int position) const;
     int FieldCount() const;
     // The 1-based position of the column of that name, ignoring case (the
-    // first when names repeat); 0 when the set has none.
+    // first when names repeat); 0 when the set has none. A reader that does
+    // not know whether the set has a column asks here before it reads.
     int FieldPosition(const QString& name) const;
+    template <ColumnName C> int FieldPosition(const C& column) const { return PositionNamed(column.Name()); }
 
     // Starts changing the current row; forgets earlier unwritten assignments.
     void Edit();
@@ -101,6 +118,8 @@ public:
 
 private:
     friend class Database;
+    db::Field FieldNamed(QLatin1StringView name) const;
+    int PositionNamed(QLatin1StringView name) const;
     static RecordSet Select(const std::shared_ptr<detail::Connection>& connection, const QString& sql,
                             const Values& values);
 

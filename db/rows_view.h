@@ -23,9 +23,11 @@ public:
     // The current row's column, to read: no Edit can start on a copy, so
     // nothing set through it is written.
     db::Field Field(const QString& name) const { return rows_.Field(name); }
+    template <ColumnName C> db::Field Field(const C& column) const { return rows_.Field(column); }
     db::Field IdxField(int position) const { return rows_.IdxField(position); }
     int FieldCount() const { return rows_.FieldCount(); }
     int FieldPosition(const QString& name) const { return rows_.FieldPosition(name); }
+    template <ColumnName C> int FieldPosition(const C& column) const { return rows_.FieldPosition(column); }
 
 private:
     friend class RowsView;
@@ -51,8 +53,10 @@ public:
     // The current row's column, to read: a view starts no Edit, so nothing
     // set through it is written.
     QString Text(const QString& column) const { return set_->Field(column).StringValue(); }
+    template <ColumnName C> QString Text(const C& column) const { return set_->Field(column).StringValue(); }
     QString Text(int position) const { return set_->IdxField(position).StringValue(); }
     int FieldPosition(const QString& name) const { return set_->FieldPosition(name); }
+    template <ColumnName C> int FieldPosition(const C& column) const { return set_->FieldPosition(column); }
     RowsCopy Duplicate() const { return RowsCopy(set_->Duplicate()); }
     bool WritesThrough(const Database& database) const { return set_->WritesThrough(database); }
 

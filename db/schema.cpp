@@ -1,15 +1,26 @@
 #include "db/schema.h"
 
+#include "db/question_columns.h"
+
 namespace db {
+
+namespace {
+
+QStringList QuestionColumns()
+{
+    QStringList names;
+    for (const questions::Column& column : questions::kColumns)
+        names.append(column.Name());
+    return names;
+}
+
+} // namespace
 
 const QList<TableSchema>& Tables()
 {
     static const QList<TableSchema> tables = {
-        {"Questions",
-         {"ID",       "Question", "Answer", "QNUM",     "A",      "B",     "C",        "D",
-          "Chapter",  "Picture",  "Call",   "E",        "picbox", "X",     "Memo",     "FF",
-          "Elephant", "Snoop",    "Photo",  "D_Strip1", "Video",  "Teach", "Remember", "XX"},
-         true},
+        {QString::fromLatin1(questions::Column::kTable.data(), qsizetype(questions::Column::kTable.size())),
+         QuestionColumns(), true},
         {"Chapters", {"ID", "Chapter", "Line"}, true},
         {"Settings1",
          {"ID",    "fontmain", "fontbold", "fontItal", "fontColor", "backcolor", "balloon",

@@ -16,7 +16,6 @@ namespace {
 
 struct Change {
     const card::CardColumn* column;
-    QString name;
     QString value;
 };
 using Changes = std::vector<Change>;
@@ -37,24 +36,21 @@ QString AsShown(const fw::TextEdit* field, const QString& stored)
 
 // What the card changed of the loaded row. A value the card merely shows
 // differently (blanks around it, its line breaks) is no change.
-Changes ChangedOnCard(const frmMain& w, const QStringList& columns)
+Changes ChangedOnCard(const frmMain& w, const CardColumns& columns)
 {
     Changes changed;
-    for (const QString& name : columns) {
-        const card::CardColumn* column = card::FindColumn(name);
-        if (!column)
-            continue;
-        const QString stored = w.Questions().Text(name);
+    for (const card::CardColumn* column : columns) {
+        const QString stored = w.Questions().Text(column->column);
         if (column->Takes(card::kPositionMark)) {
             const QString mark = fw::Trim(w.lblX->Text());
             if (mark != fw::Trim(stored))
-                changed.push_back({column, name, mark});
+                changed.push_back({column, mark});
             continue;
         }
         const fw::TextEdit* field = column->field(w);
         const QString text = fw::Trim(field->Text());
         if (text != fw::Trim(AsShown(field, stored)))
-            changed.push_back({column, name, text});
+            changed.push_back({column, text});
     }
     return changed;
 }
@@ -65,25 +61,25 @@ db::RowChanges Written(const Changes& changes, bool withMark)
     db::RowChanges written;
     for (const Change& change : changes)
         if (withMark || !change.column->Takes(card::kPositionMark))
-            written.emplace_back(change.name, change.value);
+            written.emplace_back(change.column->Name(), change.value);
     return written;
 }
 
 } // namespace
 
-const QStringList& WriteBackColumns()
+const CardColumns& WriteBackColumns()
 {
-    static const QStringList columns = [] {
-        QStringList names;
+    static const CardColumns columns = [] {
+        CardColumns rows;
         for (const card::CardColumn& column : card::kCardColumns)
             if (column.Takes(card::kUpdate))
-                names.append(column.Name());
-        return names;
+                rows.push_back(&column);
+        return rows;
     }();
     return columns;
 }
 
-CardWrite StoreCardChanges(frmMain& w, const QStringList& columns)
+CardWrite StoreCardChanges(frmMain& w, const CardColumns& columns)
 {
     CardWrite result;
     result.onRow = card::HasCurrentRow(w.Questions());

@@ -1,17 +1,24 @@
 #pragma once
-#include <QString>
-#include <QStringList>
+#include <vector>
 
 class frmMain;
+
+namespace card {
+struct CardColumn;
+} // namespace card
 
 // The one road by which the question card reaches a stored row: Update and
 // Update Database, the notes' Copy and the teach window (through Update), the
 // picture and video window, the question-copy panel's Add and Answer.
 namespace editing {
 
-// The columns Update takes from the card: those of the card's table
-// (session/card_columns.h) on the road card::kUpdate.
-const QStringList& WriteBackColumns();
+// Rows of the card's table (session/card_columns.h): code names one as
+// card::Column(questions::Picture, road), which builds only for a column the
+// table has on that road.
+using CardColumns = std::vector<const card::CardColumn*>;
+
+// The columns Update takes from the card: those on the road card::kUpdate.
+const CardColumns& WriteBackColumns();
 
 struct CardWrite {
     bool onRow = false;        // a question stood on the card
@@ -28,6 +35,6 @@ struct CardWrite {
 // saved session's copy came from never takes it.
 // Without a current row nothing is written. On failure nothing is, and the
 // caller tells the user.
-CardWrite StoreCardChanges(frmMain& w, const QStringList& columns);
+CardWrite StoreCardChanges(frmMain& w, const CardColumns& columns);
 
 } // namespace editing

@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/not_saved.h"
+#include "db/question_columns.h"
 #include "db/transaction.h"
 #include "editing/new_question.h"
 #include "editing/question_record.h"
@@ -57,8 +58,7 @@ void DeleteCurrentRow(frmMain& w)
         // A saved session's row is its own copy: the question stays, and so
         // do its chapter's numbers; the chapter is numbered again all the same.
         // The question's chapter as written names its row, beside a twin too.
-        const chapters::Condition chapter =
-            chapters::QuestionsOfRow(w.Questions().Text(QStringLiteral("Chapter")));
+        const chapters::Condition chapter = chapters::QuestionsOfRow(w.Questions().Text(questions::Chapter));
         fw::SetCursor(fw::MouseCursor::kWait);
         const bool deleted =
             db::AllOrNothing(w.ZelD, [&] { return w.DeleteCardRow() && NumberChapter(w.ZelD, chapter); });

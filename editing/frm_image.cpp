@@ -17,8 +17,8 @@ FW_DEFINE_CONTROLS(frmImage, FRMIMAGE_CONTROLS)
 namespace {
 
 // The window writes these two itself: Update never writes the video.
-const QString kPictureColumn = card::Column("Picture", card::kShown).Name();
-const QString kVideoColumn = card::Column("Video", card::kShown).Name();
+constexpr const card::CardColumn& kPictureColumn = card::Column(questions::Picture, card::kShown);
+constexpr const card::CardColumn& kVideoColumn = card::Column(questions::Video, card::kShown);
 
 QString TheVideo(const QString& name)
 {
@@ -76,16 +76,16 @@ frmMain* frmImage::CurrentQuestion()
     return nullptr;
 }
 
-bool frmImage::StoreName(frmMain& test, const QString& column, const QString& name)
+bool frmImage::StoreName(frmMain& test, const card::CardColumn& column, const QString& name)
 {
     // The name goes on the card, and the card's change to the question by the
     // road every write-back takes.
-    fw::TextEdit* mirror = column == kPictureColumn ? test.txtImage : test.txtVideo;
+    fw::TextEdit* mirror = column.field(test);
     mirror->SetText(name);
-    const bool stored = editing::StoreCardChanges(test, {column}).stored;
+    const bool stored = editing::StoreCardChanges(test, {&column}).stored;
     if (!stored) {
-        mirror->SetText(test.Questions().Text(column));
-        (column == kPictureColumn ? txtImage : txtVideo)->SetText(mirror->Text());
+        mirror->SetText(test.Questions().Text(column.column));
+        (&column == &kPictureColumn ? txtImage : txtVideo)->SetText(mirror->Text());
     }
     FollowAttached();
     if (!stored)

@@ -2,6 +2,10 @@
 #include "framework/controls.h"
 #include "framework/window_declaration.h"
 
+namespace card {
+struct CardColumn;
+} // namespace card
+
 // clang-format off
 #define FRMIMAGE_CONTROLS(X) \
     X(fw::Canvas, Canvas3, window, "", 2, 0, 1082, 698, (.noFocus = true, .backdrop = "White")) \
@@ -42,7 +46,7 @@ private:
     frmMain* CurrentQuestion();
     // Writes the name into the current row's column and its mirror field;
     // false (told to the user) when it could not be stored.
-    bool StoreName(frmMain& test, const QString& column, const QString& name);
+    bool StoreName(frmMain& test, const card::CardColumn& column, const QString& name);
     // Delete Image and Delete Video enabled while a picture, a video is attached.
     void FollowAttached();
 };

@@ -22,7 +22,7 @@ db::ColumnValues CardValues(const frmMain& w, card::Road road)
 void SetValue(db::ColumnValues& values, const card::CardColumn& column, const QString& value)
 {
     for (auto& [name, stored] : values)
-        if (name == QLatin1String(column.name))
+        if (name == column.column.Name())
             stored = value;
 }
 
@@ -33,8 +33,7 @@ db::ColumnValues NewQuestionColumns(const frmMain& w)
 
 QString RowKey(db::RowsView set)
 {
-    return card::HasCurrentRow(set) && HoldsQuestionRows(set) ? set.Text(QStringLiteral("ID"))
-                                                              : QString();
+    return card::HasCurrentRow(set) && HoldsQuestionRows(set) ? set.Text(questions::ID) : QString();
 }
 
 bool HoldsQuestionRows(db::RowsView set)
@@ -49,7 +48,7 @@ db::RecordSet SelectQuestionOfCopy(db::Database& database, db::RowsView copy)
     if (!key.isEmpty())
         return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});
     // The bank number names one question: New and the copy panel never repeat it.
-    const QString call = copy.Text(QStringLiteral("Call"));
+    const QString call = copy.Text(questions::Call);
     if (call.isEmpty())
         return db::RecordSet();
     db::RecordSet byCall = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Call = ? LIMIT 2"), {call});
@@ -61,9 +60,9 @@ int PositionOfRow(db::RowsView set, const QString& key, const QString& number)
     int byNumber = 0;
     int position = 1;
     for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position) {
-        if (!key.isEmpty() && row.Field(QStringLiteral("ID")).StringValue() == key)
+        if (!key.isEmpty() && row.Field(questions::ID).StringValue() == key)
             return position;
-        if (byNumber == 0 && !number.isEmpty() && row.Field(QStringLiteral("QNUM")).StringValue() == number)
+        if (byNumber == 0 && !number.isEmpty() && row.Field(questions::QNUM).StringValue() == number)
             byNumber = position;
     }
     return byNumber;

@@ -69,7 +69,7 @@ QString LevelOfCard(frmMain& w)
     const QString level = Trimmed(w.txtLevel);
     if (!level.isEmpty() || !test_queries::HoldsSessionCopies(w.Questions()))
         return level;
-    return fw::Trim(SelectQuestionOfCopy(w.ZelD, w.Questions()).Field(QStringLiteral("FF")).StringValue());
+    return fw::Trim(SelectQuestionOfCopy(w.ZelD, w.Questions()).Field(questions::FF).StringValue());
 }
 
 // "Add": the card's fields (not the stored row) go into a new question of
@@ -110,11 +110,11 @@ void AddCopy(frmMain& w)
     // The card's fields, but the destination and its numbers, the level a
     // saved session's copy keeps none of, and unanswered.
     db::ColumnValues copy = CardValues(w, card::kPanelCopy);
-    SetValue(copy, card::Column("QNUM", card::kPanelCopy), Trimmed(w.txtAddChapter));
-    SetValue(copy, card::Column("Call", card::kPanelCopy), Trimmed(w.txtAddData));
-    SetValue(copy, card::Column("Chapter", card::kPanelCopy), destination);
-    SetValue(copy, card::Column("FF", card::kPanelCopy), LevelOfCard(w));
-    SetValue(copy, card::Column("Remember", card::kPanelCopy), QStringLiteral("R"));
+    SetValue(copy, card::Column(questions::QNUM, card::kPanelCopy), Trimmed(w.txtAddChapter));
+    SetValue(copy, card::Column(questions::Call, card::kPanelCopy), Trimmed(w.txtAddData));
+    SetValue(copy, card::Column(questions::Chapter, card::kPanelCopy), destination);
+    SetValue(copy, card::Column(questions::FF, card::kPanelCopy), LevelOfCard(w));
+    SetValue(copy, card::Column(questions::Remember, card::kPanelCopy), QStringLiteral("R"));
     if (!w.ZelD.InsertRecord(QStringLiteral("Questions"), copy) || !w.ZelD.Commit()) {
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return;

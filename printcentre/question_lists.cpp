@@ -19,15 +19,14 @@ void PrintList(frmBuild& centre, int titleY, ListLines lines)
     printing::PrintLoadedQuestions(
         centre, titleY, [lines](printing::PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row) {
             pages.BodyLine(itemLine, 1);
-            pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, QStringLiteral("A")));
-            pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, QStringLiteral("B")));
-            pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, QStringLiteral("C")));
-            pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, QStringLiteral("D")), 1);
+            pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, questions::A));
+            pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, questions::B));
+            pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, questions::C));
+            pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, questions::D), 1);
             if (lines.answer)
-                pages.BodyLine(
-                    QStringLiteral("Answer -->  ") + test_window_walk::CardText(row, QStringLiteral("Answer")), 1);
+                pages.BodyLine(QStringLiteral("Answer -->  ") + test_window_walk::CardText(row, questions::Answer), 1);
             if (lines.notes)
-                pages.BodyLine(QStringLiteral("Notes) ") + test_window_walk::CardText(row, QStringLiteral("Memo")), 1);
+                pages.BodyLine(QStringLiteral("Notes) ") + test_window_walk::CardText(row, questions::Memo), 1);
         });
 }
 

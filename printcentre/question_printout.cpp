@@ -43,7 +43,7 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
             else
                 pages.Page().SetTextFont(pages.Look().face);
             const QString itemLine = fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") +
-                test_window_walk::CardText(row, QStringLiteral("Question"));
+                test_window_walk::CardText(row, questions::Question);
             if (itemBreak == ItemBreak::kItemLine)
                 pages.BreakBeforeItem(itemLine);
             block(pages, itemLine, row);

@@ -58,8 +58,7 @@ void frmBuild::AnswerSheet()
                 y = kTop;
                 test.SetPageNumber(pageCounter);
                 // The chapter of the row about to be printed titles the page.
-                SheetPageHead(job.Page(), *this, test_window_walk::FieldText(row, QStringLiteral("Chapter")),
-                              pageCounter);
+                SheetPageHead(job.Page(), *this, test_window_walk::FieldText(row, questions::Chapter), pageCounter);
                 ++pageCounter;
             }
             fw::Graphics& page = job.Page();

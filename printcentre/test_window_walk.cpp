@@ -42,12 +42,12 @@ int CardPosition(frmMain& test)
     return test.Questions().Position();
 }
 
-QString CardText(const db::RowsCopy& row, const QString& column)
+QString CardText(const db::RowsCopy& row, questions::Column column)
 {
     return fw::WithCRLineBreaks(row.Field(column).StringValue());
 }
 
-QString FieldText(const db::RowsCopy& row, const QString& column, int limit)
+QString FieldText(const db::RowsCopy& row, questions::Column column, int limit)
 {
     return fw::AsFieldText(row.Field(column).StringValue(), limit);
 }
@@ -55,10 +55,10 @@ QString FieldText(const db::RowsCopy& row, const QString& column, int limit)
 QString CorrectOptionText(const db::RowsCopy& row)
 {
     // The card's answer field holds one letter.
-    const QString answer = FieldText(row, QStringLiteral("Answer"), 1);
-    for (const char* letter : {"A", "B", "C", "D"})
-        if (answer == QLatin1String(letter))
-            return CardText(row, answer);
+    const QString answer = FieldText(row, questions::Answer, 1);
+    for (const questions::Column option : {questions::A, questions::B, questions::C, questions::D})
+        if (answer == option.Name())
+            return CardText(row, option);
     return QString();
 }
 
@@ -75,7 +75,7 @@ Progress::~Progress()
 
 void Progress::Show(const db::RowsCopy& row)
 {
-    test_.ProgressBar1->SetValue(fw::ToInt32(fw::Val(row.Field(QStringLiteral("QNUM")).StringValue())));
+    test_.ProgressBar1->SetValue(fw::ToInt32(fw::Val(row.Field(questions::QNUM).StringValue())));
 }
 
 } // namespace test_window_walk

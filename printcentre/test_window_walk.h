@@ -1,4 +1,6 @@
 #pragma once
+#include "db/question_columns.h"
+
 #include <QString>
 #include <functional>
 
@@ -26,11 +28,11 @@ int FromFirst(frmMain& test, const std::function<void(const db::RowsCopy& row)>&
 int CardPosition(frmMain& test);
 
 // A column of the row as the card's text areas would show it: its line breaks are CR.
-QString CardText(const db::RowsCopy& row, const QString& column);
+QString CardText(const db::RowsCopy& row, questions::Column column);
 // A column of the row as one of the card's text fields would show it (the
 // chapter, the answer letter, the picked letter): no control characters,
 // at most `limit` characters (0: no limit).
-QString FieldText(const db::RowsCopy& row, const QString& column, int limit = 0);
+QString FieldText(const db::RowsCopy& row, questions::Column column, int limit = 0);
 // The text of the option the row's answer letter names, as the card shows
 // it; empty for an answer outside A to D.
 QString CorrectOptionText(const db::RowsCopy& row);

@@ -85,7 +85,7 @@ void DrawKeyColumns(frmBuild& centre, const KeyLook& look, fw::PrintJob& job, fr
             KeyPageHead(next, centre, look.left, ++page);
             pageFull = false;
         }
-        const QString answer = look.readsAnswer ? row.Field(QStringLiteral("Answer")).StringValue() : QString();
+        const QString answer = look.readsAnswer ? row.Field(questions::Answer).StringValue() : QString();
         fw::Graphics& pen = job.Page();
         pen.SetTextSize(10);
         pen.SetForeColor(centre.recTextColor->FillColor());

@@ -47,9 +47,9 @@ void SelectChapterAnew(frmMain& test, db::Database& connection)
     test.ShowPosition(position);
 }
 
-QString Column(const db::RowsCopy& row, const char* column)
+QString Column(const db::RowsCopy& row, questions::Column column)
 {
-    return test_window_walk::CardText(row, QString::fromLatin1(column));
+    return test_window_walk::CardText(row, column);
 }
 
 // The next item's number into txtN, and its item line.
@@ -57,13 +57,13 @@ QString NextItemLine(frmMain& test, const db::RowsCopy& row, int& item)
 {
     ++item;
     test.SetItemNumber(item);
-    return fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + Column(row, "Question");
+    return fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + Column(row, questions::Question);
 }
 
 QStringList OptionLines(const db::RowsCopy& row)
 {
-    return {QStringLiteral("A) ") + Column(row, "A"), QStringLiteral("B) ") + Column(row, "B"),
-            QStringLiteral("C) ") + Column(row, "C"), QStringLiteral("D) ") + Column(row, "D")};
+    return {QStringLiteral("A) ") + Column(row, questions::A), QStringLiteral("B) ") + Column(row, questions::B),
+            QStringLiteral("C) ") + Column(row, questions::C), QStringLiteral("D) ") + Column(row, questions::D)};
 }
 
 // The item line and option D spaced, the other options not; then, when
@@ -75,7 +75,7 @@ std::vector<BodyText> ItemTexts(const db::RowsCopy& row, const QString& itemLine
     for (int i = 0; i < options.size(); ++i)
         item.push_back({options[i], i == options.size() - 1 ? 1 : 0});
     if (notes)
-        item.push_back({QStringLiteral("Notes) ") + Column(row, "Memo"), 1});
+        item.push_back({QStringLiteral("Notes) ") + Column(row, questions::Memo), 1});
     return item;
 }
 
@@ -134,7 +134,7 @@ void PrintNotesFromHere(frmMain& test)
         int item = 0;
         test_window_walk::Progress progress(test);
         test_window_walk::FromCard(test, [&](const db::RowsCopy& row) {
-            chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
+            chapter = test_window_walk::FieldText(row, questions::Chapter);
             const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), true);
             test.SetPageNumber(pages.NextPageCounter());
             pages.BreakBeforeItem(texts, PrintedPages::kItemReserveLines);

@@ -117,7 +117,7 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
             test.SetPageNumber(1);
             pageCounter = 2;
         }
-        const QString question = test_window_walk::CardText(row, QStringLiteral("Question"));
+        const QString question = test_window_walk::CardText(row, questions::Question);
         const QString option = test_window_walk::CorrectOptionText(row);
         const int y = kFirstCardY + (cardPlace - 1) * kCardStep;
         // Measured once: the chosen size does not change while cards print.

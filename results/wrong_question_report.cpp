@@ -29,19 +29,19 @@ void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RowsC
     test.txtSnoop2->SetText(test_window_walk::CorrectOptionText(row));
     test.SetItemNumber(item);
     const QString first =
-        fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + CardText(row, QStringLiteral("Question"));
+        fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + CardText(row, questions::Question);
     pages.BreakBeforeItem(first);
     pages.BodyLine(first, 1);
-    pages.BodyLine(QStringLiteral("A) ") + CardText(row, QStringLiteral("A")));
-    pages.BodyLine(QStringLiteral("B) ") + CardText(row, QStringLiteral("B")));
-    pages.BodyLine(QStringLiteral("C) ") + CardText(row, QStringLiteral("C")));
-    pages.BodyLine(QStringLiteral("D) ") + CardText(row, QStringLiteral("D")), 1);
-    pages.BodyLine(QStringLiteral("You Selected--> ") + FieldText(row, QStringLiteral("Snoop")), 1);
+    pages.BodyLine(QStringLiteral("A) ") + CardText(row, questions::A));
+    pages.BodyLine(QStringLiteral("B) ") + CardText(row, questions::B));
+    pages.BodyLine(QStringLiteral("C) ") + CardText(row, questions::C));
+    pages.BodyLine(QStringLiteral("D) ") + CardText(row, questions::D), 1);
+    pages.BodyLine(QStringLiteral("You Selected--> ") + FieldText(row, questions::Snoop), 1);
     // The card's answer field holds one letter.
-    pages.BodyLine(QStringLiteral("The Correct Answer--> ") + FieldText(row, QStringLiteral("Answer"), 1) +
+    pages.BodyLine(QStringLiteral("The Correct Answer--> ") + FieldText(row, questions::Answer, 1) +
                        QStringLiteral("  -  ") + test.txtSnoop2->Text(),
                    1);
-    pages.BodyLine(QStringLiteral("Notes: ") + CardText(row, QStringLiteral("Memo")), 2);
+    pages.BodyLine(QStringLiteral("Notes: ") + CardText(row, questions::Memo), 2);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>&
             test_window_walk::FromFirst(
                 test,
                 [&](const db::RowsCopy& row) {
-                    chapter = test_window_walk::FieldText(row, QStringLiteral("Chapter"));
+                    chapter = test_window_walk::FieldText(row, questions::Chapter);
                     PrintQuestion(test, pages, row, ++item);
                     progress.Show(row);
                 },

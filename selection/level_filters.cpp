@@ -18,7 +18,7 @@ namespace {
 // Only this level of the loaded chapter or bank; none of it: back to the hub.
 void ShowLevel(frmMain& w, const QString& level)
 {
-    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, QStringLiteral("FF"), level, w.Chapter());
+    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, questions::FF, level, w.Chapter());
     if (set_loading::FindsNothing(found))
         set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
     else

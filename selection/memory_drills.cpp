@@ -34,7 +34,7 @@ enum class WhenEmpty {
 };
 
 struct Drill {
-    const char* column; // the memory's column of Questions
+    questions::Column column; // the memory's column
     const char* marked; // its value for the questions drilled
     Scope scope;
     QString emptyMessage;
@@ -69,9 +69,8 @@ void LoadWholeSetAndShowHub(frmMain& w)
 
 void RunDrill(frmMain& w, const Drill& drill)
 {
-    const QString column = QString::fromLatin1(drill.column);
     const QString marked = QString::fromLatin1(drill.marked);
-    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, column, marked, ChapterOf(w, drill.scope));
+    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, drill.column, marked, ChapterOf(w, drill.scope));
     if (!set_loading::FindsNothing(found)) {
         set_loading::Show(w, std::move(found), frmMain::QuestionSet::OfChapter(ChapterOf(w, drill.scope)));
         return;
@@ -89,42 +88,43 @@ void RunDrill(frmMain& w, const Drill& drill)
 
 void DrillUnanswered(frmMain& w)
 {
-    RunDrill(
-        w, {"Remember", "R", Scope::kHubChoice, QStringLiteral("You have no unanswered questions currently stored.")});
+    RunDrill(w,
+             {questions::Remember, "R", Scope::kHubChoice,
+              QStringLiteral("You have no unanswered questions currently stored.")});
 }
 
 void DrillElephantFromHub(frmMain& w)
 {
     const QString message = QStringLiteral("You have no Elephant Memory questions currently stored.") + fw::CR() +
         fw::CR() + QStringLiteral("Question Database Resetting.");
-    RunDrill(w, {"Elephant", "X", Scope::kHubChoice, message, WhenEmpty::kWholeSetAndHub});
+    RunDrill(w, {questions::Elephant, "X", Scope::kHubChoice, message, WhenEmpty::kWholeSetAndHub});
 }
 
 void DrillWrongAnswersFromHub(frmMain& w)
 {
-    RunDrill(w, {"X", "X", Scope::kHubChoice, NoWrongAnswers()});
+    RunDrill(w, {questions::X, "X", Scope::kHubChoice, NoWrongAnswers()});
 }
 
 // ---- the Questions menu
 
 void DrillWrongAnswersOfChapter(frmMain& w)
 {
-    RunDrill(w, {"X", "X", Scope::kChapter, NoWrongAnswers()});
+    RunDrill(w, {questions::X, "X", Scope::kChapter, NoWrongAnswers()});
 }
 
 void DrillAllWrongAnswers(frmMain& w)
 {
-    RunDrill(w, {"X", "X", Scope::kWholeBank, NoWrongAnswers()});
+    RunDrill(w, {questions::X, "X", Scope::kWholeBank, NoWrongAnswers()});
 }
 
 void DrillElephantOfChapter(frmMain& w)
 {
-    RunDrill(w, {"Elephant", "X", Scope::kChapter, NoWrongAnswers()});
+    RunDrill(w, {questions::Elephant, "X", Scope::kChapter, NoWrongAnswers()});
 }
 
 void DrillAllElephant(frmMain& w)
 {
-    RunDrill(w, {"Elephant", "X", Scope::kWholeBank, NoWrongAnswers()});
+    RunDrill(w, {questions::Elephant, "X", Scope::kWholeBank, NoWrongAnswers()});
 }
 
 void AddMemoryDrills(frmMain& w)

@@ -2,6 +2,7 @@
 // chapter (or the whole bank) read again, and the question it was left at on
 // the card, with the marks cursor, txtSet and the progress bar on the same
 // position. A question that is gone leaves the test on its first question.
+#include "db/question_columns.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The 1-based position of the first row whose column reads exactly `value`
 // ("7" and "07" differ); 1 when no row does.
-int PositionOf(db::RowsView set, const QString& column, const QString& value)
+int PositionOf(db::RowsView set, questions::Column column, const QString& value)
 {
     // The column is looked up once, not at every row of a long walk.
     const int index = set.FieldPosition(column);
@@ -55,7 +56,7 @@ bool ResumeStoredSession(frmMain& w)
     db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
     // A session of the whole bank stored the question's number in the bank,
     // one of a chapter its number in the chapter.
-    const QString numberColumn = wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM");
+    const questions::Column numberColumn = wholeBank ? questions::Call : questions::QNUM;
     const int position = PositionOf(questions, numberColumn, w.txtQNUMLook->Text());
     w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
     return true;

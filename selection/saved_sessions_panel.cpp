@@ -1,6 +1,7 @@
 #include "selection/saved_sessions_panel.h"
 
 #include "db/not_saved.h"
+#include "db/question_columns.h"
 #include "db/transaction.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
@@ -86,7 +87,7 @@ void ForgetChoice(frmMain& w)
 
 // The position of the first row whose `column` holds `value`; the first
 // position when no row does (the question was deleted since).
-int PositionWhere(db::RowsView set, const QString& column, const QString& value)
+int PositionWhere(db::RowsView set, questions::Column column, const QString& value)
 {
     int position = 1;
     for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
@@ -110,7 +111,7 @@ void LoadSession(frmMain& w)
     // Copies, with the counts of the save: no chapter's high score rests on
     // them. The window is on the chapter of the copy it opens on.
     const int position =
-        PositionWhere(session, QStringLiteral("Call"), session.Field(QStringLiteral("MarkLast")).StringValue());
+        PositionWhere(session, questions::Call, session.Field(QStringLiteral("MarkLast")).StringValue());
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     w.StartQuestions(session, frmMain::QuestionSet::Other(), position);
@@ -178,8 +179,7 @@ void LoadOldSession(frmMain& w)
     const chapters::ChapterRow chapter = chapters::RowNamed(w.ZelD, w.txtChapter2->Text());
     // The counts of an old session: no high score rests on them.
     db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
-    const int position =
-        PositionWhere(questions, wholeBank ? QStringLiteral("Call") : QStringLiteral("QNUM"), w.txtQNUMLook->Text());
+    const int position = PositionWhere(questions, wholeBank ? questions::Call : questions::QNUM, w.txtQNUMLook->Text());
     w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
     w.CanRecall->SetVisible(false);
     w.cmdClone->SetEnabled(true);

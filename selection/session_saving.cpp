@@ -1,6 +1,7 @@
 #include "selection/session_saving.h"
 
 #include "db/not_saved.h"
+#include "db/question_columns.h"
 #include "db/transaction.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
@@ -29,13 +30,12 @@ class SessionCopies {
 public:
     explicit SessionCopies(db::RowsView rows)
     {
-        static const char* const kQuestionColumns[] = {"Question", "Answer",  "QNUM", "Call",    "A",     "B",    "C",
-                                                       "D",        "Chapter", "Memo", "Picture", "Video", "Teach"};
-        for (const char* column : kQuestionColumns)
-            positions_.push_back(rows.FieldPosition(QLatin1String(column)));
-        // A column the set has none of is at 0: it reads "".
-        positions_.push_back(rows.FieldPosition(test_queries::HoldsSessionCopies(rows) ? QLatin1String("Clone")
-                                                                                        : QLatin1String("ID")));
+        namespace q = questions;
+        for (const q::Column column : {q::Question, q::Answer, q::QNUM, q::Call, q::A, q::B, q::C, q::D, q::Chapter,
+                                       q::Memo, q::Picture, q::Video, q::Teach})
+            positions_.push_back(rows.FieldPosition(column));
+        positions_.push_back(test_queries::HoldsSessionCopies(rows) ? rows.FieldPosition(QStringLiteral("Clone"))
+                                                                    : rows.FieldPosition(q::ID));
     }
 
     bool Insert(db::Database& database, const db::RowsCopy& row, const SessionStamp& stamp) const
@@ -49,8 +49,8 @@ public:
         values.reserve(21);
         const int questionColumns = int(positions_.size()) - 1;
         for (int i = 0; i < questionColumns; ++i)
-            values.push_back(fw::Trim(row.IdxField(positions_[i]).StringValue()));
-        values.push_back(row.IdxField(positions_.back()).StringValue());
+            values.push_back(fw::Trim(Text(row, positions_[i])));
+        values.push_back(Text(row, positions_.back()));
         for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
                                       &stamp.bookmark, &stamp.markLast})
             values.push_back(*shared);
@@ -58,6 +58,12 @@ public:
     }
 
 private:
+    // A column the set has none of (at 0) is copied as "".
+    static QString Text(const db::RowsCopy& row, int position)
+    {
+        return position > 0 ? row.IdxField(position).StringValue() : QString();
+    }
+
     std::vector<int> positions_;
 };
 

@@ -1,5 +1,6 @@
 #include "selection/set_loading.h"
 
+#include "db/question_columns.h"
 #include "framework/dialogs.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
@@ -13,7 +14,7 @@ void Show(frmMain& w, db::RecordSet set, const frmMain::QuestionSet& what)
 
 bool FindsNothing(db::RowsView set)
 {
-    return !card::HasCurrentRow(set) || set.Text(QStringLiteral("Chapter")).isEmpty();
+    return !card::HasCurrentRow(set) || set.Text(questions::Chapter).isEmpty();
 }
 
 void BackToHub(frmMain& w, const QString& message)
@@ -24,14 +25,14 @@ void BackToHub(frmMain& w, const QString& message)
 
 namespace {
 
-QString MarkedSql(const QString& column)
+QString MarkedSql(questions::Column column)
 {
-    return QStringLiteral("SELECT * FROM Questions WHERE UPPER(") + column + QStringLiteral(") = UPPER(?)");
+    return QStringLiteral("SELECT * FROM Questions WHERE UPPER(") + column.Name() + QStringLiteral(") = UPPER(?)");
 }
 
 } // namespace
 
-db::RecordSet SelectMarkedIn(db::Database& database, const QString& column, const QString& value,
+db::RecordSet SelectMarkedIn(db::Database& database, questions::Column column, const QString& value,
                              const chapters::ChapterRow& chapter)
 {
     chapters::Condition questions = chapters::QuestionsOf(chapter);

@@ -1,6 +1,7 @@
 #pragma once
 #include "chapters/chapter_queries.h"
 #include "db/database.h"
+#include "db/question_columns.h"
 #include "db/record_set.h"
 #include "db/rows_view.h"
 #include "testwindow/frm_main.h"
@@ -28,9 +29,9 @@ bool FindsNothing(db::RowsView set);
 void BackToHub(frmMain& w, const QString& message);
 
 // Questions of the chapter (or of the whole bank) whose column, upper-cased,
-// equals `value`. `column` is one of the program's own column names, never a
-// user's text.
-db::RecordSet SelectMarkedIn(db::Database& database, const QString& column, const QString& value,
+// equals `value`. The column's name is part of the statement: only the
+// question table's list makes one.
+db::RecordSet SelectMarkedIn(db::Database& database, questions::Column column, const QString& value,
                              const chapters::ChapterRow& chapter);
 
 } // namespace set_loading

@@ -4,6 +4,7 @@
 // display, the opening's first copy, the write-back (Update), a new
 // question's insert and the copy panel's Add all read this table; a new
 // column is one row here.
+#include "db/question_columns.h"
 #include "testwindow/frm_main.h"
 
 #include <QString>
@@ -49,12 +50,12 @@ template <auto kMember>
 inline constexpr CardField Field{FieldOf<kMember>::Id(), &FieldOf<kMember>::Get};
 
 struct CardColumn {
-    const char* name;
+    questions::Column column;
     CardField field; // none: no card field shows the row's value
     unsigned roads;
 
     constexpr bool Takes(Road road) const { return (roads & road) != 0; }
-    QString Name() const { return QString::fromLatin1(name); }
+    QString Name() const { return column.Name(); }
 };
 
 inline constexpr unsigned kEveryRoad = kShown | kFirstCopy | kUpdate | kNewQuestion | kPanelCopy;
@@ -64,73 +65,59 @@ inline constexpr unsigned kMemory = kShown | kFirstCopy; // written by the picks
 // letter, which the reveal of the correct option reads with them. No field
 // here has a change handler, so no other order is relied on.
 inline constexpr CardColumn kCardColumns[] = {
-    {"Question", Field<&frmMain::txtQuestion>, kEveryRoad},
-    {"A", Field<&frmMain::txtA>, kEveryRoad},
-    {"B", Field<&frmMain::txtB>, kEveryRoad},
-    {"C", Field<&frmMain::txtC>, kEveryRoad},
-    {"D", Field<&frmMain::txtD>, kEveryRoad},
-    {"Answer", Field<&frmMain::txtAnswer>, kEveryRoad},
+    {questions::Question, Field<&frmMain::txtQuestion>, kEveryRoad},
+    {questions::A, Field<&frmMain::txtA>, kEveryRoad},
+    {questions::B, Field<&frmMain::txtB>, kEveryRoad},
+    {questions::C, Field<&frmMain::txtC>, kEveryRoad},
+    {questions::D, Field<&frmMain::txtD>, kEveryRoad},
+    {questions::Answer, Field<&frmMain::txtAnswer>, kEveryRoad},
     // The panel gives the copy its destination and that chapter's and the bank's next numbers.
-    {"Chapter", Field<&frmMain::txtChapter>, kEveryRoad},
-    {"QNUM", Field<&frmMain::txtQNUM>, kEveryRoad},
-    {"Call", Field<&frmMain::txtCall>, kEveryRoad},
+    {questions::Chapter, Field<&frmMain::txtChapter>, kEveryRoad},
+    {questions::QNUM, Field<&frmMain::txtQNUM>, kEveryRoad},
+    {questions::Call, Field<&frmMain::txtCall>, kEveryRoad},
     // Not in the first copy: the display that follows it at the opening puts it on the card.
     // The panel gives a saved session's copy, which keeps no level, its question's level.
-    {"FF", Field<&frmMain::txtLevel>, kShown | kUpdate | kNewQuestion | kPanelCopy},
-    {"Memo", Field<&frmMain::txtNotes>, kEveryRoad},
-    {"X", Field<&frmMain::txtX>, kMemory},
-    {"Elephant", Field<&frmMain::txtElephant>, kMemory},
-    {"E", Field<&frmMain::txtE>, kMemory},
-    {"Snoop", Field<&frmMain::txtSnoop>, kMemory},
+    {questions::FF, Field<&frmMain::txtLevel>, kShown | kUpdate | kNewQuestion | kPanelCopy},
+    {questions::Memo, Field<&frmMain::txtNotes>, kEveryRoad},
+    {questions::X, Field<&frmMain::txtX>, kMemory},
+    {questions::Elephant, Field<&frmMain::txtElephant>, kMemory},
+    {questions::E, Field<&frmMain::txtE>, kMemory},
+    {questions::Snoop, Field<&frmMain::txtSnoop>, kMemory},
     // A memory too, but a new question takes New's "R" and the panel's copy an "R" of its
     // own: both are unanswered. Not in the first copy, as the level.
-    {"Remember", Field<&frmMain::txtRemember>, kShown | kNewQuestion | kPanelCopy},
+    {questions::Remember, Field<&frmMain::txtRemember>, kShown | kNewQuestion | kPanelCopy},
     // Not for a new question: New leaves the field holding the teach text of the question shown before.
-    {"Teach", Field<&frmMain::txtTeach>, kShown | kFirstCopy | kUpdate | kPanelCopy},
+    {questions::Teach, Field<&frmMain::txtTeach>, kShown | kFirstCopy | kUpdate | kPanelCopy},
     // No insert: a new or copied question has no picture and no video. The video is written
     // only by the picture and video window, by name; Update leaves it.
-    {"Picture", Field<&frmMain::txtImage>, kShown | kFirstCopy | kUpdate},
-    {"Video", Field<&frmMain::txtVideo>, kShown | kFirstCopy},
+    {questions::Picture, Field<&frmMain::txtImage>, kShown | kFirstCopy | kUpdate},
+    {questions::Video, Field<&frmMain::txtVideo>, kShown | kFirstCopy},
     // Stored with the card from lblX; never into the question a saved session's copy came from.
-    {"XX", {}, kUpdate | kPositionMark},
+    {questions::XX, {}, kUpdate | kPositionMark},
 };
 
-// The row of a column written in code: a name that is not in the table, or a
-// column that does not take the road, does not build.
+// The row of a column written in code: a column that is not in the table, or
+// that does not take the road, does not build.
 void ColumnNotInTheTableOrNotOnThatRoad();
-consteval const CardColumn& Column(std::string_view name, Road road)
+consteval const CardColumn& Column(questions::Column wanted, Road road)
 {
     for (const CardColumn& column : kCardColumns)
-        if (name == column.name && column.Takes(road))
+        if (column.column == wanted && column.Takes(road))
             return column;
     ColumnNotInTheTableOrNotOnThatRoad();
     return kCardColumns[0];
 }
-
-// The row of a column read from elsewhere (letter case ignored); nullptr when none.
-const CardColumn* FindColumn(const QString& name);
 
 // Puts the current row of the loaded test on the card: every column that takes the road.
 void FillCard(frmMain& w, Road road);
 
 namespace detail {
 
-constexpr bool SameName(std::string_view a, std::string_view b)
-{
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
-constexpr bool NamesAreOnce()
+constexpr bool ColumnsAreOnce()
 {
     for (const CardColumn& a : kCardColumns)
         for (const CardColumn& b : kCardColumns)
-            if (&a != &b && SameName(a.name, b.name))
+            if (&a != &b && a.column == b.column)
                 return false;
     return true;
 }
@@ -173,7 +160,7 @@ constexpr bool UpdateWritesOnlyWhatTheCardShows()
 
 } // namespace detail
 
-static_assert(detail::NamesAreOnce(), "a column is in the card's table twice");
+static_assert(detail::ColumnsAreOnce(), "a column is in the card's table twice");
 // Two columns in one field: the display leaves the second's value there, and
 // Update would write it over the first.
 static_assert(detail::FieldsAreOnce(), "two columns of the card's table share one field");

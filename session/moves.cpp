@@ -3,6 +3,7 @@
 // rs, the marks cursor wq, the position txtSet and the progress bar move
 // together, so a position's mark belongs to the question on the card.
 #include "contents/frm_contents.h"
+#include "db/question_columns.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
@@ -124,7 +125,7 @@ void frmMain::cmdFindFast_Action()
 {
     const QString wanted = fw::Win<frmContents>().txtQuestion->Text();
     int steps = 0;
-    while (!rs_.AtEOF() && !fw::Same(rs_.Field(QStringLiteral("Question")).StringValue(), wanted)) {
+    while (!rs_.AtEOF() && !fw::Same(rs_.Field(questions::Question).StringValue(), wanted)) {
         rs_.MoveNext();
         if (++steps % marks_cursor::kRowsPerYield == 0)
             fw::YieldToEventLoop();

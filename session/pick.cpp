@@ -1,5 +1,6 @@
 #include "session/pick.h"
 
+#include "db/question_columns.h"
 #include "framework/text.h"
 #include "testwindow/frm_main.h"
 
@@ -7,10 +8,10 @@ namespace {
 
 // A memory field and the column of the same meaning take the value; the
 // column gets the field's text trimmed.
-void Store(db::RowChanges& row, const char* column, fw::TextEdit* field, const QString& value)
+void Store(db::RowChanges& row, questions::Column column, fw::TextEdit* field, const QString& value)
 {
     field->SetText(value);
-    row.emplace_back(QString::fromLatin1(column), fw::Trim(field->Text()));
+    row.emplace_back(column.Name(), fw::Trim(field->Text()));
 }
 
 } // namespace
@@ -23,24 +24,24 @@ bool JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered
         w.txtSA->SetText(QStringLiteral("Correct"));
         if (counts)
             w.SetRight(w.Right() + 1);
-        Store(row, "X", w.txtX, QString());
+        Store(row, questions::X, w.txtX, QString());
     } else {
         w.txtSA->SetText(QStringLiteral("Incorrect"));
         if (counts)
             w.SetWrong(w.Wrong() + 1);
-        Store(row, "X", w.txtX, QStringLiteral("X"));
-        Store(row, "Elephant", w.txtElephant, QStringLiteral("X"));
-        Store(row, "E", w.txtE, QStringLiteral("X"));
+        Store(row, questions::X, w.txtX, QStringLiteral("X"));
+        Store(row, questions::Elephant, w.txtElephant, QStringLiteral("X"));
+        Store(row, questions::E, w.txtE, QStringLiteral("X"));
     }
-    Store(row, "snoop", w.txtSnoop, letter);
+    Store(row, questions::Snoop, w.txtSnoop, letter);
     if (markAnswered)
-        Store(row, "Remember", w.txtRemember, QStringLiteral("X"));
+        Store(row, questions::Remember, w.txtRemember, QStringLiteral("X"));
     return w.WriteCardRow(row);
 }
 
 bool StoreRemembered(frmMain& w)
 {
     db::RowChanges row;
-    Store(row, "Remember", w.txtRemember, QStringLiteral("X"));
+    Store(row, questions::Remember, w.txtRemember, QStringLiteral("X"));
     return w.WriteCardRow(row);
 }

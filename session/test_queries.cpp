@@ -1,6 +1,7 @@
 #include "session/test_queries.h"
 
 #include "chapters/chapter_queries.h"
+#include "db/question_columns.h"
 #include "framework/text.h"
 
 namespace test_queries {
@@ -48,7 +49,7 @@ bool HoldsSessionCopies(db::RowsView set)
 
 QString QuestionKey(db::RowsView set)
 {
-    return set.Text(HoldsSessionCopies(set) ? QStringLiteral("Clone") : QStringLiteral("ID"));
+    return HoldsSessionCopies(set) ? set.Text(QStringLiteral("Clone")) : set.Text(questions::ID);
 }
 
 } // namespace test_queries

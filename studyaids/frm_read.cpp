@@ -17,8 +17,15 @@ namespace {
 
 review_text::Card CardOf(const QString& number, const db::RowsCopy& row)
 {
-    auto text = [&row](const char* column) { return test_window_walk::CardText(row, QString::fromLatin1(column)); };
-    return {number, text("Question"), text("A"), text("B"), text("C"), text("D"), text("Answer"), text("Teach")};
+    auto text = [&row](questions::Column column) { return test_window_walk::CardText(row, column); };
+    return {number,
+            text(questions::Question),
+            text(questions::A),
+            text(questions::B),
+            text(questions::C),
+            text(questions::D),
+            text(questions::Answer),
+            text(questions::Teach)};
 }
 
 } // namespace

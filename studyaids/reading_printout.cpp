@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Card(const db::RowsCopy& row, const QString& column)
+QString Card(const db::RowsCopy& row, questions::Column column)
 {
     return test_window_walk::CardText(row, column);
 }
@@ -21,10 +21,10 @@ QString Card(const db::RowsCopy& row, const QString& column)
 // Below a single option line two blank lines; below option D alone, one.
 void OptionLines(printing::PrintedPages& pages, const db::RowsCopy& row)
 {
-    const QString answer = Card(row, QStringLiteral("Answer"));
-    const char* const options[] = {"A", "B", "C", "D"};
+    const QString answer = Card(row, questions::Answer);
+    const questions::Column options[] = {questions::A, questions::B, questions::C, questions::D};
     const auto line = [&row, &options](int i) {
-        return QString::fromLatin1(options[i]) + QStringLiteral(") ") + Card(row, QString::fromLatin1(options[i]));
+        return QString(options[i].Name()) + QStringLiteral(") ") + Card(row, options[i]);
     };
     for (int i = 0; i < 3; ++i) {
         if (fw::Same(answer, QString(QChar(u'A' + i)))) {
@@ -34,7 +34,7 @@ void OptionLines(printing::PrintedPages& pages, const db::RowsCopy& row)
     }
     if (!fw::Same(answer, QStringLiteral("D")))
         return;
-    if (fw::Same(Card(row, QStringLiteral("D")), QStringLiteral("All the above."))) {
+    if (fw::Same(Card(row, questions::D), QStringLiteral("All the above."))) {
         for (int i = 0; i < 4; ++i)
             pages.BodyLine(line(i), i == 3 ? 2 : 0);
         return;
@@ -56,6 +56,6 @@ void frmRead::cmdPrint_Action()
         20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row) {
             pages.BodyLine(itemLine, 1);
             OptionLines(pages, row);
-            pages.BodyLine(QStringLiteral("Notes) ") + Card(row, QStringLiteral("Memo")), 1);
+            pages.BodyLine(QStringLiteral("Notes) ") + Card(row, questions::Memo), 1);
         });
 }

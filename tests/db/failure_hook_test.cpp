@@ -5,6 +5,8 @@
 #include "db/database.h"
 #include "db/failure_hook.h"
 #include "db/not_saved.h"
+#include "db/question_columns.h"
+#include "db/rows_view.h"
 #include "db/transaction.h"
 #include "db_test_support.h"
 #include "tests/support/db_failure_guard.h"
@@ -120,6 +122,70 @@ TEST_F(FailureHookTest, SuccessesAndTheRowidAttemptOfAJoinAreNotReported)
         rs.Field("X").SetStringValue("X");
         rs.Update();
         db_.Commit();
+    });
+    EXPECT_TRUE(failures.empty());
+}
+
+// A column the set does not have, asked for by name, by the question table's
+// list or by position, is the program's fault: logged and reported as a
+// read, it reads "" and leaves the set's own outcome alone.
+struct MissingColumnCase {
+    const char* name;
+    const char* named; // how the report names the column
+    std::function<QString(const RecordSet&)> read;
+};
+
+class MissingColumnTest : public FailureHookTest, public ::testing::WithParamInterface<MissingColumnCase> {};
+
+TEST_P(MissingColumnTest, IsLoggedAndReportedAndReadsEmpty)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zeltmark.db")
+                logged << message;
+        });
+    const RecordSet rs = db_.SQLSelect("select Question, Answer from Questions where Question = 'a1'");
+    QString read = "not read";
+    const std::vector<Failure> failures = Reported([&] { read = GetParam().read(rs); });
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(read, "");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].stage, "read");
+    EXPECT_EQ(
+        failures[0].message,
+        QString("There is no column named %1 (the set has Question, Answer)").arg(QLatin1String(GetParam().named)));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(GetParam().named)) << logged[0].toStdString();
+    EXPECT_FALSE(rs.Error());
+    EXPECT_EQ(rs.Field(questions::Answer).StringValue(), "A");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, MissingColumnTest,
+    ::testing::Values(
+        MissingColumnCase{"ByName", "Chaptre", [](const RecordSet& rs) { return rs.Field("Chaptre").StringValue(); }},
+        MissingColumnCase{"ByTheList", "Chapter",
+                          [](const RecordSet& rs) { return rs.Field(questions::Chapter).StringValue(); }},
+        MissingColumnCase{"ThroughAView", "Chapter",
+                          [](const RecordSet& rs) { return RowsView(rs).Text(questions::Chapter); }},
+        MissingColumnCase{"AtPositionZero", "#0", [](const RecordSet& rs) { return rs.IdxField(0).StringValue(); }},
+        MissingColumnCase{"PastTheLast", "#3", [](const RecordSet& rs) { return rs.IdxField(3).StringValue(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FailureHookTest, AColumnTheSetHasOrAnEmptySetIsReadWithoutAReport)
+{
+    const std::vector<Failure> failures = Reported([&] {
+        RecordSet rs = db_.SQLSelect("select * from Questions where Question = 'a1'");
+        EXPECT_EQ(rs.Field(questions::Question).StringValue(), "a1");
+        EXPECT_EQ(rs.FieldPosition(questions::Chapter), rs.FieldPosition("chapter"));
+        EXPECT_EQ(db_.SQLSelect("select Question from Questions").FieldPosition(questions::Chapter), 0);
+        rs.MoveNext();
+        EXPECT_EQ(rs.Field(questions::Question).StringValue(), "");
+        // A set made empty has no columns and no row: the "none" some readers are handed.
+        EXPECT_EQ(RecordSet().Field(questions::Question).StringValue(), "");
     });
     EXPECT_TRUE(failures.empty());
 }

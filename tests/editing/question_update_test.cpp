@@ -2,6 +2,7 @@
 // chapter (or the whole bank) read afresh with the same question on the card.
 #include "editing_fixture.h"
 
+#include "editing/card_write.h"
 #include "editing/question_update.h"
 #include "framework/windows.h"
 #include "session/card_columns.h"
@@ -97,6 +98,33 @@ TEST_F(QuestionUpdate, AnUntouchedCardLeavesEveryColumnAsStored)
     for (const QString& column : columns)
         EXPECT_EQ(Column(q, column).toStdString(), ("  " + column + "\nstored ").toStdString());
     EXPECT_EQ(Column(q, "XX"), w.lblX->Text()) << "the position's mark is stored with the card";
+}
+
+TEST_F(QuestionUpdate, StoreCardChangesWritesEachColumnItIsGivenAndNoOther)
+{
+    // Every column of the card's table changed on the card, then stored one
+    // at a time: each is in the row once it is given, and not before.
+    frmMain& w = OpenUnlocked("Alpha");
+    w.cmdNext->Push();
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 2");
+    const QString id = w.Questions().Text(questions::ID);
+    for (const card::CardColumn& column : card::kCardColumns)
+        if (column.field)
+            column.field(w)->SetText("9 " + column.Name());
+    w.lblX->SetText("X");
+    auto stored = [&](const card::CardColumn& column) {
+        return Db()
+            .SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id})
+            .IdxField(1)
+            .StringValue();
+    };
+    for (const card::CardColumn& column : card::kCardColumns) {
+        const QString onCard = column.field ? column.field(w)->Text() : QString("X");
+        EXPECT_NE(stored(column), onCard) << column.Name().toStdString();
+        const editing::CardWrite write = editing::StoreCardChanges(w, {&column});
+        EXPECT_TRUE(write.onRow && write.stored) << column.Name().toStdString();
+        EXPECT_EQ(stored(column), onCard) << column.Name().toStdString();
+    }
 }
 
 TEST_F(QuestionUpdate, TheRowIsFoundByItsKeyAmongRepeatedNumbers)

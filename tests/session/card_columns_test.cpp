@@ -14,7 +14,8 @@ TEST(CardColumns, EveryColumnIsOneOfAQuestionAndOfASavedSessionsCopy)
         const db::TableSchema* schema = db::FindTable(QString::fromLatin1(table));
         ASSERT_NE(schema, nullptr) << table;
         for (const card::CardColumn& column : card::kCardColumns)
-            EXPECT_TRUE(schema->columns.contains(column.Name())) << column.name << " is no column of " << table;
+            EXPECT_TRUE(schema->columns.contains(column.Name()))
+                << column.Name().toStdString() << " is no column of " << table;
     }
 }
 
