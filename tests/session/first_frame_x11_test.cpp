@@ -38,24 +38,33 @@ fw::TextEdit* Field(frmMain& w, const Shown& s)
     return w.Get<fw::TextEdit>(QString::fromLatin1(s.control));
 }
 
-// What the screen holds of the test window's controls when its frame gets
-// its first exposure, read before the program handles it.
-class FirstExposure : public QObject {
+// The test window's frame as it first appears: the texts of its controls
+// when the frame is shown, and what the screen holds of them at its first
+// exposure, read before the program handles it.
+class FirstAppearance : public QObject {
 public:
-    std::map<std::string, QImage> pictures;
-    bool seen = false;
+    std::map<std::string, QString> textsWhenShown;
+    std::map<std::string, QImage> picturesWhenExposed;
+    bool shown = false;
+    bool exposed = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (seen || event->type() != QEvent::Expose || !fw::IsOpen<frmMain>())
+        const bool show = event->type() == QEvent::Show && !shown;
+        const bool expose = event->type() == QEvent::Expose && !exposed;
+        if ((!show && !expose) || !fw::IsOpen<frmMain>())
             return false;
         frmMain& w = fw::Win<frmMain>();
-        if (watched != w.NativeWindow()->windowHandle())
-            return false;
-        seen = true;
-        for (const Shown& s : kFirstLook)
-            pictures[s.control] = user::Shown(Field(w, s));
+        if (show && watched == w.NativeWindow()) {
+            shown = true;
+            for (const Shown& s : kFirstLook)
+                textsWhenShown[s.control] = Field(w, s)->Text();
+        } else if (expose && watched == w.NativeWindow()->windowHandle()) {
+            exposed = true;
+            for (const Shown& s : kFirstLook)
+                picturesWhenExposed[s.control] = user::Shown(Field(w, s));
+        }
         return false;
     }
 };
@@ -90,29 +99,51 @@ bool HasInk(const QImage& picture)
     return false;
 }
 
-using FirstFrame = SessionTest;
+class FirstFrame : public SessionTest {
+protected:
+    // Load Chapter clicked on the hub, in the window mode the hub keeps.
+    frmMain& LoadAlpha(const QString& mode, FirstAppearance& first)
+    {
+        frmContents& hub = Hub();
+        hub.txtDetect->SetText(mode);
+        EXPECT_TRUE(user::Activate(hub));
+        user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
+        qApp->installEventFilter(&first);
+        user::Click(hub.cmdLoadChapter);
+        qApp->removeEventFilter(&first);
+        frmMain& w = Test();
+        EXPECT_TRUE(user::Activate(w));
+        user::Settle(100);
+        return w;
+    }
+};
 
 TEST_F(FirstFrame, TheTestWindowAppearsWithItsQuestionAndCountersDrawn)
 {
-    frmContents& hub = Hub();
-    ASSERT_TRUE(user::Activate(hub));
-    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
-
-    FirstExposure first;
-    qApp->installEventFilter(&first);
-    user::Click(hub.cmdLoadChapter);
-    qApp->removeEventFilter(&first);
-    ASSERT_TRUE(first.seen) << "the test window was never exposed";
-
-    frmMain& w = Test();
-    ASSERT_TRUE(user::Activate(w));
-    user::Settle(100);
+    FirstAppearance first;
+    frmMain& w = LoadAlpha("Normal", first);
+    ASSERT_TRUE(first.exposed) << "the test window was never exposed";
     for (const Shown& s : kFirstLook) {
         SCOPED_TRACE(s.control);
+        EXPECT_EQ(first.textsWhenShown[s.control].toStdString(), s.text);
         EXPECT_EQ(Field(w, s)->Text(), s.text);
         const QImage settled = user::Shown(Field(w, s));
         ASSERT_TRUE(HasInk(settled)) << "nothing drawn once settled";
-        EXPECT_GE(Alike(first.pictures[s.control], settled), 0.98) << "the first frame did not hold it";
+        EXPECT_GE(Alike(first.picturesWhenExposed[s.control], settled), 0.98) << "the first frame did not hold it";
+    }
+}
+
+// Maximised, the window manager gives the frame its size, so nothing can be
+// drawn for it beforehand; but it is shown only once the question is there.
+TEST_F(FirstFrame, AMaximisedTestWindowIsShownOnlyOnceItsQuestionIsThere)
+{
+    FirstAppearance first;
+    frmMain& w = LoadAlpha("Max", first);
+    ASSERT_TRUE(first.shown);
+    EXPECT_TRUE(w.IsMaximized());
+    for (const Shown& s : kFirstLook) {
+        SCOPED_TRACE(s.control);
+        EXPECT_EQ(first.textsWhenShown[s.control].toStdString(), s.text);
     }
 }
 
