@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <utility>
 
 namespace fw {
 
@@ -166,6 +167,7 @@ void Window::BuildAndOpen(const QString& className, void (*installExtensions)(Wi
     CreateDesignControls();
     CreateControls();
     opened_ = true;
+    opening_ = true;
     // Each control's Open runs, in creation order, before the window's own.
     for (size_t i = 0; i < controls_.size() && !closed_; ++i) {
         Control* control = controls_[i].get();
@@ -173,8 +175,12 @@ void Window::BuildAndOpen(const QString& className, void (*installExtensions)(Wi
     }
     if (!closed_)
         Dispatch([this] { OnOpen(); });
+    opening_ = false;
     if (!closed_ && visibleOnOpen_)
         Show();
+    else if (!closed_ && stateOnOpen_ != FrameState::kAsIs)
+        TakeState(stateOnOpen_); // a hidden window shows itself by taking a state, as ever
+    stateOnOpen_ = FrameState::kAsIs;
 }
 
 void Window::Adopt(std::unique_ptr<Control> control, const QString& name, const QString& container)
@@ -465,7 +471,10 @@ void Window::Show()
         const int extra =
             host_->menuBar() && !host_->menuBar()->actions().isEmpty() ? host_->menuBar()->sizeHint().height() : 0;
         host_->resize(width_, height_ + extra);
-        host_->show();
+        if (stateOnOpen_ != FrameState::kAsIs)
+            TakeState(std::exchange(stateOnOpen_, FrameState::kAsIs));
+        else
+            host_->show();
     }
     host_->raise();
     host_->activateWindow();
@@ -482,23 +491,43 @@ bool Window::Visible() const
     return host_ && host_->isVisible();
 }
 
+void Window::ShowAs(FrameState state)
+{
+    if (!host_)
+        return;
+    // Set while the window opens and its frame is not shown yet: it waits.
+    if (opening_ && !host_->isVisible())
+        stateOnOpen_ = state;
+    else
+        TakeState(state);
+}
+
+void Window::TakeState(FrameState state)
+{
+    switch (state) {
+    case FrameState::kAsIs: break;
+    case FrameState::kNormal: host_->showNormal(); break;
+    case FrameState::kMaximized: host_->showMaximized(); break;
+    case FrameState::kMinimized: host_->showMinimized(); break;
+    }
+}
+
 void Window::Maximize()
 {
-    if (host_)
-        host_->showMaximized();
+    ShowAs(FrameState::kMaximized);
 }
 void Window::Minimize()
 {
-    if (host_)
-        host_->showMinimized();
+    ShowAs(FrameState::kMinimized);
 }
 void Window::Restore()
 {
-    if (host_)
-        host_->showNormal();
+    ShowAs(FrameState::kNormal);
 }
 bool Window::IsMaximized() const
 {
+    if (stateOnOpen_ != FrameState::kAsIs)
+        return stateOnOpen_ == FrameState::kMaximized;
     return host_ && host_->isMaximized();
 }
 

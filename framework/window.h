@@ -231,6 +231,10 @@ private:
     void BindEvents(Control* control, Events events);
     void BindEvent(Control* control, const QString& event);
     void ApplyWindowFlags();
+    // How Maximize, Minimize and Restore leave the frame.
+    enum class FrameState { kAsIs, kNormal, kMaximized, kMinimized };
+    void ShowAs(FrameState state);
+    void TakeState(FrameState state);
     void ContentResized(int w, int h);
     void PaintContent(Graphics& g);
     void RunMenuItem(const QString& itemName);
@@ -257,6 +261,11 @@ private:
     bool visibleOnOpen_ = true;
     bool closed_ = false;
     bool opened_ = false;
+    // While the window's Open handlers run, a state they set waits for the
+    // frame's first showing after them, so it is not mapped before they
+    // have filled it.
+    bool opening_ = false;
+    FrameState stateOnOpen_ = FrameState::kAsIs;
     std::vector<std::function<void()>> closeActions_;
 };
 

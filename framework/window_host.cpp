@@ -5,6 +5,7 @@
 #include "framework/controls_text.h"
 #include "framework/dispatch.h"
 #include "framework/events.h"
+#include "framework/first_frame.h"
 #include "framework/graphics.h"
 #include "framework/menu.h"
 #include "framework/window.h"
@@ -167,6 +168,10 @@ void WindowHost::showEvent(QShowEvent* event)
     // Keep the content area at the window's size whatever the menu bar takes.
     if (window_ && content_->size() != QSize(window_->Width(), window_->Height()))
         resize(size() + QSize(window_->Width(), window_->Height()) - content_->size());
+    // Shown by the program, not given back by the window system: the window
+    // is about to be mapped, laid out as it will first appear.
+    if (!event->spontaneous())
+        PaintFirstFrame(*this);
 }
 
 // A key that the focused control let through reaches the window: Return or
