@@ -237,7 +237,6 @@ private:
     void TakeState(FrameState state);
     void ContentResized(int w, int h);
     void PaintContent(Graphics& g);
-    void RunMenuItem(const QString& itemName);
     // By written name: for the Qt menu bar's actions, which carry the name.
     MenuItem* MenuNamed(const QString& itemName) const;
     bool ChooseMenuNamed(const QString& itemName);

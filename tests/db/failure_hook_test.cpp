@@ -37,6 +37,35 @@ protected:
     test_support::DbFailureGuard guard_;
 };
 
+// Collects the warnings logged in the database's category while it lives.
+class DbLog {
+public:
+    DbLog()
+    {
+        Lines().clear();
+        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zeltmark.db")
+                Lines() << message;
+        });
+    }
+    ~DbLog() { Stop(); }
+    void Stop()
+    {
+        if (!stopped_)
+            qInstallMessageHandler(previous_);
+        stopped_ = true;
+    }
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    QtMessageHandler previous_ = nullptr;
+    bool stopped_ = false;
+};
+
 struct FailingCase {
     const char* name;
     const char* stage;
@@ -139,17 +168,12 @@ class MissingColumnTest : public FailureHookTest, public ::testing::WithParamInt
 
 TEST_P(MissingColumnTest, IsLoggedAndReportedAndReadsEmpty)
 {
-    static QStringList logged;
-    logged.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zeltmark.db")
-                logged << message;
-        });
+    DbLog log;
     const RecordSet rs = db_.SQLSelect("select Question, Answer from Questions where Question = 'a1'");
     QString read = "not read";
     const std::vector<Failure> failures = Reported([&] { read = GetParam().read(rs); });
-    qInstallMessageHandler(previous);
+    log.Stop();
+    const QStringList& logged = DbLog::Lines();
 
     EXPECT_EQ(read, "");
     ASSERT_EQ(failures.size(), 1u);
@@ -192,15 +216,10 @@ TEST_F(FailureHookTest, AColumnTheSetHasOrAnEmptySetIsReadWithoutAReport)
 
 TEST_F(FailureHookTest, IsLoggedInTheDatabaseCategoryWithSqlAndCode)
 {
-    static QStringList logged;
-    logged.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zeltmark.db")
-                logged << message;
-        });
+    DbLog log;
     Reported([&] { db_.SQLExecute("update NoSuchTable set X = ''"); });
-    qInstallMessageHandler(previous);
+    log.Stop();
+    const QStringList& logged = DbLog::Lines();
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains("update NoSuchTable set X = ''")) << logged[0].toStdString();
     EXPECT_TRUE(logged[0].contains(QString::number(SQLITE_ERROR))) << logged[0].toStdString();
