@@ -4,32 +4,55 @@ namespace chapters {
 
 namespace {
 
-// Whether a row of exactly `name` has a twin in other capitals; the test does
-// not depend on the question, so it is worked out once a statement.
-const char* const kNameHasTwin = "EXISTS (SELECT 1 FROM Chapters AS own JOIN Chapters AS twin ON UPPER(twin.Chapter) = "
-                                 "UPPER(own.Chapter) AND twin.Chapter <> own.Chapter WHERE own.Chapter = ?)";
+// The one comparison of chapter names in any capitals: the same Unicode-aware
+// upper-casing on both sides.
+QString SameInAnyCapitals(const QString& column, const QString& name)
+{
+    return QStringLiteral("UPPER(%1) = UPPER(%2)").arg(column, name);
+}
+
+// Whether the Chapters row that `own` picks (a condition on the alias own) has
+// a twin, a row of its name in other capitals. It does not depend on the
+// question, so it is worked out once a statement.
+QString HasTwin(const QString& own)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM Chapters AS own JOIN Chapters AS twin ON %1 AND "
+                          "twin.Chapter <> own.Chapter WHERE %2)")
+        .arg(SameInAnyCapitals(QStringLiteral("twin.Chapter"), QStringLiteral("own.Chapter")), own);
+}
+
+// The questions of the row that `own` picks, whose name is `name`. The exact
+// name is compared first: a chapter's own rows, most of a scan, then skip the
+// upper-casing. An exact match always matches in any capitals, so the rows are
+// those of the upper-cased comparison with the twin rule.
+QString QuestionsNamed(const QString& name, const QString& own)
+{
+    return QStringLiteral("(Chapter = %1 OR (%2 AND NOT %3))")
+        .arg(name, SameInAnyCapitals(QStringLiteral("Chapter"), name), HasTwin(own));
+}
+
+// The Chapters rows a name means, with the name bound twice: those with it in
+// any capitals, the one spelt exactly first (a twin is another row), then the
+// oldest.
+db::RecordSet RowsOfName(db::Database& database, const QString& columns, const QString& name, const QString& limit)
+{
+    return database.SQLSelect(QStringLiteral("SELECT %1 FROM Chapters WHERE %2 ORDER BY Chapter <> ?, _rowid_%3")
+                                  .arg(columns, SameInAnyCapitals(QStringLiteral("Chapter"), QStringLiteral("?")), limit),
+                              {name, name});
+}
 
 } // namespace
 
-// Both forms compare the exact name first: a chapter's own rows, most of a
-// scan, then skip the upper-casing. An exact match always matches in any
-// capitals, so the rows are those of the upper-cased comparison with the
-// twin rule.
 Condition QuestionsOfRow(const QString& chapter)
 {
-    return {QStringLiteral("(Chapter = ? OR (UPPER(Chapter) = UPPER(?) AND NOT ") + QLatin1String(kNameHasTwin) +
-                QStringLiteral("))"),
-            {chapter, chapter, chapter}};
+    return {QuestionsNamed(QStringLiteral("?"), QStringLiteral("own.Chapter = ?")), {chapter, chapter, chapter}};
 }
 
 Condition QuestionsOfRow(qint64 rowid)
 {
     // The row's name is read by scalar subqueries, each run once a statement.
-    const QString name = QStringLiteral("(SELECT Chapter FROM Chapters WHERE _rowid_ = ?)");
-    return {QStringLiteral("(Chapter = ") + name + QStringLiteral(" OR (UPPER(Chapter) = UPPER(") + name +
-                QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM Chapters AS own JOIN Chapters AS twin ON "
-                               "UPPER(twin.Chapter) = UPPER(own.Chapter) AND twin.Chapter <> own.Chapter WHERE "
-                               "own._rowid_ = ?)))"),
+    return {QuestionsNamed(QStringLiteral("(SELECT Chapter FROM Chapters WHERE _rowid_ = ?)"),
+                           QStringLiteral("own._rowid_ = ?")),
             {rowid, rowid, rowid}};
 }
 
@@ -51,11 +74,8 @@ ChapterRow RowNamed(db::Database& database, const QString& name)
 {
     if (name.compare(QStringLiteral("All"), Qt::CaseInsensitive) == 0)
         return ChapterRow::WholeBank();
-    // Exactly the name first: a twin in other capitals is another row.
-    const db::RecordSet found = database.SQLSelect(
-        QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters WHERE UPPER(Chapter) = UPPER(?) "
-                       "ORDER BY Chapter <> ?, _rowid_ LIMIT 1"),
-        {name, name});
+    const db::RecordSet found =
+        RowsOfName(database, QStringLiteral("_rowid_ AS RowKey, Chapter"), name, QStringLiteral(" LIMIT 1"));
     if (found.AtEOF())
         return ChapterRow::Unlisted(name);
     return ChapterRow::Listed(found.Field(QStringLiteral("RowKey")).StringValue().toLongLong(),
@@ -117,7 +137,7 @@ QStringList SpellingsOf(db::Database& database, const QString& name)
 
 db::RecordSet FindRow(db::Database& database, const QString& chapter)
 {
-    return database.SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE UPPER(Chapter) = UPPER(?)"), {chapter});
+    return RowsOfName(database, QStringLiteral("*"), chapter, QString());
 }
 
 db::RecordSet FindRow(db::Database& database, const ChapterRow& chapter)

@@ -84,7 +84,8 @@ db::RecordSet SelectQuestions(db::Database& database, const QString& chapter);
 db::RecordSet SelectQuestions(db::Database& database, const ChapterRow& chapter);
 // The names of the Chapters rows that have `name` in any capitals, as stored.
 QStringList SpellingsOf(db::Database& database, const QString& name);
-// The chapter's rows of table Chapters; the first is the one used.
+// The chapter's rows of table Chapters, those with its name in any capitals:
+// the one spelt exactly first, then the oldest. The first is the one used.
 db::RecordSet FindRow(db::Database& database, const QString& chapter);
 // The row of a listed chapter, by its rowid (none for the rest).
 db::RecordSet FindRow(db::Database& database, const ChapterRow& chapter);

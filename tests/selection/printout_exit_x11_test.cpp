@@ -49,6 +49,18 @@ protected:
         EXPECT_TRUE(user::Activate(w));
         return w;
     }
+
+    // Leaves the window by Exit or by File > Exit; true when it closed.
+    static bool Leave(frmMain& w, bool fileExit)
+    {
+        if (fileExit)
+            EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
+        else
+            user::Click(w.cmdExit);
+        const bool closed = !fw::IsOpen<frmMain>();
+        fw::registry::FlushClosed();
+        return closed;
+    }
 };
 
 TEST_F(PrintoutExit, ExitWithNothingAnsweredLeavesTheLastSession)
@@ -57,12 +69,7 @@ TEST_F(PrintoutExit, ExitWithNothingAnsweredLeavesTheLastSession)
     for (const bool fileExit : {false, true}) {
         SCOPED_TRACE(fileExit ? "File > Exit" : "Exit");
         frmMain& w = PrintTestResults();
-        if (fileExit)
-            ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
-        else
-            user::Click(w.cmdExit);
-        ASSERT_FALSE(fw::IsOpen<frmMain>());
-        fw::registry::FlushClosed();
+        ASSERT_TRUE(Leave(w, fileExit));
         EXPECT_EQ(Session(), before);
         EXPECT_EQ(Hub().txtK->Text(), "Beta");
     }
@@ -121,12 +128,7 @@ TEST_F(PrintoutExit, EveryWindowOpenedForAPrintoutLeavesTheLastSession)
             frmMain& w = Test();
             EXPECT_EQ(w.txtQuestion->Text(), road.loaded);
             ASSERT_TRUE(user::Activate(w));
-            if (fileExit)
-                ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
-            else
-                user::Click(w.cmdExit);
-            ASSERT_FALSE(fw::IsOpen<frmMain>());
-            fw::registry::FlushClosed();
+            ASSERT_TRUE(Leave(w, fileExit));
             EXPECT_EQ(Session(), before);
         }
     }
