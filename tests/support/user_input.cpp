@@ -44,9 +44,15 @@ QTreeWidget* TreeOf(const fw::Listbox* list)
     return list ? qobject_cast<QTreeWidget*>(list->Widget()) : nullptr;
 }
 
-// The window that takes keys: the one the window system gave the focus.
+// The window that takes keys: an open pop-up list, which grabs the keyboard
+// as it opens, else the one the window system gave the focus. Qt can still
+// name the window beneath as the focus window while the list is up, and a
+// Return sent there would both close the list and reach that window.
 QWindow* KeyWindow()
 {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        if (QWindow* w = popup->windowHandle())
+            return w;
     if (QWindow* w = QGuiApplication::focusWindow())
         return w;
     if (QWidget* w = QApplication::activeWindow())
