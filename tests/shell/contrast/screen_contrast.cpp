@@ -354,18 +354,12 @@ void Findings::Add(const Finding& f)
 
 std::string Findings::Describe(const Finding& f)
 {
-    if (f.grounds)
-        return QStringLiteral("%1 %2: %3:1 (aim %4:1), ground %5 against %6")
-            .arg(f.window, f.text)
-            .arg(f.ratio, 0, 'f', 2)
-            .arg(f.aim, 0, 'f', 1)
-            .arg(f.ink.name(), f.ground.name())
-            .toStdString();
-    return QStringLiteral("%1 %2: %3:1 (aim %4:1), ink %5 on %6")
+    const QString colours = f.grounds ? QStringLiteral("ground %1 against %2") : QStringLiteral("ink %1 on %2");
+    return QStringLiteral("%1 %2: %3:1 (aim %4:1), %5")
         .arg(f.window, f.text)
         .arg(f.ratio, 0, 'f', 2)
         .arg(f.aim, 0, 'f', 1)
-        .arg(f.ink.name(), f.ground.name())
+        .arg(colours.arg(f.ink.name(), f.ground.name()))
         .toStdString();
 }
 
