@@ -7,8 +7,10 @@
 #include "desktop/menu_bars.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
+#include "selection/listed_chapter.h"
 #include "selection/set_loading.h"
 #include "selection/test_window_loaders.h"
+#include "session/chapter_popup_rows.h"
 #include "session/marks_cursor.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
@@ -16,6 +18,20 @@
 namespace selection {
 
 namespace {
+
+// A row the table of contents has since changed is not loaded: the user is
+// told, the pop-up goes back to its heading (which starts nothing) and its
+// rows are read again; the test goes on.
+bool StillListed(frmMain& w, const QString& name, const QVariant& row)
+{
+    const QString told = listed_chapter::Gone(w.ZelD, name, row);
+    if (told.isEmpty())
+        return true;
+    w.cmb1->SetListIndex(0);
+    chapter_popup_rows::Fill(w);
+    fw::MsgBox(told);
+    return false;
+}
 
 void ChooseChapter(frmMain& w)
 {
@@ -25,6 +41,8 @@ void ChooseChapter(frmMain& w)
     // The row chosen, not the first of its name: a twin in other capitals is
     // another chapter.
     const QVariant row = w.cmb1->RowTag(w.cmb1->ListIndex());
+    if (!StillListed(w, name, row))
+        return;
     const chapters::ChapterRow chosen = test_queries::IsWholeBank(name) ? chapters::ChapterRow::WholeBank()
         : row.isValid() ? chapters::ChapterRow::Listed(row.toLongLong(), name)
                         : chapters::RowNamed(w.ZelD, name);

@@ -4,6 +4,7 @@
 #include "framework/dialogs.h"
 #include "framework/speech.h"
 #include "framework/text.h"
+#include "selection/listed_chapter.h"
 #include "selection/question_count.h"
 #include "testwindow/frm_main.h"
 
@@ -122,6 +123,16 @@ void CreateTest(frmMain& w)
         fw::MsgBox(NoQuestionsMessage());
         w.txtNum->SetFocus();
         return;
+    }
+    // A chapter the table of contents has changed since the lists were read
+    // is told, and the lists are read again for the user to choose anew.
+    for (int row = 0; row < w.List12->ListCount(); ++row) {
+        const QString told = listed_chapter::Gone(w.ZelD, w.List12->List(row), w.List12->RowTag(row));
+        if (!told.isEmpty()) {
+            fw::MsgBox(told);
+            LoadChapterLists(w);
+            return;
+        }
     }
     const std::vector<chapters::ChapterRow> included = IncludedChapters(w);
     db::RecordSet drawn = SelectRandomFromChapters(w.ZelD, included, *count);

@@ -13,6 +13,7 @@
 #include "session/answer_modes.h"
 #include "session/card.h"
 #include "session/card_columns.h"
+#include "session/chapter_popup_rows.h"
 #include "session/marks_cursor.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
@@ -85,13 +86,7 @@ void frmMain::Event_Open()
 
     // The pop-up keeps showing its design row: choosing a row there starts
     // a new test, so the opening does not choose one.
-    // Each row keeps the rowid of its Chapters row: names may have twins.
-    for (db::RecordSet chapters =
-             ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line, _rowid_ AS RowKey from Chapters"));
-         !chapters.AtEOF(); chapters.MoveNext()) {
-        cmb1->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
-        cmb1->SetRowTag(cmb1->ListCount() - 1, chapters.Field(QStringLiteral("RowKey")).StringValue().toLongLong());
-    }
+    chapter_popup_rows::Fill(*this);
     // The row the hub found when the chapter was chosen.
     const chapters::ChapterRow chosen = hub.ChosenChapter();
 

@@ -1,0 +1,21 @@
+#include "selection/listed_chapter.h"
+
+#include "chapters/chapter_queries.h"
+#include "db/not_saved.h"
+
+namespace listed_chapter {
+
+QString Gone(db::Database& database, const QString& name, const QVariant& rowTag)
+{
+    if (!rowTag.isValid())
+        return QString();
+    const db::RecordSet now = chapters::FindRow(database, chapters::ChapterRow::Listed(rowTag.toLongLong(), name));
+    if (now.Error())
+        return db::NotReadMessage(QStringLiteral("Chapter ") + name, database);
+    // The exact name: a rowid is reused, and a rename is another name.
+    if (now.AtEOF() || now.Field(QStringLiteral("Chapter")).StringValue() != name)
+        return QStringLiteral("Chapter ") + name + QStringLiteral(" no longer exists.");
+    return QString();
+}
+
+} // namespace listed_chapter

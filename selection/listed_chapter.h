@@ -1,0 +1,17 @@
+#pragma once
+// Lists of chapters in the test window are read when they are shown; the
+// table of contents beside it may since have deleted a listed chapter,
+// renamed it, or given its rowid to a new chapter.
+#include "db/database.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace listed_chapter {
+
+// What to tell the user when the Chapters row a list row stands for (its
+// rowid tag) no longer has the name the list shows, or cannot be read; empty
+// when it still has it, and for a row without a rowid.
+QString Gone(db::Database& database, const QString& name, const QVariant& rowTag);
+
+} // namespace listed_chapter
