@@ -98,6 +98,18 @@ std::optional<ChapterRow> RowSpelled(db::Database& database, const QString& name
     return std::nullopt;
 }
 
+std::optional<std::vector<ChapterRow>> ListedRows(db::Database& database)
+{
+    db::RecordSet rows = database.SQLSelect(QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters"));
+    if (rows.Error())
+        return std::nullopt;
+    std::vector<ChapterRow> listed;
+    for (; !rows.AtEOF(); rows.MoveNext())
+        listed.push_back(ChapterRow::Listed(rows.Field(QStringLiteral("RowKey")).StringValue().toLongLong(),
+                                            rows.Field(QStringLiteral("Chapter")).StringValue()));
+    return listed;
+}
+
 ChapterRow Refreshed(db::Database& database, const ChapterRow& chapter)
 {
     if (!chapter.IsListed())

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The look-ups by chapter the program makes. Names are matched ignoring
 // case, with the same Unicode-aware upper-casing on both sides, and reach SQL
@@ -73,6 +74,11 @@ ChapterRow RowNamed(db::Database& database, const QString& name);
 // chapter), else the name unlisted when it is empty or questions are filed
 // under it exactly; none when that chapter is gone.
 std::optional<ChapterRow> RowSpelled(db::Database& database, const QString& name);
+// Every Chapters row in table order, as the lists of chapters show them,
+// each known by its rowid (names may have twins); none when they cannot be
+// read.
+std::optional<std::vector<ChapterRow>> ListedRows(db::Database& database);
+
 // The chapter with the name its row has now (after a rename); a row that is
 // gone, and anything not listed, stays as it was.
 ChapterRow Refreshed(db::Database& database, const ChapterRow& chapter);

@@ -185,18 +185,14 @@ void frmContents::cmdCancel_Action()
 
 void frmContents::LoadList()
 {
-    // Each list row keeps the rowid of its Chapters row: names may have twins.
-    db::RecordSet chapters =
-        ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line, _rowid_ AS RowKey from Chapters"));
+    const auto listed = chapters::ListedRows(ZelD);
     // Chapters that could not be read are not shown as none: the list stays.
-    if (chapters.Error())
+    if (!listed)
         return;
     List1->DeleteAllRows();
-    rs = chapters;
-    while (!rs.AtEOF()) {
-        List1->AddRow(rs.Field(QStringLiteral("Chapter")).StringValue());
-        List1->SetRowTag(List1->ListCount() - 1, rs.Field(QStringLiteral("RowKey")).StringValue().toLongLong());
-        rs.MoveNext();
+    for (const chapters::ChapterRow& chapter : *listed) {
+        List1->AddRow(chapter.Name());
+        List1->SetRowTag(List1->ListCount() - 1, chapter.RowId());
         fw::YieldToEventLoop();
     }
 }

@@ -1,5 +1,6 @@
 #include "selection/multi_chapter_panel.h"
 
+#include "chapters/chapter_queries.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/speech.h"
@@ -20,14 +21,11 @@ void LoadChapterLists(frmMain& w)
 {
     w.List11->DeleteAllRows();
     w.List12->DeleteAllRows();
-    // Each row keeps the rowid of its Chapters row: names may have twins.
-    for (db::RecordSet chapters =
-             w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line, _rowid_ AS RowKey from Chapters"));
-         !chapters.AtEOF(); chapters.MoveNext()) {
-        w.List11->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
-        w.List11->SetRowTag(w.List11->ListCount() - 1,
-                            chapters.Field(QStringLiteral("RowKey")).StringValue().toLongLong());
-    }
+    if (const auto listed = chapters::ListedRows(w.ZelD))
+        for (const chapters::ChapterRow& chapter : *listed) {
+            w.List11->AddRow(chapter.Name());
+            w.List11->SetRowTag(w.List11->ListCount() - 1, chapter.RowId());
+        }
     w.NZ = 0;
     w.txtCount2->SetText(QStringLiteral("0"));
 }

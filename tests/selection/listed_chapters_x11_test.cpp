@@ -33,8 +33,7 @@ QString ChapterAt(db::Database& db, qint64 rowid)
     return row.AtEOF() ? QString() : row.Field(QStringLiteral("Chapter")).StringValue();
 }
 
-template <typename List>
-QStringList RowsOf(const List* list)
+template <typename List> QStringList RowsOf(const List* list)
 {
     QStringList rows;
     for (int row = 0; row < list->ListCount(); ++row)
