@@ -41,6 +41,13 @@ db::RecordSet RowsOfName(db::Database& database, const QString& columns, const Q
                               {name, name});
 }
 
+// The chapter of a row selected as "_rowid_ AS RowKey, Chapter".
+ChapterRow ListedAt(const db::RecordSet& row)
+{
+    return ChapterRow::Listed(row.Field(QStringLiteral("RowKey")).StringValue().toLongLong(),
+                              row.Field(QStringLiteral("Chapter")).StringValue());
+}
+
 } // namespace
 
 Condition QuestionsOfRow(const QString& chapter)
@@ -76,22 +83,15 @@ ChapterRow RowNamed(db::Database& database, const QString& name)
         return ChapterRow::WholeBank();
     const db::RecordSet found =
         RowsOfName(database, QStringLiteral("_rowid_ AS RowKey, Chapter"), name, QStringLiteral(" LIMIT 1"));
-    if (found.AtEOF())
-        return ChapterRow::Unlisted(name);
-    return ChapterRow::Listed(found.Field(QStringLiteral("RowKey")).StringValue().toLongLong(),
-                              found.Field(QStringLiteral("Chapter")).StringValue());
+    return found.AtEOF() ? ChapterRow::Unlisted(name) : ListedAt(found);
 }
 
 std::optional<ChapterRow> RowSpelled(db::Database& database, const QString& name)
 {
-    if (name.compare(QStringLiteral("All"), Qt::CaseInsensitive) == 0)
-        return ChapterRow::WholeBank();
-    const db::RecordSet found = database.SQLSelect(
-        QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters WHERE Chapter = ? ORDER BY _rowid_ LIMIT 1"),
-        {name});
-    if (!found.AtEOF())
-        return ChapterRow::Listed(found.Field(QStringLiteral("RowKey")).StringValue().toLongLong(),
-                                  found.Field(QStringLiteral("Chapter")).StringValue());
+    // RowNamed puts a row spelt exactly before any in other capitals.
+    const ChapterRow named = RowNamed(database, name);
+    if (named.IsWholeBank() || (named.IsListed() && named.Name() == name))
+        return named;
     if (name.isEmpty() ||
         !database.SQLSelect(QStringLiteral("SELECT 1 FROM Questions WHERE Chapter = ? LIMIT 1"), {name}).AtEOF())
         return ChapterRow::Unlisted(name);
@@ -105,8 +105,7 @@ std::optional<std::vector<ChapterRow>> ListedRows(db::Database& database)
         return std::nullopt;
     std::vector<ChapterRow> listed;
     for (; !rows.AtEOF(); rows.MoveNext())
-        listed.push_back(ChapterRow::Listed(rows.Field(QStringLiteral("RowKey")).StringValue().toLongLong(),
-                                            rows.Field(QStringLiteral("Chapter")).StringValue()));
+        listed.push_back(ListedAt(rows));
     return listed;
 }
 

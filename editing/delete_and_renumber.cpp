@@ -38,12 +38,6 @@ const QString kNumberBank = QStringLiteral(
     "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS TEXT) AS n FROM Questions) AS numbered "
     "WHERE Questions.ID = numbered.rowKey AND Questions.Call IS NOT numbered.n");
 
-// Back to the hub as File > Exit goes: the test's counts stored as its session.
-void LeaveForTheHub(frmMain& w)
-{
-    w.LeaveForHub();
-}
-
 // The chosen chapter or bank read afresh, standing on a position of it.
 void ShowChosenAt(frmMain& w, int position)
 {
@@ -78,7 +72,7 @@ void OfferNewQuestions(frmMain& w)
     if (!w.txtChapter->Text().isEmpty())
         return;
     if (w.Chapter().IsWholeBank()) {
-        LeaveForTheHub(w);
+        w.LeaveForHub();
         return;
     }
     const QString offer = QStringLiteral("There are no questions in Chapter ") + w.txtK->Text() +
@@ -88,7 +82,7 @@ void OfferNewQuestions(frmMain& w)
         w.cmdNew->Push();
         w.txtQuestion->SetFocus();
     } else {
-        LeaveForTheHub(w);
+        w.LeaveForHub();
     }
 }
 

@@ -47,23 +47,20 @@ void SelectChapterAnew(frmMain& test, db::Database& connection)
     test.ShowPosition(position);
 }
 
-QString Column(const db::RowsCopy& row, questions::Column column)
-{
-    return test_window_walk::CardText(row, column);
-}
+using test_window_walk::CardText;
 
 // The next item's number into txtN, and its item line.
 QString NextItemLine(frmMain& test, const db::RowsCopy& row, int& item)
 {
     ++item;
     test.SetItemNumber(item);
-    return fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + Column(row, questions::Question);
+    return fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + CardText(row, questions::Question);
 }
 
 QStringList OptionLines(const db::RowsCopy& row)
 {
-    return {QStringLiteral("A) ") + Column(row, questions::A), QStringLiteral("B) ") + Column(row, questions::B),
-            QStringLiteral("C) ") + Column(row, questions::C), QStringLiteral("D) ") + Column(row, questions::D)};
+    return {QStringLiteral("A) ") + CardText(row, questions::A), QStringLiteral("B) ") + CardText(row, questions::B),
+            QStringLiteral("C) ") + CardText(row, questions::C), QStringLiteral("D) ") + CardText(row, questions::D)};
 }
 
 // The item line and option D spaced, the other options not; then, when
@@ -75,7 +72,7 @@ std::vector<BodyText> ItemTexts(const db::RowsCopy& row, const QString& itemLine
     for (int i = 0; i < options.size(); ++i)
         item.push_back({options[i], i == options.size() - 1 ? 1 : 0});
     if (notes)
-        item.push_back({QStringLiteral("Notes) ") + Column(row, questions::Memo), 1});
+        item.push_back({QStringLiteral("Notes) ") + CardText(row, questions::Memo), 1});
     return item;
 }
 

@@ -59,7 +59,7 @@ void ChooseChapter(frmMain& w)
     test_queries::NewTestRows read = test_queries::ReadNewTest(w.ZelD, chosen);
     w.SetBankCount(read.bankCount);
     const bool wholeBank = chosen.IsWholeBank();
-    set_loading::Show(w, std::move(read.questions), frmMain::QuestionSet::NewTest(chosen));
+    w.StartQuestions(std::move(read.questions), frmMain::QuestionSet::NewTest(chosen));
 
     desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
     w.cmdSave2->SetVisible(false);

@@ -22,7 +22,7 @@ void ShowLevel(frmMain& w, const QString& level)
     if (set_loading::FindsNothing(found))
         set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
     else
-        set_loading::Show(w, std::move(found), frmMain::QuestionSet::OfChapter(w.Chapter()));
+        w.StartQuestions(std::move(found), frmMain::QuestionSet::OfChapter(w.Chapter()));
 }
 
 void ShowLevel1(frmMain& w)
@@ -45,9 +45,7 @@ void ShowInStoredOrder(frmMain& w)
 void Shuffle(frmMain& w)
 {
     const chapters::Condition questions = chapters::QuestionsOf(w.Chapter());
-    set_loading::Show(
-        w,
-        w.ZelD.SQLSelect(
+    w.StartQuestions(w.ZelD.SQLSelect(
             QStringLiteral("select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
                            "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions WHERE ") +
                 questions.sql + QStringLiteral(" order by random()"),

@@ -183,7 +183,7 @@ void ClearElephantMemoryOfChapter(frmMain& w)
 void ClearMarkers(frmMain& w)
 {
     const bool stored = WriteAll(w, {&kMarkers});
-    set_loading::Show(w, test_queries::SelectWholeBank(w.ZelD),
+    w.StartQuestions(test_queries::SelectWholeBank(w.ZelD),
                       frmMain::QuestionSet::OfChapter(chapters::ChapterRow::WholeBank()));
     Tell(w, stored);
 }

@@ -63,16 +63,17 @@ chapters::ChapterRow ChapterOf(const frmMain& w, Scope scope)
 void LoadWholeSetAndShowHub(frmMain& w)
 {
     const chapters::ChapterRow chapter = ChapterOf(w, Scope::kHubChoice);
-    set_loading::Show(w, chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::OfChapter(chapter));
+    w.StartQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::OfChapter(chapter));
     fw::Win<frmContents>().Show();
 }
 
 void RunDrill(frmMain& w, const Drill& drill)
 {
     const QString marked = QString::fromLatin1(drill.marked);
-    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, drill.column, marked, ChapterOf(w, drill.scope));
+    const chapters::ChapterRow chapter = ChapterOf(w, drill.scope);
+    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, drill.column, marked, chapter);
     if (!set_loading::FindsNothing(found)) {
-        set_loading::Show(w, std::move(found), frmMain::QuestionSet::OfChapter(ChapterOf(w, drill.scope)));
+        w.StartQuestions(std::move(found), frmMain::QuestionSet::OfChapter(chapter));
         return;
     }
     // Nothing to drill: the test keeps its own questions, and leaves with them.

@@ -6,6 +6,7 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
+#include "selection/set_loading.h"
 #include "selection/test_window_loaders.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
@@ -14,22 +15,6 @@
 namespace selection {
 
 namespace {
-
-// The 1-based position of the first row whose column reads exactly `value`
-// ("7" and "07" differ); 1 when no row does.
-int PositionOf(db::RowsView set, questions::Column column, const QString& value)
-{
-    // The column is looked up once, not at every row of a long walk.
-    const int index = set.FieldPosition(column);
-    if (index == 0)
-        return 1;
-    // The rows are in memory: the search takes no time worth yielding for.
-    int position = 1;
-    for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
-        if (row.IdxField(index).StringValue() == value)
-            return position;
-    return 1;
-}
 
 // False, with the user told, when the session's chapter is gone: its twin in
 // other capitals is another chapter, and opening it would give the session's
@@ -49,16 +34,10 @@ bool ResumeStoredSession(frmMain& w)
     w.txtQNUMLook->SetText(stored("Total"));
     w.txtChapterLook->SetText(stored("Chapter"));
 
-    const bool wholeBank = chapter.IsWholeBank();
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
     // score rests on them.
-    db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
-    // A session of the whole bank stored the question's number in the bank,
-    // one of a chapter its number in the chapter.
-    const questions::Column numberColumn = wholeBank ? questions::Call : questions::QNUM;
-    const int position = PositionOf(questions, numberColumn, w.txtQNUMLook->Text());
-    w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
+    set_loading::StartAtStoredNumber(w, chapter, w.txtQNUMLook->Text());
     return true;
 }
 

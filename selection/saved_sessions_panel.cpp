@@ -7,7 +7,7 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "session/card.h"
+#include "selection/set_loading.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -85,17 +85,6 @@ void ForgetChoice(frmMain& w)
     w.cmdDelete2->SetEnabled(false);
 }
 
-// The position of the first row whose `column` holds `value`; the first
-// position when no row does (the question was deleted since).
-int PositionWhere(db::RowsView set, questions::Column column, const QString& value)
-{
-    int position = 1;
-    for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
-        if (row.Field(column).StringValue() == value)
-            return position;
-    return 1;
-}
-
 // The session's questions become the test, with the counters of the save, on
 // the question that was on the card when it was saved.
 void LoadSession(frmMain& w)
@@ -111,7 +100,7 @@ void LoadSession(frmMain& w)
     // Copies, with the counts of the save: no chapter's high score rests on
     // them. The window is on the chapter of the copy it opens on.
     const int position =
-        PositionWhere(session, questions::Call, session.Field(QStringLiteral("MarkLast")).StringValue());
+        set_loading::PositionWhere(session, questions::Call, session.Field(QStringLiteral("MarkLast")).StringValue());
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     w.StartQuestions(session, frmMain::QuestionSet::Other(), position);
@@ -119,7 +108,6 @@ void LoadSession(frmMain& w)
     w.SetAnswered(w.Right() + w.Wrong());
     ClosePanel(w);
     w.FollowChapter(chapters::RowNamed(w.ZelD, w.txtChapter->Text()));
-    card::ShowTeachButton(w);
 }
 
 void LoadOnDoubleClick(frmMain& w)
@@ -176,11 +164,8 @@ void LoadOldSession(frmMain& w)
 
     const bool wholeBank = test_queries::IsWholeBank(w.txtChapter2->Text());
     w.txtQNUMLook->SetText(wholeBank ? column("Call") : column("QNUM"));
-    const chapters::ChapterRow chapter = chapters::RowNamed(w.ZelD, w.txtChapter2->Text());
     // The counts of an old session: no high score rests on them.
-    db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
-    const int position = PositionWhere(questions, wholeBank ? questions::Call : questions::QNUM, w.txtQNUMLook->Text());
-    w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
+    set_loading::StartAtStoredNumber(w, chapters::RowNamed(w.ZelD, w.txtChapter2->Text()), w.txtQNUMLook->Text());
     w.CanRecall->SetVisible(false);
     w.cmdClone->SetEnabled(true);
 }

@@ -7,9 +7,26 @@
 
 namespace set_loading {
 
-void Show(frmMain& w, db::RecordSet set, const frmMain::QuestionSet& what)
+void StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number)
 {
-    w.StartQuestions(std::move(set), what);
+    db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
+    const questions::Column column = chapter.IsWholeBank() ? questions::Call : questions::QNUM;
+    const int position = PositionWhere(questions, column, number);
+    w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
+}
+
+int PositionWhere(db::RowsView set, questions::Column column, const QString& value)
+{
+    // The column is looked up once, not at every row of a long walk.
+    const int index = set.FieldPosition(column);
+    if (index == 0)
+        return 1;
+    // The rows are in memory: the search takes no time worth yielding for.
+    int position = 1;
+    for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
+        if (row.IdxField(index).StringValue() == value)
+            return position;
+    return 1;
 }
 
 bool FindsNothing(db::RowsView set)

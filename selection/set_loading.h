@@ -8,16 +8,20 @@
 
 #include <QString>
 
-// Steps the loaders of the test window share: a new set on the card with every
-// cursor on its first question, the way back to the hub when a set is empty,
+// Steps the loaders of the test window share: a stored session's place in a
+// new set, the way back to the hub when a set is empty,
 // and the question-memory queries, whose values always go in bound.
 namespace set_loading {
 
-// The set becomes the test window's questions, as `what` says it is, started
-// afresh (frmMain::StartQuestions): its first row on the card with nothing
-// left of an earlier pick, the marks cursor, txtSet and the progress bar on
-// the same position. Counters and answered marks stay as they were.
-void Show(frmMain& w, db::RecordSet set, const frmMain::QuestionSet& what);
+// The chapter's questions (every question for the whole bank) become the
+// test window's, started afresh at the question a session stored by its
+// number: its number in the bank for the whole bank, in the chapter
+// otherwise; the first when none has it (deleted since).
+void StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number);
+
+// The position of the first row whose `column` holds `value`; the first
+// position when no row does.
+int PositionWhere(db::RowsView set, questions::Column column, const QString& value);
 
 // Whether a set, on its first row, would show no question on the card: the
 // loaders' test for an empty set (a failed select is an empty set too; so is

@@ -36,6 +36,15 @@ void ShowTeachButton(frmMain& w)
     w.cmdTeach2->SetVisible(!w.txtTeach->Text().isEmpty());
 }
 
+void ShowMediaOfNewQuestion(frmMain& w)
+{
+    w.Canvas4->SetVisible(false);
+    ShowPictureButton(w);
+    w.mov1->Stop();
+    w.mov1->SetVisible(false);
+    ShowVideoButton(w);
+}
+
 void ClearAnswerState(frmMain& w, bool hideVerdict)
 {
     for (fw::RadioButton* option : {w.optA, w.optB, w.optC, w.optD})

@@ -23,6 +23,10 @@ void ShowOptionAreas(frmMain& w);
 void ShowPictureButton(frmMain& w);
 void ShowVideoButton(frmMain& w);
 void ShowTeachButton(frmMain& w);
+// The picture and the video of the question left behind put away (a video
+// does not play on under the next one), and "P" and "V" of the question now
+// on the card.
+void ShowMediaOfNewQuestion(frmMain& w);
 
 // The answer state of the card cleared: no option chosen, the letter hidden,
 // the drawn option images off; the verdict hidden too when asked.

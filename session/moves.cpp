@@ -46,12 +46,7 @@ void FinishMove(frmMain& w, Clearing clearing)
     card::ShowTeachButton(w);
     if (w.chkSpeak->Value())
         w.cmdRead->Push();
-    w.Canvas4->SetVisible(false);
-    card::ShowPictureButton(w);
-    // The video of the question left behind does not play on under the next one.
-    w.mov1->Stop();
-    w.mov1->SetVisible(false);
-    card::ShowVideoButton(w);
+    card::ShowMediaOfNewQuestion(w);
     card::ShowOptionAreas(w);
 }
 

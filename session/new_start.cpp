@@ -19,10 +19,6 @@ void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     card::ClearAnswerState(*this, /*hideVerdict=*/true);
     txtSA->SetText(QString());
     card::ShowOptionAreas(*this);
-    Canvas4->SetVisible(false);
-    card::ShowPictureButton(*this);
-    mov1->Stop();
-    mov1->SetVisible(false);
-    card::ShowVideoButton(*this);
+    card::ShowMediaOfNewQuestion(*this);
     card::ShowTeachButton(*this);
 }

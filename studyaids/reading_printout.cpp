@@ -13,18 +13,15 @@
 
 namespace {
 
-QString Card(const db::RowsCopy& row, questions::Column column)
-{
-    return test_window_walk::CardText(row, column);
-}
+using test_window_walk::CardText;
 
 // Below a single option line two blank lines; below option D alone, one.
 void OptionLines(printing::PrintedPages& pages, const db::RowsCopy& row)
 {
-    const QString answer = Card(row, questions::Answer);
+    const QString answer = CardText(row, questions::Answer);
     const questions::Column options[] = {questions::A, questions::B, questions::C, questions::D};
     const auto line = [&row, &options](int i) {
-        return QString(options[i].Name()) + QStringLiteral(") ") + Card(row, options[i]);
+        return QString(options[i].Name()) + QStringLiteral(") ") + CardText(row, options[i]);
     };
     for (int i = 0; i < 3; ++i) {
         if (fw::Same(answer, QString(QChar(u'A' + i)))) {
@@ -34,7 +31,7 @@ void OptionLines(printing::PrintedPages& pages, const db::RowsCopy& row)
     }
     if (!fw::Same(answer, QStringLiteral("D")))
         return;
-    if (fw::Same(Card(row, questions::D), QStringLiteral("All the above."))) {
+    if (fw::Same(CardText(row, questions::D), QStringLiteral("All the above."))) {
         for (int i = 0; i < 4; ++i)
             pages.BodyLine(line(i), i == 3 ? 2 : 0);
         return;
@@ -56,6 +53,6 @@ void frmRead::cmdPrint_Action()
         20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row) {
             pages.BodyLine(itemLine, 1);
             OptionLines(pages, row);
-            pages.BodyLine(QStringLiteral("Notes) ") + Card(row, questions::Memo), 1);
+            pages.BodyLine(QStringLiteral("Notes) ") + CardText(row, questions::Memo), 1);
         });
 }
