@@ -13,7 +13,11 @@ QString NameTakenMessage(const QString& storedName)
 
 QString LandingChapter(db::Database& database, const QString& destination)
 {
-    const QStringList spellings = SpellingsOf(database, destination);
+    return LandingChapter(SpellingsOf(database, destination), destination);
+}
+
+QString LandingChapter(const QStringList& spellings, const QString& destination)
+{
     if (spellings.isEmpty() || spellings.contains(destination))
         return destination;
     if (spellings.size() == 1)

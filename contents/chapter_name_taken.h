@@ -2,6 +2,7 @@
 #include "db/database.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace chapters {
 
@@ -15,5 +16,7 @@ QString NameTakenMessage(const QString& storedName);
 // no row has stays as typed. Empty, with the user told, when twins have the
 // name and the typing matches neither.
 QString LandingChapter(db::Database& database, const QString& destination);
+// The same from the spellings the rows have (chapters::SpellingsOf), read already.
+QString LandingChapter(const QStringList& spellings, const QString& destination);
 
 } // namespace chapters

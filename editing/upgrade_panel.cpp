@@ -90,12 +90,13 @@ void AddCopy(frmMain& w)
     }
     // The copy lands in a chapter's row as the hub's Copy and Merge land, so
     // that it is counted, tested and deleted with that chapter.
-    if (chapters::SpellingsOf(w.ZelD, typed).isEmpty()) {
+    const QStringList spellings = chapters::SpellingsOf(w.ZelD, typed);
+    if (spellings.isEmpty()) {
         fw::MsgBox(QStringLiteral("You have no chapter named ") + typed +
                    QStringLiteral(". Please choose a chapter on the list."));
         return;
     }
-    const QString destination = chapters::LandingChapter(w.ZelD, typed);
+    const QString destination = chapters::LandingChapter(spellings, typed);
     if (destination.isEmpty())
         return;
     w.txtSelectChapter->SetText(destination);
