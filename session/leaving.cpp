@@ -16,7 +16,9 @@
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 
 namespace {
 
@@ -45,21 +47,31 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
     QSet<QString> ofWindow;
     for (; !rows.AtEOF(); rows.MoveNext())
         ofWindow.insert(rows.IdxField(1).StringValue());
+
     bool anyOfWindow = false;
     QSet<QString> elsewhere; // the chapters, as stored, of the questions not the window's
+    QStringList others;      // the keys of those questions
     for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
         const QString key = test_queries::QuestionKey(row);
-        if (key.isEmpty()) {
+        if (key.isEmpty())
             elsewhere.insert(row.Field(questions::Chapter).StringValue());
-        } else if (ofWindow.contains(key)) {
+        else if (ofWindow.contains(key))
             anyOfWindow = true;
-        } else {
-            const db::RecordSet question =
-                w.ZelD.SQLSelect(QStringLiteral("SELECT Chapter FROM Questions WHERE ID = ?"), {key});
-            if (!question.AtEOF()) // a deleted question is in no chapter to reopen
-                elsewhere.insert(question.IdxField(1).StringValue());
-        }
+        else
+            others.append(key);
     }
+    if (!others.isEmpty()) {
+        // One pass over the bank, however many questions the test held; a
+        // deleted question is in no chapter to reopen.
+        QHash<QString, QString> chapterOf;
+        for (db::RecordSet bank = w.ZelD.SQLSelect(QStringLiteral("SELECT ID, Chapter FROM Questions"));
+             !bank.AtEOF(); bank.MoveNext())
+            chapterOf.insert(bank.IdxField(1).StringValue(), bank.IdxField(2).StringValue());
+        for (const QString& key : others)
+            if (const auto found = chapterOf.constFind(key); found != chapterOf.constEnd())
+                elsewhere.insert(*found);
+    }
+
     std::optional<chapters::ChapterRow> holding;
     if (anyOfWindow)
         holding = window;
