@@ -12,14 +12,16 @@ namespace chapters {
 
 // A new Chapters row with the name and no high score.
 bool AddChapter(db::Database& database, const QString& name);
-// The Chapters row (by its rowid) and its questions get the new name; the
-// row keeps its high score.
+// The Chapters row (by its rowid), its questions, the last session and the
+// saved sessions' copies filed under it get the new name; the row keeps its
+// high score.
 bool RenameChapter(db::Database& database, qint64 row, const QString& from, const QString& to);
 // The chapter's questions move to another chapter; its row stays.
 bool MoveQuestions(db::Database& database, const QString& from, const QString& to);
 // Each question of the chapter is added once more under the other chapter,
 // in table order, with its texts, numbers, level and memory mark; pictures,
-// videos and answer marks are not copied.
+// videos and answer marks are not copied. The copies take keys no question
+// had before.
 bool CopyQuestions(db::Database& database, const QString& from, const QString& to);
 // One Chapters row, by its rowid, and its questions.
 bool DeleteChapter(db::Database& database, qint64 row, const QString& chapter);

@@ -77,6 +77,8 @@ void frmContents::RenameChapter()
         return;
     }
     LoadList();
+    // The last session may have moved with the chapter: shown, and printed, by its new name.
+    GetScore();
     // The chapter stays the chosen one, under its new name.
     for (int row = 0; row < List1->ListCount(); ++row) {
         if (List1->List(row) == destination) {

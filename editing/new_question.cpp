@@ -4,6 +4,7 @@
 #include "editing/new_question.h"
 
 #include "db/not_saved.h"
+#include "db/question_keys.h"
 #include "editing/edit_lock.h"
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
@@ -66,7 +67,7 @@ bool SaveNewQuestion(frmMain& w)
         w.txtAnswer->SetFocus();
         return false;
     }
-    if (!w.ZelD.InsertRecord(QStringLiteral("Questions"), NewQuestionColumns(w))) {
+    if (!db::InsertQuestion(w.ZelD, NewQuestionColumns(w))) {
         // Still the New state: the card keeps what was typed.
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return false;

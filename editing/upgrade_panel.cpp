@@ -3,6 +3,7 @@
 #include "chapters/chapter_queries.h"
 #include "contents/chapter_name_taken.h"
 #include "db/not_saved.h"
+#include "db/question_keys.h"
 #include "editing/question_extras.h"
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
@@ -116,7 +117,7 @@ void AddCopy(frmMain& w)
     SetValue(copy, card::Column(questions::Chapter, card::kPanelCopy), destination);
     SetValue(copy, card::Column(questions::FF, card::kPanelCopy), LevelOfCard(w));
     SetValue(copy, card::Column(questions::Remember, card::kPanelCopy), QStringLiteral("R"));
-    if (!w.ZelD.InsertRecord(QStringLiteral("Questions"), copy) || !w.ZelD.Commit()) {
+    if (!db::InsertQuestion(w.ZelD, copy) || !w.ZelD.Commit()) {
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return;
     }

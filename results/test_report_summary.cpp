@@ -2,12 +2,17 @@
 
 #include "framework/text.h"
 
+#include <algorithm>
+
 namespace results {
 
 QString TestReportSummary(const LastSession& s, int questionsInChapter)
 {
     const auto number = [](int n) { return fw::Format(n, QStringLiteral("0")); };
     const int answered = fw::ToInt32(fw::Val(s.correct)) + fw::ToInt32(fw::Val(s.incorrect));
+    // A chapter that lost questions since (merged away, deleted) has fewer
+    // than were answered: none is left unanswered, never a negative count.
+    const int notAnswered = std::max(0, questionsInChapter - answered);
     const QString cr = fw::CR();
     const QString gap = cr + cr;
     return QStringLiteral("Chapter Name: ") + s.chapter + gap + QStringLiteral("Date Of Access:  ") + s.date + cr +
@@ -15,7 +20,7 @@ QString TestReportSummary(const LastSession& s, int questionsInChapter)
         QStringLiteral("Number Of Questions Answered Correctly: ") + s.correct + cr +
         QStringLiteral("Number Of Questions Answered Incorrectly:  ") + s.incorrect + gap +
         QStringLiteral("Total Number Of Questions Answered:  ") + number(answered) + cr +
-        QStringLiteral("Total Number Of Questions Not Answered:  ") + number(questionsInChapter - answered) + gap +
+        QStringLiteral("Total Number Of Questions Not Answered:  ") + number(notAnswered) + gap +
         QStringLiteral("Score:  ") + s.score + cr + QStringLiteral("Last Question Answered:  ") + s.lastQuestion + gap +
         s.chapter + QStringLiteral(" Has A Total Of ") + number(questionsInChapter) + QStringLiteral(" Questions.") +
         cr + QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") + s.wrongSinceReset +

@@ -2,6 +2,7 @@
 // chapter (or the whole bank) read again, and the question it was left at on
 // the card, with the marks cursor, txtSet and the progress bar on the same
 // position. A question that is gone leaves the test on its first question.
+#include "db/not_saved.h"
 #include "db/question_columns.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
@@ -16,9 +17,29 @@ namespace selection {
 
 namespace {
 
-// False, with the user told, when the session's chapter is gone: its twin in
-// other capitals is another chapter, and opening it would give the session's
-// counts to questions it never held.
+// A chapter left without questions (merged into another, or its questions
+// deleted) has nothing of the session to reopen: said so, rather than an
+// empty test or the offer to add questions to it. A failed read is told too.
+bool StillHoldsQuestions(frmMain& w, const chapters::ChapterRow& chapter)
+{
+    if (chapter.IsWholeBank() || chapter.Name().isEmpty())
+        return true;
+    const db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
+    if (questions.Error()) {
+        fw::MsgBox(db::NotReadMessage(QStringLiteral("Chapter ") + chapter.Name(), w.ZelD));
+        return false;
+    }
+    if (!questions.AtEOF())
+        return true;
+    fw::MsgBox(QStringLiteral("Chapter ") + chapter.Name() +
+               QStringLiteral(" of the last saved test has no questions now: they were merged into another chapter "
+                              "or deleted, so the test cannot be reopened."));
+    return false;
+}
+
+// False, with the user told, when the session's chapter is gone (its twin in
+// other capitals is another chapter) or holds no questions now: opening it
+// would give the session's counts to questions it never held.
 bool ResumeStoredSession(frmMain& w)
 {
     w.rs2 = settings_row::Select(w.ZelD);
@@ -30,6 +51,8 @@ bool ResumeStoredSession(frmMain& w)
         return false;
     }
     const chapters::ChapterRow chapter = *found;
+    if (!StillHoldsQuestions(w, chapter))
+        return false;
     w.ShowScoreBox({stored("Correct"), stored("Incorrect"), stored("Score"), stored("Count")});
     w.txtQNUMLook->SetText(stored("Total"));
     w.txtChapterLook->SetText(stored("Chapter"));

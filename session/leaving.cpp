@@ -4,6 +4,7 @@
 #include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
+#include "db/question_columns.h"
 #include "db/transaction.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
@@ -11,8 +12,13 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/session_record.h"
+#include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
 
 namespace {
 
@@ -21,6 +27,61 @@ namespace {
 QString QuestionLeftAt(const frmMain& w)
 {
     return w.Chapter().IsWholeBank() ? w.txtCall->Text() : w.txtQNUM->Text();
+}
+
+// The chapter the session is filed under, so that Resume opens a set that
+// holds every question the test held, at the question it stood on: the
+// window's chapter when its questions (for a saved session's copies, the
+// questions they were copied from) are all that chapter's now; else the one
+// chapter that holds them all (a multi-chapter test of one chapter made on
+// a window showing another); else the whole bank.
+chapters::ChapterRow ChapterOfTheSession(frmMain& w)
+{
+    const chapters::ChapterRow& window = w.Chapter();
+    if (window.IsWholeBank())
+        return window;
+    const chapters::Condition own = chapters::QuestionsOf(window);
+    db::RecordSet rows = w.ZelD.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + own.sql, own.values);
+    if (rows.Error())
+        return window; // not read: filed as the window shows it
+    QSet<QString> ofWindow;
+    for (; !rows.AtEOF(); rows.MoveNext())
+        ofWindow.insert(rows.IdxField(1).StringValue());
+
+    bool anyOfWindow = false;
+    QSet<QString> elsewhere; // the chapters, as stored, of the questions not the window's
+    QStringList others;      // the keys of those questions
+    for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
+        const QString key = test_queries::QuestionKey(row);
+        if (key.isEmpty())
+            elsewhere.insert(row.Field(questions::Chapter).StringValue());
+        else if (ofWindow.contains(key))
+            anyOfWindow = true;
+        else
+            others.append(key);
+    }
+    if (!others.isEmpty()) {
+        // One pass over the bank, however many questions the test held; a
+        // deleted question is in no chapter to reopen.
+        QHash<QString, QString> chapterOf;
+        for (db::RecordSet bank = w.ZelD.SQLSelect(QStringLiteral("SELECT ID, Chapter FROM Questions"));
+             !bank.AtEOF(); bank.MoveNext())
+            chapterOf.insert(bank.IdxField(1).StringValue(), bank.IdxField(2).StringValue());
+        for (const QString& key : others)
+            if (const auto found = chapterOf.constFind(key); found != chapterOf.constEnd())
+                elsewhere.insert(*found);
+    }
+
+    std::optional<chapters::ChapterRow> holding;
+    if (anyOfWindow)
+        holding = window;
+    for (const QString& name : elsewhere) {
+        const chapters::ChapterRow row = chapters::RowNamed(w.ZelD, name);
+        if (holding && !(*holding == row))
+            return chapters::ChapterRow::WholeBank();
+        holding = row;
+    }
+    return holding ? *holding : window;
 }
 
 bool StoreSession(frmMain& w)
@@ -75,9 +136,12 @@ void LeaveTest(frmMain& w, bool recordHighScore)
     // Chapter may have moved the window on to another chapter whose
     // questions it does not hold. That row may have been renamed on the hub
     // meanwhile: the session is stored under the name it has now.
+    // A test of other questions is filed where they are.
     if (const std::optional<chapters::ChapterRow> tested = w.HighScoreRow())
         w.FollowChapter(*tested);
     w.RefreshChapterName();
+    if (!w.HighScoreRow() && w.SessionTaken())
+        w.FollowChapter(ChapterOfTheSession(w));
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
     // The cleared marks, the session and the high score are stored together
