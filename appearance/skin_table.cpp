@@ -84,7 +84,7 @@ QColor MovedApart(const QColor& chosen, const QColor& row, const QColor& text, b
         const double t = step / 50.0;
         const auto move = [&](int v) { return darker ? int(v * (1 - t)) : int(v + (255 - v) * t); };
         const QColor moved(move(chosen.red()), move(chosen.green()), move(chosen.blue()));
-        if (fw::ContrastRatio(moved, row) >= kChosenRowAim &&
+        if (fw::ContrastRatio(moved, row) >= kChosenRowApart &&
             (!text.isValid() || fw::ContrastRatio(moved, text) >= fw::kReadableContrast))
             return moved;
     }

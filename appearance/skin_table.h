@@ -55,14 +55,15 @@ QStringList SkinNames();
 QColor ListTextColour(const QString& name);
 // The chosen row takes the skin's chosen-row colour, unless its ground and
 // the other rows' are closer than kChosenRowApart: it is then made darker (or
-// lighter) until they are kChosenRowAim apart, keeping the list's text colour
+// lighter) until they are that far apart, keeping the list's text colour
 // readable on it (4.5:1) where any such colour can. A skin without row
 // colours fills its chosen row alone, apart from the list's white ground.
 QColor ListRowColour(const QString& name, bool selected);
 
-// Contrast ratios between the chosen row's ground and the other rows'.
-inline constexpr double kChosenRowApart = 1.5;
-inline constexpr double kChosenRowAim = 1.6;
+// The contrast ratio every chosen row's ground keeps from the other rows':
+// one figure for the colours kept and the colours moved, so that none stays
+// just over a lower one.
+inline constexpr double kChosenRowApart = 1.6;
 
 // The picture, or a null image when it cannot be read.
 QImage ImageOf(PictureAccessor picture);

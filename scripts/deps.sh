@@ -30,7 +30,7 @@ if [ "$(id -u)" -ne 0 ]; then
     else
         echo "These packages are missing:$missing" >&2
         echo "Installing them needs root, and sudo is not installed. As root, run:" >&2
-        echo "    apt-get install$missing" >&2
+        echo "    apt-get update && apt-get install$missing" >&2
         echo "then run this command again." >&2
         exit 1
     fi

@@ -11,6 +11,8 @@ for p in xvfb x11-apps imagemagick xdotool; do
 done
 if [ -n "$need" ]; then
     SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    # A fresh system has no package lists yet.
+    $SUDO apt-get update -q >/dev/null
     $SUDO apt-get install -y -q --no-install-recommends $need >/dev/null
 fi
 prefix="$1"; shift

@@ -4,7 +4,8 @@
 # skin on a virtual X server, on the sample bank, and saves each as drawn;
 # the hub after a test (its chapter highlighted) and the test window of each
 # skin are kept at their real sizes. The lowest contrast the test measured
-# in each skin goes to docs/skin_contrast.md.
+# in each skin, and the chosen list row nearest its other rows, go to
+# docs/skin_contrast.md.
 #   scripts/skin_gallery.sh [BUILD_DIR]     (default: build, after ./test.sh)
 # Every other window and panel is left in $ZELTMARK_SKIN_SHOTS (default: a
 # temporary folder, named at the end) for a closer look.
@@ -17,6 +18,8 @@ for p in xvfb imagemagick; do
 done
 if [ -n "$need" ]; then
     SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    # A fresh system has no package lists yet.
+    $SUDO apt-get update -q >/dev/null
     $SUDO apt-get install -y -q --no-install-recommends $need >/dev/null
 fi
 shots="${ZELTMARK_SKIN_SHOTS:-$(mktemp -d)}"
@@ -48,7 +51,9 @@ figures=docs/skin_contrast.md
     echo
     echo "The lowest contrast the contrast test measured, in each skin, between a"
     echo "text's drawn ink and its ground in any of its windows and panels (the aim:"
-    echo "4.5:1, 3:1 for large text), with the control, the ink and the ground."
+    echo "4.5:1, 3:1 for large text), with the control, the ink and the ground; and"
+    echo "the chosen list row whose ground stands nearest to its list's other rows"
+    echo "(the aim: 1.6:1, ground against ground)."
     echo "The pictures are in [skins.md](skins.md)."
     echo
     echo "Made by \`scripts/skin_gallery.sh\` from the program itself (see"
@@ -80,8 +85,9 @@ while read -r param; do
         echo
         # The test prints its lowest figures after the line that starts it.
         awk -v p="/$param" 'index($0, "[ RUN      ]") { on = (substr($0, length($0) - length(p) + 1) == p) }
-            on && /^lowest / { sub(/^lowest /, ""); print "- Lowest " $0 }' "$shots/contrast.log"
+            on && /^lowest / { sub(/^lowest /, ""); print "- Lowest " $0 }
+            on && /^nearest chosen row: / { sub(/^nearest /, ""); print "- Nearest " $0 }' "$shots/contrast.log"
     } >> "$figures"
 done
-grep -h '^lowest ' "$shots/contrast.log" || true
+grep -h '^lowest \|^nearest ' "$shots/contrast.log" || true
 echo "every window and panel: $shots"

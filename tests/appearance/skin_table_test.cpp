@@ -73,15 +73,15 @@ TEST(SkinTable, HoldsTheEighteenSkinsInThePopupsOrderWithTheirPicturesLabelSetsA
         EXPECT_EQ(appearance::FindSkin(e.name), &s);
         EXPECT_EQ(appearance::ListTextColour(e.name), QColor::fromRgb(e.text));
         EXPECT_EQ(appearance::ListRowColour(e.name, false), RowColour(e.row));
-        if (e.row >= 0 && fw::ContrastRatio(RowColour(e.selected), RowColour(e.row)) >= 1.5) {
+        if (e.row >= 0 && fw::ContrastRatio(RowColour(e.selected), RowColour(e.row)) >= 1.6) {
             EXPECT_EQ(appearance::ListRowColour(e.name, true), RowColour(e.selected));
         }
     }
 }
 
 // A chosen row whose colour the eye cannot tell from the other rows' (under
-// 1.5:1 between the grounds) is made darker or lighter until it stands out,
-// its text colour still readable on it where it can be.
+// 1.6:1 between the grounds) is made darker or lighter until it stands out as
+// far as the others, its text colour still readable on it where it can be.
 TEST(SkinTable, TheChosenRowStandsOutFromTheOtherRowsInEverySkin)
 {
     struct Case {
@@ -91,7 +91,7 @@ TEST(SkinTable, TheChosenRowStandsOutFromTheOtherRowsInEverySkin)
     };
     const std::vector<Case> cases = {
         {"Apple", false, true},          {"Beach 1", true, true},         {"Beach 2", true, true},
-        {"Beach 3", false, true},        {"Beach 4", true, true},         {"Beach 5", true, true},
+        {"Beach 3", true, true},         {"Beach 4", true, true},         {"Beach 5", true, true},
         {"Blue Linin", false, false},    {"Bluff", true, true},           {"Breakers", true, true},
         {"Dune", true, true},            {"Fire", false, false},          {"Gray", true, true},
         {"Brindleway 1", true, true},    {"Brindleway 2", false, false},  {"Plasma", false, false},        {"Pomfret Cherry", true, false},
@@ -106,11 +106,9 @@ TEST(SkinTable, TheChosenRowStandsOutFromTheOtherRowsInEverySkin)
         const QColor chosen = appearance::ListRowColour(c.skin, true);
         const QColor table = skin->listSelectedRow == -1 ? QColor(Qt::white) : RowColour(skin->listSelectedRow);
         const QColor text = appearance::ListTextColour(c.skin);
-        EXPECT_GE(fw::ContrastRatio(chosen, row), 1.5) << "the chosen row stands out";
+        EXPECT_GE(fw::ContrastRatio(chosen, row), 1.6) << "the chosen row stands out";
         EXPECT_EQ(chosen != table, c.moved);
-        if (c.moved) {
-            EXPECT_GE(fw::ContrastRatio(chosen, row), appearance::kChosenRowAim);
-            // The same hue, only darker or lighter.
+        if (c.moved) { // the same hue, only darker or lighter
             EXPECT_NEAR(chosen.hslHueF(), table.hslHueF(), 0.05);
         }
         EXPECT_EQ(fw::ContrastRatio(chosen, text) >= 4.5, c.keepsText);

@@ -5,7 +5,7 @@
 // items); texts that are empty when a window opens are filled as use fills
 // them, lists hold rows, some of them chosen, and the hub is seen again
 // after a test with its chapter highlighted. The ratio aimed at is 4.5:1,
-// or 3:1 for large text; a list's chosen row keeps 1.5:1 from its other rows,
+// or 3:1 for large text; a list's chosen row keeps 1.6:1 from its other rows,
 // ground against ground, so that the user sees which row is chosen.
 #include "appearance/picture_table.h"
 #include "appearance/skin_table.h"

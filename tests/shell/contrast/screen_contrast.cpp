@@ -1,5 +1,6 @@
 #include "tests/shell/contrast/screen_contrast.h"
 
+#include "appearance/skin_table.h"
 #include "framework/controls.h"
 #include "framework/readable_ink.h"
 #include "framework/window.h"
@@ -316,7 +317,7 @@ std::vector<Finding> ChosenRowsApart(const Renders& r)
         if (!chosen.chosen)
             continue;
         const QColor ground(RowGround(r, chosen));
-        Finding f{QString(), chosen.name + QStringLiteral(" against the other rows"), 99, kChosenRowApart, ground, {},
+        Finding f{QString(), chosen.name + QStringLiteral(" against the other rows"), 99, appearance::kChosenRowApart, ground, {},
                   true};
         f.grounds = true;
         for (const Text& other : r.texts)

@@ -25,9 +25,6 @@ struct Finding {
     bool grounds = false; // a chosen row's ground (as ink) against another row's
 };
 
-// The ratio a chosen list row's ground keeps from the other rows' grounds.
-inline constexpr double kChosenRowApart = 1.5;
-
 // What the measures of a run found: the texts under their aim, and the
 // text and the list row nearest their aim.
 struct Findings {
@@ -44,9 +41,10 @@ struct Findings {
 // button and group captions, buttons, pop-ups, text fields and areas, list
 // rows (highlighted or not) and column headings. Canvases, which draw their
 // own text, are left out. A list's chosen row is measured too against the
-// other rows of its list, ground against ground (kChosenRowApart). When the environment names a folder in
-// ZELTMARK_SKIN_SHOTS, the window as drawn is saved there as
-// "<class> <name>.png".
+// other rows of its list, ground against ground, with the figure the skins'
+// chosen rows are made to keep (appearance::kChosenRowApart). When the
+// environment names a folder in ZELTMARK_SKIN_SHOTS, the window as drawn is
+// saved there as "<class> <name>.png".
 void Measure(const QString& name, fw::Window& window, Findings& findings);
 
 } // namespace contrast
