@@ -5,8 +5,8 @@
 #include "framework/dialogs.h"
 #include "framework/folders.h"
 #include "framework/windows.h"
-#include "shell/bank_lock.h"
 #include "shell/app.h"
+#include "shell/bank_lock.h"
 #include "shell/features.h"
 #include "shell/frm_splash.h"
 
