@@ -153,10 +153,11 @@ bool CallsUpper(const QString& sql)
             afterUpper = c != u'\'' && text.compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
         } else if (c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80) {
             const qsizetype start = i;
-            while (i < size && (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$' ||
-                                sql[i].unicode() >= 0x80))
+            while (i < size &&
+                   (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$' || sql[i].unicode() >= 0x80))
                 ++i;
-            afterUpper = QStringView(sql).mid(start, i - start).compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
+            afterUpper =
+                QStringView(sql).mid(start, i - start).compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
         } else {
             if (c == u'(' && afterUpper)
                 return true;

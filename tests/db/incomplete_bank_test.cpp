@@ -96,12 +96,12 @@ std::vector<Change> Changes()
                        "ALTER TABLE Chapters ADD COLUMN Shout TEXT AS (upper(Chapter)) VIRTUAL; CREATE INDEX shouted "
                        "ON Chapters (Shout)",
                        "its index shouted" + onUpper, OpenFailure::kUnusable});
-    changes.push_back({"an index on UPPER and caseless chapters",
-                       "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter TEXT COLLATE "
-                       "NOCASE, Line TEXT); CREATE INDEX loud ON Terms (upper(terms))",
-                       "its table Chapters declares its column Chapter as TEXT COLLATE NOCASE," + bent +
-                           "; its index loud" + onUpper,
-                       OpenFailure::kUnusable});
+    changes.push_back(
+        {"an index on UPPER and caseless chapters",
+         "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter TEXT COLLATE "
+         "NOCASE, Line TEXT); CREATE INDEX loud ON Terms (upper(terms))",
+         "its table Chapters declares its column Chapter as TEXT COLLATE NOCASE," + bent + "; its index loud" + onUpper,
+         OpenFailure::kUnusable});
     changes.push_back({"indexes that do not call UPPER",
                        "CREATE INDEX upper_chapters ON Chapters (Chapter COLLATE NOCASE, Line); CREATE INDEX low ON "
                        "Questions (lower(Chapter)); CREATE INDEX noted ON Questions (ID /* upper(x) */) WHERE Chapter "

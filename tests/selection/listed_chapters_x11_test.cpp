@@ -179,13 +179,14 @@ TEST_P(StalePanelRow, AMultiChapterTestOfARowChangedMeanwhileIsToldAndTheListsAr
     EXPECT_EQ(w.txtCount->Text(), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TableOfContents, StalePanelRow,
-    ::testing::Values(PanelChange{"RowGivenToANewChapter", kBetasRowToStranger, "Chapter Beta no longer exists.",
-                                  "Alpha|Stranger"},
-                      PanelChange{"NameAtAnotherRow", kBetaAgainAtAnotherRow, kBetaIsAnotherChapterNow,
-                                  "Alpha|Gamma|Beta"}),
-    [](const ::testing::TestParamInfo<PanelChange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TableOfContents, StalePanelRow,
+                         ::testing::Values(PanelChange{"RowGivenToANewChapter", kBetasRowToStranger,
+                                                       "Chapter Beta no longer exists.", "Alpha|Stranger"},
+                                           PanelChange{"NameAtAnotherRow", kBetaAgainAtAnotherRow,
+                                                       kBetaIsAnotherChapterNow, "Alpha|Gamma|Beta"}),
+                         [](const ::testing::TestParamInfo<PanelChange>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A bank with an index of its own on the chapters, in any capitals, and a
 // column of its own that makes the index the narrower read: SQLite would
