@@ -100,7 +100,10 @@ std::optional<ChapterRow> RowSpelled(db::Database& database, const QString& name
 
 std::optional<std::vector<ChapterRow>> ListedRows(db::Database& database)
 {
-    db::RecordSet rows = database.SQLSelect(QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters"));
+    // Ordered: without it SQLite may read an index of the bank's own
+    // (COLLATE NOCASE, say) and list the chapters in its order.
+    db::RecordSet rows =
+        database.SQLSelect(QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters ORDER BY _rowid_"));
     if (rows.Error())
         return std::nullopt;
     std::vector<ChapterRow> listed;

@@ -10,6 +10,9 @@ enum class OpenFailure {
     kDamaged,      // a database whose pages fail the integrity check
     kIncomplete,   // a database that lacks a table or a column the program uses;
                    // the connection's error message names what is missing
+    kUnusable,     // a sound database declared in a way this program cannot work
+                   // with (a chapter column that bends comparisons, an index on
+                   // UPPER); the connection's error message names it
     kReadOnly,     // the file may be read but not written
     kLocked,       // another program holds it locked
     kUnreadable,   // any other reason (no permission to read, an I/O error)

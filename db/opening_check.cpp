@@ -119,6 +119,87 @@ QStringList BentChapterColumns(sqlite3* handle)
     return bent;
 }
 
+// Whether an SQL text calls UPPER: the name, bare or quoted, then "(", with
+// string literals and comments skipped.
+bool CallsUpper(const QString& sql)
+{
+    const qsizetype size = sql.size();
+    bool afterUpper = false;
+    for (qsizetype i = 0; i < size;) {
+        const QChar c = sql[i];
+        const QChar next = i + 1 < size ? sql[i + 1] : QChar();
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == u'-' && next == u'-') {
+            i = sql.indexOf(u'\n', i);
+            i = i < 0 ? size : i;
+        } else if (c == u'/' && next == u'*') {
+            i = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = i < 0 ? size : i + 2;
+        } else if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            // A quoted text; its closing quote doubled stands for itself.
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            QString text;
+            for (++i; i < size; ++i) {
+                if (sql[i] == close) {
+                    if (close == u']' || i + 1 >= size || sql[i + 1] != close)
+                        break;
+                    ++i;
+                }
+                text += sql[i];
+            }
+            ++i;
+            // A quoted name is a name ("upper"(x) calls UPPER); a literal is none.
+            afterUpper = c != u'\'' && text.compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
+        } else if (c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80) {
+            const qsizetype start = i;
+            while (i < size &&
+                   (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$' || sql[i].unicode() >= 0x80))
+                ++i;
+            afterUpper =
+                QStringView(sql).mid(start, i - start).compare(QLatin1String("upper"), Qt::CaseInsensitive) == 0;
+        } else {
+            if (c == u'(' && afterUpper)
+                return true;
+            afterUpper = false;
+            ++i;
+        }
+    }
+    return false;
+}
+
+// Indexes whose keys or condition go through UPPER, directly or through a
+// virtual generated column. This program's UPPER upper-cases every alphabet,
+// SQLite's only A to Z: an index another program built would not match the
+// keys this program computes for the same rows, and deleting or changing such
+// a row would fail as if the file were damaged.
+QStringList IndexesOnUpper(sqlite3* handle)
+{
+    QStringList found;
+    sqlite3_stmt* stmt = nullptr;
+    // Each index with its own text, and with the text of its table when it
+    // keys on a virtual generated column.
+    const char* sql = "SELECT i.name, i.sql, (SELECT t.sql FROM sqlite_master AS t WHERE t.type = 'table' AND "
+                      "t.name = i.tbl_name AND EXISTS (SELECT 1 FROM pragma_table_xinfo(t.name) AS c JOIN "
+                      "pragma_index_xinfo(i.name) AS k ON k.name = c.name WHERE c.hidden = 2)) "
+                      "FROM sqlite_master AS i WHERE i.type = 'index' ORDER BY i.name";
+    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return found;
+    }
+    auto text = [&stmt](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
+    };
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        if (CallsUpper(text(1)) || CallsUpper(text(2)))
+            found.append(QStringLiteral("its index %1 is built on UPPER, which this program computes differently "
+                                        "from other programs for letters beyond A to Z")
+                             .arg(text(0)));
+    }
+    sqlite3_finalize(stmt);
+    return found;
+}
+
 // Rows the program reads and writes but never inserts: without the settings
 // row no session, type or skin could ever be stored.
 QStringList MissingRows(sqlite3* handle)
@@ -188,17 +269,19 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     // A table or column that another program dropped would otherwise fail
     // only the statements that need it, some after others of the same
     // change had been written.
-    QStringList missing = MissingParts(handle);
-    if (missing.isEmpty())
-        missing = BentChapterColumns(handle);
-    if (missing.isEmpty())
-        missing = MissingRows(handle);
-    if (!missing.isEmpty()) {
+    auto refuse = [&](const QStringList& parts, OpenFailure why, int code) -> sqlite3* {
         sqlite3_close_v2(handle);
-        error.Set(SQLITE_CORRUPT, missing.join(QStringLiteral("; ")));
-        failure = OpenFailure::kIncomplete;
+        error.Set(code, parts.join(QStringLiteral("; ")));
+        failure = why;
         return nullptr;
-    }
+    };
+    if (const QStringList missing = MissingParts(handle); !missing.isEmpty())
+        return refuse(missing, OpenFailure::kIncomplete, SQLITE_CORRUPT);
+    // A sound file this program cannot work with is no damaged one.
+    if (const QStringList unusable = BentChapterColumns(handle) + IndexesOnUpper(handle); !unusable.isEmpty())
+        return refuse(unusable, OpenFailure::kUnusable, SQLITE_ERROR);
+    if (const QStringList missing = MissingRows(handle); !missing.isEmpty())
+        return refuse(missing, OpenFailure::kIncomplete, SQLITE_CORRUPT);
     // A damaged page would otherwise read as missing rows: an empty chapter
     // that offers to add questions. The first problem found is enough.
     if (check == OpeningCheck::kEveryPage) {

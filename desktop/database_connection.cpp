@@ -22,6 +22,8 @@ QString Reason(db::OpenFailure why, const QString& path, const QString& detail)
     case db::OpenFailure::kDamaged: return QStringLiteral("The question database %1 is damaged.").arg(path);
     case db::OpenFailure::kIncomplete:
         return QStringLiteral("The question database %1 is damaged: %2.").arg(path, detail);
+    case db::OpenFailure::kUnusable:
+        return QStringLiteral("The question database %1 is one this program cannot use: %2.").arg(path, detail);
     case db::OpenFailure::kReadOnly:
         return QStringLiteral("The question database %1 is read-only: nothing could be stored in it.").arg(path);
     case db::OpenFailure::kLocked:

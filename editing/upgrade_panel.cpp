@@ -34,7 +34,8 @@ void Transport(frmMain& w)
 {
     w.List1->DeleteAllRows();
     w.grpQuillfin->SetVisible(!w.grpQuillfin->Visible());
-    for (db::RecordSet chapters = w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters"));
+    for (db::RecordSet chapters =
+             w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters order by _rowid_"));
          !chapters.AtEOF(); chapters.MoveNext())
         w.List1->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
 }

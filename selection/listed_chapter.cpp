@@ -13,9 +13,19 @@ QString Gone(db::Database& database, const QString& name, const QVariant& rowTag
     if (now.Error())
         return db::NotReadMessage(QStringLiteral("Chapter ") + name, database);
     // The exact name: a rowid is reused, and a rename is another name.
-    if (now.AtEOF() || now.Field(QStringLiteral("Chapter")).StringValue() != name)
-        return QStringLiteral("Chapter ") + name + QStringLiteral(" no longer exists.");
-    return QString();
+    if (!now.AtEOF() && now.Field(QStringLiteral("Chapter")).StringValue() == name)
+        return QString();
+    // Deleted and added again, or another chapter renamed to it: the name is
+    // there, but not as the chapter the list read.
+    const chapters::ChapterRow named = chapters::RowNamed(database, name);
+    if (database.Error())
+        return db::NotReadMessage(QStringLiteral("Chapter ") + name, database);
+    if (named.IsListed() && named.Name() == name)
+        return QStringLiteral("Chapter ") + name +
+            QStringLiteral(" was deleted or renamed on the table of contents, and another chapter now has that name. "
+                           "The chapters have been listed again: choose ") +
+            name + QStringLiteral(" once more to open the chapter of that name now.");
+    return QStringLiteral("Chapter ") + name + QStringLiteral(" no longer exists.");
 }
 
 } // namespace listed_chapter

@@ -10,8 +10,9 @@
 namespace listed_chapter {
 
 // What to tell the user when the Chapters row a list row stands for (its
-// rowid tag) no longer has the name the list shows, or cannot be read; empty
-// when it still has it, and for a row without a rowid.
+// rowid tag) no longer has the name the list shows (saying so when another
+// row has that name now), or cannot be read; empty when it still has it, and
+// for a row without a rowid.
 QString Gone(db::Database& database, const QString& name, const QVariant& rowTag);
 
 } // namespace listed_chapter

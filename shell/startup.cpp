@@ -1,8 +1,12 @@
 #include "shell/startup.h"
 
+#include "db/installer.h"
 #include "desktop/menu_bars.h"
+#include "framework/dialogs.h"
+#include "framework/folders.h"
 #include "framework/windows.h"
 #include "shell/app.h"
+#include "shell/bank_lock.h"
 #include "shell/features.h"
 #include "shell/frm_splash.h"
 
@@ -39,6 +43,13 @@ void CleanUp()
 
 int RunProgram()
 {
+    const QString bank = db::QuestionDatabasePath(fw::DocumentsFolder());
+    // Held until the program ends; a second start on the bank opens nothing.
+    const BankLock lock(bank);
+    if (lock.HeldElsewhere()) {
+        fw::MsgBox(AlreadyOpenMessage(bank));
+        return kStatusBankOpenElsewhere;
+    }
     StartUp();
     const int status = RunEventLoop();
     CleanUp();

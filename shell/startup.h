@@ -17,7 +17,13 @@ int RunEventLoop();
 // Closes every window, then lets the application object and the bars go.
 void CleanUp();
 
-// The whole run: StartUp, the event loop, CleanUp.
+// The status of a start refused because another running program holds the
+// question bank.
+inline constexpr int kStatusBankOpenElsewhere = 3;
+
+// The whole run: StartUp, the event loop, CleanUp, with the question bank
+// locked throughout (shell/bank_lock.h). When another running program holds
+// the bank, says so and returns kStatusBankOpenElsewhere, opening nothing.
 int RunProgram();
 
 } // namespace shell

@@ -107,11 +107,17 @@ TEST_F(DatabaseTrouble, ALockWhenATestOpensLeavesTheUserOnTheHub)
     EXPECT_FALSE(hub.Visible());
 }
 
+const char* const kCannotUse = "is one this program cannot use";
+const char* const kOnUpper =
+    "its index loud is built on UPPER, which this program computes differently from other programs for letters "
+    "beyond A to Z";
+
 struct MissingPart {
     const char* name;
     const char* sql; // run by another program
     bool hubFirst;   // run once the hub is up, before a chapter is loaded
     const char* told;
+    const char* verdict = "is damaged"; // what the bank is called
 };
 
 void PrintTo(const MissingPart& c, std::ostream* os)
@@ -130,8 +136,10 @@ class MissingParts : public DatabaseTrouble, public ::testing::WithParamInterfac
 // A bank that another program left without a table or a column the program
 // uses is refused like a damaged one, the second line naming what is
 // missing, and nothing is written to it: not by the hub at its opening, nor
-// by the test window, which would otherwise store part of an answer.
-TEST_P(MissingParts, AreToldAsDamageAndNothingIsWritten)
+// by the test window, which would otherwise store part of an answer. A sound
+// bank declared so that this program cannot work with it is refused alike,
+// as one it cannot use.
+TEST_P(MissingParts, AreRefusedSayingWhyAndNothingIsWritten)
 {
     const MissingPart& c = GetParam();
     auto takeAway = [this, &c] {
@@ -154,7 +162,7 @@ TEST_P(MissingParts, AreToldAsDamageAndNothingIsWritten)
     }
     EXPECT_EQ(Modal().MessageTexts(),
               QStringList{"Cannot open the database.  Aborting." + fw::CR() + "The question database " +
-                          DatabasePath() + " is damaged: " + c.told + "."});
+                          DatabasePath() + " " + c.verdict + ": " + c.told + "."});
     EXPECT_TRUE(fw::QuitRequested());
     EXPECT_EQ(FileBytes(DatabasePath()), before);
 }
@@ -174,7 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "FROM Kept; DROP TABLE Kept",
                     false,
                     "its table Chapters declares its column Chapter as TEXT COLLATE NOCASE, which does not compare "
-                    "chapter names as exact text"}),
+                    "chapter names as exact text",
+                    kCannotUse},
+        // SQLite's UPPER folds A to Z only: deleting a chapter "Übung" would
+        // miss its index entry and fail as if the file were damaged.
+        MissingPart{"HubWithAnIndexOnUpperChapters",
+                    "INSERT INTO Chapters (Chapter) VALUES ('Übung'); CREATE INDEX loud ON Chapters (UPPER(Chapter))",
+                    false, kOnUpper, kCannotUse},
+        MissingPart{"TestWindowWithAnIndexOnUpperChapters", "CREATE INDEX loud ON Chapters (UPPER(Chapter))", true,
+                    kOnUpper, kCannotUse}),
     [](const ::testing::TestParamInfo<MissingPart>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,8 +1,11 @@
 // A question database that lacks a table, a column, the row ids of a table
 // or the settings row the program uses, as another program or a hand might
 // leave it, is refused when it is opened, like a damaged file, and the
-// refusal names what is missing. Nothing is written to it.
+// refusal names what is missing. One declared so that this program cannot
+// work with it (chapter columns that bend comparisons, an index on UPPER) is
+// refused as unusable, never as damaged. Nothing is written to either.
 #include "db/database.h"
+#include "db/not_saved.h"
 #include "db/schema.h"
 #include "db_test_support.h"
 
@@ -18,6 +21,7 @@ struct Change {
     QString name;
     QString sql;     // run on the bank before it is opened; empty: none
     QString missing; // what the refusal names; empty: the bank is accepted
+    OpenFailure refusedAs = OpenFailure::kIncomplete;
 };
 
 // Clone's columns, its text ID made the key a WITHOUT ROWID table needs.
@@ -58,21 +62,51 @@ std::vector<Change> Changes()
     changes.push_back({"caseless chapters",
                        "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter TEXT COLLATE "
                        "NOCASE, Line TEXT)",
-                       "its table Chapters declares its column Chapter as TEXT COLLATE NOCASE," + bent});
+                       "its table Chapters declares its column Chapter as TEXT COLLATE NOCASE," + bent,
+                       OpenFailure::kUnusable});
     changes.push_back({"numeric question chapters",
                        "ALTER TABLE Questions RENAME COLUMN Chapter TO Old; ALTER TABLE Questions ADD COLUMN Chapter "
                        "NUMERIC",
-                       "its table Questions declares its column Chapter as NUMERIC," + bent});
+                       "its table Questions declares its column Chapter as NUMERIC," + bent, OpenFailure::kUnusable});
     changes.push_back({"both, and the session's",
                        "ALTER TABLE Questions RENAME COLUMN Chapter TO Old; ALTER TABLE Questions ADD COLUMN Chapter "
                        "INTEGER COLLATE NOCASE; ALTER TABLE Settings1 RENAME COLUMN Chapter TO Old; ALTER TABLE "
                        "Settings1 ADD COLUMN Chapter REAL",
                        "its table Questions declares its column Chapter as INTEGER COLLATE NOCASE," + bent +
-                           "; its table Settings1 declares its column Chapter as REAL," + bent});
+                           "; its table Settings1 declares its column Chapter as REAL," + bent,
+                       OpenFailure::kUnusable});
     changes.push_back({"chapters of other text types",
                        "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter VARCHAR(40) "
                        "COLLATE BINARY, Line); ALTER TABLE Questions RENAME COLUMN Chapter TO Old; ALTER TABLE "
                        "Questions ADD COLUMN Chapter",
+                       ""});
+    // Indexes keyed on SQLite's UPPER, which folds A to Z only: this program's
+    // folds every alphabet, so its keys for "Übung" would not be the index's.
+    const QString onUpper =
+        " is built on UPPER, which this program computes differently from other programs for letters beyond A to Z";
+    changes.push_back({"an index on UPPER(Chapter)", "CREATE INDEX loud ON Chapters (upper(Chapter))",
+                       "its index loud" + onUpper, OpenFailure::kUnusable});
+    changes.push_back({"UPPER quoted, and a comment before its bracket",
+                       "CREATE INDEX \"by chapter\" ON Questions (\"UPPER\" /* ( */ (Chapter), ID)",
+                       "its index by chapter" + onUpper, OpenFailure::kUnusable});
+    changes.push_back({"UPPER in an index's condition",
+                       "CREATE INDEX remembered ON Questions (ID) WHERE Upper(Remember) = 'R'",
+                       "its index remembered" + onUpper, OpenFailure::kUnusable});
+    changes.push_back({"UPPER through a virtual column",
+                       "ALTER TABLE Chapters ADD COLUMN Shout TEXT AS (upper(Chapter)) VIRTUAL; CREATE INDEX shouted "
+                       "ON Chapters (Shout)",
+                       "its index shouted" + onUpper, OpenFailure::kUnusable});
+    changes.push_back(
+        {"an index on UPPER and caseless chapters",
+         "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter TEXT COLLATE "
+         "NOCASE, Line TEXT); CREATE INDEX loud ON Terms (upper(terms))",
+         "its table Chapters declares its column Chapter as TEXT COLLATE NOCASE," + bent + "; its index loud" + onUpper,
+         OpenFailure::kUnusable});
+    changes.push_back({"indexes that do not call UPPER",
+                       "CREATE INDEX upper_chapters ON Chapters (Chapter COLLATE NOCASE, Line); CREATE INDEX low ON "
+                       "Questions (lower(Chapter)); CREATE INDEX noted ON Questions (ID /* upper(x) */) WHERE Chapter "
+                       "<> 'upper(x)'; CREATE TABLE Notes (\"upper\" TEXT, Loud TEXT AS (upper(\"upper\")) STORED); "
+                       "CREATE INDEX kept ON Notes (\"upper\", Loud)",
                        ""});
     changes.push_back({"everything", "", ""});
     changes.push_back({"settings row and more", "INSERT INTO Settings1 (skin) VALUES ('Fire')", ""});
@@ -101,8 +135,12 @@ TEST(IncompleteBankTest, ABankLackingATableOrAColumnIsRefusedNamingItAndLeftAsIt
             } else {
                 EXPECT_FALSE(connected);
                 EXPECT_FALSE(db.IsConnected());
-                EXPECT_EQ(db.ConnectFailure(), OpenFailure::kIncomplete);
+                EXPECT_EQ(db.ConnectFailure(), change.refusedAs);
                 EXPECT_EQ(db.ErrorMessage(), change.missing);
+                // A sound file is never called damaged, whoever reads the failure.
+                if (change.refusedAs == OpenFailure::kUnusable) {
+                    EXPECT_FALSE(NotReadMessage("The bank", db).contains("damaged"));
+                }
                 EXPECT_FALSE(db.SQLExecute("UPDATE Settings1 SET skin = 'Fire'"));
             }
             db = Database();

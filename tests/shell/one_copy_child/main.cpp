@@ -1,0 +1,53 @@
+// The program as a user starts it (shell::RunProgram), with its message boxes
+// recorded, for the tests of one running copy per question bank.
+// Arguments: the Documents folder (with the question database) and the folder
+// the program lies in. Prints "running" once the event loop runs, and ends
+// the program as Exit does when "exit" arrives on its standard input. When
+// the program ends, prints each message box shown as "message: " and its
+// text (line breaks as "|"), and ends with the program's status.
+#include "framework/dispatch.h"
+#include "framework/folders.h"
+#include "framework/recording_services.h"
+#include "framework/text.h"
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: one_copy_child DOCUMENTS APP_FOLDER\n");
+        return 2;
+    }
+    const auto services = fw::UseRecordingServices();
+    fw::SetDocumentsFolder(QString::fromLocal8Bit(argv[1]));
+    fw::SetAppFolder(QString::fromLocal8Bit(argv[2]));
+
+    QTimer::singleShot(0, [] {
+        std::printf("running\n");
+        std::fflush(stdout);
+    });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&input] {
+        char line[64];
+        const ssize_t read = ::read(STDIN_FILENO, line, sizeof line);
+        if (read <= 0 || QByteArray(line, int(read)).startsWith("exit")) {
+            input.setEnabled(false);
+            fw::Quit();
+        }
+    });
+
+    const int status = shell::RunProgram();
+    for (const QString& text : services->modal.MessageTexts())
+        std::printf("message: %s\n", qPrintable(QString(text).replace(fw::CR(), QStringLiteral("|"))));
+    std::fflush(stdout);
+    return status;
+}
