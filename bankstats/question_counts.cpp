@@ -101,15 +101,16 @@ QuestionTally TallyTheBank(db::Database& database)
     // counts and the list come from one, the list as a JSON array. Cells
     // count as the text record sets read (a mark stored as a BLOB of its
     // bytes counts, a number never reads as a mark). Nearly every row holds
-    // a mark in its usual spelling, or an empty X: only the rows that differ
-    // are converted to text. The texts travel hex-encoded, so no byte of
+    // Remember 'R' and an empty X: each condition rules those out with one
+    // comparison, and only rows that differ from the usual spellings are
+    // converted to text. The texts travel hex-encoded, so no byte of
     // theirs can upset the JSON, and are decoded as record sets decode them.
     const db::RecordSet tally = database.SQLSelect(QStringLiteral(
         "SELECT COUNT(*), "
         "COUNT(*) FILTER (WHERE Remember = 'R' OR Remember <> 'X' AND CAST(Remember AS TEXT) IN ('R', 'r')), "
-        "COUNT(*) FILTER (WHERE Remember = 'X' OR Remember <> 'R' AND CAST(Remember AS TEXT) IN ('X', 'x')), "
+        "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x'))), "
         "json_group_array(hex(CAST(Question AS TEXT))) "
-        "FILTER (WHERE X = 'X' OR X <> '' AND CAST(X AS TEXT) IN ('X', 'x')) "
+        "FILTER (WHERE X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x'))) "
         "FROM Questions"));
     if (tally.Error() || tally.AtEOF()) {
         t.failureCode = tally.Error() ? tally.ErrorCode() : kGenericFailure;
