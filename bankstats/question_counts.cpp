@@ -5,6 +5,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringDecoder>
+
+#include <optional>
 
 namespace results {
 
@@ -44,6 +47,28 @@ bool IsMark(const QString& value, QChar mark)
     return value.size() == 1 && value[0].toUpper() == mark;
 }
 
+// The text encoding SQLite names in PRAGMA encoding.
+std::optional<QStringConverter::Encoding> TextEncoding(const QString& name)
+{
+    if (name == QLatin1String("UTF-8"))
+        return QStringConverter::Utf8;
+    if (name == QLatin1String("UTF-16le"))
+        return QStringConverter::Utf16LE;
+    if (name == QLatin1String("UTF-16be"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// A text's bytes as SQL gives them, read as record sets read the text: a
+// UTF-16 text in whole code units and without a byte order mark at its start.
+QString Decoded(const QByteArray& bytes, QStringConverter::Encoding encoding)
+{
+    if (encoding == QStringConverter::Utf8)
+        return QString::fromUtf8(bytes);
+    QStringDecoder decode(encoding, QStringDecoder::Flag::Stateless);
+    return decode(bytes.first(bytes.size() & ~qsizetype(1)));
+}
+
 } // namespace
 
 QuestionScope ScopeOf(const QString& chosen)
@@ -58,40 +83,54 @@ QuestionScope ScopeOf(const chapters::ChapterRow& chapter)
 
 QuestionTally TallyTheBank(db::Database& database)
 {
+    QuestionTally t;
+    // Texts come out of SQL as the file's bytes: a bank may be kept in UTF-16.
+    const db::RecordSet encoding = database.SQLSelect(QStringLiteral("PRAGMA encoding"));
+    if (encoding.Error() || encoding.AtEOF()) {
+        t.failureCode = encoding.Error() ? encoding.ErrorCode() : kGenericFailure;
+        t.failureMessage = encoding.ErrorMessage();
+        return t;
+    }
+    const std::optional<QStringConverter::Encoding> textEncoding = TextEncoding(encoding.IdxField(1).StringValue());
+    if (!textEncoding) {
+        t.failureCode = kGenericFailure;
+        t.failureMessage = QStringLiteral("the database's text encoding is unknown");
+        return t;
+    }
     // A scan of a large bank costs far more than the comparisons, so the
     // counts and the list come from one, the list as a JSON array. Cells
     // count as the text record sets read (a mark stored as a BLOB of its
-    // bytes counts, a number never reads as a mark): the blob literals do
-    // that without converting every row. The texts travel hex-encoded, so
-    // no byte of theirs can upset the JSON, and are decoded as record sets
-    // decode them.
+    // bytes counts, a number never reads as a mark). Nearly every row holds
+    // Remember 'R' and an empty X: each condition rules those out with one
+    // comparison, and only rows that differ from the usual spellings are
+    // converted to text. The texts travel hex-encoded, so no byte of
+    // theirs can upset the JSON, and are decoded as record sets decode them.
     const db::RecordSet tally = database.SQLSelect(QStringLiteral(
-        "SELECT COUNT(*), SUM(Remember IN ('R', 'r') OR Remember IN (x'52', x'72')), "
-        "SUM(Remember IN ('X', 'x') OR Remember IN (x'58', x'78')), "
-        "COUNT(*) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')), "
-        "json_group_array(hex(CAST(Question AS TEXT))) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')) "
+        "SELECT COUNT(*), "
+        "COUNT(*) FILTER (WHERE Remember = 'R' OR Remember <> 'X' AND CAST(Remember AS TEXT) IN ('R', 'r')), "
+        "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x'))), "
+        "json_group_array(hex(CAST(Question AS TEXT))) "
+        "FILTER (WHERE X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x'))) "
         "FROM Questions"));
-    QuestionTally t;
     if (tally.Error() || tally.AtEOF()) {
         t.failureCode = tally.Error() ? tally.ErrorCode() : kGenericFailure;
         t.failureMessage = tally.ErrorMessage();
         return t;
     }
     QJsonParseError parsed;
-    const QJsonDocument list = QJsonDocument::fromJson(tally.IdxField(5).StringValue().toUtf8(), &parsed);
-    const int wrong = tally.IdxField(4).StringValue().toInt();
-    if (parsed.error != QJsonParseError::NoError || !list.isArray() || list.array().size() != wrong) {
+    const QJsonDocument list = QJsonDocument::fromJson(tally.IdxField(4).StringValue().toUtf8(), &parsed);
+    if (parsed.error != QJsonParseError::NoError || !list.isArray()) {
         t.failureCode = kGenericFailure;
         t.failureMessage = QStringLiteral("the list of wrongly answered questions came back unreadable");
         return t;
     }
     for (const QJsonValue& text : list.array())
-        t.wrongQuestions.append(QString::fromUtf8(QByteArray::fromHex(text.toString().toLatin1())));
+        t.wrongQuestions.append(Decoded(QByteArray::fromHex(text.toString().toLatin1()), *textEncoding));
     const int bank = FirstNumber(tally);
     t.counts = {.bank = bank,
                 .chapter = bank,
                 .incorrect = int(t.wrongQuestions.size()),
-                .unanswered = tally.IdxField(2).StringValue().toInt(), // SUM of no rows is NULL: 0
+                .unanswered = tally.IdxField(2).StringValue().toInt(),
                 .answered = tally.IdxField(3).StringValue().toInt()};
     return t;
 }

@@ -33,7 +33,7 @@ struct QuestionTally {
 };
 // Of the whole bank (its chapter count is the bank's), from one pass over the
 // table. Every cell counts as its text, as record sets read it, whatever
-// type it is stored as.
+// type it is stored as and whatever encoding the file keeps texts in.
 QuestionTally TallyTheBank(db::Database& database);
 // Of rows already read, all columns (a chapter's questions), the rows passed
 // once and left at their first; the bank's count stays 0.

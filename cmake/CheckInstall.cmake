@@ -69,8 +69,14 @@ foreach(entry IN LISTS user_files)
     file(SHA256 "${app}/${file}" hash)
     list(APPEND planted "${file}|${hash}")
 endforeach()
+# Spoiled within the second of the build's files, as a fresh build often is:
+# the time must not keep the build's file out.
 foreach(file IN ITEMS zeltmark splash1.aif resources/radOn.jpg "${dictionary}")
     file(WRITE "${app}/${file}" "from an older install")
+    execute_process(COMMAND touch -r "${ZELTMARK_BUILD_DIR}/${file}" "${app}/${file}" RESULT_VARIABLE touched)
+    if(NOT touched EQUAL 0)
+        message(FATAL_ERROR "cannot give ${file} the build's time")
+    endif()
 endforeach()
 
 install_app()

@@ -1,7 +1,9 @@
 // The hub on a generated bank of 20,000 questions in 40 chapters: its
-// opening, a statistics refresh (cmdGet) of the bank and of a chapter, and a
-// chapter change in the list. Then, on a bank of one 20,000-question
+// opening, a statistics refresh (cmdGet) of the bank and of a chapter, the
+// whole bank's tally beside the statement it had before, and a chapter
+// change in the list. Then, on a bank of one 20,000-question
 // chapter, renaming that chapter as the user does it.
+#include "bankstats/question_counts.h"
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/bank_writer.h"
@@ -18,6 +20,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -96,6 +100,50 @@ void StatisticsOfTheBank(benchmark::State& state)
 void StatisticsOfAChapter(benchmark::State& state)
 {
     Statistics(state, QStringLiteral("Chapter 7"));
+}
+
+void CountTally(benchmark::State& state, const results::QuestionTally& tally)
+{
+    state.counters["wrong"] = tally.counts.incorrect;
+    state.counters["answered"] = tally.counts.answered;
+    state.counters["unanswered"] = tally.counts.unanswered;
+    state.counters["text_bytes"] = tally.wrongQuestions.join(QString()).size();
+}
+
+// The whole bank's tally alone, on the hub's connection.
+void TallyOfTheBank(benchmark::State& state)
+{
+    frmContents& hub = HubOn(g_chaptersFolder);
+    results::QuestionTally tally;
+    for (auto _ : state)
+        tally = results::TallyTheBank(hub.ZelD);
+    CountTally(state, tally);
+}
+
+// The tally as it was before cells were read as text (7f42469), run beside
+// the one above on the same connection: plain text marks only, the texts in
+// the JSON as they are. On this bank both give the same counts and texts.
+void TallyOfTheBankAsBefore(benchmark::State& state)
+{
+    frmContents& hub = HubOn(g_chaptersFolder);
+    results::QuestionTally tally;
+    for (auto _ : state) {
+        const db::RecordSet set = hub.ZelD.SQLSelect(
+            QStringLiteral("SELECT COUNT(*), SUM(Remember IN ('R', 'r')), SUM(Remember IN ('X', 'x')), "
+                           "json_group_array(Question) FILTER (WHERE X IN ('X', 'x')) FROM Questions"));
+        results::QuestionTally t;
+        const QJsonArray texts = QJsonDocument::fromJson(set.IdxField(4).StringValue().toUtf8()).array();
+        for (const QJsonValue& text : texts)
+            t.wrongQuestions.append(text.toString());
+        const int bank = set.AtEOF() ? 0 : set.IdxField(1).StringValue().toInt();
+        t.counts = {.bank = bank,
+                    .chapter = bank,
+                    .incorrect = int(t.wrongQuestions.size()),
+                    .unanswered = set.IdxField(2).StringValue().toInt(),
+                    .answered = set.IdxField(3).StringValue().toInt()};
+        tally = t;
+    }
+    CountTally(state, tally);
 }
 
 void ChapterChange(benchmark::State& state)
@@ -197,6 +245,8 @@ BENCHMARK(TestWindowRescalingPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(Opening)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsOfTheBank)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsOfAChapter)->Unit(benchmark::kMillisecond);
+BENCHMARK(TallyOfTheBank)->Unit(benchmark::kMillisecond);
+BENCHMARK(TallyOfTheBankAsBefore)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChapterChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenameAChapter)->Unit(benchmark::kMillisecond);
 

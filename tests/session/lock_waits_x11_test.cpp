@@ -17,8 +17,9 @@ namespace {
 
 namespace user = test_support::user;
 
-// Long enough to tell one wait from two on a busy machine.
-constexpr int kBusyTimeoutMs = 1500;
+// Long enough to tell one wait from two on a busy machine: the clicks, the
+// writes and the messages around the wait may take seconds at a high load.
+constexpr int kBusyTimeoutMs = 3000;
 
 struct LockedOperation {
     const char* name;

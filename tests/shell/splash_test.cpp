@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -350,10 +349,17 @@ TEST_F(SplashTest, TheEncryptionKeyIsAUserSettingEmptyByDefault)
     EXPECT_EQ(shell::StoredEncryptionKey(), QStringLiteral("k3y-0f7"));
     // Even with a key, Encrypt changes nothing.
     const QString path = db::QuestionDatabasePath(fw::DocumentsFolder());
-    const QDateTime modified = QFileInfo(path).lastModified();
+    // Its bytes, not its time: a write within the file system's clock tick
+    // would leave the time as it was.
+    auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
     Press("cmdEncrypt");
     EXPECT_EQ(Messages(), QStringList{shell::EncryptionUnavailableMessage()});
-    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+    EXPECT_EQ(bytes(), before);
 
     settings.remove(QStringLiteral("Database/EncryptionKey"));
     settings.sync();

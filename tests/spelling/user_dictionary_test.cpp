@@ -3,8 +3,9 @@
 
 #include "spelling/magic_speller.h"
 
+#include <QDateTime>
 #include <QFile>
-#include <QThread>
+#include <QFileInfo>
 
 using namespace MagicSpeller;
 using namespace Qt::StringLiterals;
@@ -52,9 +53,16 @@ TEST_F(UserDictionary, ChangesByAnotherWriterCountAtOnce)
     appendToUserDictFile("zelt\n");
     EXPECT_FALSE(wordSpelledWrong("zelt", false));
 
-    // Same size, other word: the file's time or identity tells the change.
-    QThread::msleep(20);
+    // Same size, other word, written in place: the file's time tells the
+    // change. Set a second on, as it would read however coarse the file
+    // system's clock, rather than waiting for the clock to move.
+    const QDateTime before = QFileInfo(userDictPath()).lastModified();
     rewriteUserDict("mark\n");
+    {
+        QFile file(userDictPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(before.addSecs(1), QFileDevice::FileModificationTime));
+    }
     EXPECT_TRUE(wordSpelledWrong("zelt", false));
     EXPECT_FALSE(wordSpelledWrong("mark", false));
 

@@ -4,8 +4,10 @@
 #include "db/database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cassert>
+#include <sqlite3.h>
 
 namespace test_support {
 
@@ -65,6 +67,73 @@ BankBuilder& BankBuilder::Teach(const QString& text)
     return *this;
 }
 
+namespace {
+
+bool Run(sqlite3* handle, const QString& sql, QString* error)
+{
+    if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    *error = QString::fromUtf8(sqlite3_errmsg(handle)) + " in " + sql;
+    return false;
+}
+
+// Copies every row of one table, value by value with its type.
+bool CopyRows(sqlite3* source, sqlite3* target, const QString& table, QString* error)
+{
+    const QByteArray quoted = "\"" + table.toUtf8() + "\"";
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* write = nullptr;
+    bool done = sqlite3_prepare_v2(source, "SELECT * FROM " + quoted, -1, &read, nullptr) == SQLITE_OK;
+    const int columns = done ? sqlite3_column_count(read) : 0;
+    QByteArray insert = "INSERT INTO " + quoted + " VALUES (?";
+    for (int i = 1; i < columns; ++i)
+        insert += ", ?";
+    insert += ")";
+    done = done && sqlite3_prepare_v2(target, insert.constData(), -1, &write, nullptr) == SQLITE_OK;
+    while (done && sqlite3_step(read) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i)
+            sqlite3_bind_value(write, i + 1, sqlite3_column_value(read, i));
+        done = sqlite3_step(write) == SQLITE_DONE && sqlite3_reset(write) == SQLITE_OK;
+    }
+    if (!done)
+        *error = "cannot copy the rows of " + table + ": " + QString::fromUtf8(sqlite3_errmsg(target));
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+    return done;
+}
+
+// A copy of the bank at `from`, its texts kept in `encoding`. SQLite cannot
+// attach files of two encodings to one connection: two connections, then.
+bool CopyInEncoding(const QString& from, const QString& to, const QString& encoding, QString* error)
+{
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    bool done = sqlite3_open_v2(from.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_open(to.toUtf8().constData(), &target) == SQLITE_OK;
+    if (!done)
+        *error = "cannot open " + from + " or make " + to;
+    done = done && Run(target, "PRAGMA encoding = '" + encoding + "'", error) && Run(target, "BEGIN", error);
+    // The tables as the writer made them, then their rows.
+    sqlite3_stmt* schema = nullptr;
+    done = done &&
+        sqlite3_prepare_v2(source, "SELECT name, sql FROM sqlite_master WHERE type = 'table'", -1, &schema,
+                           nullptr) == SQLITE_OK;
+    while (done && sqlite3_step(schema) == SQLITE_ROW) {
+        const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)));
+        done = Run(target, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(schema, 1))), error) &&
+            CopyRows(source, target, table, error);
+    }
+    sqlite3_finalize(schema);
+    done = done && Run(target, "COMMIT", error);
+    sqlite3_close(source);
+    sqlite3_close(target);
+    if (!done && error->isEmpty())
+        *error = "cannot copy " + from + " into " + to;
+    return done;
+}
+
+} // namespace
+
 BankBuilder& BankBuilder::Term(const QString& term, const QString& definition, const QString& chapter)
 {
     content_.terms.append({term, definition, chapter});
@@ -95,14 +164,30 @@ BankBuilder& BankBuilder::Setting(const QString& column, const QString& value)
     return *this;
 }
 
+BankBuilder& BankBuilder::TextEncoding(const QString& encoding)
+{
+    encoding_ = encoding;
+    return *this;
+}
+
 bool BankBuilder::Write(const QString& path, QString* error) const
 {
     if (!QDir().mkpath(QFileInfo(path).path())) {
         *error = "cannot make the folder of " + path;
         return false;
     }
-    if (!db::WriteNewDatabase(path, content_, error))
-        return false;
+    if (encoding_ == "UTF-8") {
+        if (!db::WriteNewDatabase(path, content_, error))
+            return false;
+    } else {
+        // The writer makes UTF-8 files; the encoding is set before a file's
+        // first table, so the bank is copied into a new file.
+        const QString written = path + ".utf8";
+        const bool copied = db::WriteNewDatabase(written, content_, error) && CopyInEncoding(written, path, encoding_, error);
+        QFile::remove(written);
+        if (!copied)
+            return false;
+    }
     if (settings_.isEmpty())
         return true;
     db::Database bank;

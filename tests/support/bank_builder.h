@@ -39,6 +39,9 @@ public:
     BankBuilder& User(const QString& first, const QString& surname);
     // A column of the single Settings1 row, stored once the bank is written.
     BankBuilder& Setting(const QString& column, const QString& value);
+    // The file keeps its texts in this encoding, as PRAGMA encoding names it
+    // ("UTF-16le", "UTF-16be"), as other tools may make a bank.
+    BankBuilder& TextEncoding(const QString& encoding);
 
     const db::BankContent& Content() const { return content_; }
 
@@ -51,6 +54,7 @@ private:
 
     db::BankContent content_;
     QList<std::pair<QString, QString>> settings_;
+    QString encoding_ = QStringLiteral("UTF-8");
 };
 
 // A bank of the given chapters, each with that many made questions.
