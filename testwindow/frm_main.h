@@ -206,6 +206,10 @@ public:
     void CallMixColors();
     // The skin's card picture stretched to the card, as its new backdrop.
     void DrawMyCanvas();
+    // The hub's current skin, handed by the hub as the window opens and
+    // whenever it changes: the window picture and the card picture follow
+    // it, while the labels and backdrops keep the skin of the opening.
+    void FollowHubSkin(const QString& skin);
 
 private:
     // The one way out: the session stored as the exits store it, the marks
@@ -226,6 +230,7 @@ private:
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;
+    QString hubSkin_;
     bool answerFailureTold_ = false;
 
 protected:
