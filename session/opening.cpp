@@ -147,7 +147,7 @@ void frmMain::Event_Open()
     txtLastScore->SetText(hub.txtLastScore->Text());
     card::ShowOptionAreas(*this);
 
-    const bool reviewOffered = !test_queries::IsWholeBank(hub.txtChapter->Text());
+    const bool reviewOffered = !wholeBank;
     desktop::ShowItem(TestWindowMenu::OptionsReviewMode, reviewOffered);
     desktop::ShowItem(TestWindowMenu::bar3, reviewOffered);
 
