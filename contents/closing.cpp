@@ -9,5 +9,12 @@
 void frmContents::Event_Close()
 {
     if (!fw::IsOpen<frmMain>() || !fw::Win<frmMain>().Visible())
-        fw::Quit();
+        EndProgram();
+}
+
+void frmContents::EndProgram()
+{
+    if (fw::IsOpen<frmMain>())
+        fw::Win<frmMain>().LeaveForHub();
+    fw::Quit();
 }

@@ -4,17 +4,16 @@
 
 #include "desktop/frm_about.h"
 #include "desktop/help_addresses.h"
-#include "framework/dispatch.h"
 #include "framework/windows.h"
 
 void frmContents::_FileQuit_Action()
 {
-    fw::Quit();
+    EndProgram();
 }
 
 void frmContents::_FileEnd_Action()
 {
-    fw::Quit();
+    EndProgram();
 }
 
 void frmContents::_Options_Upgrade_Action()
@@ -45,7 +44,7 @@ void frmContents::_HelpAboutTollcrest_Action()
 // The three below are bound under names no menu item carries.
 void frmContents::_Quit_Action()
 {
-    fw::Quit();
+    EndProgram();
 }
 
 void frmContents::_AboutC_Action()

@@ -63,6 +63,10 @@ public:
     void CheckList();
     void CallCopy();
     void CallMessage();
+    // Every end of the program the user asks for on the hub: a test open
+    // beside it leaves first through its way out, its session stored as
+    // File > Exit stores it.
+    void EndProgram();
 
 protected:
     void Layout() override;

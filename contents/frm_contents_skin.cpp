@@ -6,6 +6,8 @@
 #include "db/not_saved.h"
 #include "framework/dialogs.h"
 #include "framework/graphics.h"
+#include "framework/windows.h"
+#include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
 #include <QColor>
@@ -55,6 +57,8 @@ void frmContents::cmbSkin_Change()
     SetBackdrop(appearance::ImageOf(skin->hubPicture));
     ApplyLabelSet(skin->hubLabels);
     txtSkin->SetText(chosen);
+    if (fw::IsOpen<frmMain>())
+        fw::Win<frmMain>().FollowHubSkin(chosen);
     RepaintLists();
     Refresh();
 }

@@ -33,8 +33,9 @@ void frmContents::cmdReset_Action()
         if (!reset)
             fw::MsgBox(db::NotSavedMessage(ZelD));
     }
-    // A test window open on the old memory would show stale marks.
+    // A test window open on the old memory would show stale marks: it
+    // leaves through its way out, its session stored.
     if (fw::IsOpen<frmMain>())
-        fw::Win<frmMain>().Close();
+        fw::Win<frmMain>().LeaveForHub();
     cmdGet->Push();
 }

@@ -119,5 +119,5 @@ void frmContents::List2_Open() {}
 
 void frmContents::cmdExit_Action()
 {
-    fw::Quit();
+    EndProgram();
 }

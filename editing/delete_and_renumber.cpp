@@ -41,8 +41,7 @@ const QString kNumberBank = QStringLiteral(
 // The chosen chapter or bank read afresh, standing on a position of it.
 void ShowChosenAt(frmMain& w, int position)
 {
-    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
-    w.ShowPosition(position);
+    w.ReadChapterAgain([position](db::RowsView) { return position; });
 }
 
 void DeleteCurrentRow(frmMain& w)

@@ -80,7 +80,6 @@ bool SaveNewQuestion(frmMain& w)
     w.cmdTeach->SetVisible(true);
     w.cmdSpell->SetVisible(true);
 
-    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
     w.SetBankCount(BankCount(w.ZelD));
 
     w.cmdNew->SetEnabled(true);
@@ -93,8 +92,10 @@ bool SaveNewQuestion(frmMain& w)
     w.AddMode = false;
     // The new question is found by its key; a question saved into another
     // chapter than the one loaded leaves the card on the set's last one.
-    const int position = PositionOfRow(w.Questions(), key, QString());
-    w.ShowPosition(position > 0 ? position : w.Questions().RecordCount());
+    w.ReadChapterAgain([&key](db::RowsView rows) {
+        const int position = PositionOfRow(rows, key, QString());
+        return position > 0 ? position : rows.RecordCount();
+    });
     if (w.cmdCopy->Visible())
         w.cmdCopy->SetEnabled(true);
     return true;

@@ -42,9 +42,10 @@ bool UpdateQuestion(frmMain& w)
                                   "was stored in the saved session only."));
 
     fw::SetCursor(fw::MouseCursor::kWait);
-    w.LoadQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
-    const int position = PositionOfRow(w.Questions(), key, number);
-    w.ShowPosition(position > 0 ? position : 1);
+    w.ReadChapterAgain([&](db::RowsView rows) {
+        const int position = PositionOfRow(rows, key, number);
+        return position > 0 ? position : 1;
+    });
     fw::SetCursor(fw::MouseCursor::kStandard);
 
     UnlockStuff(w);

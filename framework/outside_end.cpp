@@ -2,8 +2,10 @@
 
 #include "framework/dispatch.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWidget>
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
@@ -16,6 +18,7 @@
 #include <exception>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace fw {
 namespace {
@@ -122,6 +125,34 @@ void WatchQuits()
 #endif
 }
 
+// Another program destroyed one of our windows (xdotool's windowclose, a
+// window manager's forced close): the window cannot be shown again, and
+// what it held would be left running with nothing on the screen. A window
+// Qt destroys itself is no longer found by its id by the time its notice
+// comes back.
+class DestroyedWindowWatcher : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        const QWidget* window = QWidget::find(destroyed->window);
+        if (window && window->isWindow())
+            EndFromOutside(kStatusOutsideQuit);
+        return false;
+    }
+};
+
+void WatchDestroyedWindows()
+{
+    static auto* watcher = new DestroyedWindowWatcher;
+    QCoreApplication::instance()->installNativeEventFilter(watcher);
+}
+
 } // namespace
 
 bool SaysDisplayConnectionBroke(const char* message)
@@ -138,6 +169,7 @@ void WatchOutsideEnds(OutsideEndActions actions)
         WatchSignals();
         g_previousHandler = qInstallMessageHandler(&WatchMessages);
         WatchQuits();
+        WatchDestroyedWindows();
         return true;
     }();
     (void)watching;

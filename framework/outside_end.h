@@ -15,8 +15,9 @@ struct OutsideEndActions {
 };
 
 // Watches for ends from outside: SIGTERM, SIGINT and SIGHUP; the desktop's
-// log-out (the application told to quit other than by Quit()); and a broken
-// display connection. Each runs `leave` and ends the program at once, with
+// log-out (the application told to quit other than by Quit()); a broken
+// display connection; and a window of the program destroyed by another
+// program. Each runs `leave` and ends the program at once, with
 // 128 + the signal's number for a signal and 1 otherwise, running no more
 // window code and no static destructors. A signal is only noted by its
 // handler; `leave` runs from the event loop (of whatever modal box is open).

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <utility>
 
 namespace fw {
@@ -117,16 +118,56 @@ template <class Pick> PushButton* FirstButton(const std::vector<std::unique_ptr<
             return b;
     return nullptr;
 }
+
+bool Inside(const RectControl& control, const RectControl* panel)
+{
+    for (const RectControl* c = control.Container(); c; c = c->Container())
+        if (c == panel)
+            return true;
+    return false;
+}
+
+// The first shown button `pick` takes inside the first shown key panel, or
+// nullptr (also when that button is disabled); `inPanel` false when no key
+// panel is shown.
+template <class Pick>
+PushButton* PanelButton(const std::vector<std::unique_ptr<Control>>& controls,
+                        const std::vector<const RectControl*>& panels, Pick pick, bool& inPanel)
+{
+    inPanel = false;
+    for (const RectControl* panel : panels) {
+        if (!panel->Shown())
+            continue;
+        inPanel = true;
+        for (const auto& c : controls)
+            if (auto* b = dynamic_cast<PushButton*>(c.get()); b && pick(*b) && b->Shown() && Inside(*b, panel))
+                return b->Enabled() ? b : nullptr;
+        return nullptr;
+    }
+    return nullptr;
+}
 } // namespace
 
 PushButton* Window::DefaultButton() const
 {
-    return FirstButton(controls_, [](const PushButton& b) { return b.Default(); });
+    const auto isDefault = [](const PushButton& b) { return b.Default(); };
+    bool inPanel = false;
+    PushButton* own = PanelButton(controls_, keyPanels_, isDefault, inPanel);
+    return inPanel ? own : FirstButton(controls_, isDefault);
+}
+
+void Window::KeepKeysInPanel(const RectControl* panel)
+{
+    if (std::find(keyPanels_.begin(), keyPanels_.end(), panel) == keyPanels_.end())
+        keyPanels_.push_back(panel);
 }
 
 PushButton* Window::CancelButton() const
 {
-    return FirstButton(controls_, [](const PushButton& b) { return b.Cancel(); });
+    const auto isCancel = [](const PushButton& b) { return b.Cancel(); };
+    bool inPanel = false;
+    PushButton* own = PanelButton(controls_, keyPanels_, isCancel, inPanel);
+    return inPanel ? own : FirstButton(controls_, isCancel);
 }
 
 RectControl* Window::FocusedControl() const

@@ -68,6 +68,10 @@ public:
     // default (Return) or cancel (Escape) button; nullptr when none.
     PushButton* DefaultButton() const;
     PushButton* CancelButton() const;
+    // While `panel` is shown, Return and Escape press only its own default
+    // and cancel buttons, nothing when it has none or that one is disabled:
+    // the panel covers what the window's own buttons would act on.
+    void KeepKeysInPanel(const RectControl* panel);
     // The control whose widget holds the keyboard focus, or nullptr.
     RectControl* FocusedControl() const;
     // The controls that share a control's container (its radio group).
@@ -266,6 +270,7 @@ private:
     bool opening_ = false;
     FrameState stateOnOpen_ = FrameState::kAsIs;
     std::vector<std::function<void()>> closeActions_;
+    std::vector<const RectControl*> keyPanels_;
 };
 
 } // namespace fw

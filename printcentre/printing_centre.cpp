@@ -46,8 +46,7 @@ void frmBuild::Event_Open()
         return;
     }
     frmMain& test = fw::Win<frmMain>();
-    txtTestTitle->SetText(fw::Same(test.txtK->Text(), QStringLiteral("All")) ? QStringLiteral("All Chapters")
-                                                                             : test.txtK->Text());
+    txtTestTitle->SetText(test.Chapter().IsWholeBank() ? QStringLiteral("All Chapters") : test.txtK->Text());
     rs = settings_row::Select(ZelD);
     if (!rs.AtEOF()) {
         recTitleColor->SetFillColor(settings_row::ReadColour(rs, QStringLiteral("fontColor")));

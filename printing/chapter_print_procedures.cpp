@@ -39,12 +39,10 @@ bool RefusesWholeBank(const frmMain& test)
 }
 
 // The window's chapter read afresh, on the position the window showed.
-void SelectChapterAnew(frmMain& test, db::Database& connection)
+void SelectChapterAnew(frmMain& test)
 {
     const int position = test.CardPosition();
-    test.LoadQuestions(chapters::SelectQuestions(connection, test.Chapter()),
-                       frmMain::QuestionSet::OfChapter(test.Chapter()));
-    test.ShowPosition(position);
+    test.ReadChapterAgain([position](db::RowsView) { return position; });
 }
 
 using test_window_walk::CardText;
@@ -90,7 +88,7 @@ void PrintChapterOptions(frmMain& test)
     test.UseConnection(std::move(fresh));
     if (RefusesWholeBank(test))
         return;
-    SelectChapterAnew(test, test.ZelD);
+    SelectChapterAnew(test);
     RunTestWindowPrintout([&test](fw::PrintJob& job) {
         PageLook look;
         look.head = false;
@@ -166,7 +164,7 @@ void PrintChapterText(frmMain& test)
 {
     if (PrintoutRunning() || RefusesWholeBank(test))
         return;
-    SelectChapterAnew(test, test.ZelD);
+    SelectChapterAnew(test);
     RunTestWindowPrintout([&test](fw::PrintJob& job) {
         const QString cr(QLatin1Char('\r'));
         int item = 0;

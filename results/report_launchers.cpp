@@ -1,7 +1,6 @@
 // The hub's two print buttons: the test window prints, through its hidden
 // report buttons, for the chapter the hub hands it.
 #include "contents/frm_contents.h"
-#include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "results/register.h"
@@ -12,9 +11,20 @@ namespace results {
 
 namespace {
 
-// "Print Test Results": the last session's report.
+// A printout loads its questions into the test window. A test open beside
+// the hub is never changed by it: the test leaves first through its way
+// out, its session stored as File > Exit stores it, and the printout opens a
+// window of its own.
+void LeaveOpenTest()
+{
+    if (fw::IsOpen<frmMain>())
+        fw::Win<frmMain>().LeaveForHub();
+}
+
+// "Print Test Results": the last session's report (that of a test just left).
 void PrintTestResults(frmContents& hub)
 {
+    LeaveOpenTest();
     // Without wrongly answered questions there is nothing to list.
     if (hub.txtN->Text().isEmpty())
         hub.chkQuestions->SetValue(false);
@@ -37,15 +47,14 @@ void PrintTestResults(frmContents& hub)
 // "Print" of the statistics: the wrongly answered questions of the choice.
 void PrintStatistics(frmContents& hub)
 {
-    if (!fw::Same(hub.txtK->Text(), QStringLiteral("All")))
+    LeaveOpenTest();
+    if (!hub.ChosenChapter().IsWholeBank())
         hub.ChooseChapter(hub.txtChapter->Text());
-    const bool wasOpen = fw::IsOpen<frmMain>();
     frmMain& test = fw::Win<frmMain>();
     if (!fw::IsOpen<frmMain>())
         return;
     // Opened for the printout alone: leaving it stores no session.
-    if (!wasOpen)
-        test.HoldNoSessionYet();
+    test.HoldNoSessionYet();
     test.FollowChapter(hub.ChosenChapter());
     test.cmdReport2->Push();
 }

@@ -2,7 +2,6 @@
 // the window into a new test of it. The new-test reset clears the answered
 // marks, puts the counters and every cursor back on the first question and
 // offers the renumber item that fits the choice.
-#include "db/not_saved.h"
 #include "framework/dialogs.h"
 #include "desktop/menu_bars.h"
 #include "framework/text.h"
@@ -11,7 +10,6 @@
 #include "selection/set_loading.h"
 #include "selection/test_window_loaders.h"
 #include "session/chapter_popup_rows.h"
-#include "session/marks_cursor.h"
 #include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -49,12 +47,8 @@ void ChooseChapter(frmMain& w)
 
     w.txtAnswer->SetVisible(false);
     w.txtSA->SetVisible(false);
-    w.ClearAnsweredMarks();
-    // A mark left in the file would keep the new test from counting its
-    // position: say so, and show the marks as they are stored.
-    const QString marksNotCleared = w.ZelD.Error() ? db::NotSavedMessage(w.ZelD) : QString();
+    // The new start clears the answered marks.
     w.lblX->SetText(QString());
-    w.ReadMarksAfresh();
 
     test_queries::NewTestRows read = test_queries::ReadNewTest(w.ZelD, chosen);
     w.SetBankCount(read.bankCount);
@@ -70,9 +64,6 @@ void ChooseChapter(frmMain& w)
     desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
     desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
     w.ApplyType();
-
-    if (!marksNotCleared.isEmpty())
-        fw::MsgBox(marksNotCleared);
 }
 
 void AddChapterPopup(frmMain& w)

@@ -1,7 +1,7 @@
 // The Questions menu's level filters and orders: each reads the window's
 // chapter (or the whole bank) again, narrowed to one level, both levels, in
 // stored order or shuffled. They do not combine: each starts from the chapter
-// alone. None is a new test: the counters and the answered marks go on.
+// alone. None is a new test: the counters go on.
 #include "framework/window_extensions.h"
 #include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"

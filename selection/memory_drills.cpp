@@ -1,7 +1,7 @@
 // The memory drills: the test window's set becomes the questions one memory
 // selects (never answered, answered wrongly last time, ever answered wrongly
 // in Elephant mode), from the hub's launchers or the Questions menu. A drill
-// is no new test: the counters and the answered marks go on. An empty drill
+// is no new test: the counters go on. An empty drill
 // leaves the test's own questions in place and goes back to the hub as
 // File > Exit does, except the hub's Elephant drill, which reloads the whole
 // chapter (or bank) and stays.
@@ -13,7 +13,6 @@
 #include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
 #include "selection/test_window_loaders.h"
-#include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <utility>
@@ -48,7 +47,7 @@ QString NoWrongAnswers()
 
 bool HubChoosesWholeBank()
 {
-    return test_queries::IsWholeBank(fw::Win<frmContents>().txtK->Text());
+    return fw::Win<frmContents>().ChosenChapter().IsWholeBank();
 }
 
 // The chapter a drill of this scope drills, and holds afterwards.

@@ -29,7 +29,8 @@ void AskForCount(const char* trace)
 
 void LoadRandomChapter(frmMain& test, int count)
 {
-    chapters::Condition questions = chapters::QuestionsOf(test.Chapter().AsChapter());
+    // A window on the whole bank draws from the whole bank.
+    chapters::Condition questions = chapters::QuestionsOf(test.Chapter());
     questions.values.push_back(count);
     test.StartQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql +
                                                 QStringLiteral(" ORDER BY random() LIMIT ?"),

@@ -62,6 +62,10 @@ void OpenPanel(frmMain& w)
     w.cmdRecall->SetEnabled(false);
     w.cmdClone->SetEnabled(false);
     w.CanRecall->SetVisible(true);
+    // The card is hidden behind the panel: Return loads the chosen session
+    // (nothing while none is chosen) and never moves the hidden card.
+    w.cmdLoad->SetDefault(true);
+    w.KeepKeysInPanel(w.CanRecall);
     FillList(w);
 }
 

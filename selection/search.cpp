@@ -1,7 +1,7 @@
 // "Search" opens a small field above the tool bar; Return in it replaces the
 // test's questions with every question of the bank that holds the typed text.
 // When nothing does, the test goes back to the chapter (or the bank) of its key.
-// Counters and answered marks stay: a search is not a new test.
+// The counters stay: a search is not a new test.
 #include "selection/search.h"
 
 #include "framework/text.h"

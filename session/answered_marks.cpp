@@ -43,10 +43,10 @@ bool frmMain::UpDateMark()
     return true;
 }
 
-void frmMain::ClearAnsweredMarks()
+bool frmMain::ClearAnsweredMarks()
 {
-    ZelD.SQLExecute(marks_cursor::kClearMarks);
     marksBeyondMarkRows_.clear();
+    return ZelD.SQLExecute(marks_cursor::kClearMarks);
 }
 
 void frmMain::ReadMarksAfresh()

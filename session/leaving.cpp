@@ -126,8 +126,11 @@ void ShowHubHighScore(frmContents& hub, bool recorded, const std::optional<chapt
     }
 }
 
-void LeaveTest(frmMain& w, bool recordHighScore)
+} // namespace
+
+void frmMain::LeaveTest(bool recordHighScore)
 {
+    frmMain& w = *this;
     frmContents& hub = fw::Win<frmContents>();
 
     fw::SetCursor(fw::MouseCursor::kWait);
@@ -169,22 +172,20 @@ void LeaveTest(frmMain& w, bool recordHighScore)
         fw::MsgBox(failure);
 }
 
-} // namespace
-
 void frmMain::cmdExit_Action()
 {
-    LeaveTest(*this, /*recordHighScore=*/true);
+    LeaveTest(/*recordHighScore=*/true);
 }
 
 void frmMain::_FileExit_Action()
 {
-    LeaveTest(*this, /*recordHighScore=*/false);
+    LeaveTest(/*recordHighScore=*/false);
 }
 
 void frmMain::LeaveForHub()
 {
     if (SessionTaken()) {
-        LeaveTest(*this, /*recordHighScore=*/false);
+        LeaveTest(/*recordHighScore=*/false);
         return;
     }
     // Nothing the user took: the hub stays on its own choice.

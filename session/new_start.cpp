@@ -1,7 +1,10 @@
 // A new start of the test window's questions. Whatever road puts another set
 // before the user, its question is then on the card as a fresh test shows
 // it: nothing is left of a pick made on the set before, so the next answer
-// is judged on the question it is given for.
+// is judged on the question it is given for, and no mark the set before left
+// on a position keeps that answer from being counted.
+#include "db/not_saved.h"
+#include "framework/dialogs.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 
@@ -13,6 +16,11 @@ void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     // to the card before.
     Timer3->SetMode(fw::Timer::kOff);
     Timer4->SetMode(fw::Timer::kOff);
+    // The marks belong to the positions of the set before; the new set's
+    // positions count once each, as on a fresh test. A mark left in the file
+    // is shown as stored, and told.
+    const QString marksNotCleared = ClearAnsweredMarks() ? QString() : db::NotSavedMessage(ZelD);
+    ReadMarksAfresh();
     LoadQuestions(std::move(set), what);
     ShowPosition(position);
 
@@ -21,4 +29,6 @@ void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     card::ShowOptionAreas(*this);
     card::ShowMediaOfNewQuestion(*this);
     card::ShowTeachButton(*this);
+    if (!marksNotCleared.isEmpty())
+        fw::MsgBox(marksNotCleared);
 }

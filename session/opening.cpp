@@ -82,6 +82,7 @@ void frmMain::Event_Open()
     cmdTransfer->SetVisible(true);
 
     txtSkin->SetText(hub.txtSkin->Text());
+    hubSkin_ = hub.txtSkin->Text();
     GetColors();
 
     // The pop-up keeps showing its design row: choosing a row there starts
@@ -146,7 +147,7 @@ void frmMain::Event_Open()
     txtLastScore->SetText(hub.txtLastScore->Text());
     card::ShowOptionAreas(*this);
 
-    const bool reviewOffered = !test_queries::IsWholeBank(hub.txtChapter->Text());
+    const bool reviewOffered = !wholeBank;
     desktop::ShowItem(TestWindowMenu::OptionsReviewMode, reviewOffered);
     desktop::ShowItem(TestWindowMenu::bar3, reviewOffered);
 

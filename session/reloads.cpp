@@ -80,6 +80,12 @@ void frmMain::ReloadDatabase()
     }
 }
 
+void frmMain::ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn)
+{
+    LoadQuestions(chapters::SelectQuestions(ZelD, chapter_), QuestionSet::OfChapter(chapter_));
+    ShowPosition(positionIn(rs_));
+}
+
 void frmMain::ShowPosition(int position)
 {
     const int rows = rs_.RecordCount();

@@ -1,12 +1,11 @@
 #include "session/session_record.h"
 
-#include "session/test_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
 SessionRecord SessionRecordOf(const frmMain& w)
 {
-    const bool wholeBank = test_queries::IsWholeBank(w.txtK->Text());
+    const bool wholeBank = w.Chapter().IsWholeBank();
     const frmMain::ScoreBoxText scores = w.ScoreBox();
     return SessionRecord{
         .correct = scores.right,

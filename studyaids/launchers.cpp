@@ -4,7 +4,6 @@
 #include "framework/dialogs.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
-#include "session/test_queries.h"
 #include "studyaids/frm_nr.h"
 #include "studyaids/frm_read.h"
 #include "studyaids/frm_review.h"
@@ -36,7 +35,7 @@ void ShowRegistryExam(frmContents&)
 // The test window's "Review" buttons read one chapter; the whole bank is refused.
 void ReadChapter(frmMain& test)
 {
-    if (test_queries::IsWholeBank(test.txtK->Text())) {
+    if (test.Chapter().IsWholeBank()) {
         fw::MsgBox(QStringLiteral(
             "Cannot Use Review Mode When Selecting All Chapters. Select a single chapter to use this feature"));
         return;

@@ -88,8 +88,9 @@ public:
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();
-    // Empties every mark of Mark (and those kept for positions beyond it).
-    void ClearAnsweredMarks();
+    // Empties every mark of Mark (and those kept for positions beyond it);
+    // false when Mark could not be written.
+    bool ClearAnsweredMarks();
     // wq := the Mark rows as stored, its cursor on the first.
     void ReadMarksAfresh();
     // Makes `fresh` (open on the same file) the window's connection, with
@@ -141,18 +142,20 @@ public:
         static QuestionSet Other(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true}; }
         static QuestionSet Printout() { return {Kind::kPrintout, {}}; }
     };
-    // Every replacement of the loaded questions: `set` becomes rs, as `what`
-    // says it is, and txtK names the window's chapter. The caller then puts a
-    // position of it on the card.
-    void LoadQuestions(db::RecordSet set, const QuestionSet& what);
     // A new start in the open window: `set` becomes the questions
     // (LoadQuestions) and position `position` of it is on the card as a
     // fresh test shows its question: no option chosen or drawn on, no
     // verdict, the letter hidden, no pick or clearing still waiting, the
-    // option areas and media buttons of that question. Every road that puts
-    // another set before the user starts here; counters and marks stay the
+    // option areas and media buttons of that question, no position marked
+    // answered (each position of the new set counts once). Every road that
+    // puts another set before the user starts here; the counters stay the
     // road's own.
     void StartQuestions(db::RecordSet set, const QuestionSet& what, int position = 1);
+    // The same question back after a write to the loaded rows (an edit's
+    // Update, Save or Delete, a chapter printout): the window's chapter read
+    // again, on the position `positionIn` finds in the fresh rows (clamped to
+    // them). No new start: the card's state, the marks and the counters stay.
+    void ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn);
     // The chapter the window is on (txtK names it): every chapter query of
     // the test selects this row's questions.
     const chapters::ChapterRow& Chapter() const { return chapter_; }
@@ -203,14 +206,31 @@ public:
     void CallMixColors();
     // The skin's card picture stretched to the card, as its new backdrop.
     void DrawMyCanvas();
+    // The hub's current skin, handed by the hub as the window opens and
+    // whenever it changes: the window picture and the card picture follow
+    // it, while the labels and backdrops keep the skin of the opening.
+    void FollowHubSkin(const QString& skin);
 
 private:
+    // The one way out: the session stored as the exits store it, the marks
+    // cleared, the hub shown, the window closed (leaving.cpp). Nothing else
+    // closes the window.
+    void LeaveTest(bool recordHighScore);
+    using ElasticWindow::Close;
+
+    // Every replacement of the loaded questions: `set` becomes rs, as `what`
+    // says it is, and txtK names the window's chapter. The caller then puts a
+    // position of it on the card. Reached only through StartQuestions, the
+    // opening and ReadChapterAgain.
+    void LoadQuestions(db::RecordSet set, const QuestionSet& what);
+
     db::RecordSet rs_;           // the loaded test; its current row is the question on the card
     db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test
     QSet<int> marksBeyondMarkRows_; // answered marks of positions past the last Mark row, for this test only
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;
+    QString hubSkin_;
     bool answerFailureTold_ = false;
 
 protected:

@@ -1,24 +1,15 @@
 // The test window's skin: taken from the hub's current skin when the window
 // opens (backdrops and label colours), while its window picture and card
-// picture follow the hub's skin at every paint and every resize.
+// picture follow the hub's skin, which the hub hands over as it changes, at
+// every paint and every resize.
 #include "appearance/skin_table.h"
-#include "contents/frm_contents.h"
 #include "framework/graphics.h"
-#include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
 #include <QColor>
 #include <initializer_list>
 
 namespace {
-
-// The hub's current skin; a paint never opens the hub for it.
-const appearance::Skin* HubSkin()
-{
-    if (!fw::IsOpen<frmContents>())
-        return nullptr;
-    return appearance::FindSkin(fw::Win<frmContents>().txtSkin->Text());
-}
 
 QColor PlainColour(const fw::Window& w)
 {
@@ -60,15 +51,24 @@ void frmMain::GetColors()
     }
 }
 
+void frmMain::FollowHubSkin(const QString& skin)
+{
+    if (hubSkin_ == skin)
+        return;
+    hubSkin_ = skin;
+    DrawMyCanvas();
+    Refresh();
+}
+
 void frmMain::Event_Paint(fw::Graphics& g)
 {
-    if (const appearance::Skin* skin = HubSkin())
+    if (const appearance::Skin* skin = appearance::FindSkin(hubSkin_))
         appearance::PaintStretched(g, skin->windowPicture, PlainColour(*this));
 }
 
 void frmMain::DrawMyCanvas()
 {
-    const appearance::Skin* skin = HubSkin();
+    const appearance::Skin* skin = appearance::FindSkin(hubSkin_);
     if (!skin)
         return;
     Canvas1->SetBackdrop(

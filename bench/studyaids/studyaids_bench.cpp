@@ -32,7 +32,7 @@ void ReviewTextOfAChapter(benchmark::State& state)
         fw::registry::FlushClosed();
         state.ResumeTiming();
     }
-    test.Close();
+    static_cast<fw::Window&>(test).Close();
     fw::registry::FlushClosed();
 }
 

@@ -146,7 +146,7 @@ TEST_P(ChapterRowLoadTest, LoadChapterTestsTheRowsOwnQuestions)
     frmMain& w = TestWindow();
     EXPECT_EQ(w.LoadedCount(), s.own);
     EXPECT_EQ(w.Questions().RecordCount(), s.own);
-    w.Close();
+    static_cast<fw::Window&>(w).Close();
 }
 
 // A destination typed in another spelling of an existing chapter lands in

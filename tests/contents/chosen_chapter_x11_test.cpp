@@ -97,7 +97,7 @@ TEST_F(ChosenChapter, TheListHighlightsTheChosenChapterOnEveryRoad)
              t.ClickChapter("Anatomy");
              user::Click(t.Hub().cmdPrint);
              if (fw::IsOpen<frmMain>())
-                 t.TestWindow().Close();
+                 static_cast<fw::Window&>(t.TestWindow()).Close();
              fw::registry::FlushClosed();
          },
          "Cardiology"},
@@ -145,7 +145,7 @@ TEST_F(ChosenChapter, TheListHighlightsTheChosenChapterOnEveryRoad)
         }
         hub.Show();
         if (fw::IsOpen<frmMain>())
-            TestWindow().Close();
+            static_cast<fw::Window&>(TestWindow()).Close();
         fw::registry::FlushClosed();
     }
 }

@@ -214,7 +214,7 @@ TEST_F(ImageWindow, LoadAndDeleteRefuseWithoutACurrentQuestion)
     w.cmdLast->Push();
     frmImage& image = OpenImageWindow(w);
     // No question on the card's record any more.
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     Modal().AnswerFile(chosen);
     for (fw::PushButton* button : {image.cmdLoad, image.cmdDelete, image.cmdLoadVideo, image.cmdDeleteVideo}) {
         SCOPED_TRACE(button->Name().toStdString());

@@ -118,7 +118,7 @@ TEST_F(NewQuestion, ADrilledSetIsNumberedAfterTheWholeChapter)
 {
     frmMain& w = OpenUnlocked("Alpha");
     // Only two of the chapter's four questions loaded, as a drill leaves it.
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('2', '3')"),
+    w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('2', '3')"),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(1);
     w.cmdNew->Push();

@@ -143,7 +143,7 @@ TEST_F(QuestionUpdate, TheRowIsFoundByItsKeyAmongRepeatedNumbers)
 TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
 {
     frmMain& w = OpenUnlocked("Alpha");
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('3', '4')"),
+    w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('3', '4')"),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(2);
     TypeText(w.txtC, "Drilled and edited");
@@ -158,7 +158,7 @@ TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
 {
     frmMain& w = OpenUnlocked("Beta");
     w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'"),
+    w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'"),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(1);
     TypeText(w.txtQuestion, "Beta question 2, edited");
@@ -189,7 +189,7 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
             "VALUES ('3', ?, 'Alpha question 2', 'B', '2', 'a', 'b', 'c', 'd', 'Alpha', ?, '1')",
             {c.cloneKey, c.call}));
         frmMain& w = OpenUnlocked("Alpha");
-        w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'"), frmMain::QuestionSet::Other());
+        w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'"), frmMain::QuestionSet::Other());
         w.ShowPosition(1);
         TypeText(w.txtA, "Changed in the session");
         w.cmdSave2->Push();
@@ -202,7 +202,7 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
         EXPECT_EQ(w.Questions().RecordCount(), 4);
         EXPECT_EQ(w.txtQuestion->Text(), c.question) << "the question shown is the one written";
         EXPECT_EQ(w.txtA->Text(), "Changed in the session") << "the card shows what is stored";
-        w.Close();
+        static_cast<fw::Window&>(w).Close();
         fw::registry::FlushClosed();
     }
 }
@@ -243,7 +243,7 @@ TEST_F(QuestionUpdate, WithoutACurrentQuestionNothingIsWritten)
 {
     frmMain& w = OpenUnlocked("Alpha");
     const QStringList before = BankColumn("Question");
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     w.txtQuestion->SetText("Over nothing");
     EXPECT_FALSE(editing::UpdateQuestion(w));
     EXPECT_EQ(BankColumn("Question"), before);

@@ -118,7 +118,7 @@ TEST_F(AnswerKeyColumns, AnEmptyTestPrintsItsHeadAndACancelPrintsNothing)
     EXPECT_TRUE(Printer().Jobs().empty());
     EXPECT_EQ(centre.txtP->Text(), "7");
 
-    Test().LoadQuestions(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    Test().StartQuestions(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     centre.cmdAnswers->Push();
     EXPECT_EQ(Printer().LastJob().TextsOnPage(1), (QStringList{"Quiz", "Brindleway Software", "1"}));
 }

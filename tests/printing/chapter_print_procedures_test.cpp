@@ -141,7 +141,7 @@ TEST_F(ChapterPrintProcedures, PrintNotesRunsFromTheCardToTheEndUnderTheChapter)
 
     // Without a question on the card nothing is drawn, not even a head.
     Printer().Clear();
-    test.LoadQuestions(test.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    test.StartQuestions(test.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     test.PushButton2->Push();
     EXPECT_EQ(Printer().LastJob().pages, 0);
 }

@@ -147,7 +147,7 @@ TEST_F(QuestionLists, ThePrinterSizeSetsTheBodyOnlyAndNoNumberMeansTheDefault)
 TEST_F(QuestionLists, AnEmptySetDrawsNothing)
 {
     frmBuild& centre = OpenCentre("Alpha");
-    Test().LoadQuestions(db::RecordSet(), frmMain::QuestionSet::Other());
+    Test().StartQuestions(db::RecordSet(), frmMain::QuestionSet::Other());
     centre.PrintQuestions();
     EXPECT_EQ(Printer().LastJob().pages, 0);
     EXPECT_TRUE(Printer().LastJob().texts.empty());

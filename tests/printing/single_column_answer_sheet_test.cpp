@@ -71,7 +71,7 @@ TEST_F(SingleColumnAnswerSheet, ItLeavesTheTestWindowWhereItStood)
 TEST_F(SingleColumnAnswerSheet, AnEmptySetDrawsNothing)
 {
     frmBuild& centre = OpenCentre("Alpha");
-    Test().LoadQuestions(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    Test().StartQuestions(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
     centre.AnswerSheet();
     ASSERT_EQ(Printer().Jobs().size(), 1u);
     EXPECT_EQ(Printer().LastJob().pages, 0);

@@ -123,7 +123,7 @@ TEST_F(PrintedReportTest, TheSummaryCountsTheWrongAnswersOfItsOwnChapter)
         EXPECT_EQ(lines[0], "Chapter Name: " + QString::fromLatin1(c.session));
         EXPECT_TRUE(lines.contains(c.line)) << lines.join('|').toStdString();
         if (fw::IsOpen<frmMain>())
-            fw::Win<frmMain>().Close();
+            static_cast<fw::Window&>(fw::Win<frmMain>()).Close();
         fw::registry::FlushClosed();
     }
 }

@@ -67,7 +67,7 @@ TEST_F(MemoryResetTest, WholeBankYesClearsEveryRow)
     EXPECT_TRUE(hub.staCount->Text().contains("4 Unanswered Questions."));
 }
 
-TEST_F(MemoryResetTest, NoChangesNothingButClosesTheTestWindowAndRefreshes)
+TEST_F(MemoryResetTest, NoChangesNothingButLeavesTheTestAndRefreshes)
 {
     frmContents& hub = Hub();
     Choose("Anatomy");
@@ -81,7 +81,8 @@ TEST_F(MemoryResetTest, NoChangesNothingButClosesTheTestWindowAndRefreshes)
     EXPECT_EQ(Untouched(), 2);
     EXPECT_FALSE(fw::IsOpen<frmMain>());
     EXPECT_EQ(hub.txtN->Text(), "2") << "the statistics were counted again";
-    EXPECT_TRUE(services_->cursor.Changes().empty());
+    EXPECT_EQ(Db().SQLSelect("SELECT Chapter FROM Settings1").IdxField(1).StringValue(), "Anatomy")
+        << "the test left through its way out, its session stored";
 }
 
 } // namespace

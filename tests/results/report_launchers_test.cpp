@@ -16,17 +16,9 @@ protected:
         ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET Chapter = ?", {"Cardiology"}));
     }
 
-    void Watch(fw::PushButton* button)
-    {
-        button->Bind("Action", [this](fw::EventArgs&) {
-            ++presses_;
-            keyAtPress_ = TestWindow().txtK->Text();
-            return false;
-        });
-    }
-
-    int presses_ = 0;
-    QString keyAtPress_;
+    // The test window the press left open, and the printouts it made.
+    QString KeyOfTheOpenTest() { return fw::IsOpen<frmMain>() ? TestWindow().txtK->Text() : QString(); }
+    size_t Printouts() const { return services_->printer.Jobs().size(); }
 };
 
 TEST_F(ReportLauncherTest, PrintTestResultsReportsTheLastSessionsChapter)
@@ -34,9 +26,9 @@ TEST_F(ReportLauncherTest, PrintTestResultsReportsTheLastSessionsChapter)
     frmContents& hub = Hub();
     Choose("Anatomy");
     hub.chkQuestions->SetValue(true);
-    Watch(TestWindow().cmdReport);
     hub.cmdPrint->Push();
-    EXPECT_EQ(presses_, 1);
+    EXPECT_EQ(Printouts(), 1u);
+    EXPECT_EQ(KeyOfTheOpenTest(), "Cardiology");
     EXPECT_EQ(hub.txtK->Text(), "Cardiology");
     EXPECT_TRUE(hub.chkQuestions->Value()) << "the statistics have counted wrong answers";
     EXPECT_TRUE(hub.Visible());
@@ -47,27 +39,25 @@ TEST_F(ReportLauncherTest, PrintTestResultsUnticksTheListWhenNothingWasCounted)
     frmContents& hub = Hub();
     hub.txtN->SetText("");
     hub.chkQuestions->SetValue(true);
-    Watch(TestWindow().cmdReport);
     hub.cmdPrint->Push();
     EXPECT_FALSE(hub.chkQuestions->Value());
-    EXPECT_EQ(presses_, 1);
+    EXPECT_EQ(Printouts(), 1u);
 }
 
 TEST_F(ReportLauncherTest, StatisticsPrintHandsTheShownChapterOrAll)
 {
     frmContents& hub = Hub();
-    Watch(TestWindow().cmdReport2);
     hub.txtK->SetText("anatomy");
     hub.txtChapter->SetText("Anatomy");
     hub.cmdReport2->Push();
     EXPECT_EQ(hub.txtK->Text(), "Anatomy");
-    EXPECT_EQ(keyAtPress_, "Anatomy");
+    EXPECT_EQ(KeyOfTheOpenTest(), "Anatomy");
 
     hub.Reset->Raise("MouseDown");
     hub.txtChapter->SetText("Anatomy");
     hub.cmdReport2->Push();
-    EXPECT_EQ(keyAtPress_, "All");
-    EXPECT_EQ(presses_, 2);
+    EXPECT_EQ(KeyOfTheOpenTest(), "All");
+    EXPECT_EQ(Printouts(), 2u);
     EXPECT_TRUE(hub.Visible());
 }
 

@@ -76,7 +76,7 @@ TEST_F(DataRoads, AnAnswerThatCannotBeStoredIsToldOnceAndNothingOfItStays)
             test_support::ExpectedDbFailures expected;
             std::shared_ptr<void> failing = c.make(*this, Db(), DatabasePath());
             if (!failing) {
-                w.Close();
+                static_cast<fw::Window&>(w).Close();
                 fw::registry::FlushClosed();
                 continue; // this file system cannot make a file read-only for root
             }

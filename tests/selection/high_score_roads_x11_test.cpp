@@ -129,13 +129,6 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
          "10"},
         {"an edit and Update", [](HighScoreRoads&, frmMain& w) { EditAndUpdate(w); }, "100", "10"},
         {"a chapter printout", [](HighScoreRoads&, frmMain& w) { w.cmdPrint->Push(); }, "100", "10"},
-        {"the hub's printed wrong answers",
-         [](HighScoreRoads& t, frmMain& w) {
-             ASSERT_TRUE(user::Activate(t.Hub()));
-             user::Click(t.Hub().cmdReport2);
-             ASSERT_TRUE(user::Activate(w));
-         },
-         "100", "10"},
         {"the hub's Load Chapter of another chapter, the questions kept",
          [](HighScoreRoads& t, frmMain&) { t.LoadChapterFromHub("Beta"); }, "100", "10"},
 

@@ -78,7 +78,7 @@ TEST_F(MemoryBankTest, AnswersCountedBeforeAFilterStayCounted)
     w.ChooseMenu(TestWindowMenu::QuestionsDisplayLevel2QuestionsOnly);
     EXPECT_EQ(ScoreBox(w), "3/0/3/100");
     ExpectOnPosition(w, 1, A(2));
-    EXPECT_EQ(w.lblX->Text(), "X") << "position 1 was answered in this test";
+    EXPECT_EQ(w.lblX->Text(), "") << "a new set: each of its positions counts once";
     w.cmdNext->Push();
     Wait(1);
     ExpectOnPosition(w, 2, A(4));

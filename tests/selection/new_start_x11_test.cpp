@@ -1,8 +1,10 @@
 // Every road that puts another set of questions before the user in an open
-// test window, walked with the user's clicks after a pick left unanswered on
-// the card ("Use Answer Button"): the new card is drawn as a fresh test from
-// the hub draws it, nothing of that pick is left, and the user's own answer
-// on it is the one counted and stored, on the counters the road keeps.
+// test window, walked with the user's clicks after three questions answered
+// and a pick left unanswered on the card ("Use Answer Button"): the new card
+// is drawn as a fresh test from the hub draws it, nothing of that pick is
+// left, no position of the new set is marked answered by the set before, and
+// the user's own answer on it is the one counted and stored, on the counters
+// the road keeps.
 #include "clicked_roads.h"
 
 #include "appearance/picture_resources.h"
@@ -91,6 +93,15 @@ struct Case {
     const char* stored;   // the session after one right answer on it: correct/incorrect/count
 };
 
+// A click on an option the card names as wrong.
+void PickWrongly(frmMain& w)
+{
+    const QString letter = w.txtAnswer->Text();
+    ASSERT_EQ(letter.size(), 1);
+    ClickedRoads::ClickOption(w, letter == "A" ? 'B' : 'A');
+    ASSERT_EQ(w.txtSA->Text(), "Incorrect");
+}
+
 TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
 {
     // A fresh test from the hub, before anything is clicked.
@@ -108,35 +119,35 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
          "1/0/1"},
         {"the pop-up's own chapter", [](NewStart&, frmMain& w) { PopUp(w, "Alpha"); }, "Alpha question 1", "0/0/0/0",
          "1/0/1"},
-        // The test goes on: the wrong pick stays counted.
+        // The test goes on: the answers and the wrong pick stay counted.
         {"level 1 only",
          [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly); },
-         "Alpha question 1", "0/1/0/0", "1/1/1"},
+         "Alpha question 1", "0/4/3/0", "1/4/4"},
         {"shuffled", [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsRamdomizeQuestions); }, nullptr,
-         "0/1/0/0", "1/1/1"},
+         "0/4/3/0", "1/4/4"},
         {"in stored order", [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsOrderQuestions); },
-         "Alpha question 1", "0/1/0/0", "1/1/1"},
+         "Alpha question 1", "0/4/3/0", "1/4/4"},
         {"a random test of the chapter",
-         [](NewStart& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomFromCurrent, "2"); }, nullptr, "0/1/0/0",
-         "1/1/1"},
+         [](NewStart& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomFromCurrent, "2"); }, nullptr, "0/4/3/0",
+         "1/4/4"},
         {"a random test of the bank", [](NewStart& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomAll, "3"); },
-         nullptr, "0/1/0/0", "1/1/1"},
+         nullptr, "0/4/3/0", "1/4/4"},
         {"a multi-chapter test",
          [](NewStart& t, frmMain& w) {
              t.MultiChapterTest(w, {"Alpha", "Beta"}, "6");
          },
-         nullptr, "0/1/0/0", "1/1/1"},
+         nullptr, "0/4/3/0", "1/4/4"},
         {"the chapter's wrong answers",
          [](NewStart& t, frmMain& w) {
              t.Menu(w, TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
          },
-         "Alpha question 1", "0/1/0/0", "1/1/1"},
+         "Alpha question 1", "0/4/3/0", "1/4/4"},
         {"every Elephant question of the bank",
          [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsAllElephant); }, "Alpha question 1",
-         "0/1/0/0", "1/1/1"},
+         "0/4/3/0", "1/4/4"},
         {"the hub's Load Incorrect Questions Only",
-         [](NewStart& t, frmMain&) { t.ClickOnHub(&frmContents::cmdMistakes); }, "Alpha question 1", "0/1/0/0",
-         "1/1/1"},
+         [](NewStart& t, frmMain&) { t.ClickOnHub(&frmContents::cmdMistakes); }, "Alpha question 1", "0/4/3/0",
+         "1/4/4"},
         {"the hub's Elephant drill finding none, the chapter read again",
          [](NewStart& t, frmMain& w) {
              ASSERT_TRUE(t.Db().SQLExecute("UPDATE Questions SET Elephant = ''"));
@@ -145,9 +156,19 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
              ASSERT_EQ(t.Modal().MessageTexts().size(), 1u);
              ASSERT_TRUE(user::Activate(w));
          },
-         "Alpha question 1", "0/1/0/0", "1/1/1"},
-        {"a search", [](NewStart& t, frmMain& w) { t.Search(w, "Beta question 2"); }, "Beta question 2", "0/1/0/0",
-         "1/1/1"},
+         "Alpha question 1", "0/4/3/0", "1/4/4"},
+        {"a search", [](NewStart& t, frmMain& w) { t.Search(w, "Beta question 2"); }, "Beta question 2", "0/4/3/0",
+         "1/4/4"},
+        {"the chapter's memory cleared",
+         [](NewStart& t, frmMain& w) {
+             t.Modal().AnswerYes();
+             t.Menu(w, TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter);
+         },
+         "Alpha question 1", "0/4/3/0", "1/4/4"},
+        {"the question markers cleared", [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::ClearMarkers); },
+         nullptr, "0/4/3/0", "1/4/4"},
+        {"the chapter renumbered", [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::RenumberQuestions); },
+         "Alpha question 1", "0/4/3/0", "1/4/4"},
         // The counters of what is loaded.
         {"a saved session", [](NewStart& t, frmMain& w) { t.LoadSession(w); }, "Alpha question 3", "1/0/1/100",
          "2/0/2"},
@@ -162,11 +183,19 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         SCOPED_TRACE(c.name);
         Arrange();
         frmMain& w = LoadChapterByHand("Alpha");
-        // A wrong pick on question 1, not answered.
-        ClickOption(w, 'C');
-        ASSERT_EQ(PickStateOf(w).chosen, "C");
-        ASSERT_EQ(w.txtSA->Text(), "Incorrect");
-        ASSERT_EQ(ScoreBox(w), "0/1/0/0");
+        // Questions 1 to 3 answered wrongly, their positions marked; a wrong
+        // pick on question 4, not answered.
+        for (int position = 1; position <= 3; ++position) {
+            ASSERT_NO_FATAL_FAILURE(PickWrongly(w));
+            user::Click(w.cmdAnswer2);
+            ASSERT_EQ(w.lblX->Text(), "X");
+            user::Click(w.cmdNext);
+            Wait(20);
+        }
+        ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 4");
+        ASSERT_NO_FATAL_FAILURE(PickWrongly(w));
+        ASSERT_FALSE(PickStateOf(w).chosen.isEmpty());
+        ASSERT_EQ(ScoreBox(w), "0/4/3/0");
 
         c.road(*this, w);
         ASSERT_TRUE(fw::IsOpen<frmMain>());
@@ -179,15 +208,18 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         EXPECT_TRUE(w.lblX->Text().isEmpty()) << "the position is not counted yet";
 
         // The user's own pick of the right option, then Answer: that pick is
-        // the one judged and counted.
+        // the one judged and counted, once, as on a fresh test.
         ASSERT_TRUE(w.cmdAnswer2->Visible());
         const int answeredBefore = w.Answered();
+        const int rightBefore = w.Right();
         AnswerRightly(w);
         EXPECT_EQ(w.txtSA->Text(), "Correct");
         user::Click(w.cmdAnswer2);
         EXPECT_TRUE(w.txtSA->Visible());
         EXPECT_EQ(w.txtSA->Text(), "Correct");
         EXPECT_EQ(w.Answered(), answeredBefore + 1);
+        EXPECT_EQ(w.Right(), rightBefore + 1);
+        EXPECT_EQ(w.lblX->Text(), "X");
         ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
         ASSERT_FALSE(fw::IsOpen<frmMain>());
         fw::registry::FlushClosed();

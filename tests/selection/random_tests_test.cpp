@@ -144,9 +144,11 @@ TEST_F(RandomTests, ARandomTestOfTheBankMakesTheKeyAll)
     AskFor(w, TestWindowMenu::RandomAll, "100");
     EXPECT_EQ(ChaptersOf(w).size(), 3);
     EXPECT_EQ(w.Questions().RecordCount(), 15);
-    // The key "All" is no chapter: a chapter test of it finds nothing.
+    // A test of the current chapter on the whole bank draws from the bank.
     AskFor(w, TestWindowMenu::RandomFromCurrent, "5");
-    EXPECT_EQ(w.Questions().RecordCount(), 0);
+    EXPECT_EQ(w.Questions().RecordCount(), 5);
+    EXPECT_EQ(w.txtK->Text(), "All");
+    ExpectStandingOn(w, 1, 5);
 }
 
 TEST_F(RandomTests, ACountThatIsNoWholeNumberIsRefusedAndTheDialogStays)

@@ -152,7 +152,7 @@ TEST_F(Resume, NoFromTheHubClosesTheTestWindowAndKeepsTheStoredSession)
     ExpectOnPosition(Test(), 3, A(3));
 }
 
-TEST_F(Resume, ResumingDuringATestKeepsItsAnsweredMarks)
+TEST_F(Resume, ResumingDuringATestCountsEachOfItsPositionsOnce)
 {
     SetSetting("state", "Bypass Answer Button");
     StoreSession("Anatomy", "2");
@@ -160,10 +160,10 @@ TEST_F(Resume, ResumingDuringATestKeepsItsAnsweredMarks)
     session_test::Pick(w, 'B');
     Modal().AnswerYes();
     w.cmdResume2->Push();
-    EXPECT_EQ(MarkedCount(), 1);
+    EXPECT_EQ(MarkedCount(), 0);
     ExpectOnPosition(w, 2, A(2));
     w.cmdPrevious->Push();
-    EXPECT_EQ(w.lblX->Text(), "X") << "position 1 was counted before the resume";
+    EXPECT_EQ(w.lblX->Text(), "") << "the set before marked position 1, not this one";
 }
 
 TEST_F(Resume, TheHiddenResumeAsksItsOwnQuestionAndNoChangesNothing)

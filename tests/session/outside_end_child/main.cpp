@@ -2,8 +2,10 @@
 // Arguments: the Documents folder (with the question database), the folder
 // the program lies in, and how it ends: "wait" waits for a signal,
 // "display-lost" has the display connection break, "quit" has the desktop
-// ask the application to quit. It opens a test on chapter Alpha, answers the
-// first question, prints "ready" and runs the event loop.
+// ask the application to quit, "destroyed" has the test window destroyed on
+// the X server, as another program does it (on a display, QT_QPA_PLATFORM
+// xcb). It opens a test on chapter Alpha, answers the first question, prints
+// "ready" and runs the event loop.
 #include "contents/frm_contents.h"
 #include "framework/folders.h"
 #include "framework/recording_services.h"
@@ -12,8 +14,11 @@
 #include "testwindow/frm_main.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
+#include <xcb/xcb.h>
 
 int main(int argc, char** argv)
 {
@@ -22,7 +27,7 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication application(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: outside_end_child DOCUMENTS APP_FOLDER wait|display-lost|quit\n");
+        std::fprintf(stderr, "usage: outside_end_child DOCUMENTS APP_FOLDER wait|display-lost|quit|destroyed\n");
         return 2;
     }
     const QString how = QString::fromLocal8Bit(argv[3]);
@@ -43,6 +48,14 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, [] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); });
     else if (how == QLatin1String("quit"))
         QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    else if (how == QLatin1String("destroyed"))
+        QTimer::singleShot(200, [&test] {
+            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            if (!x11)
+                return;
+            xcb_destroy_window(x11->connection(), static_cast<xcb_window_t>(test.NativeWindow()->winId()));
+            xcb_flush(x11->connection());
+        });
     // Ending here, with status 0, means the end from outside went unnoticed.
     return QApplication::exec();
 }
