@@ -204,7 +204,3 @@ void frmContents::CheckList()
     txtCheck->SetText(found.Field(QStringLiteral("Chapter")).StringValue());
 }
 
-void frmContents::CallMessage()
-{
-    fw::MsgBox(QStringLiteral("Cannot Delete Or Rename A Core Chapter"));
-}

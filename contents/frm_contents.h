@@ -28,7 +28,8 @@ public:
     FW_CONTROL_MEMBERS(frmContents, FRMCONTENTS_CONTROLS)
 
     // ---- handlers of the first menu bar's items (and three names no item has)
-    FW_MENU_HANDLERS(HubMenu, FRMCONTENTS_MENU_ITEMS)
+    FW_MENU_BAR(HubMenu)
+    FW_MENU_HANDLERS(FRMCONTENTS_MENU_ITEMS)
     FW_MENU_HANDLERS_WITHOUT_ITEM(FRMCONTENTS_NAMES_WITHOUT_ITEM)
 
     // ---- methods
@@ -62,7 +63,6 @@ public:
     void LoadList();
     void CheckList();
     void CallCopy();
-    void CallMessage();
     // Every end of the program the user asks for on the hub: a test open
     // beside it leaves first through its way out, its session stored as
     // File > Exit stores it.

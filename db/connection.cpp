@@ -95,12 +95,6 @@ void Connection::CloseEvery()
         connection->Close();
 }
 
-void Connection::SetErrorFromHandle(int code, const QString& doing)
-{
-    const char* text = handle_ ? sqlite3_errmsg(handle_) : sqlite3_errstr(code);
-    error_.Set(code, doing + QStringLiteral(": ") + QString::fromUtf8(text));
-}
-
 } // namespace db::detail
 
 namespace db {

@@ -53,8 +53,6 @@ public:
 
     ErrorState& Error() { return error_; }
     const ErrorState& Error() const { return error_; }
-    // Copies the handle's last error, prefixed with what was being done.
-    void SetErrorFromHandle(int code, const QString& doing);
 
     // Prepared statements kept for reuse by their text (a record set's row
     // writes repeat the same few texts): Take hands one out, or nullptr;

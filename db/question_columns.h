@@ -20,9 +20,17 @@ namespace questions {
 struct Table;
 
 // A column of the question table, as record sets take it (db::RecordSet::Field).
+// The copy is written out so that a column is not trivially copyable:
+// std::bit_cast makes none from a written name's address.
 class Column {
 public:
     static constexpr std::string_view kTable = "Questions";
+    constexpr Column(const Column& other) : name_(other.name_) {}
+    constexpr Column& operator=(const Column& other)
+    {
+        name_ = other.name_;
+        return *this;
+    }
     constexpr QLatin1StringView Name() const { return QLatin1StringView(name_); }
     constexpr bool operator==(const Column& other) const { return std::string_view(name_) == other.name_; }
 
@@ -42,6 +50,16 @@ struct Table {
 #define ZELTMARK_QUESTION_COLUMN(name) Table::name,
 inline constexpr Column kColumns[] = {ZELTMARK_QUESTION_COLUMNS(ZELTMARK_QUESTION_COLUMN)};
 #undef ZELTMARK_QUESTION_COLUMN
+
+// Every column's name, in table order, as a select list: "ID, Question, ..., XX".
+#define ZELTMARK_QUESTION_COLUMN(name) ", " #name
+inline constexpr std::string_view kSelectList =
+    std::string_view(ZELTMARK_QUESTION_COLUMNS(ZELTMARK_QUESTION_COLUMN)).substr(2);
+#undef ZELTMARK_QUESTION_COLUMN
+constexpr QLatin1StringView SelectList()
+{
+    return QLatin1StringView(kSelectList.data(), qsizetype(kSelectList.size()));
+}
 
 // The names code writes: questions::Question, questions::QNUM ...
 #define ZELTMARK_QUESTION_COLUMN(name) inline constexpr Column name = Table::name;

@@ -14,6 +14,24 @@ QStringList QuestionColumns()
     return names;
 }
 
+// A saved session's copy of a question: its columns but the photo, in the
+// question table's order, with the session's own beside them.
+QStringList CloneColumns()
+{
+    QStringList names = {"Date", "Time"};
+    for (const questions::Column& column : questions::kColumns) {
+        if (column == questions::Photo)
+            continue;
+        names.append(column.Name());
+        if (column == questions::Memo)
+            names.append("Page");
+        if (column == questions::Snoop)
+            names.append({"Clone", "Right", "Wrong", "Bookmark", "Total", "Score"});
+    }
+    names.append("MarkLast");
+    return names;
+}
+
 } // namespace
 
 const QList<TableSchema>& Tables()
@@ -28,12 +46,7 @@ const QList<TableSchema>& Tables()
           "Count", "Total",    "Chapter",  "Date1",    "Time1",     "First",     "User"},
          true},
         {"Mark", {"ID", "Key", "XX"}, true},
-        {"Clone",
-         {"Date",     "Time",     "ID",      "Question", "Answer", "QNUM",    "A",        "B",     "C",
-          "D",        "Chapter",  "Picture", "Call",     "E",      "picbox",  "X",        "Memo",  "Page",
-          "FF",       "Elephant", "Snoop",   "Clone",    "Right",  "Wrong",   "Bookmark", "Total", "Score",
-          "D_Strip1", "Video",    "Teach",   "Remember", "XX",     "MarkLast"},
-         false},
+        {"Clone", CloneColumns(), false},
         {"Recall", {"ID", "Chapter", "Time", "Count", "Correct", "Incorrect", "Score", "Call", "QNUM"}, true},
         {"Terms", {"ID", "terms", "def", "chapter"}, true},
         {"Vocab", {"ID", "Terms", "Def", "Extra"}, true},

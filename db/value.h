@@ -20,7 +20,6 @@ public:
     template <std::integral T> Value(T number) : value_(static_cast<qint64>(number)) {}
     template <std::floating_point T> Value(T number) : value_(static_cast<double>(number)) {}
 
-    bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
     const QString* Text() const { return std::get_if<QString>(&value_); }
     const qint64* Integer() const { return std::get_if<qint64>(&value_); }
     const double* Real() const { return std::get_if<double>(&value_); }

@@ -62,7 +62,7 @@ bool AddEditItems(fw::EventArgs& e)
 {
     if (!e.menu)
         return true;
-    for (const auto item : {TestWindowMenu::EditCopy, TestWindowMenu::EditPaste, TestWindowMenu::EditCut})
+    for (const auto& item : {TestWindowMenu::EditCopy, TestWindowMenu::EditPaste, TestWindowMenu::EditCut})
         e.menu->append(desktop::Item(item).Caption());
     return true;
 }

@@ -37,10 +37,18 @@ template <class Flag> using HandlerSignature = typename std::remove_cvref_t<Flag
 // named by a constant the window's declaration generates: a misspelt name
 // does not build. Only the declaration can make one: it takes the window's
 // private key, and the window's On accepts only points made with its key.
+// A copy is the same point; the copy is written out so that a point is not
+// trivially copyable, and std::bit_cast makes none from a name's address.
 template <class Key, class Signature_> class ExtensionPoint {
 public:
     using Signature = Signature_;
     constexpr ExtensionPoint(Key, const char* name) : name_(name) {}
+    constexpr ExtensionPoint(const ExtensionPoint& other) : name_(other.name_) {}
+    constexpr ExtensionPoint& operator=(const ExtensionPoint& other)
+    {
+        name_ = other.name_;
+        return *this;
+    }
     constexpr const char* Name() const { return name_; }
 
 private:
@@ -52,6 +60,11 @@ using Plain = void();
 using Answering = bool(EventArgs&);
 using WithArgs = void(EventArgs&);
 } // namespace signatures
+
+// One of the three signatures a handler has.
+template <class Signature>
+concept OneOfTheSignatures = std::is_same_v<Signature, signatures::Plain> ||
+    std::is_same_v<Signature, signatures::Answering> || std::is_same_v<Signature, signatures::WithArgs>;
 
 // The framework's events. A control class names its own events by EventSet;
 // a kind of an upper layer extends this set with Events::Kind bits.

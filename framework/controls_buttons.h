@@ -45,8 +45,6 @@ public:
     void SetTextAlign(int align);
     bool Multiline() const { return multiline_; }
     void SetMultiline(bool v);
-    // An opaque label hides what lies below it with its white back colour.
-    bool Opaque() const { return opaque_; }
     void SetOpaque(bool v);
 
 protected:

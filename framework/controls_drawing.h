@@ -12,7 +12,6 @@ public:
     static constexpr ControlKind kKind = ControlKind::Canvas;
     QImage Backdrop() const { return backdrop_; }
     void SetBackdrop(const QImage& picture);
-    void Invalidate() { Refresh(); }
     bool ShowsText() const override { return false; }
 
 protected:

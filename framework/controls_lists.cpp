@@ -268,20 +268,6 @@ void Listbox::AddRow(const QStringList& cells)
         tree->addTopLevelItem(NewRow(cells));
 }
 
-void Listbox::InsertRow(int row, const QString& text)
-{
-    auto* tree = Tree(Widget());
-    if (!tree)
-        return;
-    row = std::clamp(row, 0, tree->topLevelItemCount());
-    {
-        Syncing quiet(syncing_);
-        tree->insertTopLevelItem(row, NewRow(QStringList{text}));
-    }
-    if (listIndex_ >= row)
-        ++listIndex_;
-}
-
 void Listbox::RemoveRow(int row)
 {
     auto* tree = Tree(Widget());
@@ -458,37 +444,6 @@ void Listbox::SortBy(int column, bool ascending)
     listIndex_ = selected ? tree->indexOfTopLevelItem(selected) : -1;
 }
 
-int Listbox::ScrollPosition() const
-{
-    auto* tree = Tree(Widget());
-    return tree ? tree->verticalScrollBar()->value() : 0;
-}
-
-void Listbox::SetScrollPosition(int row)
-{
-    if (auto* tree = Tree(Widget()))
-        tree->verticalScrollBar()->setValue(row);
-}
-
-int Listbox::RowFromXY(int x, int y) const
-{
-    auto* tree = Tree(Widget());
-    if (!tree)
-        return -1;
-    const QPoint p = tree->viewport()->mapFrom(tree, QPoint(x, y));
-    QTreeWidgetItem* item = tree->itemAt(p);
-    return item ? tree->indexOfTopLevelItem(item) : -1;
-}
-
-int Listbox::ColumnFromXY(int x, int y) const
-{
-    auto* tree = Tree(Widget());
-    if (!tree)
-        return -1;
-    const QPoint p = tree->viewport()->mapFrom(tree, QPoint(x, y));
-    return tree->columnAt(p.x());
-}
-
 // ---- PopupMenu
 
 namespace {
@@ -529,21 +484,6 @@ void PopupMenu::AddRows(const QStringList& rows)
         AddRow(r);
 }
 
-void PopupMenu::InsertRow(int row, const QString& text)
-{
-    auto* combo = Combo(Widget());
-    if (!combo)
-        return;
-    row = std::clamp(row, 0, combo->count());
-    {
-        QSignalBlocker block(combo);
-        combo->insertItem(row, text);
-    }
-    if (listIndex_ >= row)
-        ++listIndex_;
-    SyncIndex();
-}
-
 void PopupMenu::RemoveRow(int row)
 {
     auto* combo = Combo(Widget());
@@ -562,18 +502,6 @@ void PopupMenu::RemoveRow(int row)
     if (row < listIndex_)
         --listIndex_;
     SyncIndex();
-}
-
-void PopupMenu::DeleteAllRows()
-{
-    if (auto* combo = Combo(Widget())) {
-        QSignalBlocker block(combo);
-        combo->clear();
-    }
-    if (listIndex_ != -1) {
-        listIndex_ = -1;
-        Raise(QStringLiteral("Change"));
-    }
 }
 
 int PopupMenu::ListCount() const

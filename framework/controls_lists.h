@@ -15,7 +15,6 @@ public:
     static constexpr ControlKind kKind = ControlKind::Listbox;
     void AddRow(const QString& text);
     void AddRow(const QStringList& cells);
-    void InsertRow(int row, const QString& text);
     void RemoveRow(int row);
     void DeleteAllRows();
     int ListCount() const;
@@ -40,11 +39,6 @@ public:
     void SetHeading(int column, const QString& text);
     // Sorts the rows by a column, ascending (the selection follows its row).
     void SortBy(int column, bool ascending = true);
-    int ScrollPosition() const;
-    void SetScrollPosition(int row);
-    // Row under a point in control coordinates, -1 when none.
-    int RowFromXY(int x, int y) const;
-    int ColumnFromXY(int x, int y) const;
     // Rows can be dragged out of the list, always as copies; with `reorder`
     // they can also be dragged into another order within it.
     void SetRowDragging(bool reorder);
@@ -74,9 +68,7 @@ public:
     static constexpr ControlKind kKind = ControlKind::PopupMenu;
     void AddRow(const QString& text);
     void AddRows(const QStringList& rows);
-    void InsertRow(int row, const QString& text);
     void RemoveRow(int row);
-    void DeleteAllRows();
     int ListCount() const;
     QString List(int row) const;
     int ListIndex() const { return listIndex_; }

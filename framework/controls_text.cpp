@@ -410,12 +410,6 @@ void TextArea::SetSelText(const QString& text)
     }
 }
 
-QColor TextArea::SelTextColor() const
-{
-    auto* e = qobject_cast<QTextEdit*>(Widget());
-    return e ? e->textCursor().charFormat().foreground().color() : TextColor();
-}
-
 void TextArea::SetSelTextColor(const QColor& color)
 {
     auto* e = qobject_cast<QTextEdit*>(Widget());

@@ -97,7 +97,6 @@ public:
     void SetSelLength(int length) override;
     void SetSelText(const QString& text) override;
     // Colours the selected text or, with an empty selection, what is typed next.
-    QColor SelTextColor() const;
     void SetSelTextColor(const QColor& color);
     // Colours a stretch of the text without touching the selection.
     void SetRangeTextColor(int start, int length, const QColor& color);

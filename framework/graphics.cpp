@@ -252,36 +252,9 @@ int Graphics::TextDescent() const
     return MetricsOf(painter_).descent();
 }
 
-void Graphics::DrawLine(int x1, int y1, int x2, int y2)
-{
-    painter_.setPen(QPen(foreColor_, penWidth_));
-    painter_.drawLine(x1, y1, x2, y2);
-}
-
-void Graphics::DrawRect(int x, int y, int w, int h)
-{
-    painter_.setPen(QPen(foreColor_, penWidth_));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(x, y, w - 1, h - 1);
-}
-
 void Graphics::FillRect(int x, int y, int w, int h)
 {
     painter_.fillRect(x, y, w, h, foreColor_);
-}
-
-void Graphics::DrawOval(int x, int y, int w, int h)
-{
-    painter_.setPen(QPen(foreColor_, penWidth_));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawEllipse(x, y, w - 1, h - 1);
-}
-
-void Graphics::FillOval(int x, int y, int w, int h)
-{
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(foreColor_);
-    painter_.drawEllipse(x, y, w, h);
 }
 
 void Graphics::DrawPicture(const QImage& picture, int x, int y, int w, int h)

@@ -56,8 +56,6 @@ public:
     void SetItalic(bool v) { italic_ = v; }
     bool Underline() const { return underline_; }
     void SetUnderline(bool v) { underline_ = v; }
-    int PenWidth() const { return penWidth_; }
-    void SetPenWidth(int w) { penWidth_ = w; }
 
     // Text is drawn with its base line at y. With a wrap width > 0 the text
     // breaks into lines to fit that width (WrapText).
@@ -71,11 +69,7 @@ public:
     virtual int TextAscent() const;
     virtual int TextDescent() const;
 
-    void DrawLine(int x1, int y1, int x2, int y2);
-    void DrawRect(int x, int y, int w, int h);
     void FillRect(int x, int y, int w, int h);
-    void DrawOval(int x, int y, int w, int h);
-    void FillOval(int x, int y, int w, int h);
     // Draws the picture at x, y, scaled to w x h when both are given.
     virtual void DrawPicture(const QImage& picture, int x, int y, int w = -1, int h = -1);
 
@@ -95,7 +89,6 @@ private:
     QString textFont_ = QStringLiteral("System");
     double textSize_ = 0;
     bool bold_ = false, italic_ = false, underline_ = false;
-    int penWidth_ = 1;
 };
 
 } // namespace fw

@@ -14,11 +14,6 @@ void MenuItem::Changed()
         bar_->Notify(this);
 }
 
-void MenuItem::SetCaption(const QString& caption)
-{
-    caption_ = caption;
-    Changed();
-}
 void MenuItem::SetAutoEnable(bool v)
 {
     autoEnable_ = v;
@@ -38,11 +33,6 @@ void MenuItem::SetChecked(bool v)
 {
     checked_ = v;
     Changed();
-}
-
-MenuItem* MenuItem::Child(int i) const
-{
-    return (i >= 0 && i < Count()) ? children_[static_cast<size_t>(i)].get() : nullptr;
 }
 
 MenuItem* MenuItem::Append(std::unique_ptr<MenuItem> item)

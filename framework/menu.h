@@ -19,7 +19,6 @@ public:
 
     const QString& Name() const { return name_; }
     QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
     // "Cmd+Q" style; shown as Ctrl+Q on this platform.
     QString Shortcut() const { return shortcut_; }
     bool IsSeparator() const { return caption_ == QLatin1String("-"); }
@@ -40,7 +39,6 @@ public:
     MenuItem* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<MenuItem>>& Children() const { return children_; }
     int Count() const { return static_cast<int>(children_.size()); }
-    MenuItem* Child(int i) const;
     MenuItem* Append(std::unique_ptr<MenuItem> item);
     MenuItem* Append(const QString& name, const QString& caption, const QString& shortcut = QString());
 

@@ -111,11 +111,6 @@ void Timer::SetEnabled(bool enabled)
     Restart();
 }
 
-void Timer::Reset()
-{
-    Restart();
-}
-
 void Timer::Stop()
 {
     Clock().Remove(this);
@@ -180,11 +175,6 @@ void UseVirtualTime(bool on)
     clock.now = 0;
 }
 
-bool VirtualTime()
-{
-    return Clock().on;
-}
-
 void Advance(int ms)
 {
     auto& clock = Clock();
@@ -202,11 +192,6 @@ void Advance(int ms)
         timer->Elapse();
     }
     clock.now = target;
-}
-
-std::int64_t Now()
-{
-    return Clock().now;
 }
 
 int ActiveCount()

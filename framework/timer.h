@@ -28,8 +28,6 @@ public:
     void SetPeriod(int ms);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Restarts the countdown without changing the mode.
-    void Reset();
     bool Running() const { return enabled_ && mode_ != kOff; }
 
     // The scheduler's entry: the period has passed.
@@ -49,7 +47,6 @@ private:
 // Tests step timers on a virtual clock instead of real time.
 namespace timers {
 void UseVirtualTime(bool on);
-bool VirtualTime();
 // Moves the virtual clock forward, firing every timer that comes due, in order.
 void Advance(int ms);
 // Fires what is due now (period 0 single shots and the like).
@@ -57,7 +54,6 @@ inline void RunDue()
 {
     Advance(0);
 }
-std::int64_t Now();
 int ActiveCount();
 } // namespace timers
 

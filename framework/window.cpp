@@ -549,17 +549,12 @@ void Window::TakeState(FrameState state)
     case FrameState::kAsIs: break;
     case FrameState::kNormal: host_->showNormal(); break;
     case FrameState::kMaximized: host_->showMaximized(); break;
-    case FrameState::kMinimized: host_->showMinimized(); break;
     }
 }
 
 void Window::Maximize()
 {
     ShowAs(FrameState::kMaximized);
-}
-void Window::Minimize()
-{
-    ShowAs(FrameState::kMinimized);
 }
 void Window::Restore()
 {

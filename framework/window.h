@@ -127,9 +127,6 @@ public:
     void SetBackColor(const QColor& color, bool on);
     fw::MenuBar* MenuBar() const { return menuBar_; }
     void SetMenuBar(fw::MenuBar* bar);
-    // The item of this window's menu bar a constant of Bar names; nullptr
-    // when the window's bar has no such item.
-    template <class Bar> MenuItem* Menu(MenuItemName<Bar> item) const { return MenuNamed(QString(item.Name())); }
     // Whether the window starts shown once opened (default true).
     void SetVisibleOnOpen(bool v) { visibleOnOpen_ = v; }
 
@@ -140,14 +137,11 @@ public:
     void Close();
     bool Closed() const { return closed_; }
     void Maximize();
-    void Minimize();
     void Restore();
     bool IsMaximized() const;
     void Refresh();
 
     // ---- driving from code and tests
-    // Chooses a menu item as the user would; false when nothing handled it.
-    template <class Bar> bool ChooseMenu(MenuItemName<Bar> item) { return ChooseMenuNamed(QString(item.Name())); }
     // The window's own mouse press at window coordinates (runs Event_MouseDown).
     bool MouseDownAt(int x, int y);
 
@@ -172,6 +166,13 @@ protected:
     // What a window's control list makes of these (window_declaration.h).
     virtual void AddDesignHandlers() {}
     virtual void CreateDesignControls() {}
+    // What a window's FW_MENU_BAR gives as its ChooseMenu and Menu, which take
+    // only its own bar's constants (window_declaration.h).
+    // Chooses a menu item as the user would; false when nothing handled it.
+    template <class Bar> bool ChooseMenuItem(MenuItemName<Bar> item) { return ChooseMenuNamed(QString(item.Name())); }
+    // The item of this window's menu bar a constant of Bar names; nullptr
+    // when the window's bar has no such item.
+    template <class Bar> MenuItem* MenuItemOf(MenuItemName<Bar> item) const { return MenuNamed(QString(item.Name())); }
     // What the declaration's On does with a point and its handler.
     template <class Key, class Signature, class F>
     void AddExtensionHandler(const ExtensionPoint<Key, Signature>& point, F handler)
@@ -202,7 +203,6 @@ protected:
     virtual void Event_Close() {}
     virtual bool Event_CancelClose() { return false; }
     virtual void Event_Activate() {}
-    virtual void Event_Deactivate() {}
     virtual void Event_Resized() {}
     virtual void Event_Resizing() {}
     virtual void Event_Paint(Graphics& g) { (void)g; }
@@ -235,8 +235,8 @@ private:
     void BindEvents(Control* control, Events events);
     void BindEvent(Control* control, const QString& event);
     void ApplyWindowFlags();
-    // How Maximize, Minimize and Restore leave the frame.
-    enum class FrameState { kAsIs, kNormal, kMaximized, kMinimized };
+    // How Maximize and Restore leave the frame.
+    enum class FrameState { kAsIs, kNormal, kMaximized };
     void ShowAs(FrameState state);
     void TakeState(FrameState state);
     void ContentResized(int w, int h);

@@ -23,15 +23,23 @@
 //                              overrides of Window::AddDesignHandlers and
 //                              Window::CreateDesignControls, which the window
 //                              runs before its own AddHandlers and CreateControls
-//   FW_MENU_HANDLERS(Bar, MENU)     void _<item>_Action() per menu item, AddMenuHandlers()
-//   FW_MENU_EXTENSIONS(Bar, MENU)   the constant _<item>_Action per menu item its features handle
-//   (Bar: the struct of the bar's item constants; an item it lacks does not build)
+//   FW_MENU_BAR(Bar)                the window's bar: ChooseMenu and Menu, which take only
+//                                   Bar's constants (the struct of the bar's item constants)
+//   FW_MENU_HANDLERS(MENU)          void _<item>_Action() per menu item, AddMenuHandlers()
+//   FW_MENU_EXTENSIONS(MENU)        the constant _<item>_Action per menu item its features handle
+//   (after FW_MENU_BAR; an item the bar lacks does not build)
 // ---- in one .cpp of the window
 //   FW_DEFINE_CONTROLS(Window, LIST)    (FW_DEFINE_CONTROLS_INLINE in a header-only window)
 //   FW_DEFINE_MENU_HANDLERS(Window, MENU)
 
 #define FW_CONTROL_MEMBERS(W, LIST)                                                                                    \
-    FW_DETAIL_EXTENSION_KEY(W)                                                                                         \
+    FW_DETAIL_EXTENSION_KEY(FwExtensionKey, FwControlPoints)                                                           \
+    /* The list's extension points, made where only they can be made. */                                               \
+    struct FwControlPoints {                                                                                           \
+        LIST(FW_DETAIL_MAKE_POINTS)                                                                                    \
+    };                                                                                                                 \
+                                                                                                                       \
+public:                                                                                                                \
     LIST(FW_DETAIL_MEMBER)                                                                                             \
     /* The table the list makes, in creation order. */                                                                 \
     static std::span<const fw::ControlRow> Design();                                                                   \
@@ -44,18 +52,38 @@
 // The same for a window declared wholly in its header.
 #define FW_DEFINE_CONTROLS_INLINE(W, LIST) FW_DETAIL_DEFINE_CONTROLS(inline, W, LIST)
 
-// Menu items of a window's bar that its features handle: M(item) per item
-// gives the constant _<item>_Action that a feature registers its handler with.
-// Every item is one of Bar's constants (fw::MenuItemName<Bar>): an item the
-// bar does not have does not build.
-#define FW_MENU_EXTENSIONS(Bar, MENU)                                                                                  \
-    using FwExtensionMenuBar = Bar;                                                                                    \
+// The window's menu bar, Bar the struct of its item constants
+// (fw::MenuItemName<Bar>): the window's ChooseMenu and Menu take only them,
+// so an item of another bar does not build.
+#define FW_MENU_BAR(Bar)                                                                                               \
+    using FwMenuBar = Bar;                                                                                             \
+    /* Chooses an item of the bar as the user would; false when nothing handled it. */                                 \
+    bool ChooseMenu(fw::MenuItemName<Bar> item)                                                                        \
+    {                                                                                                                  \
+        return ChooseMenuItem(item);                                                                                   \
+    }                                                                                                                  \
+    /* The bar's item; nullptr when the bar shown has no such item. */                                                 \
+    fw::MenuItem* Menu(fw::MenuItemName<Bar> item) const                                                               \
+    {                                                                                                                  \
+        return MenuItemOf(item);                                                                                       \
+    }
+
+// Menu items of the window's bar (FW_MENU_BAR) that its features handle:
+// M(item) per item gives the constant _<item>_Action that a feature registers
+// its handler with. Every item is one of the bar's constants: an item the bar
+// does not have does not build.
+#define FW_MENU_EXTENSIONS(MENU)                                                                                       \
+    FW_DETAIL_EXTENSION_KEY(FwMenuExtensionKey, FwMenuPoints)                                                          \
+    struct FwMenuPoints {                                                                                              \
+        MENU(FW_DETAIL_MAKE_MENU_POINT)                                                                                \
+    };                                                                                                                 \
+                                                                                                                       \
+public:                                                                                                                \
     MENU(FW_DETAIL_MENU_EXTENSION_POINT)
 
-// Menu items a window handles: M(item) per item; the handler is void
-// _<item>_Action(). Every item is one of Bar's constants, as above.
-#define FW_MENU_HANDLERS(Bar, MENU)                                                                                    \
-    using FwHandledMenuBar = Bar;                                                                                      \
+// Menu items the window handles: M(item) per item; the handler is void
+// _<item>_Action(). Every item is one of the bar's constants, as above.
+#define FW_MENU_HANDLERS(MENU)                                                                                         \
     MENU(FW_DETAIL_MENU_MEMBER)                                                                                        \
     void AddMenuHandlers();
 
@@ -96,6 +124,9 @@
     FW_DETAIL_FOR_EACH(FW_DETAIL_DECLARE_HANDLER, T, name, __VA_ARGS__)                                                \
     FW_DETAIL_FOR_EACH(FW_DETAIL_DECLARE_EXTENSION_POINT, T, name, __VA_ARGS__)
 
+#define FW_DETAIL_MAKE_POINTS(T, name, inside, text, left, top, width, height, settings, ...)                          \
+    FW_DETAIL_FOR_EACH(FW_DETAIL_MAKE_POINT, T, name, __VA_ARGS__)
+
 #define FW_DETAIL_ROW(T, name, inside, text, left, top, width, height, settings, ...)                                  \
     fw::ControlRow{#name,                                                                                              \
                    T::kKind,                                                                                           \
@@ -115,37 +146,53 @@
 #define FW_DETAIL_BIND(T, name, ...) name = Get<T>(QStringLiteral(#name));
 #define FW_DETAIL_REGISTER_KIND(T, ...) fw::RegisterKindOf<T>();
 
-// The window's private key, which only its own declaration can use to make
-// an extension point, and the On that takes only points made with it, each
-// with a handler of the point's signature (a lambda or a function).
-#define FW_DETAIL_EXTENSION_KEY(W)                                                                                     \
+// A private key of the window, and the On that takes only points made with
+// it, each with a handler of the point's signature (a lambda or a function).
+// Only the nested struct Maker makes a key: not the window's members (an
+// explicit specialisation of the window's On is one), nor a copy (a key
+// cannot be copied, so neither std::bit_cast nor a cast of other bytes makes
+// one). Maker holds nothing but the points, made as its constants. On takes
+// only the three signatures, whose point types the key makes at once: a
+// point type specialised by hand comes after them and does not build.
+#define FW_DETAIL_EXTENSION_KEY(Key, Maker)                                                                            \
 private:                                                                                                               \
-    /* The key needs the tag, which only the window can make: a key's type */                                          \
-    /* deduced from a point, or the tag's named by decltype, still gives no key. */                                    \
-    class FwExtensionTag {                                                                                             \
-        friend W;                                                                                                      \
-        explicit constexpr FwExtensionTag() = default;                                                                 \
+    struct Maker;                                                                                                      \
+    class Key {                                                                                                        \
+        friend Maker;                                                                                                  \
+        constexpr Key() = default;                                                                                     \
+                                                                                                                       \
+    public:                                                                                                            \
+        Key(const Key&) = delete;                                                                                      \
+        Key& operator=(const Key&) = delete;                                                                           \
     };                                                                                                                 \
-    struct FwExtensionKey {                                                                                            \
-        FwExtensionTag tag;                                                                                            \
-    };                                                                                                                 \
+    /* The key's point types are made here, so that none is specialised by hand later. */                              \
+    static_assert(sizeof(fw::ExtensionPoint<Key, fw::signatures::Plain>) +                                            \
+                      sizeof(fw::ExtensionPoint<Key, fw::signatures::Answering>) +                                     \
+                      sizeof(fw::ExtensionPoint<Key, fw::signatures::WithArgs>) >                                      \
+                  0);                                                                                                  \
                                                                                                                        \
 public:                                                                                                                \
-    template <class Signature, class F> void On(const fw::ExtensionPoint<FwExtensionKey, Signature>& point, F handler) \
+    template <fw::OneOfTheSignatures Signature, class F>                                                               \
+    void On(const fw::ExtensionPoint<Key, Signature>& point, F handler)                                                \
     {                                                                                                                  \
         AddExtensionHandler(point, std::move(handler));                                                                \
-    }
+    }                                                                                                                  \
+                                                                                                                       \
+private:
 
 #define FW_DETAIL_MENU_ON_BAR(Bar, item)                                                                               \
     static_assert(std::is_same_v<decltype(Bar::item), const fw::MenuItemName<Bar>>,                                    \
                   "a menu item of the window's list is not an item of its bar");
 #define FW_DETAIL_MENU_MEMBER(item)                                                                                    \
-    FW_DETAIL_MENU_ON_BAR(FwHandledMenuBar, item)                                                                      \
+    FW_DETAIL_MENU_ON_BAR(FwMenuBar, item)                                                                             \
     void _##item##_Action();
 #define FW_DETAIL_MENU_MEMBER_WITHOUT_ITEM(item) void _##item##_Action();
+#define FW_DETAIL_MAKE_MENU_POINT(item)                                                                                \
+    static constexpr fw::ExtensionPoint<FwMenuExtensionKey, void()> _##item##_Action{FwMenuExtensionKey(),             \
+                                                                                     "_" #item "_Action"};
 #define FW_DETAIL_MENU_EXTENSION_POINT(item)                                                                           \
-    FW_DETAIL_MENU_ON_BAR(FwExtensionMenuBar, item)                                                                    \
-    static constexpr fw::ExtensionPoint<FwExtensionKey, void()> _##item##_Action{FwExtensionKey{FwExtensionTag()}, "_" #item "_Action"};
+    FW_DETAIL_MENU_ON_BAR(FwMenuBar, item)                                                                             \
+    static constexpr fw::ExtensionPoint<FwMenuExtensionKey, void()> _##item##_Action = FwMenuPoints::_##item##_Action;
 #define FW_DETAIL_MENU_REGISTER(item)                                                                                  \
     fw::detail::HandlerNames::On(*this, QStringLiteral("_" #item "_Action"), &Self::_##item##_Action);
 
@@ -156,11 +203,15 @@ public:                                                                         
 // A ByExtension event's name as a constant of the window, for the feature that
 // registers its handler: frmMain::cmdPrint_Action.
 #define FW_DETAIL_DECLARE_EXTENSION_POINT(T, name, e)                                                                  \
-    FW_DETAIL_IF_EXTENSION(e)(                                                                                         \
-        static constexpr fw::ExtensionPoint<FwExtensionKey,                                                            \
-                                            fw::HandlerSignature<decltype(T::EventSet::FW_DETAIL_EVENT_NAME(e))>>      \
-            FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){FwExtensionKey{FwExtensionTag()},                          \
-                                                            #name "_" FW_DETAIL_STRING(FW_DETAIL_EVENT_NAME(e))};)
+    FW_DETAIL_IF_EXTENSION(e)                                                                                          \
+    (static constexpr FW_DETAIL_POINT_TYPE(T, e) FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)) =                     \
+         FwControlPoints::FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e));)
+#define FW_DETAIL_MAKE_POINT(T, name, e)                                                                               \
+    FW_DETAIL_IF_EXTENSION(e)                                                                                          \
+    (static constexpr FW_DETAIL_POINT_TYPE(T, e) FW_DETAIL_CAT(name##_, FW_DETAIL_EVENT_NAME(e)){                      \
+        FwExtensionKey(), #name "_" FW_DETAIL_STRING(FW_DETAIL_EVENT_NAME(e))};)
+#define FW_DETAIL_POINT_TYPE(T, e)                                                                                     \
+    fw::ExtensionPoint<FwExtensionKey, fw::HandlerSignature<decltype(T::EventSet::FW_DETAIL_EVENT_NAME(e))>>
 #define FW_DETAIL_REGISTER_HANDLER(T, name, e)                                                                         \
     FW_DETAIL_IF_OWN(e)(                                                                                               \
         fw::detail::HandlerNames::On(*this, QStringLiteral(#name "_" #e), &Self::FW_DETAIL_CAT(name##_, e));)

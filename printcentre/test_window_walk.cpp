@@ -56,7 +56,7 @@ QString CorrectOptionText(const db::RowsCopy& row)
 {
     // The card's answer field holds one letter.
     const QString answer = FieldText(row, questions::Answer, 1);
-    for (const questions::Column option : {questions::A, questions::B, questions::C, questions::D})
+    for (const questions::Column& option : {questions::A, questions::B, questions::C, questions::D})
         if (answer == option.Name())
             return CardText(row, option);
     return QString();

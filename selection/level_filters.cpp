@@ -2,6 +2,7 @@
 // chapter (or the whole bank) again, narrowed to one level, both levels, in
 // stored order or shuffled. They do not combine: each starts from the chapter
 // alone. None is a new test: the counters go on.
+#include "db/question_columns.h"
 #include "framework/window_extensions.h"
 #include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
@@ -44,13 +45,12 @@ void ShowInStoredOrder(frmMain& w)
 
 void Shuffle(frmMain& w)
 {
-    const chapters::Condition questions = chapters::QuestionsOf(w.Chapter());
-    w.StartQuestions(w.ZelD.SQLSelect(
-            QStringLiteral("select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, "
-                           "FF, Elephant, Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions WHERE ") +
-                questions.sql + QStringLiteral(" order by random()"),
-            questions.values),
-        frmMain::QuestionSet::OfChapter(w.Chapter()));
+    const chapters::Condition ofChapter = chapters::QuestionsOf(w.Chapter());
+    w.StartQuestions(w.ZelD.SQLSelect(QStringLiteral("select ") + questions::SelectList() +
+                                          QStringLiteral(" from Questions WHERE ") + ofChapter.sql +
+                                          QStringLiteral(" order by random()"),
+                                      ofChapter.values),
+                     frmMain::QuestionSet::OfChapter(w.Chapter()));
 }
 
 void AddLevelFilters(frmMain& w)

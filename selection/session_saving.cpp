@@ -31,7 +31,7 @@ public:
     explicit SessionCopies(db::RowsView rows)
     {
         namespace q = questions;
-        for (const q::Column column : {q::Question, q::Answer, q::QNUM, q::Call, q::A, q::B, q::C, q::D, q::Chapter,
+        for (const q::Column& column : {q::Question, q::Answer, q::QNUM, q::Call, q::A, q::B, q::C, q::D, q::Chapter,
                                        q::Memo, q::Picture, q::Video, q::Teach})
             positions_.push_back(rows.FieldPosition(column));
         positions_.push_back(test_queries::HoldsSessionCopies(rows) ? rows.FieldPosition(QStringLiteral("Clone"))

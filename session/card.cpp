@@ -71,18 +71,4 @@ bool ShowsPicture(const fw::Canvas* canvas, const fw::PicturePtr& picture)
     return picture && !canvas->Backdrop().isNull() && canvas->Backdrop().cacheKey() == picture->Image().cacheKey();
 }
 
-QString CorrectOptionText(const frmMain& w)
-{
-    const QString answer = w.txtAnswer->Text();
-    if (answer == QLatin1String("A"))
-        return w.txtA->Text();
-    if (answer == QLatin1String("B"))
-        return w.txtB->Text();
-    if (answer == QLatin1String("C"))
-        return w.txtC->Text();
-    if (answer == QLatin1String("D"))
-        return w.txtD->Text();
-    return QString();
-}
-
 } // namespace card

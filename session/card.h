@@ -34,9 +34,6 @@ void ClearAnswerState(frmMain& w, bool hideVerdict);
 
 // The drawn option images: `on` shows radOn, the others radOff (nullptr: all off).
 void SetDrawnOptions(frmMain& w, const fw::Canvas* on);
-// The text of the option the card's answer letter names; empty for an answer
-// outside A to D (never an earlier question's).
-QString CorrectOptionText(const frmMain& w);
 
 // Whether a canvas shows that very picture object.
 bool ShowsPicture(const fw::Canvas* canvas, const fw::PicturePtr& picture);

@@ -49,52 +49,74 @@ struct FieldOf {
 template <auto kMember>
 inline constexpr CardField Field{FieldOf<kMember>::Id(), &FieldOf<kMember>::Get};
 
-struct CardColumn {
-    questions::Column column;
-    CardField field; // none: no card field shows the row's value
-    unsigned roads;
+struct CardTable;
+
+// A row of the card's table. Only the table makes one, and a row cannot be
+// copied, so no hand-made column (a field written into another column, a
+// road the table does not give) reaches the card's store.
+class CardColumn {
+public:
+    const questions::Column column;
+    const CardField field; // none: no card field shows the row's value
+    const unsigned roads;
+
+    CardColumn(const CardColumn&) = delete;
+    CardColumn& operator=(const CardColumn&) = delete;
 
     constexpr bool Takes(Road road) const { return (roads & road) != 0; }
     QString Name() const { return column.Name(); }
+
+private:
+    friend struct CardTable;
+    constexpr CardColumn(questions::Column column, CardField field, unsigned roads)
+        : column(column),
+          field(field),
+          roads(roads)
+    {}
 };
 
 inline constexpr unsigned kEveryRoad = kShown | kFirstCopy | kUpdate | kNewQuestion | kPanelCopy;
 inline constexpr unsigned kMemory = kShown | kFirstCopy; // written by the picks and the clears only
 
-// In the order the card is filled: the option texts before the answer
-// letter, which the reveal of the correct option reads with them. No field
-// here has a change handler, so no other order is relied on.
-inline constexpr CardColumn kCardColumns[] = {
-    {questions::Question, Field<&frmMain::txtQuestion>, kEveryRoad},
-    {questions::A, Field<&frmMain::txtA>, kEveryRoad},
-    {questions::B, Field<&frmMain::txtB>, kEveryRoad},
-    {questions::C, Field<&frmMain::txtC>, kEveryRoad},
-    {questions::D, Field<&frmMain::txtD>, kEveryRoad},
-    {questions::Answer, Field<&frmMain::txtAnswer>, kEveryRoad},
-    // The panel gives the copy its destination and that chapter's and the bank's next numbers.
-    {questions::Chapter, Field<&frmMain::txtChapter>, kEveryRoad},
-    {questions::QNUM, Field<&frmMain::txtQNUM>, kEveryRoad},
-    {questions::Call, Field<&frmMain::txtCall>, kEveryRoad},
-    // Not in the first copy: the display that follows it at the opening puts it on the card.
-    // The panel gives a saved session's copy, which keeps no level, its question's level.
-    {questions::FF, Field<&frmMain::txtLevel>, kShown | kUpdate | kNewQuestion | kPanelCopy},
-    {questions::Memo, Field<&frmMain::txtNotes>, kEveryRoad},
-    {questions::X, Field<&frmMain::txtX>, kMemory},
-    {questions::Elephant, Field<&frmMain::txtElephant>, kMemory},
-    {questions::E, Field<&frmMain::txtE>, kMemory},
-    {questions::Snoop, Field<&frmMain::txtSnoop>, kMemory},
-    // A memory too, but a new question takes New's "R" and the panel's copy an "R" of its
-    // own: both are unanswered. Not in the first copy, as the level.
-    {questions::Remember, Field<&frmMain::txtRemember>, kShown | kNewQuestion | kPanelCopy},
-    // Not for a new question: New leaves the field holding the teach text of the question shown before.
-    {questions::Teach, Field<&frmMain::txtTeach>, kShown | kFirstCopy | kUpdate | kPanelCopy},
-    // No insert: a new or copied question has no picture and no video. The video is written
-    // only by the picture and video window, by name; Update leaves it.
-    {questions::Picture, Field<&frmMain::txtImage>, kShown | kFirstCopy | kUpdate},
-    {questions::Video, Field<&frmMain::txtVideo>, kShown | kFirstCopy},
-    // Stored with the card from lblX; never into the question a saved session's copy came from.
-    {questions::XX, {}, kUpdate | kPositionMark},
+struct CardTable {
+    // In the order the card is filled: the option texts before the answer
+    // letter, which the reveal of the correct option reads with them. No field
+    // here has a change handler, so no other order is relied on.
+    static constexpr CardColumn kRows[] = {
+        {questions::Question, Field<&frmMain::txtQuestion>, kEveryRoad},
+        {questions::A, Field<&frmMain::txtA>, kEveryRoad},
+        {questions::B, Field<&frmMain::txtB>, kEveryRoad},
+        {questions::C, Field<&frmMain::txtC>, kEveryRoad},
+        {questions::D, Field<&frmMain::txtD>, kEveryRoad},
+        {questions::Answer, Field<&frmMain::txtAnswer>, kEveryRoad},
+        // The panel gives the copy its destination and that chapter's and the bank's next numbers.
+        {questions::Chapter, Field<&frmMain::txtChapter>, kEveryRoad},
+        {questions::QNUM, Field<&frmMain::txtQNUM>, kEveryRoad},
+        {questions::Call, Field<&frmMain::txtCall>, kEveryRoad},
+        // Not in the first copy: the display that follows it at the opening puts it on the card.
+        // The panel gives a saved session's copy, which keeps no level, its question's level.
+        {questions::FF, Field<&frmMain::txtLevel>, kShown | kUpdate | kNewQuestion | kPanelCopy},
+        {questions::Memo, Field<&frmMain::txtNotes>, kEveryRoad},
+        {questions::X, Field<&frmMain::txtX>, kMemory},
+        {questions::Elephant, Field<&frmMain::txtElephant>, kMemory},
+        {questions::E, Field<&frmMain::txtE>, kMemory},
+        {questions::Snoop, Field<&frmMain::txtSnoop>, kMemory},
+        // A memory too, but a new question takes New's "R" and the panel's copy an "R" of its
+        // own: both are unanswered. Not in the first copy, as the level.
+        {questions::Remember, Field<&frmMain::txtRemember>, kShown | kNewQuestion | kPanelCopy},
+        // Not for a new question: New leaves the field holding the teach text of the question shown before.
+        {questions::Teach, Field<&frmMain::txtTeach>, kShown | kFirstCopy | kUpdate | kPanelCopy},
+        // No insert: a new or copied question has no picture and no video. The video is written
+        // only by the picture and video window, by name; Update leaves it.
+        {questions::Picture, Field<&frmMain::txtImage>, kShown | kFirstCopy | kUpdate},
+        {questions::Video, Field<&frmMain::txtVideo>, kShown | kFirstCopy},
+        // Stored with the card from lblX; never into the question a saved session's copy came from.
+        {questions::XX, {}, kUpdate | kPositionMark},
+    };
 };
+
+// The card's table.
+inline constexpr const auto& kCardColumns = CardTable::kRows;
 
 // The row of a column written in code: a column that is not in the table, or
 // that does not take the road, does not build.

@@ -13,9 +13,7 @@ bool IsWholeBank(const QString& chapter)
 
 db::RecordSet SelectWholeBank(db::Database& database)
 {
-    return database.SQLSelect(QStringLiteral(
-        "select ID, Question, Answer, QNUM, A, B, C, D, Chapter, Picture, Call, E, picbox, X, Memo, FF, Elephant, "
-        "Snoop, Photo, D_Strip1, Video, Teach, Remember, XX from Questions"));
+    return database.SQLSelect(QStringLiteral("select ") + questions::SelectList() + QStringLiteral(" from Questions"));
 }
 
 // The same questions the hub counts for the chapter, also beside a twin in

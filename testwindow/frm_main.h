@@ -42,10 +42,11 @@ public:
     // ---- controls, in creation order, and the handlers of their events
     FW_CONTROL_MEMBERS(frmMain, FRMMAIN_CONTROLS)
 
-    // ---- handlers of MenuBar2's items, bound by item name
-    FW_MENU_HANDLERS(TestWindowMenu, FRMMAIN_MENU_ITEMS)
-    // ---- the items whose handlers the feature folders add
-    FW_MENU_EXTENSIONS(TestWindowMenu, FRMMAIN_EXTENSION_MENU_ITEMS)
+    // ---- MenuBar2, its items the window handles, bound by item name, and
+    // those whose handlers the feature folders add
+    FW_MENU_BAR(TestWindowMenu)
+    FW_MENU_HANDLERS(FRMMAIN_MENU_ITEMS)
+    FW_MENU_EXTENSIONS(FRMMAIN_EXTENSION_MENU_ITEMS)
 
     // ---- the test's numbers, each shown in its control as a whole number
     // (format "0"); a control that holds no number reads as 0.
@@ -104,8 +105,6 @@ public:
     // walks a Duplicate.
     db::RowsView Questions() const { return rs_; } // its current row is the question on the card
     db::RowsView Marks() const { return wq_; }     // the Mark row of the card's position
-    // Whether the card's position is marked answered past the last Mark row.
-    bool MarkedBeyondMarkRows(int position) const { return marksBeyondMarkRows_.contains(position); }
 
     // ---- the doors of the card row's few writers: a pick or an answer, the
     // card's write-back, Delete. Nothing else changes the loaded rows.

@@ -24,7 +24,8 @@ public:
     static constexpr const char* kClassName = "frmPoints";
 
     FW_CONTROL_MEMBERS(frmPoints, FRMPOINTS_CONTROLS)
-    FW_MENU_EXTENSIONS(PointsMenu, FRMPOINTS_MENU_ITEMS)
+    FW_MENU_BAR(PointsMenu)
+    FW_MENU_EXTENSIONS(FRMPOINTS_MENU_ITEMS)
 
     QStringList log;
 

@@ -4,6 +4,7 @@
 #include "framework/dispatch.h"
 #include "framework/menu.h"
 #include "framework/timer.h"
+#include "framework/window_declaration.h"
 #include "framework/windows.h"
 #include "tests/support/sandbox_test.h"
 
@@ -66,6 +67,7 @@ const ControlRow kTestControls[] = {
 class frmTest : public Window {
 public:
     static constexpr const char* kClassName = "frmTest";
+    FW_MENU_BAR(TestMenu)
     static inline int opens = 0;
     static inline int destroyed = 0;
     ~frmTest() override { ++destroyed; }
@@ -164,6 +166,7 @@ protected:
 class frmOther : public Window {
 public:
     static constexpr const char* kClassName = "frmOther";
+    FW_MENU_BAR(TestMenu)
     QString seen;
 
 protected:
