@@ -65,16 +65,22 @@ QuestionTally TallyTheBank(db::Database& database)
     // that without converting every row. The texts travel hex-encoded, so
     // no byte of theirs can upset the JSON, and are decoded as record sets
     // decode them.
-    const db::RecordSet tally = database.SQLSelect(QStringLiteral(
+    const db::Selected selected = database.SQLSelect(QStringLiteral(
         "SELECT COUNT(*), SUM(Remember IN ('R', 'r') OR Remember IN (x'52', x'72')), "
         "SUM(Remember IN ('X', 'x') OR Remember IN (x'58', x'78')), "
         "COUNT(*) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')), "
-        "json_group_array(hex(CAST(Question AS TEXT))) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')) "
+        "json_group_array(hex(CAST(Question AS TEXT))) FILTER (WHERE X IN ('X', 'x') OR X IN (x'58', x'78')), "
+        "SUM((Remember IN ('X', 'x') OR Remember IN (x'58', x'78')) AND NOT (X IN ('X', 'x') OR X IN (x'58', x'78'))) "
         "FROM Questions"));
     QuestionTally t;
-    if (tally.Error() || tally.AtEOF()) {
-        t.failureCode = tally.Error() ? tally.ErrorCode() : kGenericFailure;
-        t.failureMessage = tally.ErrorMessage();
+    db::RecordSet tally;
+    if (!selected.Into(tally)) {
+        t.failureCode = selected.ErrorCode();
+        t.failureMessage = selected.ErrorMessage();
+        return t;
+    }
+    if (tally.AtEOF()) {
+        t.failureCode = kGenericFailure;
         return t;
     }
     QJsonParseError parsed;
@@ -92,7 +98,8 @@ QuestionTally TallyTheBank(db::Database& database)
                 .chapter = bank,
                 .incorrect = int(t.wrongQuestions.size()),
                 .unanswered = tally.IdxField(2).StringValue().toInt(), // SUM of no rows is NULL: 0
-                .answered = tally.IdxField(3).StringValue().toInt()};
+                .answered = tally.IdxField(3).StringValue().toInt(),
+                .correct = tally.IdxField(6).StringValue().toInt()};
     return t;
 }
 
@@ -102,30 +109,32 @@ QuestionTally TallyRows(db::RecordSet& rows)
     const int remember = rows.FieldPosition(questions::Remember);
     const int question = rows.FieldPosition(questions::Question);
     QuestionTally t;
-    if (rows.Error()) {
-        t.failureCode = rows.ErrorCode();
-        t.failureMessage = rows.ErrorMessage();
-        return t;
-    }
     for (rows.MoveFirst(); !rows.AtEOF(); rows.MoveNext()) {
         ++t.counts.chapter;
-        if (IsMark(rows.IdxField(x).StringValue(), QLatin1Char('X')))
+        const bool wrong = IsMark(rows.IdxField(x).StringValue(), QLatin1Char('X'));
+        if (wrong)
             t.wrongQuestions.append(rows.IdxField(question).StringValue());
         const QString memory = rows.IdxField(remember).StringValue();
+        const bool answered = IsMark(memory, QLatin1Char('X'));
         t.counts.unanswered += IsMark(memory, QLatin1Char('R'));
-        t.counts.answered += IsMark(memory, QLatin1Char('X'));
+        t.counts.answered += answered;
+        t.counts.correct += answered && !wrong;
     }
     rows.MoveFirst();
     t.counts.incorrect = int(t.wrongQuestions.size());
     return t;
 }
 
-int CountAllQuestions(db::Database& database)
+db::Read<int> CountAllQuestions(db::Database& database)
 {
-    return FirstNumber(database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions")));
+    const db::Selected selected = database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions"));
+    db::RecordSet counted;
+    if (!selected.Into(counted))
+        return selected;
+    return FirstNumber(counted);
 }
 
-db::RecordSet SelectQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
+db::Selected SelectQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
                               const QString& value)
 {
     db::Values values;

@@ -63,7 +63,10 @@ void frmContents::RenameChapter()
     cmdDelete->SetEnabled(true);
     cmdInput->SetEnabled(true);
 
-    CheckList();
+    if (!CheckList()) {
+        cmdCancel->Push();
+        return;
+    }
     if (!txtCheck->Text().isEmpty()) {
         // The look-up ignores case, so this is the same name in any capitals.
         fw::MsgBox(chapters::NameTakenMessage(txtCheck->Text()));
@@ -100,7 +103,9 @@ void frmContents::MergeChapter()
         txtRename->SetFocus();
         return;
     }
-    CheckList();
+    // A destination not read is no destination missing: told, nothing offered.
+    if (!CheckList())
+        return;
     if (txtCheck->Text().isEmpty() && fw::AskYesNo(OfferToCreate(destination))) {
         CreateDestination(cmdMerge);
         return;
@@ -141,7 +146,8 @@ void frmContents::CallCopy()
         txtRename->SetFocus();
         return;
     }
-    CheckList();
+    if (!CheckList())
+        return;
     if (txtCheck->Text().isEmpty()) {
         if (fw::AskYesNo(OfferToCreate(destination)))
             CreateDestination(cmdCopy);
@@ -175,8 +181,7 @@ void frmContents::CreateDestination(fw::PushButton* operation)
     cmdNew->Push();
     txtNewChapter->SetText(destination);
     cmdSave->Push();
-    CheckList();
-    if (txtCheck->Text().isEmpty()) {
+    if (!CheckList() || txtCheck->Text().isEmpty()) {
         // Save refused the name or could not store it, and has said why.
         txtNewChapter->SetText(source);
         cmdSave->SetEnabled(false);

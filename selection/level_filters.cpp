@@ -2,6 +2,7 @@
 // chapter (or the whole bank) again, narrowed to one level, both levels, in
 // stored order or shuffled. They do not combine: each starts from the chapter
 // alone. None is a new test: the counters and the answered marks go on.
+#include "desktop/read_or_tell.h"
 #include "framework/window_extensions.h"
 #include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
@@ -18,7 +19,9 @@ namespace {
 // Only this level of the loaded chapter or bank; none of it: back to the hub.
 void ShowLevel(frmMain& w, const QString& level)
 {
-    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, questions::FF, level, w.Chapter());
+    db::RecordSet found;
+    if (!desktop::ReadOrTell(set_loading::SelectMarkedIn(w.ZelD, questions::FF, level, w.Chapter()), found))
+        return;
     if (set_loading::FindsNothing(found))
         set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
     else

@@ -3,6 +3,7 @@
 // the card, with the marks cursor, txtSet and the progress bar on the same
 // position. A question that is gone leaves the test on its first question.
 #include "db/question_columns.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
@@ -16,29 +17,40 @@ namespace selection {
 
 namespace {
 
-// False, with the user told, when the session's chapter is gone: its twin in
-// other capitals is another chapter, and opening it would give the session's
-// counts to questions it never held.
-bool ResumeStoredSession(frmMain& w)
+enum class Resumed { kYes, kChapterGone, kNotRead };
+
+// kChapterGone, with the user told, when the session's chapter is gone: its
+// twin in other capitals is another chapter, and opening it would give the
+// session's counts to questions it never held. kNotRead, told, and the window
+// as it was when the session or its questions cannot be read.
+Resumed ResumeStoredSession(frmMain& w)
 {
-    w.rs2 = settings_row::Select(w.ZelD);
-    auto stored = [&w](const char* column) { return settings_row::ReadText(w.rs2, QString::fromLatin1(column)); };
-    const std::optional<chapters::ChapterRow> found = chapters::RowSpelled(w.ZelD, stored("Chapter"));
+    db::RecordSet settings;
+    if (!desktop::ReadOrTell(settings_row::Select(w.ZelD), settings, QStringLiteral("The last session")))
+        return Resumed::kNotRead;
+    auto stored = [&settings](const char* column) {
+        return settings_row::ReadText(settings, QString::fromLatin1(column));
+    };
+    std::optional<chapters::ChapterRow> found;
+    if (!desktop::ReadOrTell(chapters::RowSpelled(w.ZelD, stored("Chapter")), found,
+                             QStringLiteral("The last session's chapter")))
+        return Resumed::kNotRead;
     if (!found) {
         fw::MsgBox(QStringLiteral("Chapter ") + stored("Chapter") +
                    QStringLiteral(" of the last saved test no longer exists."));
-        return false;
+        return Resumed::kChapterGone;
     }
     const chapters::ChapterRow chapter = *found;
+    // The counts come back from a session whose questions are not known (a
+    // search or a saved session may have had their part in them): no high
+    // score rests on them. Shown only once the questions are read.
+    if (!set_loading::StartAtStoredNumber(w, chapter, stored("Total")))
+        return Resumed::kNotRead;
+    w.rs2 = settings;
     w.ShowScoreBox({stored("Correct"), stored("Incorrect"), stored("Score"), stored("Count")});
     w.txtQNUMLook->SetText(stored("Total"));
     w.txtChapterLook->SetText(stored("Chapter"));
-
-    // The counts come back from a session whose questions are not known (a
-    // search or a saved session may have had their part in them): no high
-    // score rests on them.
-    set_loading::StartAtStoredNumber(w, chapter, w.txtQNUMLook->Text());
-    return true;
+    return Resumed::kYes;
 }
 
 bool WantsToResume(const char* question)
@@ -56,8 +68,16 @@ void ResumeFromHub(frmMain& w)
         w.LeaveForHub();
         return;
     }
-    if (!ResumeStoredSession(w))
-        w.LeaveForHub();
+    switch (ResumeStoredSession(w)) {
+    case Resumed::kYes: return;
+    case Resumed::kChapterGone: w.LeaveForHub(); return;
+    case Resumed::kNotRead:
+        // A test running in the window goes on as it was; a window opened
+        // for the resume alone closes, the stored session kept.
+        if (!w.SessionTaken())
+            w.LeaveForHub();
+        return;
+    }
 }
 
 // The hidden "Resume", which nothing presses: No leaves everything as it was.

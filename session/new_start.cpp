@@ -2,10 +2,20 @@
 // before the user, its question is then on the card as a fresh test shows
 // it: nothing is left of a pick made on the set before, so the next answer
 // is judged on the question it is given for.
+#include "desktop/read_or_tell.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 
 #include <utility>
+
+bool frmMain::StartQuestions(const db::Selected& set, const QuestionSet& what, int position)
+{
+    db::RecordSet rows;
+    if (!desktop::ReadOrTell(set, rows))
+        return false;
+    StartQuestions(std::move(rows), what, position);
+    return true;
+}
 
 void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int position)
 {

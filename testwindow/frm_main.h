@@ -91,7 +91,8 @@ public:
     // Empties every mark of Mark (and those kept for positions beyond it).
     void ClearAnsweredMarks();
     // wq := the Mark rows as stored, its cursor on the first.
-    void ReadMarksAfresh();
+    // False, told, and the marks cursor as it was, when not read.
+    [[nodiscard]] bool ReadMarksAfresh();
     // Makes `fresh` (open on the same file) the window's connection, with
     // every record set of the window bound to it, so that no write of an
     // answer goes through the connection let go (an answer refuses a set
@@ -145,6 +146,9 @@ public:
     // says it is, and txtK names the window's chapter. The caller then puts a
     // position of it on the card.
     void LoadQuestions(db::RecordSet set, const QuestionSet& what);
+    // The same for the rows of a select: false, told, and the questions as
+    // they were, when SQLite refused them.
+    bool LoadQuestions(const db::Selected& set, const QuestionSet& what);
     // A new start in the open window: `set` becomes the questions
     // (LoadQuestions) and position `position` of it is on the card as a
     // fresh test shows its question: no option chosen or drawn on, no
@@ -153,6 +157,10 @@ public:
     // another set before the user starts here; counters and marks stay the
     // road's own.
     void StartQuestions(db::RecordSet set, const QuestionSet& what, int position = 1);
+    // The same for the rows of a select; when SQLite refused them the user
+    // is told why, in plain words, and the window, the questions and the
+    // session stay as they were: false.
+    bool StartQuestions(const db::Selected& set, const QuestionSet& what, int position = 1);
     // The chapter the window is on (txtK names it): every chapter query of
     // the test selects this row's questions.
     const chapters::ChapterRow& Chapter() const { return chapter_; }
@@ -187,8 +195,9 @@ public:
     bool FirstAnswerFailureOfRun();
     // rs := the window's chapter read afresh (a window on the whole bank reads
     // a chapter named "All"), its first question on the card.
-    void ReloadChapter();
-    void ReloadDatabase(); // rs := the whole bank when the window is on it, else as ReloadChapter
+    // False, told, with everything as it was, when the rows cannot be read.
+    bool ReloadChapter();
+    bool ReloadDatabase(); // rs := the whole bank when the window is on it, else as ReloadChapter
     // Puts position `position` of rs (clamped to its rows) on the card, with
     // the marks cursor, txtSet and the progress bar on the same question.
     void ShowPosition(int position);

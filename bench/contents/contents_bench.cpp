@@ -2,6 +2,7 @@
 // opening, a statistics refresh (cmdGet) of the bank and of a chapter, and a
 // chapter change in the list. Then, on a bank of one 20,000-question
 // chapter, renaming that chapter as the user does it.
+#include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/bank_writer.h"
@@ -129,7 +130,7 @@ void RenameAChapter(benchmark::State& state)
         db::Database check;
         check.Connect(db::QuestionDatabasePath(g_oneChapterFolder));
         const QString renamed =
-            check.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ?"), {names[0]})
+            bench_support::Rows(check.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ?"), {names[0]}))
                 .IdxField(1)
                 .StringValue();
         state.counters["renamed"] = renamed.toInt();

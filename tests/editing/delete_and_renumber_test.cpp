@@ -1,6 +1,7 @@
 // Delete and the Renumber items: the chapter numbered 1..n in stored order,
 // Call unique across the bank, the card back on the same position, and an
 // emptied chapter's offer.
+#include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 #include "tests/support/case_printer.h"
 
@@ -71,7 +72,7 @@ TEST_F(DeleteAndRenumber, NoChangesNothing)
 TEST_F(DeleteAndRenumber, DeletingFromADrillLeavesTheWholeChapterNumbered)
 {
     frmMain& w = OpenUnlocked("Alpha");
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('1', '3')"),
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('1', '3')")),
                     frmMain::QuestionSet::Other());
     StandAt(w, 2);
     ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 3");
@@ -125,8 +126,8 @@ TEST_F(DeleteAndRenumber, UnderTheWholeBankTheBankIsShownAndNoChapterAllOffered)
 {
     frmMain& w = OpenUnlocked("Beta");
     w.FollowChapter(
-        chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions"), frmMain::QuestionSet::Other());
+        test_support::Value(chapters::RowNamed(w.ZelD, "All"))); // a random test of the whole bank loaded while Beta was unlocked
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions")), frmMain::QuestionSet::Other());
     StandAt(w, 5);
     Modal().AnswerYes();
     w.cmdDelete->Push();
@@ -142,8 +143,8 @@ TEST_F(DeleteAndRenumber, DeletingTheBanksLastQuestionUnderAllGoesBackToTheHub)
 {
     Db().SQLExecute("DELETE FROM Questions WHERE ID > 1");
     frmMain& w = OpenUnlocked("Alpha");
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions"), frmMain::QuestionSet::Other());
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "All")));
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions")), frmMain::QuestionSet::Other());
     StandAt(w, 1);
     Modal().AnswerYes();
     Hub().Hide();
@@ -174,7 +175,7 @@ TEST_F(DeleteAndRenumber, RenumberingADrilledSubsetNumbersTheWholeChapterUniquel
     SetColumn("Alpha question 1", "QNUM", "9");
     SetColumn("Alpha question 4", "QNUM", "9");
     frmMain& w = OpenUnlocked("Alpha");
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND ID IN (3, 4)"),
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND ID IN (3, 4)")),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(1);
     ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::RenumberQuestions));
@@ -189,7 +190,7 @@ TEST_F(DeleteAndRenumber, RenumberDatabaseNumbersTheWholeBankInStoredOrder)
     SetColumn("Alpha question 2", "Call", "1");
     SetColumn("Beta question 1", "Call", "");
     frmMain& w = OpenTest("All");
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta'"), frmMain::QuestionSet::Other());
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta'")), frmMain::QuestionSet::Other());
     const QStringList qnums = BankColumn("QNUM");
     ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::RenumberDatabase));
     EXPECT_EQ(BankColumn("Call"), Numbers(6));

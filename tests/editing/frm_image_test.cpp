@@ -1,5 +1,6 @@
 // The picture and video window: files chosen anywhere are copied beside the
 // program and only their bare names stored on the test window's question.
+#include "tests/support/selected_rows.h"
 #include "extras_fixture.h"
 
 #include "editing/frm_image.h"
@@ -214,7 +215,7 @@ TEST_F(ImageWindow, LoadAndDeleteRefuseWithoutACurrentQuestion)
     w.cmdLast->Push();
     frmImage& image = OpenImageWindow(w);
     // No question on the card's record any more.
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0")), frmMain::QuestionSet::Other());
     Modal().AnswerFile(chosen);
     for (fw::PushButton* button : {image.cmdLoad, image.cmdDelete, image.cmdLoadVideo, image.cmdDeleteVideo}) {
         SCOPED_TRACE(button->Name().toStdString());

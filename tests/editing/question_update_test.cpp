@@ -1,5 +1,6 @@
 // Update and Update Database: the card written over its row, the chosen
 // chapter (or the whole bank) read afresh with the same question on the card.
+#include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 
 #include "editing/card_write.h"
@@ -113,8 +114,8 @@ TEST_F(QuestionUpdate, StoreCardChangesWritesEachColumnItIsGivenAndNoOther)
             column.field(w)->SetText("9 " + column.Name());
     w.lblX->SetText("X");
     auto stored = [&](const card::CardColumn& column) {
-        return Db()
-            .SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id})
+        return test_support::Rows(
+                   Db().SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id}))
             .IdxField(1)
             .StringValue();
     };
@@ -143,7 +144,7 @@ TEST_F(QuestionUpdate, TheRowIsFoundByItsKeyAmongRepeatedNumbers)
 TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
 {
     frmMain& w = OpenUnlocked("Alpha");
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('3', '4')"),
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('3', '4')")),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(2);
     TypeText(w.txtC, "Drilled and edited");
@@ -157,8 +158,8 @@ TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
 TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'"),
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "All")));
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'")),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(1);
     TypeText(w.txtQuestion, "Beta question 2, edited");
@@ -189,13 +190,13 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
             "VALUES ('3', ?, 'Alpha question 2', 'B', '2', 'a', 'b', 'c', 'd', 'Alpha', ?, '1')",
             {c.cloneKey, c.call}));
         frmMain& w = OpenUnlocked("Alpha");
-        w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'"), frmMain::QuestionSet::Other());
+        w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Clone WHERE Bookmark = '1'")), frmMain::QuestionSet::Other());
         w.ShowPosition(1);
         TypeText(w.txtA, "Changed in the session");
         w.cmdSave2->Push();
-        EXPECT_EQ(Db().SQLSelect("SELECT A FROM Clone").IdxField(1).StringValue(), "Changed in the session");
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT A FROM Clone")).IdxField(1).StringValue(), "Changed in the session");
         EXPECT_EQ(Column(c.question, "A"), "Changed in the session") << "the bank's row takes the edit";
-        EXPECT_EQ(Db().SQLSelect("SELECT COUNT(*) FROM Questions WHERE A = 'Changed in the session'")
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Questions WHERE A = 'Changed in the session'"))
                       .IdxField(1)
                       .StringValue(),
                   "1");
@@ -231,7 +232,7 @@ TEST_F(QuestionUpdate, WhileANewQuestionIsEnteredTheQuestionUnderneathIsNeverWri
         pressed->Push(); // as the picture window or the upgrade panel press it
         EXPECT_EQ(Modal().MessageTexts(), QStringList{"Please save the new question with Save first."});
         EXPECT_EQ(Column("Alpha question 2", "Question"), "Alpha question 2");
-        EXPECT_EQ(Db().SQLSelect("SELECT ID FROM Questions WHERE Question = 'Not saved yet'").RecordCount(), 0);
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT ID FROM Questions WHERE Question = 'Not saved yet'")).RecordCount(), 0);
         EXPECT_EQ(w.txtQuestion->Text(), "Not saved yet");
         EXPECT_EQ(w.lblState->Text(), "New");
     }
@@ -243,7 +244,7 @@ TEST_F(QuestionUpdate, WithoutACurrentQuestionNothingIsWritten)
 {
     frmMain& w = OpenUnlocked("Alpha");
     const QStringList before = BankColumn("Question");
-    w.LoadQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    w.LoadQuestions(test_support::Rows(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0")), frmMain::QuestionSet::Other());
     w.txtQuestion->SetText("Over nothing");
     EXPECT_FALSE(editing::UpdateQuestion(w));
     EXPECT_EQ(BankColumn("Question"), before);

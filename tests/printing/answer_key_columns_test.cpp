@@ -1,6 +1,7 @@
 // The answer key, the answer sheet and the correction key on the recording
 // printer: 576 points wide, so a column is 144 points; at size 10 a line is
 // 12 points high and the lines stand 24 apart.
+#include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
 
 namespace printing_test {
@@ -118,7 +119,7 @@ TEST_F(AnswerKeyColumns, AnEmptyTestPrintsItsHeadAndACancelPrintsNothing)
     EXPECT_TRUE(Printer().Jobs().empty());
     EXPECT_EQ(centre.txtP->Text(), "7");
 
-    Test().LoadQuestions(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    Test().LoadQuestions(test_support::Rows(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0")), frmMain::QuestionSet::Other());
     centre.cmdAnswers->Push();
     EXPECT_EQ(Printer().LastJob().TextsOnPage(1), (QStringList{"Quiz", "Brindleway Software", "1"}));
 }

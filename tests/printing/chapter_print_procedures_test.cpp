@@ -1,5 +1,6 @@
 // The test window's own chapter printouts on its hidden buttons, on the
 // recording printer: at size 10 a line is 12 points high.
+#include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
 
 #include "framework/graphics.h"
@@ -141,7 +142,7 @@ TEST_F(ChapterPrintProcedures, PrintNotesRunsFromTheCardToTheEndUnderTheChapter)
 
     // Without a question on the card nothing is drawn, not even a head.
     Printer().Clear();
-    test.LoadQuestions(test.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    test.LoadQuestions(test_support::Rows(test.ZelD.SQLSelect("SELECT * FROM Questions WHERE 0")), frmMain::QuestionSet::Other());
     test.PushButton2->Push();
     EXPECT_EQ(Printer().LastJob().pages, 0);
 }

@@ -1,6 +1,7 @@
 // The one-column answer sheet on the recording printer: at size 10 a line is
 // 12 points and the lines stand 24 apart; a page 756 high takes 25 of them
 // with eight text lines kept free below.
+#include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
 
 namespace printing_test {
@@ -71,7 +72,7 @@ TEST_F(SingleColumnAnswerSheet, ItLeavesTheTestWindowWhereItStood)
 TEST_F(SingleColumnAnswerSheet, AnEmptySetDrawsNothing)
 {
     frmBuild& centre = OpenCentre("Alpha");
-    Test().LoadQuestions(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0"), frmMain::QuestionSet::Other());
+    Test().LoadQuestions(test_support::Rows(Test().ZelD.SQLSelect("SELECT * FROM Questions WHERE 0")), frmMain::QuestionSet::Other());
     centre.AnswerSheet();
     ASSERT_EQ(Printer().Jobs().size(), 1u);
     EXPECT_EQ(Printer().LastJob().pages, 0);

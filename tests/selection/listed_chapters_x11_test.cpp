@@ -3,6 +3,7 @@
 // of contents has since deleted a listed chapter, renamed it or given its row
 // to a new chapter, choosing it is refused and told: the test goes on as it
 // was, and the list shows the chapters as they are now, to choose again.
+#include "tests/support/selected_rows.h"
 #include "clicked_roads.h"
 
 #include "framework/windows.h"
@@ -29,7 +30,7 @@ void PrintTo(const Change& c, std::ostream* os)
 
 QString ChapterAt(db::Database& db, qint64 rowid)
 {
-    db::RecordSet row = db.SQLSelect(QStringLiteral("SELECT Chapter FROM Chapters WHERE _rowid_ = ?"), {rowid});
+    db::RecordSet row = test_support::Rows(db.SQLSelect(QStringLiteral("SELECT Chapter FROM Chapters WHERE _rowid_ = ?"), {rowid}));
     return row.AtEOF() ? QString() : row.Field(QStringLiteral("Chapter")).StringValue();
 }
 
