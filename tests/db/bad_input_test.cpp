@@ -64,9 +64,10 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
     // No journal or other file left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), existed && QFileInfo(path).isFile() ? 1 : 0);
 
-    RecordSet rs = test_support::Rows(db.SQLSelect("SELECT * FROM sqlite_master"));
-    EXPECT_TRUE(rs.Error());
-    EXPECT_EQ(rs.RecordCount(), 0);
+    const db::Selected rs = db.SQLSelect("SELECT * FROM sqlite_master");
+    EXPECT_TRUE(rs.Failed());
+    db::RecordSet unread;
+    EXPECT_FALSE(rs.Into(unread));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,9 +202,10 @@ TEST_F(LockedFileTest, StatementsFailCleanlyAndChangeNothing)
     const QStringList before = RawDump(path_);
 
     Lock();
-    RecordSet locked = test_support::Rows(db.SQLSelect("SELECT * FROM Questions"));
-    EXPECT_TRUE(locked.Error());
-    EXPECT_EQ(locked.RecordCount(), 0);
+    const db::Selected locked = db.SQLSelect("SELECT * FROM Questions");
+    EXPECT_TRUE(locked.Failed());
+    db::RecordSet unread;
+    EXPECT_FALSE(locked.Into(unread));
     EXPECT_FALSE(db.SQLExecute("update Questions set X = 'X'"));
     EXPECT_FALSE(db.InsertRecord("Chapters", {{"Chapter", "new"}}));
     rs.Edit();

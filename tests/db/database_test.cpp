@@ -78,9 +78,10 @@ TEST_F(DatabaseTest, NotConnectedDatabaseAnswersWithErrors)
 {
     Database none;
     EXPECT_FALSE(none.IsConnected());
-    RecordSet rs = test_support::Rows(none.SQLSelect("SELECT * FROM Questions"));
-    EXPECT_TRUE(rs.Error());
-    EXPECT_EQ(rs.RecordCount(), 0);
+    const db::Selected rs = none.SQLSelect("SELECT * FROM Questions");
+    EXPECT_TRUE(rs.Failed());
+    db::RecordSet unread;
+    EXPECT_FALSE(rs.Into(unread));
     EXPECT_FALSE(none.SQLExecute("update Questions set X = ''"));
     EXPECT_FALSE(none.InsertRecord("Questions", {{"Question", "x"}}));
     EXPECT_FALSE(none.Commit());

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"PrepareOfAnExecute", "prepare", "NoSuchTable",
                     [](Database& db) { db.SQLExecute("update NoSuchTable set X = ''"); }},
         FailingCase{"PrepareOfASelect", "prepare", "NoSuchTable",
-                    [](Database& db) { test_support::Rows(db.SQLSelect("select * from NoSuchTable")); }},
+                    [](Database& db) { EXPECT_TRUE(db.SQLSelect("select * from NoSuchTable").Failed()); }},
         FailingCase{"Bind", "bind", "Questions",
                     [](Database& db) { db.SQLExecute("update Questions set X = ? where ID = ?", {"x"}); }},
         FailingCase{"Step", "step", "RAISE",
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                         db.SQLExecute("update Questions set X = 'RAISE'");
                     }},
         FailingCase{"StepOfASelect", "step", "abs",
-                    [](Database& db) { test_support::Rows(db.SQLSelect("select abs(-9223372036854775807 - 1)")); }},
+                    [](Database& db) { EXPECT_TRUE(db.SQLSelect("select abs(-9223372036854775807 - 1)").Failed()); }},
         FailingCase{"InsertIntoAMissingColumn", "insert", "Questions",
                     [](Database& db) {
                         db.InsertRecord("Questions", {{"NoSuchColumn", "x"}});

@@ -71,8 +71,8 @@ TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
         EXPECT_EQ(first_.ErrorCode() & 0xff, SQLITE_BUSY);
         rows.Edit();
         EXPECT_FALSE(rows.Update()) << "the re-read";
-        EXPECT_TRUE(test_support::Rows(first_.SQLSelect("SELECT * FROM Settings1")).Error());
-        EXPECT_TRUE(test_support::Rows(second_.SQLSelect("SELECT COUNT(*) FROM Questions")).Error()) << "another window's read";
+        EXPECT_TRUE(first_.SQLSelect("SELECT * FROM Settings1").Failed());
+        EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed()) << "another window's read";
         EXPECT_FALSE(second_.SQLExecute("UPDATE Chapters SET Line = '1'"));
         EXPECT_EQ(second_.ErrorCode() & 0xff, SQLITE_BUSY);
     });
@@ -83,8 +83,8 @@ TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
     // The next operation waits again, once.
     db::ForgetLockWaits();
     const qint64 next = Timed([&] {
-        EXPECT_TRUE(test_support::Rows(second_.SQLSelect("SELECT COUNT(*) FROM Questions")).Error());
-        EXPECT_TRUE(test_support::Rows(first_.SQLSelect("SELECT COUNT(*) FROM Questions")).Error());
+        EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed());
+        EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed());
     });
     EXPECT_GE(next, kTimeoutMs);
     EXPECT_LT(next, 2 * kTimeoutMs);
@@ -94,7 +94,7 @@ TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
 TEST_F(LockWaitTest, TheLockGoneMidOperationLetsTheRestThrough)
 {
     Lock();
-    EXPECT_TRUE(test_support::Rows(first_.SQLSelect("SELECT COUNT(*) FROM Questions")).Error());
+    EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed());
     ASSERT_TRUE(db::LockWaitedOut());
     Unlock();
     RecordSet count = test_support::Rows(second_.SQLSelect("SELECT COUNT(*) FROM Questions"));
@@ -123,7 +123,7 @@ TEST_F(LockWaitTest, AWaitTheLockEndsDoesNotStopTheNext)
     EXPECT_FALSE(db::LockWaitedOut());
 
     Lock();
-    const qint64 took = Timed([&] { EXPECT_TRUE(test_support::Rows(second_.SQLSelect("SELECT COUNT(*) FROM Questions")).Error()); });
+    const qint64 took = Timed([&] { EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed()); });
     EXPECT_GE(took, kTimeoutMs) << "this one waits its own time";
     Unlock();
 }

@@ -220,22 +220,21 @@ TEST_F(RecordSetTest, CopiesShareRowsAndCursor)
 
 // ---------------------------------------------------------------- failing select
 
-TEST_F(RecordSetTest, FailingSelectGivesAnEmptySetWithItsError)
+TEST_F(RecordSetTest, FailingSelectGivesNoRowsOnlyItsError)
 {
     const QStringList before = RawDump(path_);
-    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM NoSuchTable WHERE Chapter = ?", {"x"}));
-    EXPECT_TRUE(rs.Error());
+    const db::Selected rs = db_.SQLSelect("SELECT * FROM NoSuchTable WHERE Chapter = ?", {"x"});
+    EXPECT_TRUE(rs.Failed());
     EXPECT_TRUE(rs.ErrorMessage().contains("no such table")) << rs.ErrorMessage().toStdString();
     EXPECT_TRUE(db_.Error());
-    EXPECT_EQ(rs.RecordCount(), 0);
-    EXPECT_TRUE(rs.AtEOF());
-    EXPECT_EQ(rs.Field("Chapter").StringValue(), "");
-    rs.MoveNext();
-    rs.Edit();
-    rs.Field("Chapter").SetStringValue("x");
-    EXPECT_FALSE(rs.Update());
-    EXPECT_FALSE(rs.DeleteRecord());
+    // The rows a caller holds are not replaced by an empty set.
+    db::RecordSet held = test_support::Rows(db_.SQLSelect("SELECT * FROM Chapters"));
+    held.MoveNext();
+    EXPECT_FALSE(rs.Into(held));
+    EXPECT_EQ(held.RecordCount(), 8);
+    EXPECT_EQ(held.Position(), 2);
     EXPECT_EQ(RawDump(path_), before);
+    EXPECT_TRUE(db_.SQLSelect("SELECT * FROM NoSuchTable").Failed());
 
     // The next good statement clears the connection's error.
     EXPECT_EQ(test_support::Rows(db_.SQLSelect("SELECT * FROM Chapters")).RecordCount(), 8);
@@ -258,10 +257,11 @@ class RefusedSelectTest : public RecordSetTest, public ::testing::WithParamInter
 TEST_P(RefusedSelectTest, RunsNothingAndKeepsTheError)
 {
     const QStringList before = RawDump(path_);
-    RecordSet rs = test_support::Rows(db_.SQLSelect(GetParam().sql, GetParam().values));
-    EXPECT_TRUE(rs.Error());
+    const db::Selected rs = db_.SQLSelect(GetParam().sql, GetParam().values);
+    EXPECT_TRUE(rs.Failed());
     EXPECT_FALSE(rs.ErrorMessage().isEmpty());
-    EXPECT_EQ(rs.RecordCount(), 0);
+    db::RecordSet unread;
+    EXPECT_FALSE(rs.Into(unread));
     EXPECT_EQ(RawDump(path_), before);
 }
 
