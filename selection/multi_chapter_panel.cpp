@@ -18,15 +18,18 @@ namespace selection {
 namespace {
 
 // Every chapter of the bank available, none chosen: each opening starts here.
+// Chapters that cannot be read leave the lists and the choice as they were.
 void LoadChapterLists(frmMain& w)
 {
+    const auto listed = chapters::ListedRows(w.ZelD);
+    if (!listed)
+        return;
     w.List11->DeleteAllRows();
     w.List12->DeleteAllRows();
-    if (const auto listed = chapters::ListedRows(w.ZelD))
-        for (const chapters::ChapterRow& chapter : *listed) {
-            w.List11->AddRow(chapter.Name());
-            w.List11->SetRowTag(w.List11->ListCount() - 1, chapter.RowId());
-        }
+    for (const chapters::ChapterRow& chapter : *listed) {
+        w.List11->AddRow(chapter.Name());
+        w.List11->SetRowTag(w.List11->ListCount() - 1, chapter.RowId());
+    }
     w.NZ = 0;
     w.txtCount2->SetText(QStringLiteral("0"));
 }
