@@ -27,6 +27,7 @@ const QString kBusy = "The question database is busy: another program is using";
 
 class RefusedReads : public ClickedRoads {
 public:
+    using ClickedRoads::Hub;
     using ClickedRoads::Modal;
 };
 
@@ -40,6 +41,8 @@ struct Case {
     Road act;     // the click or key that reads and then acts
     // The card's question once the lock is gone; nullptr: a test of one question.
     const char* afterwards;
+    // For a road of the hub: what the bank holds once it has worked.
+    const char* bankAfterwards = nullptr;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -52,6 +55,23 @@ void ChooseInPopUp(RefusedReads&, frmMain& w)
     user::Click(w.cmb1);
     user::Type("Beta");
     user::Key(Qt::Key_Return);
+}
+
+// Beta's row chosen on the hub, the operation's button, the destination typed.
+void PendingOnHub(RefusedReads& t, fw::PushButton* frmContents::*operation)
+{
+    frmContents& hub = t.Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
+    user::Click(hub.*operation);
+    ASSERT_TRUE(user::HasFocus(hub.txtRename));
+    user::Type("Alpha");
+}
+
+void CommitOnHub(RefusedReads& t)
+{
+    t.Modal().AnswerYes();
+    user::Click(t.Hub().cmdRename);
 }
 
 const Case kCases[] = {
@@ -91,7 +111,23 @@ const Case kCases[] = {
          user::Type("1");
      },
      [](RefusedReads&, frmMain& w) { user::Click(w.cmdCreate); }, nullptr},
+    {"Merge on the hub", [](RefusedReads& t, frmMain&) { PendingOnHub(t, &frmContents::cmdMerge); },
+     [](RefusedReads& t, frmMain&) { CommitOnHub(t); }, "Alpha question 1", "Alpha 6"},
+    {"Copy on the hub",
+     [](RefusedReads& t, frmMain&) {
+         PendingOnHub(t, &frmContents::cmdCopy);
+         t.Modal().AnswerYes(); // "Are you sure you want to copy ...", asked before anything is read
+     },
+     [](RefusedReads& t, frmMain&) { CommitOnHub(t); }, "Alpha question 1", "Alpha 6, Beta 2"},
 };
+
+QString ChapterCounts(db::Database& db)
+{
+    return test_support::Rows(db.SQLSelect("SELECT group_concat(n, ', ') FROM (SELECT Chapter || ' ' || COUNT(*) "
+                                           "AS n FROM Questions GROUP BY Chapter ORDER BY Chapter)"))
+        .IdxField(1)
+        .StringValue();
+}
 
 class RefusedRoad : public RefusedReads, public ::testing::WithParamInterface<Case> {};
 
@@ -132,6 +168,7 @@ TEST_P(RefusedRoad, IsToldWithinOneWaitChangesNothingAndWorksOnceTheLockIsGone)
         ASSERT_FALSE(Modal().MessageTexts().isEmpty()) << "the user is told";
         const QString told = Modal().MessageTexts().join("\n");
         EXPECT_TRUE(told.contains(kRefused) || told.contains(kBusy)) << told.toStdString();
+        EXPECT_FALSE(told.contains("Would you like me to create it")) << "no offer to create a chapter that exists";
         ASSERT_TRUE(fw::IsOpen<frmMain>()) << "the test goes on";
         EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "the card as it was";
         EXPECT_EQ(w.txtK->Text(), "Alpha");
@@ -145,13 +182,19 @@ TEST_P(RefusedRoad, IsToldWithinOneWaitChangesNothingAndWorksOnceTheLockIsGone)
               bank)
         << "nothing stored";
 
+    EXPECT_EQ(ChapterCounts(Db()), "Alpha 4, Beta 2");
+
     // The lock is gone: the same step works, on what the user left open (a
     // window given up on the busy prompt opened again).
     if (c.name == std::string("Random test of the chapter") && !fw::IsOpen<frmInput>()) {
         ASSERT_TRUE(user::Activate(w));
         ASSERT_NO_FATAL_FAILURE(c.prepare(*this, w));
     }
-    if (fw::IsOpen<frmInput>()) {
+    if (c.bankAfterwards) {
+        if (c.name == std::string("Copy on the hub"))
+            Modal().AnswerYes();
+        ASSERT_TRUE(user::Activate(Hub()));
+    } else if (fw::IsOpen<frmInput>()) {
         ASSERT_TRUE(user::Activate(fw::Win<frmInput>()));
     } else {
         ASSERT_TRUE(user::Activate(w));
@@ -164,6 +207,9 @@ TEST_P(RefusedRoad, IsToldWithinOneWaitChangesNothingAndWorksOnceTheLockIsGone)
     EXPECT_FALSE(Modal().MessageTexts().join("\n").contains(kRefused))
         << Modal().MessageTexts().join(" | ").toStdString();
     ASSERT_TRUE(fw::IsOpen<frmMain>());
+    if (c.bankAfterwards) {
+        EXPECT_EQ(ChapterCounts(Db()), c.bankAfterwards);
+    }
     if (c.afterwards)
         EXPECT_EQ(w.txtQuestion->Text(), c.afterwards);
     else
