@@ -71,6 +71,21 @@ TEST_F(Search, FindsTheTypedTextInTheQuestionOptionsAndNotesWithTheUsersWildcard
         EXPECT_EQ(test_support::Rows(selection::SelectContaining(w.ZelD, everything)).RecordCount(), 13) << everything;
 }
 
+// SQLite refuses a LIKE pattern over 50,000 bytes: a longer text is found as
+// it stands, never taken for no match.
+TEST_F(Search, ATextLongerThanALikePatternIsFound)
+{
+    frmMain& w = OpenTest("Alpha");
+    const QString longText = QString(30000, QChar(0x00E9)) + "tail"; // 60,004 bytes in UTF-8
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Memo = ? WHERE Question = 'Bob''s heart rate'", {longText}));
+    for (const QString& typed : {longText, longText.mid(1), longText.toUpper()}) {
+        db::RecordSet found = test_support::Rows(selection::SelectContaining(w.ZelD, typed));
+        ASSERT_EQ(found.RecordCount(), 1);
+        EXPECT_EQ(found.Field("Question").StringValue(), "Bob's heart rate");
+    }
+    EXPECT_EQ(test_support::Rows(selection::SelectContaining(w.ZelD, longText + "x")).RecordCount(), 0);
+}
+
 TEST_F(Search, ReturnLoadsTheMatchesOnTheFirstKeepingKeyAndCounters)
 {
     frmMain& w = OpenTest("Beta");
