@@ -5,7 +5,11 @@
 // do, the last session stays; once the lock is gone the same road works.
 #include "clicked_roads.h"
 
+#include "framework/dispatch.h"
 #include "framework/windows.h"
+#include "printcentre/frm_build.h"
+#include "studyaids/frm_nr.h"
+#include "studyaids/frm_review.h"
 #include "tests/support/database_files.h"
 #include "tests/support/db_failure_guard.h"
 
@@ -218,6 +222,67 @@ TEST_P(RefusedRoad, IsToldWithinOneWaitChangesNothingAndWorksOnceTheLockIsGone)
 
 INSTANTIATE_TEST_SUITE_P(Roads, RefusedRoad, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+// A window that opens its own connection asks Retry or Cancel while another
+// program holds the bank; Cancel gives up that window, nothing more: the
+// program runs on, the test beside it and the last session as they were.
+struct Opening {
+    const char* name;
+    std::function<void(RefusedReads&, frmMain&)> click;
+    std::function<bool()> open;
+};
+
+void PrintTo(const Opening& o, std::ostream* os)
+{
+    *os << o.name;
+}
+
+const Opening kOpenings[] = {
+    {"Printing centre", [](RefusedReads&, frmMain& w) { user::Click(w.cmdBuild); },
+     [] { return fw::IsOpen<frmBuild>(); }},
+    // The hub lays these buttons below its visible area: pressed, not clicked.
+    {"Chapter review", [](RefusedReads& t, frmMain&) { t.Hub().cmdReview->Push(); },
+     [] { return fw::IsOpen<frmReview>(); }},
+    {"Registry exam", [](RefusedReads& t, frmMain&) { t.Hub().cmdNR->Push(); }, [] { return fw::IsOpen<frmNR>(); }},
+};
+
+class CancelledOpening : public RefusedReads, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(CancelledOpening, GivesUpOnlyTheWindowBeingOpened)
+{
+    const Opening& o = GetParam();
+    frmMain& w = LoadChapterByHand("Alpha");
+    const QStringList session = {Setting("Chapter"), Setting("Total"), Setting("Correct"), Setting("Count")};
+    Modal().ClearRecord();
+    {
+        test_support::LockingProcess other(DatabasePath());
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        Modal().AnswerCancel();
+        o.click(*this, w);
+        ASSERT_FALSE(Modal().MessageTexts().isEmpty());
+        EXPECT_TRUE(Modal().MessageTexts().front().startsWith(kBusy)) << Modal().MessageTexts().front().toStdString();
+        EXPECT_EQ(Modal().MessageTexts().size(), 1) << Modal().MessageTexts().join(" | ").toStdString();
+        EXPECT_FALSE(fw::QuitRequested()) << "the program runs on";
+        EXPECT_FALSE(o.open());
+        ASSERT_TRUE(fw::IsOpen<frmMain>());
+        EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1");
+        EXPECT_TRUE(Hub().Visible() || w.Visible()) << "a window stays in front of the user";
+    }
+    EXPECT_EQ(QStringList({Setting("Chapter"), Setting("Total"), Setting("Correct"), Setting("Count")}), session);
+    ASSERT_TRUE(user::Activate(w));
+    o.click(*this, w);
+    EXPECT_TRUE(o.open()) << "opens once the lock is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CancelledOpening, ::testing::ValuesIn(kOpenings),
+                         [](const ::testing::TestParamInfo<Opening>& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p; ++p)
                                  if (std::isalnum(static_cast<unsigned char>(*p)))
