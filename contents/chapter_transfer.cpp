@@ -57,16 +57,15 @@ void frmContents::RenameChapter()
         cmdCancel->Push();
         return;
     }
+    // Not read: told, and the panel stays for Commit once more.
+    if (!CheckList())
+        return;
     txtRename->SetVisible(false);
     cmdRename->SetVisible(false);
     cmdNew->SetEnabled(true);
     cmdDelete->SetEnabled(true);
     cmdInput->SetEnabled(true);
 
-    if (!CheckList()) {
-        cmdCancel->Push();
-        return;
-    }
     if (!txtCheck->Text().isEmpty()) {
         // The look-up ignores case, so this is the same name in any capitals.
         fw::MsgBox(chapters::NameTakenMessage(txtCheck->Text()));

@@ -123,6 +123,27 @@ const Case kCases[] = {
          t.Modal().AnswerYes(); // "Are you sure you want to copy ...", asked before anything is read
      },
      [](RefusedReads& t, frmMain&) { CommitOnHub(t); }, "Alpha question 1", "Alpha 6, Beta 2"},
+    {"Rename on the hub",
+     [](RefusedReads& t, frmMain&) {
+         frmContents& hub = t.Hub();
+         ASSERT_TRUE(user::Activate(hub));
+         user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
+         user::Click(hub.cmdInput);
+         ASSERT_TRUE(user::HasFocus(hub.txtRename));
+         user::Type("Gamma");
+     },
+     [](RefusedReads& t, frmMain&) { CommitOnHub(t); }, "Alpha question 1", "Alpha 4, Gamma 2"},
+    {"Delete on the hub",
+     [](RefusedReads& t, frmMain&) {
+         frmContents& hub = t.Hub();
+         ASSERT_TRUE(user::Activate(hub));
+         user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
+     },
+     [](RefusedReads& t, frmMain&) {
+         t.Modal().AnswerYes();
+         user::Click(t.Hub().cmdDelete);
+     },
+     "Alpha question 1", "Alpha 4"},
 };
 
 QString ChapterCounts(db::Database& db)
