@@ -157,7 +157,8 @@ private:
 template <class T> class [[nodiscard]] Read {
 public:
     Read(T value) : value_(std::move(value)) {} // NOLINT(google-explicit-constructor)
-    Read(const Selected& refused) : refused_(refused) {} // NOLINT(google-explicit-constructor)
+    // Only from a select whose Into answered false.
+    Read(const Selected& refused) : refused_(refused) { Q_ASSERT(refused.Failed()); } // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] bool Into(T& value) const
     {
