@@ -85,10 +85,11 @@ QuestionTally TallyTheBank(db::Database& database)
 {
     QuestionTally t;
     // Texts come out of SQL as the file's bytes: a bank may be kept in UTF-16.
-    const db::RecordSet encoding = database.SQLSelect(QStringLiteral("PRAGMA encoding"));
-    if (encoding.Error() || encoding.AtEOF()) {
-        t.failureCode = encoding.Error() ? encoding.ErrorCode() : kGenericFailure;
-        t.failureMessage = encoding.ErrorMessage();
+    const db::Selected encodingRead = database.SQLSelect(QStringLiteral("PRAGMA encoding"));
+    db::RecordSet encoding;
+    if (!encodingRead.Into(encoding) || encoding.AtEOF()) {
+        t.failureCode = encodingRead.Failed() ? encodingRead.ErrorCode() : kGenericFailure;
+        t.failureMessage = encodingRead.ErrorMessage();
         return t;
     }
     const std::optional<QStringConverter::Encoding> textEncoding = TextEncoding(encoding.IdxField(1).StringValue());
@@ -105,16 +106,25 @@ QuestionTally TallyTheBank(db::Database& database)
     // comparison, and only rows that differ from the usual spellings are
     // converted to text. The texts travel hex-encoded, so no byte of
     // theirs can upset the JSON, and are decoded as record sets decode them.
-    const db::RecordSet tally = database.SQLSelect(QStringLiteral(
+    // Correct answers are counted from the rows (answered, not wrong), never
+    // as a difference that a bank older tools left could make negative.
+    const db::Selected selected = database.SQLSelect(QStringLiteral(
         "SELECT COUNT(*), "
         "COUNT(*) FILTER (WHERE Remember = 'R' OR Remember <> 'X' AND CAST(Remember AS TEXT) IN ('R', 'r')), "
         "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x'))), "
         "json_group_array(hex(CAST(Question AS TEXT))) "
-        "FILTER (WHERE X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x'))) "
+        "FILTER (WHERE X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x'))), "
+        "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x')) "
+        "AND NOT COALESCE(X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x')), 0)) "
         "FROM Questions"));
-    if (tally.Error() || tally.AtEOF()) {
-        t.failureCode = tally.Error() ? tally.ErrorCode() : kGenericFailure;
-        t.failureMessage = tally.ErrorMessage();
+    db::RecordSet tally;
+    if (!selected.Into(tally)) {
+        t.failureCode = selected.ErrorCode();
+        t.failureMessage = selected.ErrorMessage();
+        return t;
+    }
+    if (tally.AtEOF()) {
+        t.failureCode = kGenericFailure;
         return t;
     }
     QJsonParseError parsed;
@@ -131,7 +141,8 @@ QuestionTally TallyTheBank(db::Database& database)
                 .chapter = bank,
                 .incorrect = int(t.wrongQuestions.size()),
                 .unanswered = tally.IdxField(2).StringValue().toInt(),
-                .answered = tally.IdxField(3).StringValue().toInt()};
+                .answered = tally.IdxField(3).StringValue().toInt(),
+                .correct = tally.IdxField(5).StringValue().toInt()};
     return t;
 }
 
@@ -141,30 +152,32 @@ QuestionTally TallyRows(db::RecordSet& rows)
     const int remember = rows.FieldPosition(questions::Remember);
     const int question = rows.FieldPosition(questions::Question);
     QuestionTally t;
-    if (rows.Error()) {
-        t.failureCode = rows.ErrorCode();
-        t.failureMessage = rows.ErrorMessage();
-        return t;
-    }
     for (rows.MoveFirst(); !rows.AtEOF(); rows.MoveNext()) {
         ++t.counts.chapter;
-        if (IsMark(rows.IdxField(x).StringValue(), QLatin1Char('X')))
+        const bool wrong = IsMark(rows.IdxField(x).StringValue(), QLatin1Char('X'));
+        if (wrong)
             t.wrongQuestions.append(rows.IdxField(question).StringValue());
         const QString memory = rows.IdxField(remember).StringValue();
+        const bool answered = IsMark(memory, QLatin1Char('X'));
         t.counts.unanswered += IsMark(memory, QLatin1Char('R'));
-        t.counts.answered += IsMark(memory, QLatin1Char('X'));
+        t.counts.answered += answered;
+        t.counts.correct += answered && !wrong;
     }
     rows.MoveFirst();
     t.counts.incorrect = int(t.wrongQuestions.size());
     return t;
 }
 
-int CountAllQuestions(db::Database& database)
+db::Read<int> CountAllQuestions(db::Database& database)
 {
-    return FirstNumber(database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions")));
+    const db::Selected selected = database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions"));
+    db::RecordSet counted;
+    if (!selected.Into(counted))
+        return selected;
+    return FirstNumber(counted);
 }
 
-db::RecordSet SelectQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
+db::Selected SelectQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
                               const QString& value)
 {
     db::Values values;

@@ -35,13 +35,13 @@ struct QuestionTally {
 // table. Every cell counts as its text, as record sets read it, whatever
 // type it is stored as and whatever encoding the file keeps texts in.
 QuestionTally TallyTheBank(db::Database& database);
-// Of rows already read, all columns (a chapter's questions), the rows passed
-// once and left at their first; the bank's count stays 0.
+// Of rows read, all columns (a chapter's questions), the rows passed once
+// and left at their first; the bank's count stays 0.
 QuestionTally TallyRows(db::RecordSet& rows);
 // Every question of the bank.
-int CountAllQuestions(db::Database& database);
+db::Read<int> CountAllQuestions(db::Database& database);
 // The questions of the scope whose upper-cased column equals value.
-db::RecordSet SelectQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
-                              const QString& value);
+db::Selected SelectQuestions(db::Database& database, const QuestionScope& scope, const QString& column,
+                             const QString& value);
 
 } // namespace results

@@ -23,9 +23,9 @@ BankStatistics DescribeStatistics(const QString& chapterShown, bool wholeBank, c
     s.incorrect = Whole(counts.incorrect);
     s.unanswered = Whole(counts.unanswered);
     s.answered = Whole(counts.answered);
-    s.correct = Whole(counts.answered - counts.incorrect);
+    s.correct = Whole(counts.correct);
     if (counts.answered != 0)
-        s.percent = Whole(100.0 - (double(counts.incorrect) / double(counts.answered)) * 100.0);
+        s.percent = Whole(double(counts.correct) / double(counts.answered) * 100.0);
 
     const QString bank = Whole(counts.bank);
     const QString n = wholeBank ? bank : Whole(counts.chapter);

@@ -10,6 +10,7 @@ struct BankCounts {
     int incorrect = 0;  // answered wrongly last time
     int unanswered = 0; // never answered
     int answered = 0;   // answered at least once
+    int correct = 0;    // answered, and not wrongly last time: counted from the rows, never below 0
 };
 
 // The statistics as the hub shows them: the counts as text for its hidden
@@ -18,8 +19,8 @@ struct BankStatistics {
     QString incorrect;  // txtN
     QString unanswered; // txtUn
     QString answered;   // txtCC
-    QString correct;    // txtTC: answered minus incorrect, negative when more are marked wrong than answered
-    QString percent;    // txtXX: percent right of the answered; empty when none is answered
+    QString correct;    // txtTC: the answered questions not answered wrongly last time
+    QString percent;    // txtXX: percent of those among the answered; empty when none is answered
     QString text;       // staCount
 };
 

@@ -34,7 +34,7 @@ QString QuestionsNamed(const QString& name, const QString& own)
 // The Chapters rows a name means, with the name bound twice: those with it in
 // any capitals, the one spelt exactly first (a twin is another row), then the
 // oldest.
-db::RecordSet RowsOfName(db::Database& database, const QString& columns, const QString& name, const QString& limit)
+db::Selected RowsOfName(db::Database& database, const QString& columns, const QString& name, const QString& limit)
 {
     return database.SQLSelect(QStringLiteral("SELECT %1 FROM Chapters WHERE %2 ORDER BY Chapter <> ?, _rowid_%3")
                                   .arg(columns, SameInAnyCapitals(QStringLiteral("Chapter"), QStringLiteral("?")), limit),
@@ -77,34 +77,46 @@ bool ChapterRow::operator==(const ChapterRow& other) const
     return name_.toUpper() == other.name_.toUpper(); // as SQL's UPPER compares them
 }
 
-ChapterRow RowNamed(db::Database& database, const QString& name)
+db::Read<ChapterRow> RowNamed(db::Database& database, const QString& name)
 {
     if (name.compare(QStringLiteral("All"), Qt::CaseInsensitive) == 0)
         return ChapterRow::WholeBank();
-    const db::RecordSet found =
+    const db::Selected selected =
         RowsOfName(database, QStringLiteral("_rowid_ AS RowKey, Chapter"), name, QStringLiteral(" LIMIT 1"));
+    db::RecordSet found;
+    if (!selected.Into(found))
+        return selected;
     return found.AtEOF() ? ChapterRow::Unlisted(name) : ListedAt(found);
 }
 
-std::optional<ChapterRow> RowSpelled(db::Database& database, const QString& name)
+db::Read<std::optional<ChapterRow>> RowSpelled(db::Database& database, const QString& name)
 {
     // RowNamed puts a row spelt exactly before any in other capitals.
-    const ChapterRow named = RowNamed(database, name);
+    const db::Read<ChapterRow> read = RowNamed(database, name);
+    ChapterRow named;
+    if (!read.Into(named))
+        return read.Refused();
     if (named.IsWholeBank() || (named.IsListed() && named.Name() == name))
-        return named;
-    if (name.isEmpty() ||
-        !database.SQLSelect(QStringLiteral("SELECT 1 FROM Questions WHERE Chapter = ? LIMIT 1"), {name}).AtEOF())
-        return ChapterRow::Unlisted(name);
-    return std::nullopt;
+        return std::optional<ChapterRow>(named);
+    if (name.isEmpty())
+        return std::optional<ChapterRow>(ChapterRow::Unlisted(name));
+    const db::Selected selected =
+        database.SQLSelect(QStringLiteral("SELECT 1 FROM Questions WHERE Chapter = ? LIMIT 1"), {name});
+    db::RecordSet filed;
+    if (!selected.Into(filed))
+        return selected;
+    if (!filed.AtEOF())
+        return std::optional<ChapterRow>(ChapterRow::Unlisted(name));
+    return std::optional<ChapterRow>();
 }
 
 std::optional<std::vector<ChapterRow>> ListedRows(db::Database& database)
 {
     // Ordered: without it SQLite may read an index of the bank's own
     // (COLLATE NOCASE, say) and list the chapters in its order.
-    db::RecordSet rows =
-        database.SQLSelect(QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters ORDER BY _rowid_"));
-    if (rows.Error())
+    db::RecordSet rows;
+    if (!database.SQLSelect(QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters ORDER BY _rowid_"))
+             .Into(rows))
         return std::nullopt;
     std::vector<ChapterRow> listed;
     for (; !rows.AtEOF(); rows.MoveNext())
@@ -116,8 +128,8 @@ ChapterRow Refreshed(db::Database& database, const ChapterRow& chapter)
 {
     if (!chapter.IsListed())
         return chapter;
-    const db::RecordSet row = FindRow(database, chapter);
-    if (row.AtEOF())
+    db::RecordSet row;
+    if (!FindRow(database, chapter).Into(row) || row.AtEOF())
         return chapter;
     return ChapterRow::Listed(chapter.RowId(), row.Field(QStringLiteral("Chapter")).StringValue());
 }
@@ -129,32 +141,36 @@ Condition QuestionsOf(const ChapterRow& chapter)
     return chapter.IsListed() ? QuestionsOfRow(chapter.RowId()) : QuestionsOfRow(chapter.Name());
 }
 
-db::RecordSet SelectQuestions(db::Database& database, const QString& chapter)
+db::Selected SelectQuestions(db::Database& database, const QString& chapter)
 {
     const Condition questions = QuestionsOfRow(chapter);
     return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql, questions.values);
 }
 
-db::RecordSet SelectQuestions(db::Database& database, const ChapterRow& chapter)
+db::Selected SelectQuestions(db::Database& database, const ChapterRow& chapter)
 {
     const Condition questions = QuestionsOf(chapter);
     return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql, questions.values);
 }
 
-QStringList SpellingsOf(db::Database& database, const QString& name)
+db::Read<QStringList> SpellingsOf(db::Database& database, const QString& name)
 {
+    const db::Selected selected = FindRow(database, name);
+    db::RecordSet rows;
+    if (!selected.Into(rows))
+        return selected;
     QStringList spellings;
-    for (db::RecordSet rows = FindRow(database, name); !rows.AtEOF(); rows.MoveNext())
+    for (; !rows.AtEOF(); rows.MoveNext())
         spellings.append(rows.Field(QStringLiteral("Chapter")).StringValue());
     return spellings;
 }
 
-db::RecordSet FindRow(db::Database& database, const QString& chapter)
+db::Selected FindRow(db::Database& database, const QString& chapter)
 {
     return RowsOfName(database, QStringLiteral("*"), chapter, QString());
 }
 
-db::RecordSet FindRow(db::Database& database, const ChapterRow& chapter)
+db::Selected FindRow(db::Database& database, const ChapterRow& chapter)
 {
     return database.SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE _rowid_ = ?"),
                               {chapter.IsListed() ? chapter.RowId() : qint64(0)});

@@ -67,33 +67,34 @@ private:
 
 // The chapter a name chooses: the whole bank for "All" (any capitals), the
 // first row of exactly that name, else the first in other capitals, else the
-// name unlisted.
-ChapterRow RowNamed(db::Database& database, const QString& name);
+// name unlisted; the refused read when the rows could not be read.
+db::Read<ChapterRow> RowNamed(db::Database& database, const QString& name);
 // The chapter a stored name filed: the whole bank for "All" (any capitals),
 // the first row of exactly that name (a twin in other capitals is another
 // chapter), else the name unlisted when it is empty or questions are filed
-// under it exactly; none when that chapter is gone.
-std::optional<ChapterRow> RowSpelled(db::Database& database, const QString& name);
+// under it exactly; none when that chapter is gone; the refused read when
+// that could not be read.
+db::Read<std::optional<ChapterRow>> RowSpelled(db::Database& database, const QString& name);
 // Every Chapters row in table order, as the lists of chapters show them,
 // each known by its rowid (names may have twins); none when they cannot be
 // read.
 std::optional<std::vector<ChapterRow>> ListedRows(db::Database& database);
 
 // The chapter with the name its row has now (after a rename); a row that is
-// gone, and anything not listed, stays as it was.
+// gone or cannot be read, and anything not listed, stays as it was.
 ChapterRow Refreshed(db::Database& database, const ChapterRow& chapter);
 // The chapter's questions (every question for the whole bank).
 Condition QuestionsOf(const ChapterRow& chapter);
 
 // Every question of the chapter row, all columns, in table order.
-db::RecordSet SelectQuestions(db::Database& database, const QString& chapter);
-db::RecordSet SelectQuestions(db::Database& database, const ChapterRow& chapter);
+db::Selected SelectQuestions(db::Database& database, const QString& chapter);
+db::Selected SelectQuestions(db::Database& database, const ChapterRow& chapter);
 // The names of the Chapters rows that have `name` in any capitals, as stored.
-QStringList SpellingsOf(db::Database& database, const QString& name);
+db::Read<QStringList> SpellingsOf(db::Database& database, const QString& name);
 // The chapter's rows of table Chapters, those with its name in any capitals:
 // the one spelt exactly first, then the oldest. The first is the one used.
-db::RecordSet FindRow(db::Database& database, const QString& chapter);
+db::Selected FindRow(db::Database& database, const QString& chapter);
 // The row of a listed chapter, by its rowid (none for the rest).
-db::RecordSet FindRow(db::Database& database, const ChapterRow& chapter);
+db::Selected FindRow(db::Database& database, const ChapterRow& chapter);
 
 } // namespace chapters

@@ -21,15 +21,23 @@ results::QuestionTally TallyOf(frmContents& hub, const results::QuestionScope& s
         hub.GR = db::RecordSet();
         return results::TallyTheBank(hub.ZelD);
     }
-    hub.GR = chapters::SelectQuestions(hub.ZelD, scope.chapter);
-    results::QuestionTally tally = results::TallyRows(hub.GR);
-    if (tally.Failed())
+    auto notRead = [](const db::Selected& refused) {
+        results::QuestionTally tally;
+        tally.failureCode = refused.ErrorCode();
+        tally.failureMessage = refused.ErrorMessage();
         return tally;
-    tally.counts.bank = results::CountAllQuestions(hub.ZelD);
-    if (hub.ZelD.Error()) {
-        tally.failureCode = hub.ZelD.ErrorCode();
-        tally.failureMessage = hub.ZelD.ErrorMessage();
-    }
+    };
+    const db::Selected questions = chapters::SelectQuestions(hub.ZelD, scope.chapter);
+    db::RecordSet rows;
+    if (!questions.Into(rows))
+        return notRead(questions);
+    const db::Read<int> counted = results::CountAllQuestions(hub.ZelD);
+    int bank = 0;
+    if (!counted.Into(bank))
+        return notRead(counted.Refused());
+    hub.GR = rows;
+    results::QuestionTally tally = results::TallyRows(hub.GR);
+    tally.counts.bank = bank;
     return tally;
 }
 

@@ -1,6 +1,7 @@
 // Choosing a chapter, or the whole bank, in the hub.
 #include "contents/frm_contents.h"
 
+#include "desktop/read_or_tell.h"
 #include "framework/cursor.h"
 #include "framework/text.h"
 
@@ -25,26 +26,31 @@ int RowShowing(const fw::Listbox& list, const QString& chapter)
 
 void frmContents::ChooseChapter(const QString& chapter)
 {
+    const int row = chapter.isEmpty() ? -1 : RowShowing(*List1, chapter);
+    // A choice whose row cannot be read is told and not made: it would be a
+    // chapter without a row, whose test records no high score.
+    chapters::ChapterRow chosen;
+    if (!desktop::ReadOrTell(RowOfChoice(chapter, row), chosen, QStringLiteral("The chapter ") + chapter))
+        return;
     txtK->SetText(chapter);
     txtChapter->SetText(chapter);
     cmdLoadChapter->SetEnabled(!fw::Same(chapter, QStringLiteral("All")));
-    const int row = chapter.isEmpty() ? -1 : RowShowing(*List1, chapter);
     if (row != List1->ListIndex()) {
         followingChoice_ = true;
         List1->SetListIndex(row);
         followingChoice_ = false;
     }
-    chosen_ = RowOfChoice(chapter);
+    chosen_ = chosen;
     // A new chapter's name being typed, or a rename, merge or copy waiting
     // for its Commit, keeps the panel's source as it is.
     if (cmdNew->Enabled())
         txtNewChapter->SetText(List1->Text());
 }
 
-chapters::ChapterRow frmContents::RowOfChoice(const QString& chosen)
+db::Read<chapters::ChapterRow> frmContents::RowOfChoice(const QString& chosen, int listRow)
 {
-    const QVariant row = List1->ListIndex() >= 0 ? List1->RowTag(List1->ListIndex()) : QVariant();
-    if (!fw::Same(chosen, QStringLiteral("All")) && row.isValid() && List1->Text() == chosen)
+    const QVariant row = listRow >= 0 ? List1->RowTag(listRow) : QVariant();
+    if (!fw::Same(chosen, QStringLiteral("All")) && row.isValid() && List1->List(listRow) == chosen)
         return chapters::ChapterRow::Listed(row.toLongLong(), chosen);
     return chapters::RowNamed(ZelD, chosen);
 }

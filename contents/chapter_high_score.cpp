@@ -8,9 +8,8 @@ void frmContents::GetLastScore()
     // The chosen row's own, beside a twin in other capitals. No row (the
     // whole bank, or a chapter renamed or deleted since it was chosen) shows
     // no high score.
-    rs = chapters::FindRow(ZelD, ChosenChapter());
     // Not read (another program holds the file): the score shown stays.
-    if (rs.Error())
+    if (!chapters::FindRow(ZelD, ChosenChapter()).Into(rs))
         return;
     txtLastScore->SetText(rs.Field(QStringLiteral("Line")).StringValue());
     const bool hasScore = !txtLastScore->Text().isEmpty();

@@ -7,6 +7,7 @@
 #include "db/not_saved.h"
 #include "db/question_columns.h"
 #include "db/transaction.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
@@ -22,7 +23,7 @@ namespace {
 // questions. Its answers, marks, high score and session go to those rows by
 // rowid, and SQLite gives the next rows added the ids of the last ones
 // deleted: once deleted, the test's writes would land on strangers.
-bool OpenTestHolds(db::Database& database, qint64 row, const QString& chapter)
+db::Read<bool> OpenTestHolds(db::Database& database, qint64 row, const QString& chapter)
 {
     if (!fw::IsOpen<frmMain>())
         return false;
@@ -34,9 +35,12 @@ bool OpenTestHolds(db::Database& database, qint64 row, const QString& chapter)
     for (db::RowsCopy loaded = test.Questions().Duplicate(); !loaded.AtEOF(); loaded.MoveNext())
         held.insert(test_queries::QuestionKey(loaded));
     const chapters::Condition questions = chapters::QuestionsOfRow(chapter);
-    for (db::RecordSet own = database.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + questions.sql,
-                                                questions.values);
-         !own.AtEOF(); own.MoveNext()) {
+    const db::Selected selected =
+        database.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + questions.sql, questions.values);
+    db::RecordSet own;
+    if (!selected.Into(own))
+        return selected;
+    for (; !own.AtEOF(); own.MoveNext()) {
         if (held.contains(own.Field(questions::ID).StringValue()))
             return true;
     }
@@ -80,7 +84,9 @@ void frmContents::cmdSave_Action()
         txtNewChapter->SetFocus();
         return;
     }
-    const db::RecordSet twin = chapters::FindRow(ZelD, name);
+    db::RecordSet twin;
+    if (!desktop::ReadOrTell(chapters::FindRow(ZelD, name), twin, QStringLiteral("The chapters")))
+        return;
     if (!twin.AtEOF()) {
         fw::MsgBox(chapters::NameTakenMessage(twin.Field(QStringLiteral("Chapter")).StringValue()));
         txtNewChapter->SetFocus();
@@ -90,16 +96,21 @@ void frmContents::cmdSave_Action()
         fw::MsgBox(db::NotSavedMessage(ZelD));
         return;
     }
-    List1->AddRow(name);
-    List1->SetRowTag(List1->ListCount() - 1,
-                     ZelD.SQLSelect(QStringLiteral("SELECT last_insert_rowid() AS RowKey"))
-                         .Field(QStringLiteral("RowKey"))
-                         .StringValue()
-                         .toLongLong());
+    // The row just added is listed by its rowid, read back at once; when that
+    // is refused the list is read again.
+    db::RecordSet added;
+    if (ZelD.SQLSelect(QStringLiteral("SELECT last_insert_rowid() AS RowKey")).Into(added)) {
+        List1->AddRow(name);
+        List1->SetRowTag(List1->ListCount() - 1, added.Field(QStringLiteral("RowKey")).StringValue().toLongLong());
+    } else {
+        LoadList();
+    }
     // A choice no row had (the last session's chapter, deleted since) stands
     // for the row added under its name.
-    if (!chosen_.IsWholeBank() && !chosen_.IsListed())
-        chosen_ = RowOfChoice(chosen_.Name());
+    chapters::ChapterRow addedRow;
+    if (!chosen_.IsWholeBank() && !chosen_.IsListed() &&
+        RowOfChoice(chosen_.Name(), List1->ListIndex()).Into(addedRow))
+        chosen_ = addedRow;
     cmdSave->SetEnabled(false);
     cmdNew->SetEnabled(true);
     cmdDelete->SetEnabled(true);
@@ -115,7 +126,10 @@ void frmContents::cmdDelete_Action()
     }
     const QString chapter = txtK->Text();
     const qint64 row = tag.toLongLong();
-    if (OpenTestHolds(ZelD, row, chapter)) {
+    bool held = true;
+    if (!desktop::ReadOrTell(OpenTestHolds(ZelD, row, chapter), held, QStringLiteral("The chapter's questions")))
+        return;
+    if (held) {
         fw::MsgBox(QStringLiteral("Chapter ") + chapter +
                    QStringLiteral(" is in use by the open test. Please exit the test before deleting it."));
         return;
@@ -198,9 +212,12 @@ void frmContents::LoadList()
 }
 
 // The destination as stored, in its own capitals; empty when there is none.
-void frmContents::CheckList()
+bool frmContents::CheckList()
 {
-    db::RecordSet found = chapters::FindRow(ZelD, DestinationChapter());
+    db::RecordSet found;
+    if (!desktop::ReadOrTell(chapters::FindRow(ZelD, DestinationChapter()), found, QStringLiteral("The chapters")))
+        return false;
     txtCheck->SetText(found.Field(QStringLiteral("Chapter")).StringValue());
+    return true;
 }
 

@@ -1,6 +1,7 @@
 #include "contents/chapter_name_taken.h"
 
 #include "chapters/chapter_queries.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 
 namespace chapters {
@@ -13,7 +14,10 @@ QString NameTakenMessage(const QString& storedName)
 
 QString LandingChapter(db::Database& database, const QString& destination)
 {
-    return LandingChapter(SpellingsOf(database, destination), destination);
+    QStringList spellings;
+    if (!desktop::ReadOrTell(SpellingsOf(database, destination), spellings, QStringLiteral("The chapters")))
+        return QString();
+    return LandingChapter(spellings, destination);
 }
 
 QString LandingChapter(const QStringList& spellings, const QString& destination)

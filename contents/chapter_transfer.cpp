@@ -57,13 +57,15 @@ void frmContents::RenameChapter()
         cmdCancel->Push();
         return;
     }
+    // Not read: told, and the panel stays for Commit once more.
+    if (!CheckList())
+        return;
     txtRename->SetVisible(false);
     cmdRename->SetVisible(false);
     cmdNew->SetEnabled(true);
     cmdDelete->SetEnabled(true);
     cmdInput->SetEnabled(true);
 
-    CheckList();
     if (!txtCheck->Text().isEmpty()) {
         // The look-up ignores case, so this is the same name in any capitals.
         fw::MsgBox(chapters::NameTakenMessage(txtCheck->Text()));
@@ -102,7 +104,9 @@ void frmContents::MergeChapter()
         txtRename->SetFocus();
         return;
     }
-    CheckList();
+    // A destination not read is no destination missing: told, nothing offered.
+    if (!CheckList())
+        return;
     if (txtCheck->Text().isEmpty() && fw::AskYesNo(OfferToCreate(destination))) {
         CreateDestination(cmdMerge);
         return;
@@ -143,7 +147,8 @@ void frmContents::CallCopy()
         txtRename->SetFocus();
         return;
     }
-    CheckList();
+    if (!CheckList())
+        return;
     if (txtCheck->Text().isEmpty()) {
         if (fw::AskYesNo(OfferToCreate(destination)))
             CreateDestination(cmdCopy);
@@ -177,8 +182,7 @@ void frmContents::CreateDestination(fw::PushButton* operation)
     cmdNew->Push();
     txtNewChapter->SetText(destination);
     cmdSave->Push();
-    CheckList();
-    if (txtCheck->Text().isEmpty()) {
+    if (!CheckList() || txtCheck->Text().isEmpty()) {
         // Save refused the name or could not store it, and has said why.
         txtNewChapter->SetText(source);
         cmdSave->SetEnabled(false);

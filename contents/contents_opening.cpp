@@ -58,8 +58,10 @@ void frmContents::Event_Open()
 
 void frmContents::CallSettings2()
 {
-    rs = ZelD.SQLSelect(QStringLiteral("select * from Recall"));
-    rs.MoveFirst();
+    // Not read: Screen keeps its value; the statistics, read at the opening
+    // too, tell why.
+    if (!ZelD.SQLSelect(QStringLiteral("select * from Recall")).Into(rs))
+        return;
     Screen = rs.Field(QStringLiteral("Count")).StringValue();
 }
 

@@ -61,7 +61,8 @@ public:
     // Chapter management: refill the chapter list, look the destination up,
     // copy a chapter's questions, and a notice nothing shows.
     void LoadList();
-    void CheckList();
+    // txtCheck := the destination as stored; false, told, when not read.
+    bool CheckList();
     void CallCopy();
     // Every end of the program the user asks for on the hub: a test open
     // beside it leaves first through its way out, its session stored as
@@ -91,7 +92,7 @@ private:
     void StoreWindowMode(const QString& mode);
     void EnableWindowModeItems();
     // The row a chosen name stands for (ChosenChapter), by the list as it is now.
-    chapters::ChapterRow RowOfChoice(const QString& chosen);
+    db::Read<chapters::ChapterRow> RowOfChoice(const QString& chosen, int listRow);
     // Chapter management.
     bool SourceChapterAgreed() const;
     QString DestinationChapter() const;

@@ -23,11 +23,15 @@ const QColor kGray(120, 125, 129);
 // told so, and false is returned.
 bool StoreSkin(db::Database& connection, const QString& skin)
 {
-    db::RecordSet row = settings_row::Select(connection);
+    const db::Selected selected = settings_row::Select(connection);
+    db::RecordSet row;
+    if (!selected.Into(row)) {
+        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        return false;
+    }
     if (row.AtEOF()) {
         // The installed bank always holds the row; without it nothing can keep the choice.
-        fw::MsgBox(row.Error() ? db::NotSavedMessage(row.ErrorCode(), row.ErrorMessage())
-                               : db::NotSavedMessage(0, QStringLiteral("the database has no settings row")));
+        fw::MsgBox(db::NotSavedMessage(0, QStringLiteral("the database has no settings row")));
         return false;
     }
     settings_row::Write write(row, settings_row::Writer::SkinChoice);

@@ -7,13 +7,14 @@
 void frmContents::GetScore()
 {
     // Named columns; Count and User are quoted as SQL words.
-    db::RecordSet settings = ZelD.SQLSelect(QStringLiteral(
-        "select \"Correct\", \"Incorrect\", \"Score\", \"Count\", \"Total\", \"Chapter\", \"balloon\", \"Date1\", "
-        "\"Time1\", \"skin\", \"First\", \"User\" from Settings1"));
+    db::RecordSet settings;
     // A session that could not be read (another program holds the file) is
     // not shown as an empty one: the panel, the chosen chapter and what the
     // reports use stay as they were; the statistics, read next, tell why.
-    if (settings.Error())
+    if (!ZelD.SQLSelect(QStringLiteral("select \"Correct\", \"Incorrect\", \"Score\", \"Count\", \"Total\", "
+                                       "\"Chapter\", \"balloon\", \"Date1\", \"Time1\", \"skin\", \"First\", "
+                                       "\"User\" from Settings1"))
+             .Into(settings))
         return;
     auto column = [&settings](const char* name) { return settings.Field(QString::fromLatin1(name)).StringValue(); };
 

@@ -4,6 +4,7 @@
 // feature's folder.
 #include "contents/frm_contents.h"
 
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
@@ -69,7 +70,10 @@ void frmContents::cmdLoadAll_Action()
     ChooseChapter(QStringLiteral("All"));
     cmdGet->Push();
     // Only an empty bank is refused; a bank with every question answered loads.
-    if (ZelD.SQLSelect(QStringLiteral("select ID from Questions limit 1")).AtEOF()) {
+    db::RecordSet any;
+    if (!desktop::ReadOrTell(ZelD.SQLSelect(QStringLiteral("select ID from Questions limit 1")), any))
+        return;
+    if (any.AtEOF()) {
         fw::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have created a "
                                   "chapter and have added questions."));
         return;

@@ -18,7 +18,10 @@ const QString kCount = QStringLiteral("Count");
 // The database comes with the mode row; a bank without it reads as "Normal".
 QString frmContents::StoredWindowMode()
 {
-    db::RecordSet recall = ZelD.SQLSelect(QStringLiteral("select * from Recall"));
+    // Not read: the mode shown stays (the statistics tell why).
+    db::RecordSet recall;
+    if (!ZelD.SQLSelect(QStringLiteral("select * from Recall")).Into(recall))
+        return txtDetect->Text().isEmpty() ? QStringLiteral("Normal") : txtDetect->Text();
     if (recall.AtEOF())
         return QStringLiteral("Normal");
     return recall.Field(kCount).StringValue();
@@ -26,8 +29,11 @@ QString frmContents::StoredWindowMode()
 
 void frmContents::StoreWindowMode(const QString& mode)
 {
-    db::RecordSet recall = ZelD.SQLSelect(QStringLiteral("select * from Recall"));
-    if (recall.AtEOF()) {
+    db::RecordSet recall;
+    const db::Selected selected = ZelD.SQLSelect(QStringLiteral("select * from Recall"));
+    if (!selected.Into(recall)) {
+        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+    } else if (recall.AtEOF()) {
         // Nothing to store it in: the mode holds until the hub is closed.
         txtDetect->SetText(mode);
     } else {

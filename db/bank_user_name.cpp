@@ -29,8 +29,10 @@ NamingResult NameBankUser(const QString& path, const UserNameChange& change)
             return false;
         // The installed bank always has its settings row; a bank without one
         // has nowhere to keep the names.
-        const RecordSet changed = bank.SQLSelect(QStringLiteral("SELECT changes() AS n"));
-        settingsRow = !bank.Error() && changed.RecordCount() == 1 &&
+        RecordSet changed;
+        if (!bank.SQLSelect(QStringLiteral("SELECT changes() AS n")).Into(changed))
+            return false;
+        settingsRow = changed.RecordCount() == 1 &&
             changed.Field(QStringLiteral("n")).StringValue() != QLatin1String("0");
         return settingsRow;
     });

@@ -77,9 +77,15 @@ void Database::SetBusyTimeout(int milliseconds)
     connection_->SetBusyTimeout(milliseconds);
 }
 
-RecordSet Database::SQLSelect(const QString& sql, const Values& values)
+bool FitsLikePattern(const QString& pattern)
 {
-    return RecordSet::Select(connection_, sql, values);
+    constexpr qsizetype kLikePatternLimitBytes = 50000;
+    return pattern.toUtf8().size() <= kLikePatternLimitBytes;
+}
+
+Selected Database::SQLSelect(const QString& sql, const Values& values)
+{
+    return Selected(RecordSet::Select(connection_, sql, values));
 }
 
 bool Database::SQLExecute(const QString& sql, const Values& values)

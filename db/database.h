@@ -15,6 +15,10 @@ namespace detail {
 class Connection;
 }
 
+// Whether SQLite takes `pattern` for LIKE: it refuses one longer than
+// 50,000 bytes (its LIKE pattern limit) as "too complex".
+bool FitsLikePattern(const QString& pattern);
+
 // Column name and value pairs for InsertRecord.
 using ColumnValues = std::vector<std::pair<QString, Value>>;
 
@@ -51,8 +55,8 @@ public:
     // the user operation waits no more (db/lock_wait.h).
     void SetBusyTimeout(int milliseconds);
 
-    // Runs a statement that reads; a failure gives an empty set with the error.
-    RecordSet SQLSelect(const QString& sql, const Values& values = {});
+    // Runs a statement that reads: its rows, or why it failed (db::Selected).
+    Selected SQLSelect(const QString& sql, const Values& values = {});
     // Runs one statement that changes rows (or the schema), to its end.
     bool SQLExecute(const QString& sql, const Values& values = {});
     // Inserts one row into table, setting only the named columns; the table

@@ -59,4 +59,9 @@ QString NotReadMessage(const QString& what, const Database& database)
     return NotReadMessage(what, database.ErrorCode(), database.ErrorMessage());
 }
 
+QString NotReadMessage(const QString& what, const Selected& refused)
+{
+    return NotReadMessage(what, refused.ErrorCode(), refused.ErrorMessage());
+}
+
 } // namespace db

@@ -4,6 +4,7 @@
 namespace db {
 
 class Database;
+class Selected;
 
 // The one plain message a window shows when a change could not be written:
 // that it was not saved, and why, from the SQLite code of the failure.
@@ -15,5 +16,6 @@ QString NotSavedMessage(const Database& database);
 // subject, as in "The statistics") could not be read, and why.
 QString NotReadMessage(const QString& what, int code, const QString& detail);
 QString NotReadMessage(const QString& what, const Database& database);
+QString NotReadMessage(const QString& what, const Selected& refused);
 
 } // namespace db

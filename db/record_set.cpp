@@ -441,10 +441,8 @@ QString Field::Name() const
 QString Field::StringValue() const
 {
     if (column_ < 0) {
-        // A set without columns (made empty, or whose select failed and was
-        // reported) has no row to read. Not the set's error: a read changes
-        // nothing, and the caller's check of the select must not see it.
-        if (set_->names.isEmpty())
+        // A default-made set has no row to read, as a set past its end.
+        if (set_->names.isEmpty() && !set_->HasCurrentRow())
             return QString();
         ErrorState missing;
         missing.Set(SQLITE_MISUSE,
@@ -483,6 +481,29 @@ void Field::SetStringValue(const QString& text)
         }
     }
     set_->assigned.emplace_back(column_, text);
+}
+
+bool Selected::Into(RecordSet& rows) const
+{
+    if (Failed())
+        return false;
+    rows = rows_;
+    return true;
+}
+
+bool Selected::Failed() const
+{
+    return rows_.Error();
+}
+
+int Selected::ErrorCode() const
+{
+    return rows_.ErrorCode();
+}
+
+QString Selected::ErrorMessage() const
+{
+    return rows_.ErrorMessage();
 }
 
 } // namespace db

@@ -6,7 +6,9 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace db {
 
@@ -28,11 +30,11 @@ concept ColumnName = requires(const C& column) {
 
 // One column of a record set's current row, reached by RecordSet::Field or
 // IdxField. Reading gives the row's text ("" for NULL and where there is no
-// current row). Reading a column the set does not have is the program's
-// fault: it is reported as a failure of the layer (db/failure_hook.h) and
-// reads as "" (a set without any column, made empty or failed, reads ""
-// unreported). Setting is allowed only between Edit and Update and is
-// written by Update.
+// current row, as in a default-made set). Reading a column the set does not
+// have is the program's fault: it is reported as a failure of the layer
+// (db/failure_hook.h) and reads as "". A select that failed gives no set to
+// read (db::Selected). Setting is allowed only between Edit and Update and
+// is written by Update.
 class Field {
 public:
     QString Name() const;
@@ -52,8 +54,9 @@ private:
 // holds no statement open. It stands on its first row.
 //
 // A RecordSet is a handle: copies share the rows and the cursor, like the
-// reference-counted record sets the windows pass around. A default-made or
-// failed set is an empty set, never a null; its error stays readable.
+// reference-counted record sets the windows pass around. A default-made set
+// is an empty set, never a null. A select's rows come only through
+// db::Selected, once its failure has been looked at.
 //
 // Rows can be changed (Edit/Update, DeleteRecord) when the select reads
 // plain columns of a single table; for anything else (joins, DISTINCT,
@@ -111,19 +114,66 @@ public:
     // default-made set has no rows to change and goes with any.
     bool WritesThrough(const Database& database) const;
 
-    // The outcome of the select or of the last change through this set.
+    // The outcome of the last change through this set.
     bool Error() const;
     int ErrorCode() const;
     QString ErrorMessage() const;
 
 private:
     friend class Database;
+    friend class Selected;
     db::Field FieldNamed(QLatin1StringView name) const;
     int PositionNamed(QLatin1StringView name) const;
     static RecordSet Select(const std::shared_ptr<detail::Connection>& connection, const QString& sql,
                             const Values& values);
 
     std::shared_ptr<detail::RecordSetData> d_;
+};
+
+// What a select answers: its rows, or why SQLite refused them (another
+// program's lock, a pattern too long ...). The rows come out only through
+// Into, whose answer the compiler makes the caller use (unused-result is an
+// error in this program): a refused read cannot pass for an empty set.
+class [[nodiscard]] Selected {
+public:
+    // True, with the rows in `rows` standing on their first; false, `rows`
+    // untouched, when the select failed: the caller tells it
+    // (db::NotReadMessage) and acts on nothing.
+    [[nodiscard]] bool Into(RecordSet& rows) const;
+    bool Failed() const;
+    int ErrorCode() const;
+    QString ErrorMessage() const;
+
+private:
+    friend class Database;
+    explicit Selected(RecordSet rows) : rows_(std::move(rows)) {}
+
+    RecordSet rows_;
+};
+
+// A value worked out from what the bank holds (a chapter's row, a count), or
+// the select that was refused on the way: like Selected, the value comes out
+// only through Into, whose answer the caller must use.
+template <class T> class [[nodiscard]] Read {
+public:
+    Read(T value) : value_(std::move(value)) {} // NOLINT(google-explicit-constructor)
+    // Only from a select whose Into answered false.
+    Read(const Selected& refused) : refused_(refused) { Q_ASSERT(refused.Failed()); } // NOLINT(google-explicit-constructor)
+
+    [[nodiscard]] bool Into(T& value) const
+    {
+        if (refused_)
+            return false;
+        value = *value_;
+        return true;
+    }
+    bool Failed() const { return refused_.has_value(); }
+    // The refused select; only when Failed.
+    const Selected& Refused() const { return *refused_; }
+
+private:
+    std::optional<T> value_;
+    std::optional<Selected> refused_;
 };
 
 } // namespace db

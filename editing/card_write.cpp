@@ -89,7 +89,9 @@ CardWrite StoreCardChanges(frmMain& w, const CardColumns& columns)
     // A saved session's copy and the question it was copied from take the change together.
     db::RecordSet question;
     if (!HoldsQuestionRows(w.Questions())) {
-        question = SelectQuestionOfCopy(w.ZelD, w.Questions());
+        // Not read: nothing is written, and the failure is told as not saved.
+        if (!SelectQuestionOfCopy(w.ZelD, w.Questions()).Into(question))
+            return result;
         result.questionGone = !card::HasCurrentRow(question);
     }
     if (changed.empty()) {

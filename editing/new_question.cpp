@@ -5,6 +5,7 @@
 
 #include "db/not_saved.h"
 #include "db/question_keys.h"
+#include "desktop/read_or_tell.h"
 #include "editing/edit_lock.h"
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
@@ -24,6 +25,12 @@ QString Number(int n)
 
 void NewQuestion(frmMain& w)
 {
+    // Numbered after every question of its chapter and of the bank as stored,
+    // not after the loaded set: a drill or a filter holds only some of them.
+    // Not read: told, and the card stays as it was.
+    NewNumbers numbers;
+    if (!desktop::ReadOrTell(NumbersForNewQuestion(w.ZelD, w.txtChapter->Text()), numbers, QStringLiteral("The counts")))
+        return;
     w.lblState->SetText(kNew);
     w.cmdTeach->SetVisible(false);
     w.cmdTeach2->SetVisible(false);
@@ -46,10 +53,7 @@ void NewQuestion(frmMain& w)
     w.txtNotes->SetText(w.txtTemp->Text());
     w.txtAnswer->SetVisible(true);
 
-    // Numbered after every question of its chapter and of the bank as stored,
-    // not after the loaded set: a drill or a filter holds only some of them.
     w.SetLoadedCount(w.Questions().RecordCount());
-    const NewNumbers numbers = NumbersForNewQuestion(w.ZelD, w.txtChapter->Text());
     w.txtQNUM->SetText(Number(numbers.inChapter));
     w.SetBankCount(numbers.bankCount);
     w.txtCall->SetText(Number(numbers.inBank));
@@ -72,7 +76,11 @@ bool SaveNewQuestion(frmMain& w)
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return false;
     }
-    const QString key = LastInsertedKey(w.ZelD);
+    // Read within the insert's own write: a refusal leaves the row to be
+    // found by its number.
+    QString key;
+    if (!LastInsertedKey(w.ZelD).Into(key))
+        key.clear();
     w.ZelD.Commit();
 
     w.txtTemp->SetText(w.txtNotes->Text());
@@ -80,7 +88,9 @@ bool SaveNewQuestion(frmMain& w)
     w.cmdTeach->SetVisible(true);
     w.cmdSpell->SetVisible(true);
 
-    w.SetBankCount(BankCount(w.ZelD));
+    int bank = 0;
+    if (desktop::ReadOrTell(BankCount(w.ZelD), bank, QStringLiteral("The counts")))
+        w.SetBankCount(bank);
 
     w.cmdNew->SetEnabled(true);
     w.cmdSave->SetVisible(false);

@@ -42,17 +42,25 @@ bool HoldsQuestionRows(db::RowsView set)
     return !test_queries::HoldsSessionCopies(set);
 }
 
-db::RecordSet SelectQuestionOfCopy(db::Database& database, db::RowsView copy)
+db::Read<db::RecordSet> SelectQuestionOfCopy(db::Database& database, db::RowsView copy)
 {
     const QString key = test_queries::QuestionKey(copy);
-    if (!key.isEmpty())
-        return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});
+    db::RecordSet found;
+    if (!key.isEmpty()) {
+        const db::Selected byKey = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});
+        if (!byKey.Into(found))
+            return byKey;
+        return found;
+    }
     // The bank number names one question: New and the copy panel never repeat it.
     const QString call = copy.Text(questions::Call);
     if (call.isEmpty())
         return db::RecordSet();
-    db::RecordSet byCall = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Call = ? LIMIT 2"), {call});
-    return byCall.RecordCount() == 1 ? byCall : db::RecordSet();
+    const db::Selected byCall =
+        database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Call = ? LIMIT 2"), {call});
+    if (!byCall.Into(found))
+        return byCall;
+    return found.RecordCount() == 1 ? found : db::RecordSet();
 }
 
 int PositionOfRow(db::RowsView set, const QString& key, const QString& number)
@@ -68,16 +76,19 @@ int PositionOfRow(db::RowsView set, const QString& key, const QString& number)
     return byNumber;
 }
 
-NewNumbers NumbersForNewQuestion(db::Database& database, const QString& chapter)
+db::Read<NewNumbers> NumbersForNewQuestion(db::Database& database, const QString& chapter)
 {
     // Only plain numbers count: a Call of other text is no number to follow.
     // The new question's chapter as written names its row, beside a twin too.
     const chapters::Condition ofChapter = chapters::QuestionsOfRow(chapter);
-    db::RecordSet counts = database.SQLSelect(
+    const db::Selected counted = database.SQLSelect(
         QStringLiteral("SELECT COUNT(*), TOTAL(") + ofChapter.sql +
             QStringLiteral("), MAX(CASE WHEN Call <> '' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END) "
                            "FROM Questions"),
         ofChapter.values);
+    db::RecordSet counts;
+    if (!counted.Into(counts))
+        return counted;
     auto number = [&counts](int column) { return fw::ToInt32(fw::Val(counts.IdxField(column).StringValue())); };
     NewNumbers numbers;
     numbers.bankCount = number(1);
@@ -86,15 +97,31 @@ NewNumbers NumbersForNewQuestion(db::Database& database, const QString& chapter)
     return numbers;
 }
 
-int BankCount(db::Database& database)
+namespace {
+
+// The first column of the one row a select answers.
+db::Read<QString> FirstCell(const db::Selected& selected)
 {
-    return fw::ToInt32(
-        fw::Val(database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions")).IdxField(1).StringValue()));
+    db::RecordSet row;
+    if (!selected.Into(row))
+        return selected;
+    return row.IdxField(1).StringValue();
 }
 
-QString LastInsertedKey(db::Database& database)
+} // namespace
+
+db::Read<int> BankCount(db::Database& database)
 {
-    return database.SQLSelect(QStringLiteral("SELECT last_insert_rowid()")).IdxField(1).StringValue();
+    const db::Read<QString> read = FirstCell(database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions")));
+    QString count;
+    if (!read.Into(count))
+        return read.Refused();
+    return fw::ToInt32(fw::Val(count));
+}
+
+db::Read<QString> LastInsertedKey(db::Database& database)
+{
+    return FirstCell(database.SQLSelect(QStringLiteral("SELECT last_insert_rowid()")));
 }
 
 } // namespace editing

@@ -33,8 +33,9 @@ QString RowKey(db::RowsView set);
 bool HoldsQuestionRows(db::RowsView set);
 // The row of Questions that the current copy of a saved session was made
 // from: by the key the copy keeps, or by its bank number for a copy saved
-// without one. An empty set when the question is gone.
-db::RecordSet SelectQuestionOfCopy(db::Database& database, db::RowsView copy);
+// without one. An empty set when the question is gone; the refused read when
+// that cannot be read.
+db::Read<db::RecordSet> SelectQuestionOfCopy(db::Database& database, db::RowsView copy);
 // The 1-based position of the row with that key, or of the first row whose
 // QNUM is `number` when no row has the key (an empty key or number is not
 // looked for); 0 when neither is there.
@@ -49,11 +50,11 @@ struct NewNumbers {
     int inBank = 1;
     int bankCount = 0;
 };
-NewNumbers NumbersForNewQuestion(db::Database& database, const QString& chapter);
+db::Read<NewNumbers> NumbersForNewQuestion(db::Database& database, const QString& chapter);
 // The number of questions in the bank, counted without reading them.
-int BankCount(db::Database& database);
+db::Read<int> BankCount(db::Database& database);
 
 // The key of the row this connection inserted last.
-QString LastInsertedKey(db::Database& database);
+db::Read<QString> LastInsertedKey(db::Database& database);
 
 } // namespace editing

@@ -30,7 +30,12 @@ bool UpdateQuestion(frmMain& w)
     // The row to stand on after the reload: a saved session's copy is shown
     // as the question it was copied from.
     const bool copy = card::HasCurrentRow(w.Questions()) && !HoldsQuestionRows(w.Questions());
-    const QString key = copy ? RowKey(SelectQuestionOfCopy(w.ZelD, w.Questions())) : RowKey(w.Questions());
+    // A copy's question not read is found again by its number; the write
+    // below meets the same refusal and tells it.
+    db::RecordSet question;
+    const QString key = !copy ? RowKey(w.Questions())
+        : SelectQuestionOfCopy(w.ZelD, w.Questions()).Into(question) ? RowKey(question)
+                                                                      : QString();
     const CardWrite write = StoreCardChanges(w, WriteBackColumns());
     if (write.onRow && !write.stored) {
         // Not stored: the edit stays on the card with Update offered again.

@@ -4,6 +4,7 @@
 #include "contents/chapter_name_taken.h"
 #include "db/not_saved.h"
 #include "db/question_keys.h"
+#include "desktop/read_or_tell.h"
 #include "editing/question_extras.h"
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
@@ -32,11 +33,13 @@ void ShowStatus(frmMain& w, const QString& text, const QColor& colour)
 // filled afresh. Destination, counts and status keep what they showed.
 void Transport(frmMain& w)
 {
+    db::RecordSet chapters;
+    if (!desktop::ReadOrTell(w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters order by _rowid_")), chapters,
+                             QStringLiteral("The chapters")))
+        return;
     w.List1->DeleteAllRows();
     w.grpQuillfin->SetVisible(!w.grpQuillfin->Visible());
-    for (db::RecordSet chapters =
-             w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters order by _rowid_"));
-         !chapters.AtEOF(); chapters.MoveNext())
+    for (; !chapters.AtEOF(); chapters.MoveNext())
         w.List1->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
 }
 
@@ -44,7 +47,8 @@ void ChooseChapter(frmMain& w)
 {
     ShowStatus(w, QStringLiteral("Ready"), kReady);
     w.txtSelectChapter->SetText(w.List1->Text());
-    w.xc = test_queries::SelectChapter(w.ZelD, w.txtSelectChapter->Text());
+    if (!desktop::ReadOrTell(test_queries::SelectChapter(w.ZelD, w.txtSelectChapter->Text()), w.xc))
+        return;
     w.SetDestinationCount(w.xc.RecordCount());
     w.SetDestinationBankCount(w.BankCount());
     w.cmdAdd->SetEnabled(true);
@@ -53,9 +57,12 @@ void ChooseChapter(frmMain& w)
 // The bank's and the destination chapter's counts read afresh.
 void GetDataBaseNumber(frmMain& w, const QString& destination)
 {
-    w.SetBankCount(BankCount(w.ZelD));
+    int bank = 0;
+    if (!desktop::ReadOrTell(BankCount(w.ZelD), bank, QStringLiteral("The counts")) ||
+        !desktop::ReadOrTell(test_queries::SelectChapter(w.ZelD, destination), w.xc, QStringLiteral("The counts")))
+        return;
+    w.SetBankCount(bank);
     w.SetDestinationBankCount(w.BankCount());
-    w.xc = test_queries::SelectChapter(w.ZelD, destination);
     w.SetDestinationCount(w.xc.RecordCount());
 }
 
@@ -66,12 +73,16 @@ QString Trimmed(const fw::TextEdit* field)
 
 // The card's level; a saved session's copy keeps none, so its question's
 // level as the bank stores it.
-QString LevelOfCard(frmMain& w)
+db::Read<QString> LevelOfCard(frmMain& w)
 {
     const QString level = Trimmed(w.txtLevel);
     if (!level.isEmpty() || !test_queries::HoldsSessionCopies(w.Questions()))
         return level;
-    return fw::Trim(SelectQuestionOfCopy(w.ZelD, w.Questions()).Field(questions::FF).StringValue());
+    const db::Read<db::RecordSet> read = SelectQuestionOfCopy(w.ZelD, w.Questions());
+    db::RecordSet question;
+    if (!read.Into(question))
+        return read.Refused();
+    return fw::Trim(question.Field(questions::FF).StringValue());
 }
 
 // "Add": the card's fields (not the stored row) go into a new question of
@@ -92,7 +103,9 @@ void AddCopy(frmMain& w)
     }
     // The copy lands in a chapter's row as the hub's Copy and Merge land, so
     // that it is counted, tested and deleted with that chapter.
-    const QStringList spellings = chapters::SpellingsOf(w.ZelD, typed);
+    QStringList spellings;
+    if (!desktop::ReadOrTell(chapters::SpellingsOf(w.ZelD, typed), spellings, QStringLiteral("The chapters")))
+        return;
     if (spellings.isEmpty()) {
         fw::MsgBox(QStringLiteral("You have no chapter named ") + typed +
                    QStringLiteral(". Please choose a chapter on the list."));
@@ -101,12 +114,16 @@ void AddCopy(frmMain& w)
     const QString destination = chapters::LandingChapter(spellings, typed);
     if (destination.isEmpty())
         return;
+    // Numbered after the landing chapter's questions as stored, whatever
+    // count a choice made earlier shows; in the bank as New numbers it.
+    NewNumbers numbers;
+    QString level;
+    if (!desktop::ReadOrTell(NumbersForNewQuestion(w.ZelD, destination), numbers) ||
+        !desktop::ReadOrTell(LevelOfCard(w), level))
+        return;
     w.txtSelectChapter->SetText(destination);
     w.Timer2->SetMode(fw::Timer::kSingle);
     ShowStatus(w, QStringLiteral("Working"), kWorking);
-    // Numbered after the landing chapter's questions as stored, whatever
-    // count a choice made earlier shows; in the bank as New numbers it.
-    const NewNumbers numbers = NumbersForNewQuestion(w.ZelD, destination);
     w.txtAddChapter->SetText(fw::Format(numbers.inChapter, QStringLiteral("0")));
     w.txtAddData->SetText(fw::Format(numbers.inBank, QStringLiteral("0")));
 
@@ -116,7 +133,7 @@ void AddCopy(frmMain& w)
     SetValue(copy, card::Column(questions::QNUM, card::kPanelCopy), Trimmed(w.txtAddChapter));
     SetValue(copy, card::Column(questions::Call, card::kPanelCopy), Trimmed(w.txtAddData));
     SetValue(copy, card::Column(questions::Chapter, card::kPanelCopy), destination);
-    SetValue(copy, card::Column(questions::FF, card::kPanelCopy), LevelOfCard(w));
+    SetValue(copy, card::Column(questions::FF, card::kPanelCopy), level);
     SetValue(copy, card::Column(questions::Remember, card::kPanelCopy), QStringLiteral("R"));
     if (!db::InsertQuestion(w.ZelD, copy) || !w.ZelD.Commit()) {
         fw::MsgBox(db::NotSavedMessage(w.ZelD));

@@ -19,7 +19,11 @@ namespace {
 // caller leaves the screen as the row is.
 bool StoreSettings(frmBuild& centre, const std::function<void(settings_row::Write&)>& set)
 {
-    centre.rs = settings_row::Select(centre.ZelD);
+    const db::Selected selected = settings_row::Select(centre.ZelD);
+    if (!selected.Into(centre.rs)) {
+        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        return false;
+    }
     if (centre.rs.AtEOF())
         return false;
     settings_row::Write write(centre.rs, settings_row::Writer::PrintingCentre);

@@ -4,6 +4,7 @@
 #include "appearance/skin_table.h"
 #include "contents/frm_contents.h"
 #include "desktop/database_connection.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
 #include "framework/text.h"
@@ -39,15 +40,22 @@ void frmBuild::Event_Open()
 {
     ResizeMode(0);
     const desktop::Connected outcome = desktop::ConnectToQuestionDatabase(ZelD);
+    if (outcome == desktop::Connected::kCancelled) {
+        // Giving up on the busy file gives up the printing centre, nothing more.
+        Close();
+        return;
+    }
     if (outcome != desktop::Connected::kYes) {
-        if (outcome == desktop::Connected::kCancelled)
-            fw::MsgBox(desktop::CannotOpenMessage(ZelD));
         fw::Quit();
         return;
     }
     frmMain& test = fw::Win<frmMain>();
     txtTestTitle->SetText(test.Chapter().IsWholeBank() ? QStringLiteral("All Chapters") : test.txtK->Text());
-    rs = settings_row::Select(ZelD);
+    // Not read: told, and the printing centre, being opened, closes.
+    if (!desktop::ReadOrTell(settings_row::Select(ZelD), rs, QStringLiteral("The printing settings"))) {
+        Close();
+        return;
+    }
     if (!rs.AtEOF()) {
         recTitleColor->SetFillColor(settings_row::ReadColour(rs, QStringLiteral("fontColor")));
         recTextColor->SetFillColor(settings_row::ReadColour(rs, QStringLiteral("backcolor")));

@@ -5,6 +5,7 @@
 #include "bankstats/question_counts.h"
 #include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
+#include "desktop/read_or_tell.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
@@ -19,29 +20,41 @@ namespace results {
 namespace {
 
 // The last session as the settings row keeps it, into the score box.
-void ShowLastSession(frmMain& test)
+bool ShowLastSession(frmMain& test)
 {
-    test.rs2 = settings_row::Select(test.ZelD);
+    if (!desktop::ReadOrTell(settings_row::Select(test.ZelD), test.rs2, QStringLiteral("The last session")))
+        return false;
     const auto column = [&test](const char* name) {
         return settings_row::ReadText(test.rs2, QString::fromLatin1(name));
     };
     test.ShowScoreBox({column("Correct"), column("Incorrect"), column("Score"), column("Count")});
     test.txtQNUMLook->SetText(column("Total"));
     test.txtChapterLook->SetText(column("Chapter"));
+    return true;
 }
 
 // Questions of the chapter the hub's last session names, or of the bank.
-int QuestionsOf(frmMain& test, const QString& chapter)
+db::Read<int> QuestionsOf(frmMain& test, const QString& chapter)
 {
     const QuestionScope scope = ScopeOf(chapter);
-    return scope.wholeBank ? CountAllQuestions(test.ZelD)
-                           : chapters::SelectQuestions(test.ZelD, scope.chapter).RecordCount();
+    if (scope.wholeBank)
+        return CountAllQuestions(test.ZelD);
+    const db::Selected selected = chapters::SelectQuestions(test.ZelD, scope.chapter);
+    db::RecordSet questions;
+    if (!selected.Into(questions))
+        return selected;
+    return questions.RecordCount();
 }
 
 // Questions of that chapter, or of the bank, remembered as answered wrongly.
-int WrongQuestionsOf(frmMain& test, const QString& chapter)
+db::Read<int> WrongQuestionsOf(frmMain& test, const QString& chapter)
 {
-    return SelectQuestions(test.ZelD, ScopeOf(chapter), QStringLiteral("X"), QStringLiteral("X")).RecordCount();
+    const db::Selected selected =
+        SelectQuestions(test.ZelD, ScopeOf(chapter), QStringLiteral("X"), QStringLiteral("X"));
+    db::RecordSet wrong;
+    if (!selected.Into(wrong))
+        return selected;
+    return wrong.RecordCount();
 }
 
 // Neither report loads its questions while another printout runs.
@@ -49,9 +62,16 @@ void PrintTestReport(frmMain& test)
 {
     if (printing::PrintoutRunning())
         return;
-    ShowLastSession(test);
-    LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport);
     frmContents& hub = fw::Win<frmContents>();
+    // What cannot be read is told, and nothing is printed.
+    const QString chapter = hub.txtChapterLook->Text();
+    int wrong = 0;
+    int inChapter = 0;
+    if (!ShowLastSession(test) ||
+        !desktop::ReadOrTell(WrongQuestionsOf(test, chapter), wrong, QStringLiteral("The report's counts")) ||
+        !desktop::ReadOrTell(QuestionsOf(test, chapter), inChapter, QStringLiteral("The report's counts")))
+        return;
+    LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport);
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;
         session.chapter = hub.txtChapterLook->Text();
@@ -63,9 +83,9 @@ void PrintTestReport(frmMain& test)
         session.score = hub.txtScore->Text();
         session.lastQuestion = hub.txtCount->Text();
         // The report's own chapter's, whichever chapter the hub's statistics show.
-        session.wrongSinceReset = fw::Format(WrongQuestionsOf(test, session.chapter), QStringLiteral("0"));
+        session.wrongSinceReset = fw::Format(wrong, QStringLiteral("0"));
         session.questionsInBank = fw::Format(test.BankCount(), QStringLiteral("0"));
-        return TestReportSummary(session, QuestionsOf(test, session.chapter));
+        return TestReportSummary(session, inChapter);
     });
 }
 

@@ -4,6 +4,7 @@
 // offers the renumber item that fits the choice.
 #include "framework/dialogs.h"
 #include "desktop/menu_bars.h"
+#include "desktop/read_or_tell.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
 #include "selection/listed_chapter.h"
@@ -41,16 +42,21 @@ void ChooseChapter(frmMain& w)
     const QVariant row = w.cmb1->RowTag(w.cmb1->ListIndex());
     if (!StillListed(w, name, row))
         return;
-    const chapters::ChapterRow chosen = test_queries::IsWholeBank(name) ? chapters::ChapterRow::WholeBank()
+    const db::Read<chapters::ChapterRow> named = test_queries::IsWholeBank(name) ? chapters::ChapterRow::WholeBank()
         : row.isValid() ? chapters::ChapterRow::Listed(row.toLongLong(), name)
                         : chapters::RowNamed(w.ZelD, name);
+    // The new test is read before anything of the running one changes: what
+    // cannot be read is told, and the test goes on as it was.
+    chapters::ChapterRow chosen;
+    test_queries::NewTestRows read;
+    if (!desktop::ReadOrTell(named, chosen) || !desktop::ReadOrTell(test_queries::ReadNewTest(w.ZelD, chosen), read))
+        return;
 
     w.txtAnswer->SetVisible(false);
     w.txtSA->SetVisible(false);
     // The new start clears the answered marks.
     w.lblX->SetText(QString());
 
-    test_queries::NewTestRows read = test_queries::ReadNewTest(w.ZelD, chosen);
     w.SetBankCount(read.bankCount);
     const bool wholeBank = chosen.IsWholeBank();
     w.StartQuestions(std::move(read.questions), frmMain::QuestionSet::NewTest(chosen));

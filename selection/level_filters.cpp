@@ -3,6 +3,7 @@
 // stored order or shuffled. They do not combine: each starts from the chapter
 // alone. None is a new test: the counters go on.
 #include "db/question_columns.h"
+#include "desktop/read_or_tell.h"
 #include "framework/window_extensions.h"
 #include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
@@ -19,7 +20,9 @@ namespace {
 // Only this level of the loaded chapter or bank; none of it: back to the hub.
 void ShowLevel(frmMain& w, const QString& level)
 {
-    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, questions::FF, level, w.Chapter());
+    db::RecordSet found;
+    if (!desktop::ReadOrTell(set_loading::SelectMarkedIn(w.ZelD, questions::FF, level, w.Chapter()), found))
+        return;
     if (set_loading::FindsNothing(found))
         set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
     else

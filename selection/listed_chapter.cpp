@@ -9,9 +9,10 @@ QString Gone(db::Database& database, const QString& name, const QVariant& rowTag
 {
     if (!rowTag.isValid())
         return QString();
-    const db::RecordSet now = chapters::FindRow(database, chapters::ChapterRow::Listed(rowTag.toLongLong(), name));
-    if (now.Error())
-        return db::NotReadMessage(QStringLiteral("Chapter ") + name, database);
+    const db::Selected found = chapters::FindRow(database, chapters::ChapterRow::Listed(rowTag.toLongLong(), name));
+    db::RecordSet now;
+    if (!found.Into(now))
+        return db::NotReadMessage(QStringLiteral("Chapter ") + name, found);
     // The exact name: a rowid is reused, and a rename is another name.
     if (!now.AtEOF() && now.Field(QStringLiteral("Chapter")).StringValue() == name)
         return QString();

@@ -6,6 +6,7 @@
 // File > Exit does, except the hub's Elephant drill, which reloads the whole
 // chapter (or bank) and stays.
 #include "contents/frm_contents.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
@@ -62,15 +63,18 @@ chapters::ChapterRow ChapterOf(const frmMain& w, Scope scope)
 void LoadWholeSetAndShowHub(frmMain& w)
 {
     const chapters::ChapterRow chapter = ChapterOf(w, Scope::kHubChoice);
-    w.StartQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::OfChapter(chapter));
-    fw::Win<frmContents>().Show();
+    if (w.StartQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::OfChapter(chapter)))
+        fw::Win<frmContents>().Show();
 }
 
 void RunDrill(frmMain& w, const Drill& drill)
 {
     const QString marked = QString::fromLatin1(drill.marked);
     const chapters::ChapterRow chapter = ChapterOf(w, drill.scope);
-    db::RecordSet found = set_loading::SelectMarkedIn(w.ZelD, drill.column, marked, chapter);
+    db::RecordSet found;
+    // A refused read is no empty drill: told, and the test goes on as it was.
+    if (!desktop::ReadOrTell(set_loading::SelectMarkedIn(w.ZelD, drill.column, marked, chapter), found))
+        return;
     if (!set_loading::FindsNothing(found)) {
         w.StartQuestions(std::move(found), frmMain::QuestionSet::OfChapter(chapter));
         return;

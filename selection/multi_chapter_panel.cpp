@@ -1,6 +1,7 @@
 #include "selection/multi_chapter_panel.h"
 
 #include "chapters/chapter_queries.h"
+#include "db/not_saved.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/speech.h"
@@ -17,15 +18,18 @@ namespace selection {
 namespace {
 
 // Every chapter of the bank available, none chosen: each opening starts here.
+// Chapters that cannot be read leave the lists and the choice as they were.
 void LoadChapterLists(frmMain& w)
 {
+    const auto listed = chapters::ListedRows(w.ZelD);
+    if (!listed)
+        return;
     w.List11->DeleteAllRows();
     w.List12->DeleteAllRows();
-    if (const auto listed = chapters::ListedRows(w.ZelD))
-        for (const chapters::ChapterRow& chapter : *listed) {
-            w.List11->AddRow(chapter.Name());
-            w.List11->SetRowTag(w.List11->ListCount() - 1, chapter.RowId());
-        }
+    for (const chapters::ChapterRow& chapter : *listed) {
+        w.List11->AddRow(chapter.Name());
+        w.List11->SetRowTag(w.List11->ListCount() - 1, chapter.RowId());
+    }
     w.NZ = 0;
     w.txtCount2->SetText(QStringLiteral("0"));
 }
@@ -85,14 +89,20 @@ void PickIncluded(frmMain& w)
     w.txtList->SetText(w.List12->Text());
 }
 
-// The included rows, each its Chapters row.
-std::vector<chapters::ChapterRow> IncludedChapters(frmMain& w)
+// The included rows, each its Chapters row; the refused read when a row
+// named only cannot be read.
+db::Read<std::vector<chapters::ChapterRow>> IncludedChapters(frmMain& w)
 {
     std::vector<chapters::ChapterRow> included;
     for (int row = 0; row < w.List12->ListCount(); ++row) {
         const QVariant key = w.List12->RowTag(row);
-        included.push_back(key.isValid() ? chapters::ChapterRow::Listed(key.toLongLong(), w.List12->List(row))
-                                         : chapters::RowNamed(w.ZelD, w.List12->List(row)));
+        const db::Read<chapters::ChapterRow> named = key.isValid()
+            ? chapters::ChapterRow::Listed(key.toLongLong(), w.List12->List(row))
+            : chapters::RowNamed(w.ZelD, w.List12->List(row));
+        chapters::ChapterRow chapter;
+        if (!named.Into(chapter))
+            return named.Refused();
+        included.push_back(chapter);
     }
     return included;
 }
@@ -132,10 +142,15 @@ void CreateTest(frmMain& w)
             return;
         }
     }
-    const std::vector<chapters::ChapterRow> included = IncludedChapters(w);
-    db::RecordSet drawn = SelectRandomFromChapters(w.ZelD, included, *count);
-    if (drawn.Error()) {
-        fw::MsgBox(QStringLiteral("Error: Record Set returns NIL"));
+    std::vector<chapters::ChapterRow> included;
+    db::RecordSet drawn;
+    const db::Read<std::vector<chapters::ChapterRow>> named = IncludedChapters(w);
+    const db::Selected selected =
+        named.Into(included) ? SelectRandomFromChapters(w.ZelD, included, *count) : named.Refused();
+    if (!selected.Into(drawn)) {
+        // The panel stays open; the reason in plain words below the old message.
+        fw::MsgBox(QStringLiteral("Error: Record Set returns NIL") + fw::CR() +
+                   db::NotReadMessage(QStringLiteral("The questions"), selected));
         return;
     }
     w.StartQuestions(drawn, DrawnFrom(included));
@@ -180,8 +195,8 @@ void FingerOverIncluded(frmMain& w)
 
 } // namespace
 
-db::RecordSet SelectRandomFromChapters(db::Database& database, const std::vector<chapters::ChapterRow>& chosen,
-                                       int count)
+db::Selected SelectRandomFromChapters(db::Database& database, const std::vector<chapters::ChapterRow>& chosen,
+                                      int count)
 {
     db::Values values;
     QStringList conditions;

@@ -14,8 +14,8 @@ namespace selection {
 
 // `count` questions drawn at random from the questions of the chapters; none
 // chosen draws nothing.
-db::RecordSet SelectRandomFromChapters(db::Database& database, const std::vector<chapters::ChapterRow>& chosen,
-                                       int count);
+db::Selected SelectRandomFromChapters(db::Database& database, const std::vector<chapters::ChapterRow>& chosen,
+                                      int count);
 
 // The menu item "Create Random Test - Multiple Chapters" and the panel's handlers.
 void AddMultiChapterPanel(frmMain& test);

@@ -2,8 +2,8 @@
 // chapter (or the whole bank) read again, and the question it was left at on
 // the card, with the marks cursor, txtSet and the progress bar on the same
 // position. A question that is gone leaves the test on its first question.
-#include "db/not_saved.h"
 #include "db/question_columns.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "framework/window_extensions.h"
@@ -17,51 +17,63 @@ namespace selection {
 
 namespace {
 
+enum class Resumed { kYes, kChapterGone, kNotRead };
+
 // A chapter left without questions (merged into another, or its questions
-// deleted) has nothing of the session to reopen: said so, rather than an
-// empty test or the offer to add questions to it. A failed read is told too.
-bool StillHoldsQuestions(frmMain& w, const chapters::ChapterRow& chapter)
+// deleted) has nothing of the session to reopen: said so (kChapterGone),
+// rather than an empty test or the offer to add questions to it. A refused
+// read is told (kNotRead).
+Resumed StillHoldsQuestions(frmMain& w, const chapters::ChapterRow& chapter)
 {
     if (chapter.IsWholeBank() || chapter.Name().isEmpty())
-        return true;
-    const db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
-    if (questions.Error()) {
-        fw::MsgBox(db::NotReadMessage(QStringLiteral("Chapter ") + chapter.Name(), w.ZelD));
-        return false;
-    }
+        return Resumed::kYes;
+    db::RecordSet questions;
+    if (!desktop::ReadOrTell(chapters::SelectQuestions(w.ZelD, chapter), questions,
+                             QStringLiteral("Chapter ") + chapter.Name()))
+        return Resumed::kNotRead;
     if (!questions.AtEOF())
-        return true;
+        return Resumed::kYes;
     fw::MsgBox(QStringLiteral("Chapter ") + chapter.Name() +
                QStringLiteral(" of the last saved test has no questions now: they were merged into another chapter "
                               "or deleted, so the test cannot be reopened."));
-    return false;
+    return Resumed::kChapterGone;
 }
 
-// False, with the user told, when the session's chapter is gone (its twin in
-// other capitals is another chapter) or holds no questions now: opening it
-// would give the session's counts to questions it never held.
-bool ResumeStoredSession(frmMain& w)
+// kChapterGone, with the user told, when the session's chapter is gone (its
+// twin in other capitals is another chapter) or holds no questions now:
+// opening it would give the session's counts to questions it never held.
+// kNotRead, told, and the window as it was when the session or its questions
+// cannot be read.
+Resumed ResumeStoredSession(frmMain& w)
 {
-    w.rs2 = settings_row::Select(w.ZelD);
-    auto stored = [&w](const char* column) { return settings_row::ReadText(w.rs2, QString::fromLatin1(column)); };
-    const std::optional<chapters::ChapterRow> found = chapters::RowSpelled(w.ZelD, stored("Chapter"));
+    db::RecordSet settings;
+    if (!desktop::ReadOrTell(settings_row::Select(w.ZelD), settings, QStringLiteral("The last session")))
+        return Resumed::kNotRead;
+    auto stored = [&settings](const char* column) {
+        return settings_row::ReadText(settings, QString::fromLatin1(column));
+    };
+    std::optional<chapters::ChapterRow> found;
+    if (!desktop::ReadOrTell(chapters::RowSpelled(w.ZelD, stored("Chapter")), found,
+                             QStringLiteral("The last session's chapter")))
+        return Resumed::kNotRead;
     if (!found) {
         fw::MsgBox(QStringLiteral("Chapter ") + stored("Chapter") +
                    QStringLiteral(" of the last saved test no longer exists."));
-        return false;
+        return Resumed::kChapterGone;
     }
     const chapters::ChapterRow chapter = *found;
-    if (!StillHoldsQuestions(w, chapter))
-        return false;
+    if (const Resumed holds = StillHoldsQuestions(w, chapter); holds != Resumed::kYes)
+        return holds;
+    // The counts come back from a session whose questions are not known (a
+    // search or a saved session may have had their part in them): no high
+    // score rests on them. Shown only once the questions are read.
+    if (!set_loading::StartAtStoredNumber(w, chapter, stored("Total")))
+        return Resumed::kNotRead;
+    w.rs2 = settings;
     w.ShowScoreBox({stored("Correct"), stored("Incorrect"), stored("Score"), stored("Count")});
     w.txtQNUMLook->SetText(stored("Total"));
     w.txtChapterLook->SetText(stored("Chapter"));
-
-    // The counts come back from a session whose questions are not known (a
-    // search or a saved session may have had their part in them): no high
-    // score rests on them.
-    set_loading::StartAtStoredNumber(w, chapter, w.txtQNUMLook->Text());
-    return true;
+    return Resumed::kYes;
 }
 
 bool WantsToResume(const char* question)
@@ -79,8 +91,16 @@ void ResumeFromHub(frmMain& w)
         w.LeaveForHub();
         return;
     }
-    if (!ResumeStoredSession(w))
-        w.LeaveForHub();
+    switch (ResumeStoredSession(w)) {
+    case Resumed::kYes: return;
+    case Resumed::kChapterGone: w.LeaveForHub(); return;
+    case Resumed::kNotRead:
+        // A test running in the window goes on as it was; a window opened
+        // for the resume alone closes, the stored session kept.
+        if (!w.SessionTaken())
+            w.LeaveForHub();
+        return;
+    }
 }
 
 // The hidden "Resume", which nothing presses: No leaves everything as it was.

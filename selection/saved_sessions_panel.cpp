@@ -3,6 +3,7 @@
 #include "db/not_saved.h"
 #include "db/question_columns.h"
 #include "db/transaction.h"
+#include "desktop/read_or_tell.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
@@ -34,12 +35,15 @@ void ClosePanel(frmMain& w)
 // first row. The chosen session (txtID, txtChapter2) stays as it was.
 void FillList(frmMain& w)
 {
+    db::RecordSet rows;
+    if (!desktop::ReadOrTell(
+            w.ZelD.SQLSelect(QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid")),
+            rows, QStringLiteral("The saved sessions")))
+        return;
     w.List2->DeleteAllRows();
     const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int column = 0; column < 5; ++column)
         w.List2->SetHeading(column, QLatin1String(headings[column]));
-    db::RecordSet rows =
-        w.ZelD.SQLSelect(QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid"));
     bool first = true;
     for (; !rows.AtEOF(); rows.MoveNext()) {
         const QString bookmark = rows.Field(QStringLiteral("Bookmark")).StringValue();
@@ -96,7 +100,9 @@ void LoadSession(frmMain& w)
     const QString id = w.txtID->Text();
     if (id.isEmpty())
         return;
-    db::RecordSet session = SelectSession(w.ZelD, id);
+    db::RecordSet session;
+    if (!desktop::ReadOrTell(SelectSession(w.ZelD, id), session, QStringLiteral("The saved session")))
+        return;
     if (session.AtEOF())
         return; // nothing chosen, or a session deleted since
     if (!fw::AskYesNo(LoadQuestion(id)))
@@ -111,7 +117,10 @@ void LoadSession(frmMain& w)
     // The session's answers counted, as its right and wrong counts came back.
     w.SetAnswered(w.Right() + w.Wrong());
     ClosePanel(w);
-    w.FollowChapter(chapters::RowNamed(w.ZelD, w.txtChapter->Text()));
+    chapters::ChapterRow chapter;
+    if (desktop::ReadOrTell(chapters::RowNamed(w.ZelD, w.txtChapter->Text()), chapter,
+                            QStringLiteral("The session's chapter")))
+        w.FollowChapter(chapter);
 }
 
 void LoadOnDoubleClick(frmMain& w)
@@ -161,15 +170,24 @@ void LoadOldSession(frmMain& w)
         w.LeaveForHub();
         return;
     }
-    db::RecordSet old = w.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)"), {id});
+    db::RecordSet old;
+    if (!desktop::ReadOrTell(
+            w.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)"), {id}), old,
+            QStringLiteral("The saved session")))
+        return;
     auto column = [&old](const char* name) { return old.Field(QLatin1String(name)).StringValue(); };
+    chapters::ChapterRow chapter;
+    if (!desktop::ReadOrTell(chapters::RowNamed(w.ZelD, column("Chapter")), chapter,
+                             QStringLiteral("The session's chapter")))
+        return;
+    const bool wholeBank = test_queries::IsWholeBank(column("Chapter"));
+    const QString number = wholeBank ? column("Call") : column("QNUM");
+    // The counts of an old session: no high score rests on them.
+    if (!set_loading::StartAtStoredNumber(w, chapter, number))
+        return;
     w.ShowScoreBox({column("Correct"), column("Incorrect"), column("Score"), column("Count")});
     w.txtChapter2->SetText(column("Chapter"));
-
-    const bool wholeBank = test_queries::IsWholeBank(w.txtChapter2->Text());
-    w.txtQNUMLook->SetText(wholeBank ? column("Call") : column("QNUM"));
-    // The counts of an old session: no high score rests on them.
-    set_loading::StartAtStoredNumber(w, chapters::RowNamed(w.ZelD, w.txtChapter2->Text()), w.txtQNUMLook->Text());
+    w.txtQNUMLook->SetText(number);
     w.CanRecall->SetVisible(false);
     w.cmdClone->SetEnabled(true);
 }
@@ -191,7 +209,7 @@ void PressExit(frmMain& w)
 
 } // namespace
 
-db::RecordSet SelectSession(db::Database& database, const QString& bookmark)
+db::Selected SelectSession(db::Database& database, const QString& bookmark)
 {
     return database.SQLSelect(QStringLiteral("SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?) ORDER BY rowid"),
                               {bookmark});

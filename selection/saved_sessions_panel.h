@@ -11,7 +11,7 @@ class frmMain;
 namespace selection {
 
 // The rows of one saved session, in the order they were saved.
-db::RecordSet SelectSession(db::Database& database, const QString& bookmark);
+db::Selected SelectSession(db::Database& database, const QString& bookmark);
 
 // "R", the panel's handlers and the two timers nothing starts.
 void AddSavedSessionsPanel(frmMain& test);

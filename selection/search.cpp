@@ -4,6 +4,7 @@
 // The counters stay: a search is not a new test.
 #include "selection/search.h"
 
+#include "desktop/read_or_tell.h"
 #include "framework/text.h"
 #include "framework/timer.h"
 #include "testwindow/frm_main.h"
@@ -28,11 +29,14 @@ void CloseSearchField(frmMain& w)
 
 void Search(frmMain& w)
 {
-    db::RecordSet found = SelectContaining(w.ZelD, w.txtInput->Text());
+    db::RecordSet found;
+    // A refused search is told; the card keeps its question.
+    if (!desktop::ReadOrTell(SelectContaining(w.ZelD, w.txtInput->Text()), found))
+        return;
     if (found.RecordCount() > 0) {
         w.StartQuestions(found, frmMain::QuestionSet::Other());
-    } else {
-        w.ReloadDatabase();
+    } else if (!w.ReloadDatabase()) {
+        return;
     }
     w.txtInput->SetText(QString());
     CloseSearchField(w);
@@ -59,15 +63,24 @@ QString ContainsPattern(const QString& text)
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
-db::RecordSet SelectContaining(db::Database& database, const QString& text)
+db::Selected SelectContaining(db::Database& database, const QString& text)
 {
+    const QString pattern = ContainsPattern(text);
+    if (!db::FitsLikePattern(pattern))
+        return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE instr(UPPER(Question), UPPER(?1)) "
+                                                 "OR instr(UPPER(A), UPPER(?1)) "
+                                                 "OR instr(UPPER(B), UPPER(?1)) "
+                                                 "OR instr(UPPER(C), UPPER(?1)) "
+                                                 "OR instr(UPPER(D), UPPER(?1)) "
+                                                 "OR instr(UPPER(Memo), UPPER(?1))"),
+                                  {text});
     return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE UPPER(Question) LIKE UPPER(?1) "
                                              "OR UPPER(A) LIKE UPPER(?1) "
                                              "OR UPPER(B) LIKE UPPER(?1) "
                                              "OR UPPER(C) LIKE UPPER(?1) "
                                              "OR UPPER(D) LIKE UPPER(?1) "
                                              "OR UPPER(Memo) LIKE UPPER(?1)"),
-                              {ContainsPattern(text)});
+                              {pattern});
 }
 
 void AddSearch(frmMain& test)

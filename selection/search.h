@@ -13,8 +13,9 @@ namespace selection {
 // by the user are wildcards, as in the terminology library's search.
 QString ContainsPattern(const QString& text);
 // Every question whose text, one of its options or its notes contain `text`,
-// without regard to case, in table order.
-db::RecordSet SelectContaining(db::Database& database, const QString& text);
+// without regard to case, in table order. A text too long for a LIKE pattern
+// is found as it stands, its "%" and "_" among its letters.
+db::Selected SelectContaining(db::Database& database, const QString& text);
 
 // "Search" and its field on the test window.
 void AddSearch(frmMain& test);

@@ -106,8 +106,8 @@ void SaveSession(frmMain& w)
 NextNumber NextBookmark(db::Database& database)
 {
     // A number past the largest whole number reads as the largest.
-    db::RecordSet largest = database.SQLSelect(QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone"));
-    if (largest.Error())
+    db::RecordSet largest;
+    if (!database.SQLSelect(QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone")).Into(largest))
         return {};
     const qlonglong number = largest.IdxField(1).StringValue().toLongLong();
     if (number == std::numeric_limits<qlonglong>::max())

@@ -1,18 +1,22 @@
 #include "selection/set_loading.h"
 
 #include "db/question_columns.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 
 namespace set_loading {
 
-void StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number)
+bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number)
 {
-    db::RecordSet questions = chapters::SelectQuestions(w.ZelD, chapter);
+    db::RecordSet questions;
+    if (!desktop::ReadOrTell(chapters::SelectQuestions(w.ZelD, chapter), questions))
+        return false;
     const questions::Column column = chapter.IsWholeBank() ? questions::Call : questions::QNUM;
     const int position = PositionWhere(questions, column, number);
     w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
+    return true;
 }
 
 int PositionWhere(db::RowsView set, questions::Column column, const QString& value)
@@ -49,7 +53,7 @@ QString MarkedSql(questions::Column column)
 
 } // namespace
 
-db::RecordSet SelectMarkedIn(db::Database& database, questions::Column column, const QString& value,
+db::Selected SelectMarkedIn(db::Database& database, questions::Column column, const QString& value,
                              const chapters::ChapterRow& chapter)
 {
     chapters::Condition questions = chapters::QuestionsOf(chapter);

@@ -17,15 +17,16 @@ namespace set_loading {
 // test window's, started afresh at the question a session stored by its
 // number: its number in the bank for the whole bank, in the chapter
 // otherwise; the first when none has it (deleted since).
-void StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number);
+// False, told, and the window as it was, when they cannot be read.
+bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number);
 
 // The position of the first row whose `column` holds `value`; the first
 // position when no row does.
 int PositionWhere(db::RowsView set, questions::Column column, const QString& value);
 
 // Whether a set, on its first row, would show no question on the card: the
-// loaders' test for an empty set (a failed select is an empty set too; so is
-// a first row without a chapter). Tested before the set replaces the test's.
+// loaders' test for an empty set (so is a first row without a chapter).
+// Tested before the set replaces the test's.
 bool FindsNothing(db::RowsView set);
 
 // Tells the user, then goes back to the hub as File > Exit does: the test,
@@ -35,7 +36,7 @@ void BackToHub(frmMain& w, const QString& message);
 // Questions of the chapter (or of the whole bank) whose column, upper-cased,
 // equals `value`. The column's name is part of the statement: only the
 // question table's list makes one.
-db::RecordSet SelectMarkedIn(db::Database& database, questions::Column column, const QString& value,
+db::Selected SelectMarkedIn(db::Database& database, questions::Column column, const QString& value,
                              const chapters::ChapterRow& chapter);
 
 } // namespace set_loading

@@ -2,7 +2,9 @@
 // and what each mode shows of the Answer button, Cheat and the score box.
 #include "session/answer_modes.h"
 
+#include "db/not_saved.h"
 #include "desktop/menu_bars.h"
+#include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
@@ -44,7 +46,14 @@ bool HasItemOfItsOwn(const frmMain& w)
 // Stores the mode in Settings1.state and shows it as stored.
 void ChooseMode(frmMain& w, const QString& mode)
 {
-    w.rs2 = settings_row::Select(w.ZelD);
+    const db::Selected selected = settings_row::Select(w.ZelD);
+    if (!selected.Into(w.rs2)) {
+        // Not read: nothing stored, the mode still holds for this test.
+        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        w.txtOption->SetText(mode);
+        ArrangeForChosenMode(w);
+        return;
+    }
     settings_row::Write write(w.rs2, settings_row::Writer::AnswerMode);
     w.txtOption->SetText(mode);
     write.SetText(QStringLiteral("state"), w.txtOption->Text());

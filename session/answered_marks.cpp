@@ -1,6 +1,7 @@
 // The marks of the positions answered in this test, one Mark row per
 // position. A position counts once: picks and the Answer step count only
 // while its mark is empty.
+#include "desktop/read_or_tell.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "session/card.h"
@@ -30,7 +31,9 @@ bool frmMain::UpDateMark()
 
     const QString key = txtIDKey->Text();
     if (wq_.Field(QStringLiteral("ID")).StringValue() != key) {
-        wq_ = ZelD.SQLSelect(marks_cursor::kSelectMarks);
+        // Not read: the answer is not stored, and is told as not saved.
+        if (!ZelD.SQLSelect(marks_cursor::kSelectMarks).Into(wq_))
+            return false;
         for (int step = 1; !wq_.AtEOF() && wq_.Field(QStringLiteral("ID")).StringValue() != key; ++step) {
             wq_.MoveNext();
             // The window stays responsive without paying for the event loop at
@@ -49,7 +52,7 @@ bool frmMain::ClearAnsweredMarks()
     return ZelD.SQLExecute(marks_cursor::kClearMarks);
 }
 
-void frmMain::ReadMarksAfresh()
+bool frmMain::ReadMarksAfresh()
 {
-    wq_ = ZelD.SQLSelect(marks_cursor::kSelectMarks);
+    return desktop::ReadOrTell(ZelD.SQLSelect(marks_cursor::kSelectMarks), wq_, QStringLiteral("The answered marks"));
 }

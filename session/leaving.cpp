@@ -86,7 +86,12 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
 
 bool StoreSession(frmMain& w)
 {
-    w.rs2 = settings_row::Select(w.ZelD);
+    // A refused read leaves its failure on the connection, told as a change
+    // not saved.
+    db::RecordSet settings;
+    if (!settings_row::Select(w.ZelD).Into(settings))
+        return false;
+    w.rs2 = settings;
     settings_row::Write write(w.rs2, settings_row::Writer::LeavingTest);
     SetSessionColumns(write, SessionRecordOf(w));
     return write.Store(w.ZelD);
@@ -102,9 +107,11 @@ bool RecordHighScore(frmMain& w, bool& recorded)
     const std::optional<chapters::ChapterRow> tested = w.HighScoreRow();
     if (!tested)
         return true;
-    db::RecordSet stored = chapters::FindRow(w.ZelD, *tested);
+    db::RecordSet stored;
+    if (!chapters::FindRow(w.ZelD, *tested).Into(stored))
+        return false;
     if (stored.AtEOF())
-        return !stored.Error();
+        return true;
     if (!(fw::Val(stored.Field(QStringLiteral("Line")).StringValue()) < w.Score()))
         return true;
     stored.Edit();

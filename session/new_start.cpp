@@ -4,11 +4,21 @@
 // is judged on the question it is given for, and no mark the set before left
 // on a position keeps that answer from being counted.
 #include "db/not_saved.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 
 #include <utility>
+
+bool frmMain::StartQuestions(const db::Selected& set, const QuestionSet& what, int position)
+{
+    db::RecordSet rows;
+    if (!desktop::ReadOrTell(set, rows))
+        return false;
+    StartQuestions(std::move(rows), what, position);
+    return true;
+}
 
 void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int position)
 {
@@ -20,7 +30,9 @@ void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     // positions count once each, as on a fresh test. A mark left in the file
     // is shown as stored, and told.
     const QString marksNotCleared = ClearAnsweredMarks() ? QString() : db::NotSavedMessage(ZelD);
-    ReadMarksAfresh();
+    // Not read: told there, and the cursor keeps the marks it last read.
+    if (!ReadMarksAfresh())
+        lblX->SetText(QString());
     LoadQuestions(std::move(set), what);
     ShowPosition(position);
 

@@ -5,6 +5,7 @@
 #include "contents/frm_contents.h"
 #include "desktop/database_connection.h"
 #include "desktop/menu_bars.h"
+#include "desktop/read_or_tell.h"
 #include "framework/clock.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
@@ -78,7 +79,16 @@ void frmMain::Event_Open()
 
     txtCloneTell->SetText(QString());
     SetCardPosition(1);
-    ReadMarksAfresh();
+    // What cannot be read is told, and the window being opened closes: the
+    // hub, the bank and the last session stay as they were.
+    auto giveUp = [this, &hub] {
+        hub.Show();
+        Close();
+    };
+    if (!ReadMarksAfresh()) {
+        giveUp();
+        return;
+    }
     cmdTransfer->SetVisible(true);
 
     txtSkin->SetText(hub.txtSkin->Text());
@@ -103,18 +113,25 @@ void frmMain::Event_Open()
     desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
     desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
 
-    test_queries::NewTestRows read = test_queries::ReadNewTest(ZelD, chosen);
-    SetBankCount(read.bankCount);
-    LoadQuestions(std::move(read.questions), QuestionSet::NewTest(chosen));
+    const db::Read<test_queries::NewTestRows> reading = test_queries::ReadNewTest(ZelD, chosen);
+    test_queries::NewTestRows read;
+    const bool questionsRead = reading.Into(read);
     // Every page of the bank's table has just been read or counted: a damaged
     // one is told as damage, never passed off as a chapter without questions.
-    for (const int failure : {read.countFailure, rs_.Error() ? rs_.ErrorCode() : 0}) {
+    for (const int failure : {read.countFailure, questionsRead ? 0 : reading.Refused().ErrorCode()}) {
         if (failure != 0 && db::FailureOfCode(failure) == db::OpenFailure::kDamaged) {
             fw::MsgBox(desktop::CannotOpenMessage(db::OpenFailure::kDamaged, ZelD.DatabaseFile()));
             fw::Quit();
             return;
         }
     }
+    if (!questionsRead) {
+        desktop::TellNotRead(reading.Refused());
+        giveUp();
+        return;
+    }
+    SetBankCount(read.bankCount);
+    LoadQuestions(std::move(read.questions), QuestionSet::NewTest(chosen));
 
     CopyFirstRow(*this);
     card::ShowPictureButton(*this);
@@ -132,7 +149,10 @@ void frmMain::Event_Open()
     SetScore(0);
     ProgressBar1->SetMaximum(LoadedCount());
 
-    rs2 = settings_row::Select(ZelD);
+    if (!desktop::ReadOrTell(settings_row::Select(ZelD), rs2, QStringLiteral("The type settings"))) {
+        giveUp();
+        return;
+    }
     recTextColor->SetFillColor(settings_row::ReadColour(rs2, QStringLiteral("backcolor")));
     txtFont->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontmain")));
     txtFontSize->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontbold")));

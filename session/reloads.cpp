@@ -1,6 +1,7 @@
 // Reading the test's questions afresh, and standing on one position of them.
 // Whatever the set, the question cursor rs, the marks cursor wq, txtSet and
 // the progress bar name the same question, and none of them passes the last row.
+#include "desktop/read_or_tell.h"
 #include "framework/text.h"
 #include "session/marks_cursor.h"
 #include "session/test_queries.h"
@@ -32,6 +33,15 @@ void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
         chapter_ = what.chapter;
         txtK->SetText(chapter_.Name());
     }
+}
+
+bool frmMain::LoadQuestions(const db::Selected& set, const QuestionSet& what)
+{
+    db::RecordSet rows;
+    if (!desktop::ReadOrTell(set, rows))
+        return false;
+    LoadQuestions(std::move(rows), what);
+    return true;
 }
 
 void frmMain::FollowChapter(const chapters::ChapterRow& chapter)
@@ -66,24 +76,26 @@ bool frmMain::FirstAnswerFailureOfRun()
     return first;
 }
 
-void frmMain::ReloadChapter()
+bool frmMain::ReloadChapter()
 {
-    StartQuestions(chapters::SelectQuestions(ZelD, chapter_.AsChapter()), QuestionSet::OfChapter(chapter_));
+    return StartQuestions(chapters::SelectQuestions(ZelD, chapter_.AsChapter()), QuestionSet::OfChapter(chapter_));
 }
 
-void frmMain::ReloadDatabase()
+bool frmMain::ReloadDatabase()
 {
     if (chapter_.IsWholeBank()) {
-        StartQuestions(test_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(chapter_));
+        return StartQuestions(test_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(chapter_));
     } else {
-        ReloadChapter();
+        return ReloadChapter();
     }
 }
 
-void frmMain::ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn)
+bool frmMain::ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn)
 {
-    LoadQuestions(chapters::SelectQuestions(ZelD, chapter_), QuestionSet::OfChapter(chapter_));
+    if (!LoadQuestions(chapters::SelectQuestions(ZelD, chapter_), QuestionSet::OfChapter(chapter_)))
+        return false;
     ShowPosition(positionIn(rs_));
+    return true;
 }
 
 void frmMain::ShowPosition(int position)

@@ -11,32 +11,39 @@ bool IsWholeBank(const QString& chapter)
     return fw::Same(chapter, QStringLiteral("All"));
 }
 
-db::RecordSet SelectWholeBank(db::Database& database)
+db::Selected SelectWholeBank(db::Database& database)
 {
     return database.SQLSelect(QStringLiteral("select ") + questions::SelectList() + QStringLiteral(" from Questions"));
 }
 
 // The same questions the hub counts for the chapter, also beside a twin in
 // other capitals.
-db::RecordSet SelectChapter(db::Database& database, const QString& chapter)
+db::Selected SelectChapter(db::Database& database, const QString& chapter)
 {
     return chapters::SelectQuestions(database, chapter);
 }
 
-NewTestRows ReadNewTest(db::Database& database, const chapters::ChapterRow& chosen)
+db::Read<NewTestRows> ReadNewTest(db::Database& database, const chapters::ChapterRow& chosen)
 {
     NewTestRows read;
     if (chosen.IsWholeBank()) {
-        read.questions = SelectWholeBank(database);
+        const db::Selected whole = SelectWholeBank(database);
+        if (!whole.Into(read.questions))
+            return whole;
         read.bankCount = read.questions.RecordCount();
         return read;
     }
     // NOT INDEXED: the count goes over the table's own pages even if an
     // index is ever added.
-    const db::RecordSet counted = database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions NOT INDEXED"));
-    read.countFailure = counted.Error() ? counted.ErrorCode() : 0;
-    read.bankCount = counted.AtEOF() ? 0 : counted.IdxField(1).StringValue().toInt();
-    read.questions = chapters::SelectQuestions(database, chosen);
+    const db::Selected count = database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions NOT INDEXED"));
+    db::RecordSet counted;
+    if (count.Into(counted))
+        read.bankCount = counted.AtEOF() ? 0 : counted.IdxField(1).StringValue().toInt();
+    else
+        read.countFailure = count.ErrorCode();
+    const db::Selected questions = chapters::SelectQuestions(database, chosen);
+    if (!questions.Into(read.questions))
+        return questions;
     return read;
 }
 

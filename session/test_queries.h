@@ -14,9 +14,9 @@ namespace test_queries {
 bool IsWholeBank(const QString& chapter);
 
 // Every question, in table order.
-db::RecordSet SelectWholeBank(db::Database& database);
+db::Selected SelectWholeBank(db::Database& database);
 // The chapter's questions, in table order; the name goes in as a bound value.
-db::RecordSet SelectChapter(db::Database& database, const QString& chapter);
+db::Selected SelectChapter(db::Database& database, const QString& chapter);
 
 // A new test's questions and the number of questions in the bank. The whole
 // bank is read once, as the test; for a chapter's test the bank is counted,
@@ -28,7 +28,7 @@ struct NewTestRows {
     // page of the table, as reading its rows does, so it meets a damaged one.
     int countFailure = 0;
 };
-NewTestRows ReadNewTest(db::Database& database, const chapters::ChapterRow& chosen);
+db::Read<NewTestRows> ReadNewTest(db::Database& database, const chapters::ChapterRow& chosen);
 
 // Whether the set holds a saved session's copies (rows of Clone, which carry
 // a Bookmark) rather than rows of Questions.

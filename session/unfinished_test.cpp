@@ -74,7 +74,10 @@ bool StoreNoted(bool clearMarks)
     db::Transaction transaction(connection);
     if (clearMarks && !connection.SQLExecute(marks_cursor::kClearMarks))
         return false;
-    settings_row::Write write(settings_row::Select(connection), settings_row::Writer::LeavingTest);
+    db::RecordSet row;
+    if (!settings_row::Select(connection).Into(row))
+        return false;
+    settings_row::Write write(row, settings_row::Writer::LeavingTest);
     SetSessionColumns(write, Running()->session);
     return write.Update() && transaction.Commit();
 }

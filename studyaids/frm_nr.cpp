@@ -5,6 +5,7 @@
 #include "appearance/picture_resources.h"
 #include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
+#include "desktop/read_or_tell.h"
 #include "desktop/window_placement.h"
 #include "framework/dialogs.h"
 #include "framework/speech.h"
@@ -32,25 +33,28 @@ void frmNR::Event_Open()
     txtK->SetText(fw::Win<frmContents>().txtK->Text());
     for (const fw::Label* category : {txtAir, txtHeart, txtTra, txtMed, txtEMS, txtAll})
         List1->AddRow(category->Text());
-    GetScore();
+    if (!GetScore())
+        Close();
 }
 
 // Each score row's label is the chapter's name. A chapter without a
 // Chapters row shows no score, and counts as 0 in the average.
-void frmNR::GetScore()
+bool frmNR::GetScore()
 {
     if (!study_connection::Reconnect(ZelD))
-        return;
+        return false;
     const std::pair<fw::Label*, fw::TextField*> rows[] = {{txtAir, txt1}, {txtHeart, txt2}, {txtTra, txt3},
                                                           {txtMed, txt4}, {txtEMS, txt5},   {txtAll, txtScore1}};
     for (const auto& [label, score] : rows) {
-        rs = chapters::FindRow(ZelD, label->Text());
+        if (!desktop::ReadOrTell(chapters::FindRow(ZelD, label->Text()), rs, QStringLiteral("The high scores")))
+            return true;
         score->SetText(rs.Field(QStringLiteral("Line")).StringValue());
     }
     const int average =
         registry_scores::Average({txt1->Text(), txt2->Text(), txt3->Text(), txt4->Text(), txt5->Text()});
     txtScore->SetText(fw::Format(average, QStringLiteral("0")));
     txtTotal->SetText(fw::Format(registry_scores::Total(average, txtScore1->Text()), QStringLiteral("0")));
+    return true;
 }
 
 void frmNR::List1_Change()

@@ -51,7 +51,8 @@ public:
     FW_CONTROL_MEMBERS(frmNR, FRMNR_CONTROLS)
 
     // Reconnects and fills the eight score fields.
-    void GetScore();
+    // False when the bank cannot be opened (the user gave up on a busy one).
+    bool GetScore();
 
 protected:
     void Layout() override;

@@ -9,6 +9,7 @@
 #include "studyaids/frm_review.h"
 
 #include "contents/frm_contents.h"
+#include "desktop/read_or_tell.h"
 #include "db/not_saved.h"
 #include "desktop/list_editor.h"
 #include "desktop/window_placement.h"
@@ -51,11 +52,17 @@ void frmReview::Layout()
 
 void frmReview::Event_Open()
 {
-    if (!study_connection::Reconnect(ZelD))
+    if (!study_connection::Reconnect(ZelD)) {
+        Close();
         return;
+    }
     txtDef->SetReadOnly(false);
     txtTerm->SetReadOnly(false);
-    rs = recall_reviews::SelectAll(ZelD);
+    // Not read: told, and the window, being opened, closes.
+    if (!desktop::ReadOrTell(recall_reviews::SelectAll(ZelD), rs, QStringLiteral("The chapter reviews"))) {
+        Close();
+        return;
+    }
     for (; !rs.AtEOF(); rs.MoveNext()) {
         List1->AddRow(TitleOf(rs));
         List1->SetRowTag(List1->ListCount() - 1, IdOf(rs));
@@ -94,7 +101,9 @@ int frmReview::ListRowOf(const QString& id) const
 
 void frmReview::CountReviews()
 {
-    txtCount->SetText(fw::Format(recall_reviews::SelectAll(ZelD).RecordCount(), QStringLiteral("0")));
+    db::RecordSet reviews;
+    if (recall_reviews::SelectAll(ZelD).Into(reviews))
+        txtCount->SetText(fw::Format(reviews.RecordCount(), QStringLiteral("0")));
 }
 
 // Choosing a review ends the entering of a new one: Update changes the
@@ -107,7 +116,11 @@ void frmReview::List1_Change()
         return;
     txtK->SetText(List1->Text());
     const int row = List1->ListIndex();
-    rs = row < 0 ? db::RecordSet() : recall_reviews::SelectById(ZelD, List1->RowTag(row).toString());
+    if (row < 0)
+        rs = db::RecordSet();
+    else if (!desktop::ReadOrTell(recall_reviews::SelectById(ZelD, List1->RowTag(row).toString()), rs,
+                                  QStringLiteral("The chapter review")))
+        return;
     if (rs.AtEOF())
         cmdDelete->SetEnabled(false);
     UpDateDisplay();
@@ -174,8 +187,8 @@ void frmReview::ChangeReview()
     if (!recall_reviews::Change(ZelD, rs, fw::Trim(txtTerm->Text()), fw::Trim(txtDef->Text()))) {
         fw::MsgBox(db::NotSavedMessage(ZelD));
         // The screen goes back to what the table holds.
-        rs = recall_reviews::SelectById(ZelD, IdOf(rs));
-        UpDateDisplay();
+        if (recall_reviews::SelectById(ZelD, IdOf(rs)).Into(rs))
+            UpDateDisplay();
         return;
     }
     const int row = ListRowOf(IdOf(rs));
@@ -198,7 +211,9 @@ void frmReview::cmdDelete_Action()
         fw::MsgBox(db::NotSavedMessage(ZelD));
         return;
     }
-    db::RecordSet emptied = recall_reviews::SelectById(ZelD, id);
+    db::RecordSet emptied;
+    if (!desktop::ReadOrTell(recall_reviews::SelectById(ZelD, id), emptied, QStringLiteral("The chapter review")))
+        return;
     if (!emptied.AtEOF()) {
         // The first row stays, emptied: its list row shows it so.
         rs = emptied;

@@ -19,7 +19,9 @@ namespace {
 void ReviewChapter(frmContents& hub)
 {
     fw::Win<frmReview>().Show();
-    hub.Hide();
+    // Given up on a busy bank, the review closed itself: the hub stays.
+    if (fw::IsOpen<frmReview>())
+        hub.Hide();
 }
 
 void ShowSkillSheets(frmContents&)

@@ -10,19 +10,23 @@ const QString kText = QStringLiteral("Time");
 
 } // namespace
 
-db::RecordSet SelectAll(db::Database& connection)
+db::Selected SelectAll(db::Database& connection)
 {
     return connection.SQLSelect(QStringLiteral("select * from Recall"));
 }
 
-db::RecordSet SelectById(db::Database& connection, const QString& id)
+db::Selected SelectById(db::Database& connection, const QString& id)
 {
     return connection.SQLSelect(QStringLiteral("select * from Recall where ID = ?"), {id});
 }
 
-QString FirstRowId(db::Database& connection)
+db::Read<QString> FirstRowId(db::Database& connection)
 {
-    return connection.SQLSelect(QStringLiteral("select ID from Recall")).Field(QStringLiteral("ID")).StringValue();
+    const db::Selected selected = connection.SQLSelect(QStringLiteral("select ID from Recall"));
+    db::RecordSet rows;
+    if (!selected.Into(rows))
+        return selected;
+    return rows.Field(QStringLiteral("ID")).StringValue();
 }
 
 db::RecordSet Insert(db::Database& connection, const QString& title, const QString& text)
@@ -30,7 +34,10 @@ db::RecordSet Insert(db::Database& connection, const QString& title, const QStri
     if (!connection.InsertRecord(QStringLiteral("Recall"), {{kTitle, title}, {kText, text}}))
         return db::RecordSet();
     connection.Commit();
-    return connection.SQLSelect(QStringLiteral("select * from Recall where ID = last_insert_rowid()"));
+    db::RecordSet inserted;
+    if (!connection.SQLSelect(QStringLiteral("select * from Recall where ID = last_insert_rowid()")).Into(inserted))
+        return db::RecordSet();
+    return inserted;
 }
 
 bool Change(db::Database& connection, db::RecordSet& review, const QString& title, const QString& text)
@@ -46,7 +53,10 @@ bool Change(db::Database& connection, db::RecordSet& review, const QString& titl
 
 bool Delete(db::Database& connection, db::RecordSet& review)
 {
-    if (review.Field(QStringLiteral("ID")).StringValue() == FirstRowId(connection))
+    QString first;
+    if (!FirstRowId(connection).Into(first))
+        return false;
+    if (review.Field(QStringLiteral("ID")).StringValue() == first)
         return Change(connection, review, QString(), QString());
     if (!review.DeleteRecord())
         return false;

@@ -2,7 +2,6 @@
 
 #include "db/database.h"
 #include "desktop/database_connection.h"
-#include "framework/dialogs.h"
 #include "framework/dispatch.h"
 
 #include <utility>
@@ -14,11 +13,8 @@ bool Reconnect(db::Database& connection)
     db::Database fresh;
     switch (desktop::ConnectToQuestionDatabase(fresh)) {
     case desktop::Connected::kYes: connection = std::move(fresh); return true;
-    case desktop::Connected::kCancelled:
-        if (connection.IsConnected())
-            return true;
-        fw::MsgBox(desktop::CannotOpenMessage(fresh));
-        break;
+    // Giving up on the busy file gives up only the window being opened.
+    case desktop::Connected::kCancelled: return connection.IsConnected();
     case desktop::Connected::kFailed: break;
     }
     fw::Quit();

@@ -10,7 +10,7 @@ namespace study_connection {
 // be made the user is told "Cannot open the database.  Aborting." with the
 // reason and the program ends (false). When another program holds the file
 // and the user gives up waiting, a connection the window already had is kept
-// (true); without one the program ends as well.
+// (true); without one, false: the window being opened closes, nothing more.
 bool Reconnect(db::Database& connection);
 
 } // namespace study_connection

@@ -52,7 +52,8 @@ protected:
     void Event_Open() override;
 
 private:
-    void ListTerms();
+    // False, told, when the terms cannot be read.
+    bool ListTerms();
     void AddWord(const QString& term);
     void RemoveWord(const QString& term);
     // Whether the glossary holds more rows of `term` than List1 lists.

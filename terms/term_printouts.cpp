@@ -1,6 +1,7 @@
 #include "terms/term_printouts.h"
 
 #include "db/record_set.h"
+#include "desktop/read_or_tell.h"
 #include "desktop/typed_count.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
@@ -97,12 +98,14 @@ void DrawAnswerLine(printing::PrintedPages& pages)
 // The frame every term printout shares: title, the rows, the printer dialog,
 // then one line (and answer line) per row. The rows are the printout's own:
 // the centre's record set stays its settings row.
-void Print(frmBuild& centre, const Printout& printout, const std::function<db::RecordSet()>& rows)
+void Print(frmBuild& centre, const Printout& printout, const std::function<db::Selected()>& rows)
 {
+    // Not read: told, and nothing is printed.
+    db::RecordSet terms;
+    if (!desktop::ReadOrTell(rows(), terms, QStringLiteral("The terms")))
+        return;
     if (centre.optDefaultTitle->Value())
         centre.txtTestTitle->SetText(printout.defaultTitle);
-    db::RecordSet terms = rows();
-    terms.MoveFirst();
     const auto job = fw::OpenPrinterDialog();
     if (!job)
         return;

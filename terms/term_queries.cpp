@@ -4,50 +4,56 @@ namespace term_queries {
 
 namespace {
 
-int FirstNumber(db::RecordSet set)
+db::Read<int> FirstNumber(const db::Selected& selected)
 {
+    db::RecordSet set;
+    if (!selected.Into(set))
+        return selected;
     return set.IdxField(1).StringValue().toInt();
 }
 
 } // namespace
 
-db::RecordSet AllTerms(db::Database& connection)
+db::Selected AllTerms(db::Database& connection)
 {
     return connection.SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms"));
 }
 
-db::RecordSet TermsNamed(db::Database& connection, const QString& term)
+db::Selected TermsNamed(db::Database& connection, const QString& term)
 {
     return connection.SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) = UPPER(?)"), {term});
 }
 
-db::RecordSet TermsLike(db::Database& connection, const QString& pattern)
+db::Selected TermsLike(db::Database& connection, const QString& pattern)
 {
+    // Too long for LIKE: the text is looked for as it stands.
+    if (!db::FitsLikePattern(pattern))
+        return connection.SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) = UPPER(?)"), {pattern});
     return connection.SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE UPPER(terms) LIKE UPPER(?)"), {pattern});
 }
 
-db::RecordSet LastInsertedTerm(db::Database& connection)
+db::Selected LastInsertedTerm(db::Database& connection)
 {
     return connection.SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE ID = last_insert_rowid()"));
 }
 
-int TermCount(db::Database& connection)
+db::Read<int> TermCount(db::Database& connection)
 {
     return FirstNumber(connection.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Terms")));
 }
 
-int TermCountNamed(db::Database& connection, const QString& term)
+db::Read<int> TermCountNamed(db::Database& connection, const QString& term)
 {
     return FirstNumber(
         connection.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Terms WHERE UPPER(terms) = UPPER(?)"), {term}));
 }
 
-db::RecordSet TermsInOrder(db::Database& connection)
+db::Selected TermsInOrder(db::Database& connection)
 {
     return connection.SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms order by terms"));
 }
 
-db::RecordSet RandomTerms(db::Database& connection, qint64 count)
+db::Selected RandomTerms(db::Database& connection, qint64 count)
 {
     return connection.SQLSelect(QStringLiteral("select * from Terms order by random() limit ?"), {count});
 }
@@ -63,12 +69,12 @@ bool DeleteTerm(db::Database& connection, qint64 id)
     return connection.SQLExecute(QStringLiteral("DELETE FROM Terms WHERE ID = ?"), {id});
 }
 
-db::RecordSet AllVocab(db::Database& connection)
+db::Selected AllVocab(db::Database& connection)
 {
     return connection.SQLSelect(QStringLiteral("select ID, Terms, Def, Extra from Vocab"));
 }
 
-db::RecordSet VocabNamed(db::Database& connection, const QString& term)
+db::Selected VocabNamed(db::Database& connection, const QString& term)
 {
     return connection.SQLSelect(QStringLiteral("SELECT * FROM Vocab WHERE UPPER(Terms) = UPPER(?)"), {term});
 }

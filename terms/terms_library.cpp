@@ -2,6 +2,7 @@
 // shown term, the search, reading aloud, and New/Update/Delete behind the lock.
 #include "db/not_saved.h"
 #include "desktop/list_editor.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/speech.h"
@@ -27,7 +28,11 @@ void frmTerms::Event_Open()
     txtDef->SetReadOnly(false);
     txtTerm->SetReadOnly(false);
 
-    rs = term_queries::AllTerms(ZelD);
+    // Not read: told, and the library, being opened, closes.
+    if (!desktop::ReadOrTell(term_queries::AllTerms(ZelD), rs, QStringLiteral("The terms"))) {
+        Close();
+        return;
+    }
     for (; !rs.AtEOF(); rs.MoveNext()) {
         List1->AddRow(rs.Field(QStringLiteral("terms")).StringValue());
         fw::YieldToEventLoop();
@@ -76,7 +81,8 @@ void frmTerms::List1_Change()
     cmdDelete->SetEnabled(true);
     txtK->SetText(List1->Text());
     LeaveInsertMode();
-    rs = term_queries::TermsNamed(ZelD, txtK->Text());
+    if (!desktop::ReadOrTell(term_queries::TermsNamed(ZelD, txtK->Text()), rs, QStringLiteral("The term")))
+        return;
     UpDateDisplay();
 }
 
@@ -121,7 +127,8 @@ void frmTerms::InsertShownTexts()
         ShowNotSaved();
         return;
     }
-    rs = term_queries::LastInsertedTerm(ZelD);
+    if (!desktop::ReadOrTell(term_queries::LastInsertedTerm(ZelD), rs, QStringLiteral("The new term")))
+        return;
     List1->AddRow(rs.Field(QStringLiteral("terms")).StringValue());
     desktop::RowStored(desktop::ListEditorOf(*this));
     LeaveInsertMode();
@@ -169,7 +176,9 @@ void frmTerms::cmdDelete_Action()
     const int row = ListRowOf(term);
     if (row >= 0)
         List1->RemoveRow(row);
-    txtCount->SetText(fw::Format(term_queries::TermCount(ZelD), QStringLiteral("0")));
+    int count = 0;
+    if (desktop::ReadOrTell(term_queries::TermCount(ZelD), count, QStringLiteral("The number of terms")))
+        txtCount->SetText(fw::Format(count, QStringLiteral("0")));
     cmdDelete->SetEnabled(false);
     // The card shows no term that is gone.
     for (fw::TextArea* area : {txtTerm, txtDef})
@@ -197,7 +206,9 @@ void frmTerms::ShowNotSaved()
 void frmTerms::txtSearch_KeyUp(fw::EventArgs&)
 {
     LeaveInsertMode();
-    rs = term_queries::TermsLike(ZelD, txtSearch->Text());
+    // A refused search is told; the term shown stays.
+    if (!desktop::ReadOrTell(term_queries::TermsLike(ZelD, txtSearch->Text()), rs, QStringLiteral("The search")))
+        return;
     UpDateDisplay();
     lblSearch->SetText(QStringLiteral("Click To Clear"));
 }

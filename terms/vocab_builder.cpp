@@ -3,6 +3,7 @@
 // the test; Help speaks how; Print hands over to the printing centre.
 #include "db/not_saved.h"
 #include "db/transaction.h"
+#include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/speech.h"
@@ -26,10 +27,13 @@ void frmVocab::Event_Open()
         Close();
         return;
     }
-    ListTerms();
+    // Not read: told, and the window, being opened, closes.
+    if (!ListTerms() || !desktop::ReadOrTell(term_queries::AllVocab(ZelD), cs, QStringLiteral("The vocabulary test"))) {
+        Close();
+        return;
+    }
     txtCountWords->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
 
-    cs = term_queries::AllVocab(ZelD);
     int words = 0;
     for (; !cs.AtEOF(); cs.MoveNext()) {
         List2->AddRow(cs.Field(QStringLiteral("Terms")).StringValue());
@@ -41,15 +45,17 @@ void frmVocab::Event_Open()
 }
 
 // Every term of the glossary, sorted; those already in the test too.
-void frmVocab::ListTerms()
+bool frmVocab::ListTerms()
 {
+    if (!desktop::ReadOrTell(term_queries::AllTerms(ZelD), rs, QStringLiteral("The terms")))
+        return false;
     List1->DeleteAllRows();
-    rs = term_queries::AllTerms(ZelD);
     for (; !rs.AtEOF(); rs.MoveNext()) {
         List1->AddRow(rs.Field(QStringLiteral("terms")).StringValue());
         fw::YieldToEventLoop();
     }
     List1->SortBy(0, true);
+    return true;
 }
 
 // Rows dropped here are not taken: the list has no drop handler.
@@ -85,14 +91,16 @@ void frmVocab::AddWord(const QString& term)
 {
     const int listRow = List1->ListIndex();
     txtK->SetText(term);
-    rs = term_queries::VocabNamed(ZelD, term);
+    if (!desktop::ReadOrTell(term_queries::VocabNamed(ZelD, term), rs, QStringLiteral("The vocabulary test")))
+        return;
     txtCheck->SetText(rs.Field(QStringLiteral("terms")).StringValue());
     if (!rs.AtEOF() && fw::Same(txtCheck->Text(), txtK->Text())) {
         if (!fw::AskYesNo(QStringLiteral("You already have the word ") + txtCheck->Text() +
                           QStringLiteral(" in your vocabulary test.  Do you want a duplicate word added?")))
             return;
     }
-    cs = term_queries::TermsNamed(ZelD, term);
+    if (!desktop::ReadOrTell(term_queries::TermsNamed(ZelD, term), cs, QStringLiteral("The term")))
+        return;
     if (cs.AtEOF()) {
         List1->RemoveRow(listRow);
         return;
@@ -116,7 +124,8 @@ void frmVocab::RemoveWord(const QString& word)
 {
     const int listRow = List2->ListIndex();
     txtK->SetText(word);
-    rs = term_queries::VocabNamed(ZelD, word);
+    if (!desktop::ReadOrTell(term_queries::VocabNamed(ZelD, word), rs, QStringLiteral("The vocabulary test")))
+        return;
     if (!rs.AtEOF() && !term_queries::DeleteVocab(ZelD, rs.Field(QStringLiteral("ID")).StringValue().toLongLong())) {
         fw::MsgBox(db::NotSavedMessage(ZelD));
         return;
@@ -133,7 +142,11 @@ bool frmVocab::MissingFromList1(const QString& term)
     for (int row = 0; row < List1->ListCount(); ++row)
         if (fw::Same(List1->List(row), term))
             ++listed;
-    return term_queries::TermCountNamed(ZelD, term) > listed;
+    // Not read: the list is left as it is.
+    int stored = listed;
+    if (!desktop::ReadOrTell(term_queries::TermCountNamed(ZelD, term), stored, QStringLiteral("The terms")))
+        return false;
+    return stored > listed;
 }
 
 // The whole test goes in one statement. The glossary's list is not refilled:

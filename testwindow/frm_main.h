@@ -93,7 +93,8 @@ public:
     // false when Mark could not be written.
     bool ClearAnsweredMarks();
     // wq := the Mark rows as stored, its cursor on the first.
-    void ReadMarksAfresh();
+    // False, told, and the marks cursor as it was, when not read.
+    [[nodiscard]] bool ReadMarksAfresh();
     // Makes `fresh` (open on the same file) the window's connection, with
     // every record set of the window bound to it, so that no write of an
     // answer goes through the connection let go (an answer refuses a set
@@ -150,11 +151,16 @@ public:
     // puts another set before the user starts here; the counters stay the
     // road's own.
     void StartQuestions(db::RecordSet set, const QuestionSet& what, int position = 1);
+    // The same for the rows of a select; when SQLite refused them the user
+    // is told why, in plain words, and the window, the questions and the
+    // session stay as they were: false.
+    bool StartQuestions(const db::Selected& set, const QuestionSet& what, int position = 1);
     // The same question back after a write to the loaded rows (an edit's
     // Update, Save or Delete, a chapter printout): the window's chapter read
     // again, on the position `positionIn` finds in the fresh rows (clamped to
     // them). No new start: the card's state, the marks and the counters stay.
-    void ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn);
+    // A refused read is told and leaves the questions as they were: false.
+    bool ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn);
     // The chapter the window is on (txtK names it): every chapter query of
     // the test selects this row's questions.
     const chapters::ChapterRow& Chapter() const { return chapter_; }
@@ -189,8 +195,9 @@ public:
     bool FirstAnswerFailureOfRun();
     // rs := the window's chapter read afresh (a window on the whole bank reads
     // a chapter named "All"), its first question on the card.
-    void ReloadChapter();
-    void ReloadDatabase(); // rs := the whole bank when the window is on it, else as ReloadChapter
+    // False, told, with everything as it was, when the rows cannot be read.
+    bool ReloadChapter();
+    bool ReloadDatabase(); // rs := the whole bank when the window is on it, else as ReloadChapter
     // Puts position `position` of rs (clamped to its rows) on the card, with
     // the marks cursor, txtSet and the progress bar on the same question.
     void ShowPosition(int position);
@@ -222,6 +229,9 @@ private:
     // position of it on the card. Reached only through StartQuestions, the
     // opening and ReadChapterAgain.
     void LoadQuestions(db::RecordSet set, const QuestionSet& what);
+    // The same for the rows of a select: false, told, and the questions as
+    // they were, when SQLite refused them.
+    bool LoadQuestions(const db::Selected& set, const QuestionSet& what);
 
     db::RecordSet rs_;           // the loaded test; its current row is the question on the card
     db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test

@@ -85,7 +85,7 @@ QColor ColourFromText(const QString& text)
                   static_cast<int>(rgb & 0xFF));
 }
 
-db::RecordSet Select(db::Database& connection)
+db::Selected Select(db::Database& connection)
 {
     return connection.SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
 }

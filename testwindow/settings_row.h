@@ -43,7 +43,7 @@ QString ColourText(const QColor& colour);
 QColor ColourFromText(const QString& text);
 
 // Selects the row afresh on a connection; the set stands on it.
-db::RecordSet Select(db::Database& connection);
+db::Selected Select(db::Database& connection);
 
 // Reading the row a set stands on. Each throws std::logic_error when the
 // column is not of the kind read (a colour read as text, say).

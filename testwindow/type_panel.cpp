@@ -1,6 +1,9 @@
 // The type panel: one face, size and text colour for the question, its four
 // options and its notes, kept in the settings row and applied again each
 // time a question is shown.
+#include "db/not_saved.h"
+#include "desktop/read_or_tell.h"
+#include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
 #include "framework/events.h"
 #include "framework/fonts.h"
@@ -24,7 +27,11 @@ double TypeSize(const QString& typed)
 // The panel's face, size and colour into the settings row (none without a row).
 void StoreType(frmMain& w)
 {
-    w.rs2 = settings_row::Select(w.ZelD);
+    const db::Selected selected = settings_row::Select(w.ZelD);
+    if (!selected.Into(w.rs2)) {
+        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        return;
+    }
     if (w.rs2.AtEOF())
         return;
     settings_row::Write write(w.rs2, settings_row::Writer::TypePanel);
@@ -49,7 +56,9 @@ void frmMain::ApplyType()
 
 void frmMain::CallFonts()
 {
-    rs2 = settings_row::Select(ZelD);
+    // Not read: the type shown stays, and the user is told why.
+    if (!desktop::ReadOrTell(settings_row::Select(ZelD), rs2, QStringLiteral("The type settings")))
+        return;
     if (rs2.AtEOF()) {
         // No settings row: the defaults, and nothing written.
         recTextColor->SetFillColor(QColor(0, 0, 0));
@@ -114,8 +123,10 @@ void frmMain::cmdOk_Action()
 void frmMain::cmdDefaults_Action()
 {
     recTextColor->SetFillColor(QColor(0, 0, 0));
-    rs2 = settings_row::Select(ZelD);
-    if (!rs2.AtEOF()) {
+    const db::Selected selected = settings_row::Select(ZelD);
+    if (!selected.Into(rs2)) {
+        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+    } else if (!rs2.AtEOF()) {
         settings_row::Write write(rs2, settings_row::Writer::TypePanelDefaults);
         write.SetColour(QStringLiteral("backcolor"), recTextColor->FillColor());
         write.SetGeneral(QStringLiteral("fontmain"), QStringLiteral("System"));

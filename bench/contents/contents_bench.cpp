@@ -4,6 +4,7 @@
 // change in the list. Then, on a bank of one 20,000-question
 // chapter, renaming that chapter as the user does it.
 #include "bankstats/question_counts.h"
+#include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
 #include "contents/frm_contents.h"
 #include "db/bank_writer.h"
@@ -128,9 +129,9 @@ void TallyOfTheBankAsBefore(benchmark::State& state)
     frmContents& hub = HubOn(g_chaptersFolder);
     results::QuestionTally tally;
     for (auto _ : state) {
-        const db::RecordSet set = hub.ZelD.SQLSelect(
+        const db::RecordSet set = bench_support::Rows(hub.ZelD.SQLSelect(
             QStringLiteral("SELECT COUNT(*), SUM(Remember IN ('R', 'r')), SUM(Remember IN ('X', 'x')), "
-                           "json_group_array(Question) FILTER (WHERE X IN ('X', 'x')) FROM Questions"));
+                           "json_group_array(Question) FILTER (WHERE X IN ('X', 'x')) FROM Questions")));
         results::QuestionTally t;
         const QJsonArray texts = QJsonDocument::fromJson(set.IdxField(4).StringValue().toUtf8()).array();
         for (const QJsonValue& text : texts)
@@ -177,7 +178,7 @@ void RenameAChapter(benchmark::State& state)
         db::Database check;
         check.Connect(db::QuestionDatabasePath(g_oneChapterFolder));
         const QString renamed =
-            check.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ?"), {names[0]})
+            bench_support::Rows(check.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ?"), {names[0]}))
                 .IdxField(1)
                 .StringValue();
         state.counters["renamed"] = renamed.toInt();

@@ -1,5 +1,6 @@
 // Loading a 50,000-question bank into a RecordSet against a plain sqlite3
 // step loop over the same query, and one Edit/Update of a field by rowid.
+#include "bench/support/selected_rows.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
 #include "tests/support/bank_builder.h"
@@ -70,7 +71,7 @@ void RecordSetLoad(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        db::RecordSet rs = database.SQLSelect(kWholeBank);
+        db::RecordSet rs = bench_support::Rows(database.SQLSelect(kWholeBank));
         if (rs.RecordCount() != kQuestions)
             state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(rs);
@@ -87,7 +88,7 @@ void EditUpdateOneField(benchmark::State& state)
         state.SkipWithError("cannot connect");
         return;
     }
-    db::RecordSet rs = database.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"chapter 25"});
+    db::RecordSet rs = bench_support::Rows(database.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"chapter 25"}));
     rs.MoveLast();
     bool marked = false;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // Question selection on a generated bank of 20,000 questions: a search that
 // matches 2,000 of them, a random test of 500 over the bank, saving a session
 // of 5,000 questions, and loading it back onto its question 4,000.
+#include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
 #include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
@@ -67,7 +68,7 @@ void SaveSession(benchmark::State& state)
     for (auto _ : state) {
         w.cmdClone->Push();
         state.PauseTiming();
-        state.counters["rows"] = w.ZelD.SQLSelect(QStringLiteral("SELECT ID FROM Clone")).RecordCount();
+        state.counters["rows"] = bench_support::Rows(w.ZelD.SQLSelect(QStringLiteral("SELECT ID FROM Clone"))).RecordCount();
         w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
         state.ResumeTiming();
     }

@@ -2,6 +2,7 @@
 // questions, 5,000 of them answered wrongly: the drill of every wrongly
 // answered question, a shuffle of the bank, a resume to the question at
 // position 15,000, and the memory panel's whole-bank clear.
+#include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
 #include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
@@ -91,9 +92,9 @@ void Arrange(const QString& databasePath)
     if (!database.Connect(databasePath))
         qFatal("cannot open the benchmark's bank");
     database.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE rowid % 4 = 0"));
-    const QString call = database
-                             .SQLSelect(QStringLiteral("SELECT Call FROM Questions ORDER BY rowid LIMIT 1 OFFSET ?"),
-                                        {kResumedPosition - 1})
+    const QString call = bench_support::Rows(database.SQLSelect(
+                                                 QStringLiteral("SELECT Call FROM Questions ORDER BY rowid LIMIT 1 OFFSET ?"),
+                                                 {kResumedPosition - 1}))
                              .IdxField(1)
                              .StringValue();
     database.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = 'All', Total = ?"), {call});

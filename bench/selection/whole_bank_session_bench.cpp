@@ -1,5 +1,6 @@
 // Saving the whole of a generated bank of 100,000 questions as a session,
 // and loading it back onto its question 80,000.
+#include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
 #include "bench/support/test_window_steps.h"
 #include "contents/frm_contents.h"
@@ -37,7 +38,7 @@ void SaveTheWholeBank(benchmark::State& state)
     for (auto _ : state) {
         w.cmdClone->Push();
         state.PauseTiming();
-        state.counters["rows"] = w.ZelD.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Clone")).IdxField(1).StringValue().toInt();
+        state.counters["rows"] = bench_support::Rows(w.ZelD.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Clone"))).IdxField(1).StringValue().toInt();
         w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
         state.ResumeTiming();
     }

@@ -4,6 +4,7 @@
 // "Bypass Answer Button" one click, the pick that presses the Answer step;
 // in "Use Answer Button" two, the pick and the press of "Answer". And the
 // first opening of a fresh process on 20,000 and 100,000 questions.
+#include "bench/support/selected_rows.h"
 #include "bench/session/first_opening.h"
 #include "bench/support/program_bench.h"
 #include "bench/support/test_window_steps.h"
@@ -71,11 +72,12 @@ void Answered(benchmark::State& state, const QString& mode)
             w.cmdAnswer2->Push();
         state.PauseTiming();
         // One mark, on this position.
-        state.counters["marked"] = w.ZelD.SQLSelect(QStringLiteral("select ID from Mark where XX = 'X'")).RecordCount();
+        state.counters["marked"] = bench_support::Rows(w.ZelD.SQLSelect(QStringLiteral("select ID from Mark where XX = 'X'"))).RecordCount();
         state.counters["lblX"] = w.lblX->Text() == QLatin1String("X");
         // The same position again, unanswered, for the next round.
         w.ClearAnsweredMarks();
-        w.ReadMarksAfresh();
+        if (!w.ReadMarksAfresh())
+            state.SkipWithError("the marks could not be read");
         StandAt(w, position);
         w.optB->SetValue(false);
         w.txtCorrect->SetText(QStringLiteral("0"));

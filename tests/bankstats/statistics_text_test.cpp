@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"WholeBank",
                  "All",
                  true,
-                 {150, 0, 20, 50, 100},
+                 {150, 0, 20, 50, 100, 80},
                  Lines({"All has 150 questions." + RR, "20  Incorectly Answered Questions." + R,
                         "80  Correctly Answered Questions." + RR, kHyphens + R, "100  Total Questions Answered." + RR,
                         "50 Unanswered Questions." + RR, "80%  From All Questions Answered" + RR,
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Chapter",
                  "Anatomy",
                  false,
-                 {150, 12, 1, 9, 3},
+                 {150, 12, 1, 9, 3, 2},
                  Lines({"Anatomy has 12 questions." + RR, "1  Incorrectly Answered Questions." + R,
                         "2  Correctly Answered Questions." + RR, kHyphens + R, "3  Total Questions Answered." + RR,
                         "9 Unanswered Questions." + RR, "67%  From All Questions Answered" + RR,
@@ -82,26 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
             Lines({"All has 1 question." + RR, "You have not answered any question incorrectly in chapter All." + RR,
                    kHyphens + R, "0  Total Questions Answered." + RR, "1 Unanswered Questions." + RR,
                    "There are 1" + kClosing + RR})},
-        // Marked wrong but never answered: negative correct count and percent.
+        // Marked wrong but never answered: the correct count comes from the
+        // rows, never below zero.
         TextCase{"MarkedWrongNotAnswered",
                  "Cardio",
                  false,
-                 {4, 1, 2, 0, 1},
+                 {4, 1, 2, 0, 1, 0},
                  Lines({"Cardio has 1 question." + RR, "2  Incorrectly Answered Questions." + R,
-                        "-1  Correctly Answered Questions." + RR, kHyphens + R, "1  Total Questions Answered." + RR,
-                        "0 Unanswered Questions." + RR, "-100%  From All Questions Answered" + RR,
+                        "0  Correctly Answered Questions." + RR, kHyphens + R, "1  Total Questions Answered." + RR,
+                        "0 Unanswered Questions." + RR, "0%  From All Questions Answered" + RR,
                         "There are 4" + kClosing + RR})}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 TEST(StatisticsCountsTest, HiddenFieldsCarryTheCountsAsWholeNumbers)
 {
-    const results::BankStatistics s = DescribeStatistics("Anatomy", false, {30, 10, 1, 4, 3});
+    const results::BankStatistics s = DescribeStatistics("Anatomy", false, {30, 10, 1, 4, 3, 2});
     EXPECT_EQ(s.incorrect, "1");
     EXPECT_EQ(s.unanswered, "4");
     EXPECT_EQ(s.answered, "3");
     EXPECT_EQ(s.correct, "2");
-    EXPECT_EQ(s.percent, "67") << "100 - 33.3 rounds to 67";
-    EXPECT_EQ(DescribeStatistics("Anatomy", false, {30, 10, 1, 4, 8}).percent, "88") << "87.5 rounds up";
+    EXPECT_EQ(s.percent, "67") << "66.7 rounds to 67";
+    EXPECT_EQ(DescribeStatistics("Anatomy", false, {30, 10, 1, 4, 8, 7}).percent, "88") << "87.5 rounds up";
     EXPECT_EQ(DescribeStatistics("Anatomy", false, {30, 10, 0, 10, 0}).percent, "")
         << "no percentage without an answered question";
 }

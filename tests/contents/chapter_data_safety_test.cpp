@@ -1,5 +1,6 @@
 // Chapter operations write all or nothing, and a write that fails is told to
 // the user while the hub goes on showing what is stored.
+#include "tests/support/selected_rows.h"
 #include "tests/support/case_printer.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/db_failure_guard.h"
@@ -70,7 +71,7 @@ protected:
     {
         QStringList rows;
         for (const char* sql : {"SELECT * FROM Questions ORDER BY ID", "SELECT * FROM Chapters ORDER BY ID"}) {
-            db::RecordSet set = Db().SQLSelect(sql);
+            db::RecordSet set = test_support::Rows(Db().SQLSelect(sql));
             for (; !set.AtEOF(); set.MoveNext()) {
                 QStringList cells;
                 for (int i = 1; i <= set.FieldCount(); ++i)

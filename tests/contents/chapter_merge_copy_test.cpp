@@ -1,5 +1,6 @@
 // Commit while Merge or Copy is pending, and the creation of a missing
 // destination chapter.
+#include "tests/support/selected_rows.h"
 #include "tests/support/hub_fixture.h"
 
 #include "framework/text.h"
@@ -147,11 +148,11 @@ TEST_F(TransferTest, CopyAddsCopiesWithTheirNumbersAndWithoutTheirMemories)
     EXPECT_EQ(QuestionsOf("Cardiology"), 32);
     EXPECT_EQ(QuestionsOf("Anatomy"), 12);
     db::RecordSet copy =
-        Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Cardiology' AND Question = ?", {"Anatomy question 3"});
+        test_support::Rows(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Cardiology' AND Question = ?", {"Anatomy question 3"}));
     ASSERT_EQ(copy.RecordCount(), 1);
     const QStringList copied = {"Answer", "QNUM", "Call", "A", "B", "C", "D", "Memo", "Remember", "Teach", "FF"};
     db::RecordSet original =
-        Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Anatomy' AND Question = ?", {"Anatomy question 3"});
+        test_support::Rows(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Anatomy' AND Question = ?", {"Anatomy question 3"}));
     for (const QString& column : copied) {
         SCOPED_TRACE(column.toStdString());
         EXPECT_EQ(copy.Field(column).StringValue(), original.Field(column).StringValue());

@@ -1,6 +1,7 @@
 // A name finds its Chapters rows in any capitals, but the row spelt exactly
 // comes first: where an older program left twins, each name reads its own
 // row (the high score the study aids show, the spelling a taken name names).
+#include "tests/support/selected_rows.h"
 #include "tests/support/hub_fixture.h"
 
 #include "chapters/chapter_queries.h"
@@ -32,11 +33,11 @@ protected:
 TEST_P(ChapterRowLookup, TheRowSpeltExactlyComesFirstThenTheOldest)
 {
     const Lookup& l = GetParam();
-    const db::RecordSet rows = chapters::FindRow(Db(), QString::fromUtf8(l.name));
+    const db::RecordSet rows = test_support::Rows(chapters::FindRow(Db(), QString::fromUtf8(l.name)));
     EXPECT_EQ(rows.Field(QStringLiteral("Chapter")).StringValue(), QString::fromUtf8(l.first));
-    EXPECT_EQ(chapters::SpellingsOf(Db(), QString::fromUtf8(l.name)).size(), l.rows);
+    EXPECT_EQ(test_support::Value(chapters::SpellingsOf(Db(), QString::fromUtf8(l.name))).size(), l.rows);
 
-    const chapters::ChapterRow named = chapters::RowNamed(Db(), QString::fromUtf8(l.name));
+    const chapters::ChapterRow named = test_support::Value(chapters::RowNamed(Db(), QString::fromUtf8(l.name)));
     EXPECT_EQ(named.IsListed(), l.rows > 0);
     if (l.rows > 0) {
         EXPECT_EQ(named.Name(), QString::fromUtf8(l.first));

@@ -1,4 +1,5 @@
 // Files that are not what they should be, locks, NULLs and very long texts.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db_test_support.h"
 #include "tests/support/database_files.h"
@@ -63,9 +64,10 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
     // No journal or other file left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), existed && QFileInfo(path).isFile() ? 1 : 0);
 
-    RecordSet rs = db.SQLSelect("SELECT * FROM sqlite_master");
-    EXPECT_TRUE(rs.Error());
-    EXPECT_EQ(rs.RecordCount(), 0);
+    const db::Selected rs = db.SQLSelect("SELECT * FROM sqlite_master");
+    EXPECT_TRUE(rs.Failed());
+    db::RecordSet unread;
+    EXPECT_FALSE(rs.Into(unread));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,14 +197,15 @@ TEST_F(LockedFileTest, StatementsFailCleanlyAndChangeNothing)
     Database db;
     db.SetBusyTimeout(50);
     ASSERT_TRUE(db.Connect(path_));
-    RecordSet rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"});
+    RecordSet rs = test_support::Rows(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"}));
     ASSERT_EQ(rs.RecordCount(), 3);
     const QStringList before = RawDump(path_);
 
     Lock();
-    RecordSet locked = db.SQLSelect("SELECT * FROM Questions");
-    EXPECT_TRUE(locked.Error());
-    EXPECT_EQ(locked.RecordCount(), 0);
+    const db::Selected locked = db.SQLSelect("SELECT * FROM Questions");
+    EXPECT_TRUE(locked.Failed());
+    db::RecordSet unread;
+    EXPECT_FALSE(locked.Into(unread));
     EXPECT_FALSE(db.SQLExecute("update Questions set X = 'X'"));
     EXPECT_FALSE(db.InsertRecord("Chapters", {{"Chapter", "new"}}));
     rs.Edit();
@@ -233,7 +236,7 @@ protected:
 
     QString ReadMemo(const QString& question)
     {
-        return db_.SQLSelect("SELECT Memo FROM Questions WHERE Question = ?", {question}).Field("Memo").StringValue();
+        return test_support::Rows(db_.SQLSelect("SELECT Memo FROM Questions WHERE Question = ?", {question})).Field("Memo").StringValue();
     }
 
     QTemporaryDir dir_;
@@ -249,7 +252,7 @@ TEST_F(StoredValueTest, TextsAreStoredExactlyAsGiven)
     const QStringList texts = {huge, "", " leading and trailing ", "tab\there", "emoji 🚑", "semicolon; DROP TABLE"};
 
     for (const QString& text : texts) {
-        RecordSet rs = db_.SQLSelect("SELECT * FROM Questions WHERE Question = ?", {"a1"});
+        RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Questions WHERE Question = ?", {"a1"}));
         rs.Edit();
         rs.Field("Memo").SetStringValue(text);
         ASSERT_TRUE(rs.Update()) << rs.ErrorMessage().toStdString();
@@ -275,7 +278,7 @@ TEST_F(StoredValueTest, NullIsStoredAsNullAndReadAsEmpty)
 
 TEST_F(StoredValueTest, NumbersAreBoundAsNumbers)
 {
-    RecordSet rs = db_.SQLSelect("SELECT ? + 1 AS i, ? * 2 AS r, typeof(?) AS t", {41, 1.25, qint64(1) << 40});
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT ? + 1 AS i, ? * 2 AS r, typeof(?) AS t", {41, 1.25, qint64(1) << 40}));
     EXPECT_EQ(rs.Field("i").StringValue(), "42");
     EXPECT_EQ(rs.Field("r").StringValue(), "2.5");
     EXPECT_EQ(rs.Field("t").StringValue(), "integer");

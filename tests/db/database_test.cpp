@@ -1,4 +1,5 @@
 // Database: bulk statements, inserting records, commits and the Unicode UPPER.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db_test_support.h"
 
@@ -77,9 +78,10 @@ TEST_F(DatabaseTest, NotConnectedDatabaseAnswersWithErrors)
 {
     Database none;
     EXPECT_FALSE(none.IsConnected());
-    RecordSet rs = none.SQLSelect("SELECT * FROM Questions");
-    EXPECT_TRUE(rs.Error());
-    EXPECT_EQ(rs.RecordCount(), 0);
+    const db::Selected rs = none.SQLSelect("SELECT * FROM Questions");
+    EXPECT_TRUE(rs.Failed());
+    db::RecordSet unread;
+    EXPECT_FALSE(rs.Into(unread));
     EXPECT_FALSE(none.SQLExecute("update Questions set X = ''"));
     EXPECT_FALSE(none.InsertRecord("Questions", {{"Question", "x"}}));
     EXPECT_FALSE(none.Commit());
@@ -91,7 +93,7 @@ TEST_F(DatabaseTest, MovedDatabaseKeepsItsConnection)
     Database moved = std::move(db_);
     EXPECT_TRUE(moved.IsConnected());
     EXPECT_EQ(moved.DatabaseFile(), path_);
-    EXPECT_EQ(moved.SQLSelect("SELECT * FROM Chapters").RecordCount(), 8);
+    EXPECT_EQ(test_support::Rows(moved.SQLSelect("SELECT * FROM Chapters")).RecordCount(), 8);
 }
 
 // ---------------------------------------------------------------- UPPER
@@ -101,7 +103,7 @@ class UnicodeUpperTest : public DatabaseTest, public ::testing::WithParamInterfa
 TEST_P(UnicodeUpperTest, FoldsLikeQString)
 {
     const QString text = QString::fromUtf8(GetParam());
-    RecordSet rs = db_.SQLSelect("SELECT UPPER(?) AS u", {text});
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT UPPER(?) AS u", {text}));
     ASSERT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
     EXPECT_EQ(rs.Field("u").StringValue(), text.toUpper());
 }
@@ -132,7 +134,7 @@ TEST_F(DatabaseTest, UpperOfAColumnGivesEachRowItsOwnText)
                                "z"};
     for (const QString& text : texts)
         ASSERT_TRUE(db_.InsertRecord("Terms", {{"terms", text}, {"chapter", "upper scan"}}));
-    RecordSet rs = db_.SQLSelect("SELECT UPPER(terms) AS u FROM Terms WHERE chapter = 'upper scan' ORDER BY ID");
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT UPPER(terms) AS u FROM Terms WHERE chapter = 'upper scan' ORDER BY ID"));
     QStringList upper;
     for (; !rs.AtEOF(); rs.MoveNext())
         upper.append(rs.Field("u").StringValue());
@@ -144,7 +146,7 @@ TEST_F(DatabaseTest, UpperOfAColumnGivesEachRowItsOwnText)
 
 TEST_F(DatabaseTest, UpperOfNullIsNull)
 {
-    RecordSet rs = db_.SQLSelect("SELECT UPPER(?) IS NULL AS n, UPPER(12) AS i", {nullptr});
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT UPPER(?) IS NULL AS n, UPPER(12) AS i", {nullptr}));
     EXPECT_EQ(rs.Field("n").StringValue(), "1");
     EXPECT_EQ(rs.Field("i").StringValue(), "12");
 }
@@ -153,7 +155,7 @@ TEST_F(DatabaseTest, UpperMatchesNonAsciiChapterNamesInEitherCase)
 {
     for (const char* name : {"été", "ÉTÉ", "Été"}) {
         RecordSet rs =
-            db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {QString::fromUtf8(name)});
+            test_support::Rows(db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {QString::fromUtf8(name)}));
         EXPECT_EQ(rs.RecordCount(), 1) << name;
     }
 }

@@ -1,6 +1,7 @@
 // The failure hook: every failed statement is logged and handed to the
 // observers, whatever stage it failed at; successes and the layer's own
 // fallbacks are not reported. The plain "not saved" message says why.
+#include "tests/support/selected_rows.h"
 #include "tests/support/case_printer.h"
 #include "db/database.h"
 #include "db/failure_hook.h"
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"PrepareOfAnExecute", "prepare", "NoSuchTable",
                     [](Database& db) { db.SQLExecute("update NoSuchTable set X = ''"); }},
         FailingCase{"PrepareOfASelect", "prepare", "NoSuchTable",
-                    [](Database& db) { db.SQLSelect("select * from NoSuchTable"); }},
+                    [](Database& db) { EXPECT_TRUE(db.SQLSelect("select * from NoSuchTable").Failed()); }},
         FailingCase{"Bind", "bind", "Questions",
                     [](Database& db) { db.SQLExecute("update Questions set X = ? where ID = ?", {"x"}); }},
         FailingCase{"Step", "step", "RAISE",
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                         db.SQLExecute("update Questions set X = 'RAISE'");
                     }},
         FailingCase{"StepOfASelect", "step", "abs",
-                    [](Database& db) { db.SQLSelect("select abs(-9223372036854775807 - 1)"); }},
+                    [](Database& db) { EXPECT_TRUE(db.SQLSelect("select abs(-9223372036854775807 - 1)").Failed()); }},
         FailingCase{"InsertIntoAMissingColumn", "insert", "Questions",
                     [](Database& db) {
                         db.InsertRecord("Questions", {{"NoSuchColumn", "x"}});
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         FailingCase{"UpdateOfAVanishedRow", "update", "UPDATE",
                     [](Database& db) {
-                        RecordSet rs = db.SQLSelect("select * from Questions where Question = 'a1'");
+                        RecordSet rs = test_support::Rows(db.SQLSelect("select * from Questions where Question = 'a1'"));
                         RawExec(db.DatabaseFile(), "delete from Questions where Question = 'a1'");
                         rs.Edit();
                         rs.Field("X").SetStringValue("X");
@@ -121,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         FailingCase{"UpdateWithoutEdit", "update", "Questions",
                     [](Database& db) {
-                        RecordSet rs = db.SQLSelect("select * from Questions");
+                        RecordSet rs = test_support::Rows(db.SQLSelect("select * from Questions"));
                         rs.Update();
                     }},
         FailingCase{"DeleteOfAJoin", "delete", "",
                     [](Database& db) {
-                        RecordSet rs = db.SQLSelect("select count(*) from Questions");
+                        RecordSet rs = test_support::Rows(db.SQLSelect("select count(*) from Questions"));
                         rs.DeleteRecord();
                     }},
         FailingCase{"CommitOfATransactionWithAFailedDeferredCheck", "step", "COMMIT",
@@ -143,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FailureHookTest, SuccessesAndTheRowidAttemptOfAJoinAreNotReported)
 {
     const std::vector<Failure> failures = Reported([&] {
-        db_.SQLSelect("select q.Question, c.Line from Questions q join Chapters c on c.Chapter = q.Chapter");
-        db_.SQLSelect("select count(*) from Questions");
+        test_support::Rows(db_.SQLSelect("select q.Question, c.Line from Questions q join Chapters c on c.Chapter = q.Chapter"));
+        test_support::Rows(db_.SQLSelect("select count(*) from Questions"));
         db_.SQLExecute("update Questions set X = ''");
-        RecordSet rs = db_.SQLSelect("select * from Questions");
+        RecordSet rs = test_support::Rows(db_.SQLSelect("select * from Questions"));
         rs.Edit();
         rs.Field("X").SetStringValue("X");
         rs.Update();
@@ -169,7 +170,7 @@ class MissingColumnTest : public FailureHookTest, public ::testing::WithParamInt
 TEST_P(MissingColumnTest, IsLoggedAndReportedAndReadsEmpty)
 {
     DbLog log;
-    const RecordSet rs = db_.SQLSelect("select Question, Answer from Questions where Question = 'a1'");
+    const RecordSet rs = test_support::Rows(db_.SQLSelect("select Question, Answer from Questions where Question = 'a1'"));
     QString read = "not read";
     const std::vector<Failure> failures = Reported([&] { read = GetParam().read(rs); });
     log.Stop();
@@ -202,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FailureHookTest, AColumnTheSetHasOrAnEmptySetIsReadWithoutAReport)
 {
     const std::vector<Failure> failures = Reported([&] {
-        RecordSet rs = db_.SQLSelect("select * from Questions where Question = 'a1'");
+        RecordSet rs = test_support::Rows(db_.SQLSelect("select * from Questions where Question = 'a1'"));
         EXPECT_EQ(rs.Field(questions::Question).StringValue(), "a1");
         EXPECT_EQ(rs.FieldPosition(questions::Chapter), rs.FieldPosition("chapter"));
-        EXPECT_EQ(db_.SQLSelect("select Question from Questions").FieldPosition(questions::Chapter), 0);
+        EXPECT_EQ(test_support::Rows(db_.SQLSelect("select Question from Questions")).FieldPosition(questions::Chapter), 0);
         rs.MoveNext();
         EXPECT_EQ(rs.Field(questions::Question).StringValue(), "");
         // A set made empty has no columns and no row: the "none" some readers are handed.
@@ -248,7 +249,7 @@ TEST_F(FailureHookTest, CommitInsideATransactionLeavesTheCommitToIt)
     // A window commits after each write; the failure of the write must
     // survive that commit to reach the user.
     Reported([&] {
-        RecordSet rs = db_.SQLSelect("select * from Questions");
+        RecordSet rs = test_support::Rows(db_.SQLSelect("select * from Questions"));
         rs.Edit();
         rs.Field("NoSuchColumn").SetStringValue("X");
         db_.SQLExecute("update NoSuchTable set X = ''");

@@ -1,4 +1,5 @@
 // The generator of large banks shared with the benchmarks.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
 #include "db_test_support.h"
@@ -53,7 +54,7 @@ TEST_P(GeneratedBankTest, SpreadsTheQuestionsOverTheChapters)
 
     Database db;
     ASSERT_TRUE(db.Connect(path));
-    EXPECT_EQ(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"chapter 1"}).RecordCount(),
+    EXPECT_EQ(test_support::Rows(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"chapter 1"})).RecordCount(),
               sizes.isEmpty() ? 0
                               : RawValue(path, "SELECT count(*) FROM Questions WHERE Chapter = 'Chapter 1'").toInt());
 }

@@ -1,4 +1,5 @@
 // Names full of quotes, wildcards and SQL behave like any other name.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db_test_support.h"
 
@@ -14,7 +15,7 @@ using InjectionTest = db_test::AwkwardBankTest<::testing::TestWithParam<QString>
 TEST_P(InjectionTest, ChapterQueryFindsExactlyItsOwnRows)
 {
     const QString chapter = GetParam();
-    RecordSet rs = db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}));
     ASSERT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Field("Chapter").StringValue(), chapter);
@@ -26,7 +27,7 @@ TEST_P(InjectionTest, ChangesTouchOnlyTheirOwnRow)
     const QString chapter = GetParam();
     const QStringList before = RawDump(path_);
 
-    RecordSet rs = db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter});
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {chapter}));
     ASSERT_EQ(rs.RecordCount(), 1);
     rs.Edit();
     rs.Field("Memo").SetStringValue(chapter);
@@ -63,7 +64,7 @@ TEST(InjectionOutsideTheBank, ValuesThatLookLikeSqlFindNothing)
     const QStringList before = RawDump(path);
     for (const char* attempt :
          {"' OR 1=1 --", "Alpha' --", "%", "_", "Alph_", "Alpha%", "\"Alpha\"", "Alpha'); DELETE FROM Mark; --"}) {
-        RecordSet rs = db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {attempt});
+        RecordSet rs = test_support::Rows(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {attempt}));
         EXPECT_FALSE(rs.Error()) << attempt;
         EXPECT_EQ(rs.RecordCount(), 0) << attempt;
         EXPECT_TRUE(db.SQLExecute("update Questions set X = 'X' where UPPER(Chapter) = UPPER(?)", {attempt}));

@@ -1,5 +1,6 @@
 // The installed question database: its tables, seed rows and sample bank,
 // and that an existing file is never touched.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db/installer.h"
 #include "db/schema.h"
@@ -93,7 +94,7 @@ TEST_F(InstalledDatabaseTest, SettingsRowHoldsTheStartingValues)
     };
     Database db;
     ASSERT_TRUE(db.Connect(path_));
-    RecordSet rs = db.SQLSelect("SELECT * FROM Settings1");
+    RecordSet rs = test_support::Rows(db.SQLSelect("SELECT * FROM Settings1"));
     ASSERT_EQ(rs.FieldCount(), expected.size());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_EQ(rs.Field(it.key()).StringValue(), it.value()) << it.key().toStdString();

@@ -3,6 +3,7 @@
 // connection, fails at once on the lock until the next operation begins; a
 // statement that meets no lock is not held up, and the lock gone lets
 // everything through again.
+#include "tests/support/selected_rows.h"
 #include "db/lock_wait.h"
 #include "db/transaction.h"
 #include "tests/db/db_test_support.h"
@@ -62,7 +63,7 @@ protected:
 // several rows, the re-read of the rows it failed to change, the hub's reads.
 TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
 {
-    RecordSet rows = first_.SQLSelect("SELECT * FROM Questions");
+    RecordSet rows = test_support::Rows(first_.SQLSelect("SELECT * FROM Questions"));
     ASSERT_GT(rows.RecordCount(), 0);
     Lock();
     const qint64 took = Timed([&] {
@@ -70,8 +71,8 @@ TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
         EXPECT_EQ(first_.ErrorCode() & 0xff, SQLITE_BUSY);
         rows.Edit();
         EXPECT_FALSE(rows.Update()) << "the re-read";
-        EXPECT_TRUE(first_.SQLSelect("SELECT * FROM Settings1").Error());
-        EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Error()) << "another window's read";
+        EXPECT_TRUE(first_.SQLSelect("SELECT * FROM Settings1").Failed());
+        EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed()) << "another window's read";
         EXPECT_FALSE(second_.SQLExecute("UPDATE Chapters SET Line = '1'"));
         EXPECT_EQ(second_.ErrorCode() & 0xff, SQLITE_BUSY);
     });
@@ -82,8 +83,8 @@ TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
     // The next operation waits again, once.
     db::ForgetLockWaits();
     const qint64 next = Timed([&] {
-        EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Error());
-        EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Error());
+        EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed());
+        EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed());
     });
     EXPECT_GE(next, kTimeoutMs);
     EXPECT_LT(next, 2 * kTimeoutMs);
@@ -93,10 +94,10 @@ TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
 TEST_F(LockWaitTest, TheLockGoneMidOperationLetsTheRestThrough)
 {
     Lock();
-    EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Error());
+    EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed());
     ASSERT_TRUE(db::LockWaitedOut());
     Unlock();
-    RecordSet count = second_.SQLSelect("SELECT COUNT(*) FROM Questions");
+    RecordSet count = test_support::Rows(second_.SQLSelect("SELECT COUNT(*) FROM Questions"));
     EXPECT_FALSE(count.Error()) << count.ErrorMessage().toStdString();
     EXPECT_EQ(count.IdxField(1).StringValue(), RawValue(path_, "SELECT COUNT(*) FROM Questions"));
     EXPECT_TRUE(first_.SQLExecute("UPDATE Chapters SET Line = '7'"));
@@ -116,13 +117,13 @@ TEST_F(LockWaitTest, AWaitTheLockEndsDoesNotStopTheNext)
         std::this_thread::sleep_for(std::chrono::milliseconds(kTimeoutMs / 4));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     });
-    RecordSet count = first_.SQLSelect("SELECT COUNT(*) FROM Questions");
+    RecordSet count = test_support::Rows(first_.SQLSelect("SELECT COUNT(*) FROM Questions"));
     release.join();
     EXPECT_FALSE(count.Error()) << count.ErrorMessage().toStdString();
     EXPECT_FALSE(db::LockWaitedOut());
 
     Lock();
-    const qint64 took = Timed([&] { EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Error()); });
+    const qint64 took = Timed([&] { EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed()); });
     EXPECT_GE(took, kTimeoutMs) << "this one waits its own time";
     Unlock();
 }

@@ -1,5 +1,6 @@
 // A duplicate of a record set: the same snapshot, a cursor of its own, rows
 // that change apart from the original's.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db/rows_view.h"
 #include "db_test_support.h"
@@ -15,7 +16,7 @@ using DuplicateTest = AwkwardBankTest<>;
 
 RecordSet Alpha(Database& db)
 {
-    return db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"});
+    return test_support::Rows(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"}));
 }
 
 TEST_F(DuplicateTest, HoldsTheSameRowsAndStandsOnTheFirst)

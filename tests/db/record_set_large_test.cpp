@@ -1,5 +1,6 @@
 // A record set holding more than fits in one piece of its storage: many rows,
 // a row larger than a piece, empty and NULL cells among long ones.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db_test_support.h"
 
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(LargeRecordSetTest, EveryCellReadsBackAsStored)
 {
-    RecordSet rs = db_.SQLSelect("SELECT * FROM Cells ORDER BY n");
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Cells ORDER BY n"));
     ASSERT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
     ASSERT_EQ(rs.RecordCount(), kRows);
     int n = 0;
@@ -65,7 +66,7 @@ TEST_F(LargeRecordSetTest, EveryCellReadsBackAsStored)
 // and a duplicate's rows stay as they were.
 TEST_F(LargeRecordSetTest, ChangedRowsOfASetAndItsDuplicateStayApart)
 {
-    RecordSet rs = db_.SQLSelect("SELECT * FROM Cells ORDER BY n");
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Cells ORDER BY n"));
     ASSERT_EQ(rs.RecordCount(), kRows);
     RecordSet twin = rs.Duplicate();
     // Short changes fit in the room left in the last piece; the long one does not.

@@ -1,4 +1,5 @@
 // Record sets: reading, moving, changing and deleting rows.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db_test_support.h"
 
@@ -16,7 +17,7 @@ protected:
     // One NULL in the bank, as a foreign tool could leave it.
     void PrepareFile() override { RawExec(path_, "UPDATE Questions SET Memo = NULL WHERE Question = 'a2'"); }
 
-    RecordSet Alpha() { return db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"}); }
+    RecordSet Alpha() { return test_support::Rows(db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"})); }
 };
 
 // ---------------------------------------------------------------- reading
@@ -42,7 +43,7 @@ class RecordSetReadTest : public RecordSetTest, public ::testing::WithParamInter
 TEST_P(RecordSetReadTest, ReadsTheCurrentRow)
 {
     const ReadCase& c = GetParam();
-    RecordSet rs = db_.SQLSelect(c.sql, c.values);
+    RecordSet rs = test_support::Rows(db_.SQLSelect(c.sql, c.values));
     ASSERT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
     if (c.moves)
         c.moves(rs);
@@ -147,7 +148,7 @@ TEST_F(RecordSetTest, CountsRowsAndColumns)
     EXPECT_EQ(rs.IdxField(24).Name(), "XX");
     EXPECT_EQ(rs.IdxField(0).StringValue(), "");
     EXPECT_EQ(rs.IdxField(25).StringValue(), "");
-    EXPECT_EQ(db_.SQLSelect("SELECT * FROM Questions LIMIT ?", {2}).RecordCount(), 2);
+    EXPECT_EQ(test_support::Rows(db_.SQLSelect("SELECT * FROM Questions LIMIT ?", {2})).RecordCount(), 2);
 }
 
 // An INTEGER column's whole numbers are kept as numbers; every cell must still
@@ -160,7 +161,7 @@ TEST_F(RecordSetTest, AnIntegerColumnReadsAsSqliteWritesItsValues)
                    "(-9223372036854775808), (3.5), ('12abc'), (NULL), (''), (x'41')");
     const auto expected = [&] {
         QStringList texts;
-        for (RecordSet rs = db_.SQLSelect("SELECT CAST(ID AS TEXT) || '|' || IFNULL(CAST(N AS TEXT), '') FROM Numbers");
+        for (RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT CAST(ID AS TEXT) || '|' || IFNULL(CAST(N AS TEXT), '') FROM Numbers"));
              !rs.AtEOF(); rs.MoveNext())
             texts.append(rs.IdxField(1).StringValue());
         return texts;
@@ -176,7 +177,7 @@ TEST_F(RecordSetTest, AnIntegerColumnReadsAsSqliteWritesItsValues)
     EXPECT_EQ(stored[3], "4|9223372036854775807");
     EXPECT_EQ(stored[5], "6|3.5");
 
-    RecordSet rs = db_.SQLSelect("SELECT * FROM Numbers");
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Numbers"));
     EXPECT_EQ(read(rs), stored);
     EXPECT_EQ(read(rs.Duplicate()), stored);
 
@@ -186,7 +187,7 @@ TEST_F(RecordSetTest, AnIntegerColumnReadsAsSqliteWritesItsValues)
         ASSERT_TRUE(rs.Update()) << rs.ErrorMessage().toStdString();
     }
     EXPECT_EQ(read(rs), stored);
-    EXPECT_EQ(db_.SQLSelect("SELECT COUNT(*) FROM Numbers WHERE T = 'written'").IdxField(1).StringValue(), "10");
+    EXPECT_EQ(test_support::Rows(db_.SQLSelect("SELECT COUNT(*) FROM Numbers WHERE T = 'written'")).IdxField(1).StringValue(), "10");
 }
 
 TEST_F(RecordSetTest, FindsAColumnsPositionByNameIgnoringCase)
@@ -219,25 +220,24 @@ TEST_F(RecordSetTest, CopiesShareRowsAndCursor)
 
 // ---------------------------------------------------------------- failing select
 
-TEST_F(RecordSetTest, FailingSelectGivesAnEmptySetWithItsError)
+TEST_F(RecordSetTest, FailingSelectGivesNoRowsOnlyItsError)
 {
     const QStringList before = RawDump(path_);
-    RecordSet rs = db_.SQLSelect("SELECT * FROM NoSuchTable WHERE Chapter = ?", {"x"});
-    EXPECT_TRUE(rs.Error());
+    const db::Selected rs = db_.SQLSelect("SELECT * FROM NoSuchTable WHERE Chapter = ?", {"x"});
+    EXPECT_TRUE(rs.Failed());
     EXPECT_TRUE(rs.ErrorMessage().contains("no such table")) << rs.ErrorMessage().toStdString();
     EXPECT_TRUE(db_.Error());
-    EXPECT_EQ(rs.RecordCount(), 0);
-    EXPECT_TRUE(rs.AtEOF());
-    EXPECT_EQ(rs.Field("Chapter").StringValue(), "");
-    rs.MoveNext();
-    rs.Edit();
-    rs.Field("Chapter").SetStringValue("x");
-    EXPECT_FALSE(rs.Update());
-    EXPECT_FALSE(rs.DeleteRecord());
+    // The rows a caller holds are not replaced by an empty set.
+    db::RecordSet held = test_support::Rows(db_.SQLSelect("SELECT * FROM Chapters"));
+    held.MoveNext();
+    EXPECT_FALSE(rs.Into(held));
+    EXPECT_EQ(held.RecordCount(), 8);
+    EXPECT_EQ(held.Position(), 2);
     EXPECT_EQ(RawDump(path_), before);
+    EXPECT_TRUE(db_.SQLSelect("SELECT * FROM NoSuchTable").Failed());
 
     // The next good statement clears the connection's error.
-    EXPECT_EQ(db_.SQLSelect("SELECT * FROM Chapters").RecordCount(), 8);
+    EXPECT_EQ(test_support::Rows(db_.SQLSelect("SELECT * FROM Chapters")).RecordCount(), 8);
     EXPECT_FALSE(db_.Error());
 }
 
@@ -257,10 +257,11 @@ class RefusedSelectTest : public RecordSetTest, public ::testing::WithParamInter
 TEST_P(RefusedSelectTest, RunsNothingAndKeepsTheError)
 {
     const QStringList before = RawDump(path_);
-    RecordSet rs = db_.SQLSelect(GetParam().sql, GetParam().values);
-    EXPECT_TRUE(rs.Error());
+    const db::Selected rs = db_.SQLSelect(GetParam().sql, GetParam().values);
+    EXPECT_TRUE(rs.Failed());
     EXPECT_FALSE(rs.ErrorMessage().isEmpty());
-    EXPECT_EQ(rs.RecordCount(), 0);
+    db::RecordSet unread;
+    EXPECT_FALSE(rs.Into(unread));
     EXPECT_EQ(RawDump(path_), before);
 }
 
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RecordSetTest, TrailingCommentIsNotASecondStatement)
 {
-    RecordSet rs = db_.SQLSelect("SELECT * FROM Chapters; -- all of them");
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Chapters; -- all of them"));
     EXPECT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
     EXPECT_EQ(rs.RecordCount(), 8);
 }
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoOpChangeTest,
 TEST_F(RecordSetTest, EmptySetIgnoresEveryChange)
 {
     const QStringList before = RawDump(path_);
-    RecordSet rs = db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"nothing"});
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"nothing"}));
     rs.Edit();
     rs.Field("Memo").SetStringValue("x");
     EXPECT_FALSE(rs.Update());
@@ -482,7 +483,7 @@ TEST_F(RecordSetTest, CloneRowsChangeByRowidNotByTheirID)
     // Saved sessions copy question IDs: two Clone rows can share one.
     ASSERT_TRUE(db_.InsertRecord("Clone", {{"ID", "7"}, {"Bookmark", "1"}, {"Question", "first copy"}}));
     ASSERT_TRUE(db_.InsertRecord("Clone", {{"ID", "7"}, {"Bookmark", "2"}, {"Question", "second copy"}}));
-    RecordSet rs = db_.SQLSelect("SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?)", {"2"});
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Clone WHERE UPPER(Bookmark) = UPPER(?)", {"2"}));
     ASSERT_EQ(rs.RecordCount(), 1);
     rs.Edit();
     rs.Field("Right").SetStringValue("5");
@@ -522,7 +523,7 @@ class SelectShapeTest : public RecordSetTest, public ::testing::WithParamInterfa
 TEST_P(SelectShapeTest, ChangesRowsOnlyWhenTheyComeFromOneTable)
 {
     const ShapeCase& c = GetParam();
-    RecordSet rs = db_.SQLSelect(c.sql, c.values);
+    RecordSet rs = test_support::Rows(db_.SQLSelect(c.sql, c.values));
     ASSERT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
     ASSERT_GT(rs.RecordCount(), 0);
     // The last column: never the integer key, which takes no text.
@@ -547,7 +548,7 @@ TEST_P(SelectShapeTest, ChangesRowsOnlyWhenTheyComeFromOneTable)
 TEST_F(RecordSetTest, ColumnNumbersInOrderBySortByTheColumnsAsWritten)
 {
     const char* sql = "SELECT Chapter, QNUM FROM Questions ORDER BY 2 DESC, 1";
-    RecordSet rs = db_.SQLSelect(sql, {});
+    RecordSet rs = test_support::Rows(db_.SQLSelect(sql, {}));
     ASSERT_FALSE(rs.Error()) << rs.ErrorMessage().toStdString();
     QStringList rows;
     for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext())

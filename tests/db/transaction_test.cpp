@@ -1,4 +1,5 @@
 // Transactions: all or nothing, nested savepoints, and the error that caused a rollback.
+#include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db/record_set.h"
 #include "db/transaction.h"
@@ -60,7 +61,7 @@ TEST_F(TransactionTest, NestedTransactionsAreSavepointsOfTheOuterOne)
         ASSERT_TRUE(inner.Active());
         ASSERT_TRUE(db_.SQLExecute("update Questions set Remember = 'B'"));
     } // inner rolled back: back to 'A'
-    EXPECT_EQ(db_.SQLSelect("SELECT DISTINCT Remember FROM Questions").Field("Remember").StringValue(), "A");
+    EXPECT_EQ(test_support::Rows(db_.SQLSelect("SELECT DISTINCT Remember FROM Questions")).Field("Remember").StringValue(), "A");
     {
         Transaction inner(db_);
         ASSERT_TRUE(db_.SQLExecute("update Mark set XX = 'X'"));
@@ -78,8 +79,8 @@ TEST_F(TransactionTest, ASetOnAnotherConnectionIsRefusedBeforeAnythingBegins)
     const QStringList before = RawDump(path_);
     Database other;
     ASSERT_TRUE(other.Connect(path_));
-    RecordSet mine = db_.SQLSelect("select ID, XX from Mark");
-    RecordSet elsewhere = other.SQLSelect("select ID, XX from Mark");
+    RecordSet mine = test_support::Rows(db_.SQLSelect("select ID, XX from Mark"));
+    RecordSet elsewhere = test_support::Rows(other.SQLSelect("select ID, XX from Mark"));
     bool ran = false;
     {
         test_support::ExpectedDbFailures expected;
@@ -108,7 +109,7 @@ TEST_F(TransactionTest, ASetOnAnotherConnectionIsRefusedBeforeAnythingBegins)
 TEST_F(TransactionTest, AFailureKeptOnlyByASetIsTheConnectionsReasonAfterwards)
 {
     const QStringList before = RawDump(path_);
-    RecordSet marks = db_.SQLSelect("select ID, XX from Mark");
+    RecordSet marks = test_support::Rows(db_.SQLSelect("select ID, XX from Mark"));
     {
         test_support::ExpectedDbFailures expected;
         EXPECT_FALSE(AllOrNothing(db_, {&marks}, [&] {
@@ -129,7 +130,7 @@ TEST_F(TransactionTest, ASetIsBoundOnlyToAConnectionOnTheSameFile)
     const QString otherPath = WriteBank(dir_, AwkwardBank(), "other.rsd");
     Database other;
     ASSERT_TRUE(other.Connect(otherPath));
-    RecordSet marks = db_.SQLSelect("select ID, XX from Mark");
+    RecordSet marks = test_support::Rows(db_.SQLSelect("select ID, XX from Mark"));
     EXPECT_FALSE(marks.BindTo(other)) << "its rowids mean nothing there";
     EXPECT_TRUE(marks.WritesThrough(db_));
     EXPECT_FALSE(marks.BindTo(Database())) << "nor to no connection";

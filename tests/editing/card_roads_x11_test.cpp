@@ -3,6 +3,7 @@
 // question it was copied from take what the user changed, and nothing else.
 // The copy holds no level (a session is saved without it) and no answered
 // mark of the question: neither may reach the question.
+#include "tests/support/selected_rows.h"
 #include "extras_fixture.h"
 
 #include "editing/frm_image.h"
@@ -48,7 +49,7 @@ public:
         Row row;
         // The copy panel's Add puts a copy of the question into another chapter.
         db::RecordSet set =
-            Db().SQLSelect("SELECT * FROM " + table + " WHERE Question = ? AND Chapter = 'Alpha'", {question});
+            test_support::Rows(Db().SQLSelect("SELECT * FROM " + table + " WHERE Question = ? AND Chapter = 'Alpha'", {question}));
         EXPECT_EQ(set.RecordCount(), 1) << table.toStdString();
         for (const char* column : kCardColumns)
             row[column] = set.Field(column).StringValue().toStdString();
@@ -203,7 +204,7 @@ TEST_P(CardRoads, ASessionsCardWritesOnlyWhatTheUserChanged)
     // bank: the copy the session holds has none.
     if (QLatin1String(road.name) == QLatin1String("the copy panel's Add")) {
         db::RecordSet added =
-            Db().SQLSelect("SELECT FF FROM Questions WHERE Question = ? AND Chapter = 'Beta'", {question});
+            test_support::Rows(Db().SQLSelect("SELECT FF FROM Questions WHERE Question = ? AND Chapter = 'Beta'", {question}));
         ASSERT_EQ(added.RecordCount(), 1);
         EXPECT_EQ(added.Field("FF").StringValue(), "2") << "level filters find the copy";
     }

@@ -3,6 +3,7 @@
 // one row of the name in other capitals, and neither when twins leave it
 // ambiguous or no row has the name. The copy is counted and numbered by the
 // row it lands in, whatever chapter was chosen in the list before.
+#include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 
 #include "tests/support/user_input.h"
@@ -45,7 +46,7 @@ protected:
 
     int Count(const QString& sql, const db::Values& values = {})
     {
-        return Db().SQLSelect(sql, values).IdxField(1).StringValue().toInt();
+        return test_support::Rows(Db().SQLSelect(sql, values)).IdxField(1).StringValue().toInt();
     }
 };
 

@@ -1,6 +1,7 @@
 // Delete and the Renumber items: the chapter numbered 1..n in stored order,
 // Call unique across the bank, the card back on the same position, and an
 // emptied chapter's offer.
+#include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 #include "tests/support/case_printer.h"
 
@@ -125,7 +126,7 @@ TEST_F(DeleteAndRenumber, UnderTheWholeBankTheBankIsShownAndNoChapterAllOffered)
 {
     frmMain& w = OpenUnlocked("Beta");
     w.FollowChapter(
-        chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
+        test_support::Value(chapters::RowNamed(w.ZelD, "All"))); // a random test of the whole bank loaded while Beta was unlocked
     w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions"), frmMain::QuestionSet::Other());
     StandAt(w, 5);
     Modal().AnswerYes();
@@ -142,7 +143,7 @@ TEST_F(DeleteAndRenumber, DeletingTheBanksLastQuestionUnderAllGoesBackToTheHub)
 {
     Db().SQLExecute("DELETE FROM Questions WHERE ID > 1");
     frmMain& w = OpenUnlocked("Alpha");
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "All")));
     w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions"), frmMain::QuestionSet::Other());
     StandAt(w, 1);
     Modal().AnswerYes();

@@ -1,3 +1,4 @@
+#include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 
 #include "framework/menu.h"
@@ -34,7 +35,7 @@ void TypeText(fw::TextEdit* field, const QString& text)
 QStringList EditingTest::ChapterColumn(const QString& chapter, const QString& column)
 {
     db::RecordSet rows =
-        Db().SQLSelect("SELECT \"" + column + "\" FROM Questions WHERE Chapter = ? ORDER BY ID", {chapter});
+        test_support::Rows(Db().SQLSelect("SELECT \"" + column + "\" FROM Questions WHERE Chapter = ? ORDER BY ID", {chapter}));
     QStringList values;
     for (; !rows.AtEOF(); rows.MoveNext())
         values << rows.IdxField(1).StringValue();
@@ -43,7 +44,7 @@ QStringList EditingTest::ChapterColumn(const QString& chapter, const QString& co
 
 QStringList EditingTest::BankColumn(const QString& column)
 {
-    db::RecordSet rows = Db().SQLSelect("SELECT \"" + column + "\" FROM Questions ORDER BY ID");
+    db::RecordSet rows = test_support::Rows(Db().SQLSelect("SELECT \"" + column + "\" FROM Questions ORDER BY ID"));
     QStringList values;
     for (; !rows.AtEOF(); rows.MoveNext())
         values << rows.IdxField(1).StringValue();

@@ -1,5 +1,6 @@
 // The teach text, the copy panel and the picture window with the test
 // window's own "Update": what ends up stored in the question's row.
+#include "tests/support/selected_rows.h"
 #include "extras_fixture.h"
 
 #include "editing/frm_image.h"
@@ -46,7 +47,7 @@ TEST_F(StoredExtras, AddStoresTheCardsEditInTheSourceQuestionToo)
     w.List1->SetListIndex(1); // Beta
     w.txtQuestion->SetText("Alpha question 1, reworded");
     w.cmdAdd->Push();
-    EXPECT_EQ(Db().SQLSelect("SELECT Question FROM Questions WHERE Chapter = 'Beta' AND QNUM = '3'")
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Question FROM Questions WHERE Chapter = 'Beta' AND QNUM = '3'"))
                   .IdxField(1)
                   .StringValue(),
               "Alpha question 1, reworded");

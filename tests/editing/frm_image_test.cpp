@@ -1,5 +1,6 @@
 // The picture and video window: files chosen anywhere are copied beside the
 // program and only their bare names stored on the test window's question.
+#include "tests/support/selected_rows.h"
 #include "extras_fixture.h"
 
 #include "editing/frm_image.h"

@@ -1,5 +1,6 @@
 // New and Save: the blank card numbered after its chapter and the bank, the
 // answer check, the inserted row's columns and the card after Save.
+#include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 
 #include "framework/windows.h"
@@ -110,7 +111,7 @@ TEST_F(NewQuestion, ABlankAnswerIsRefusedAndTheCardKeptAsTyped)
         EXPECT_EQ(w.lblState->Text(), "New");
         EXPECT_TRUE(w.AddMode);
         EXPECT_EQ(w.txtQuestion->Text(), "  Unanswered ");
-        EXPECT_EQ(Db().SQLSelect("SELECT ID FROM Questions WHERE Question = 'Unanswered'").RecordCount(), 0);
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT ID FROM Questions WHERE Question = 'Unanswered'")).RecordCount(), 0);
     }
 }
 
@@ -143,7 +144,7 @@ TEST_F(NewQuestion, SavingUnderTheWholeBankShowsTheBankWithTheNewQuestion)
 {
     frmMain& w = OpenUnlocked("Beta");
     w.FollowChapter(
-        chapters::RowNamed(w.ZelD, "All")); // a random test of the whole bank loaded while Beta was unlocked
+        test_support::Value(chapters::RowNamed(w.ZelD, "All"))); // a random test of the whole bank loaded while Beta was unlocked
     w.cmdNew->Push();
     FillCard(w, "Bank wide", "D");
     w.cmdSave->Push();

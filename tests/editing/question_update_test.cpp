@@ -1,5 +1,6 @@
 // Update and Update Database: the card written over its row, the chosen
 // chapter (or the whole bank) read afresh with the same question on the card.
+#include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 
 #include "editing/card_write.h"
@@ -113,8 +114,8 @@ TEST_F(QuestionUpdate, StoreCardChangesWritesEachColumnItIsGivenAndNoOther)
             column.field(w)->SetText("9 " + column.Name());
     w.lblX->SetText("X");
     auto stored = [&](const card::CardColumn& column) {
-        return Db()
-            .SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id})
+        return test_support::Rows(
+                   Db().SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id}))
             .IdxField(1)
             .StringValue();
     };
@@ -157,7 +158,7 @@ TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
 TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "All"));
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "All")));
     w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'"),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(1);
@@ -193,9 +194,9 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
         w.ShowPosition(1);
         TypeText(w.txtA, "Changed in the session");
         w.cmdSave2->Push();
-        EXPECT_EQ(Db().SQLSelect("SELECT A FROM Clone").IdxField(1).StringValue(), "Changed in the session");
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT A FROM Clone")).IdxField(1).StringValue(), "Changed in the session");
         EXPECT_EQ(Column(c.question, "A"), "Changed in the session") << "the bank's row takes the edit";
-        EXPECT_EQ(Db().SQLSelect("SELECT COUNT(*) FROM Questions WHERE A = 'Changed in the session'")
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Questions WHERE A = 'Changed in the session'"))
                       .IdxField(1)
                       .StringValue(),
                   "1");
@@ -231,7 +232,7 @@ TEST_F(QuestionUpdate, WhileANewQuestionIsEnteredTheQuestionUnderneathIsNeverWri
         pressed->Push(); // as the picture window or the upgrade panel press it
         EXPECT_EQ(Modal().MessageTexts(), QStringList{"Please save the new question with Save first."});
         EXPECT_EQ(Column("Alpha question 2", "Question"), "Alpha question 2");
-        EXPECT_EQ(Db().SQLSelect("SELECT ID FROM Questions WHERE Question = 'Not saved yet'").RecordCount(), 0);
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT ID FROM Questions WHERE Question = 'Not saved yet'")).RecordCount(), 0);
         EXPECT_EQ(w.txtQuestion->Text(), "Not saved yet");
         EXPECT_EQ(w.lblState->Text(), "New");
     }

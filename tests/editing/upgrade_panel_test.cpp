@@ -1,5 +1,6 @@
 // The upgrade-module panel: a copy of the card's question added to another
 // chapter as its next question and the bank's next question.
+#include "tests/support/selected_rows.h"
 #include "extras_fixture.h"
 
 #include "framework/controls.h"
@@ -90,7 +91,7 @@ TEST_F(UpgradePanel, AddCopiesTheCardsFieldsAsTheChaptersAndTheBanksNextQuestion
     EXPECT_EQ(w.txtQuestionCount->Text(), "3");
     ASSERT_EQ(UpdatePresses().size(), 1u);
 
-    db::RecordSet copy = Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta' AND QNUM = '3'");
+    db::RecordSet copy = test_support::Rows(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta' AND QNUM = '3'"));
     ASSERT_EQ(copy.RecordCount(), 1);
     const std::pair<const char*, const char*> expected[] = {
         {"Question", "Edited question"},
@@ -114,7 +115,7 @@ TEST_F(UpgradePanel, AddCopiesTheCardsFieldsAsTheChaptersAndTheBanksNextQuestion
     w.cmdAdd->Push();
     EXPECT_EQ(w.txtAddChapter->Text(), "4");
     EXPECT_EQ(w.txtAddData->Text(), "8");
-    EXPECT_EQ(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta'").RecordCount(), 4);
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Beta'")).RecordCount(), 4);
 
     Wait(500);
     EXPECT_EQ(w.txtMessage->Text(), "Ready");
@@ -129,7 +130,7 @@ TEST_F(UpgradePanel, AChapterWithoutQuestionsTakesTheCopyAndATypedNameLandsInARo
     EXPECT_EQ(w.txtQuestionCount->Text(), "0");
     w.cmdAdd->Push();
     EXPECT_EQ(Column("Alpha question 1", "QNUM"), "1"); // the source
-    EXPECT_EQ(Db().SQLSelect("SELECT QNUM FROM Questions WHERE Chapter = 'Gamma'").IdxField(1).StringValue(), "1");
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT QNUM FROM Questions WHERE Chapter = 'Gamma'")).IdxField(1).StringValue(), "1");
 
     // A typed name no chapter has is refused; one in other capitals lands in
     // the row's own spelling, numbered after that chapter's questions.
@@ -138,15 +139,15 @@ TEST_F(UpgradePanel, AChapterWithoutQuestionsTakesTheCopyAndATypedNameLandsInARo
     w.cmdAdd->Push();
     EXPECT_EQ(Modal().MessageTexts(),
               QStringList({"You have no chapter named Delta. Please choose a chapter on the list."}));
-    EXPECT_EQ(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Delta'").RecordCount(), 0);
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Delta'")).RecordCount(), 0);
     w.txtSelectChapter->SetText(" gamma ");
     w.cmdAdd->Push();
     EXPECT_EQ(w.txtSelectChapter->Text(), "Gamma");
-    EXPECT_EQ(Db().SQLSelect("SELECT QNUM FROM Questions WHERE Chapter = 'Gamma' ORDER BY _rowid_ DESC")
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT QNUM FROM Questions WHERE Chapter = 'Gamma' ORDER BY _rowid_ DESC"))
                   .IdxField(1)
                   .StringValue(),
               "2");
-    EXPECT_EQ(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'gamma'").RecordCount(), 0);
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT * FROM Questions WHERE Chapter = 'gamma'")).RecordCount(), 0);
     EXPECT_EQ(UpdatePresses().size(), 2u);
 }
 
@@ -159,7 +160,7 @@ TEST_F(UpgradePanel, AddRefusesAnEmptyDestination)
     EXPECT_EQ(Modal().MessageTexts(), QStringList({"Choose a chapter or type its name to copy the question into."}));
     EXPECT_EQ(w.txtMessage->Text(), "Ready");
     EXPECT_FALSE(w.Timer2->Running());
-    EXPECT_EQ(Db().SQLSelect("SELECT * FROM Questions").RecordCount(), 6);
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT * FROM Questions")).RecordCount(), 6);
     EXPECT_TRUE(UpdatePresses().empty());
 }
 

@@ -1,6 +1,7 @@
 // The answer key, the answer sheet and the correction key on the recording
 // printer: 576 points wide, so a column is 144 points; at size 10 a line is
 // 12 points high and the lines stand 24 apart.
+#include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
 
 namespace printing_test {

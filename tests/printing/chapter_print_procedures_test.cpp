@@ -1,5 +1,6 @@
 // The test window's own chapter printouts on its hidden buttons, on the
 // recording printer: at size 10 a line is 12 points high.
+#include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
 
 #include "framework/graphics.h"

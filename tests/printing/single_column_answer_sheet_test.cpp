@@ -1,6 +1,7 @@
 // The one-column answer sheet on the recording printer: at size 10 a line is
 // 12 points and the lines stand 24 apart; a page 756 high takes 25 of them
 // with eight text lines kept free below.
+#include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
 
 namespace printing_test {

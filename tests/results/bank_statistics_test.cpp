@@ -45,8 +45,10 @@ TEST_F(BankStatisticsTest, WholeBankCountsEveryChapterButNotTheChapterNamedAll)
     EXPECT_EQ(hub.txtN->Text(), "2");
     EXPECT_EQ(hub.txtUn->Text(), "5");
     EXPECT_EQ(hub.txtCC->Text(), "4");
-    EXPECT_EQ(hub.txtTC->Text(), "2");
-    EXPECT_EQ(hub.txtXX->Text(), "50");
+    // Answered and not marked wrong, counted from the rows (the wrong ones
+    // of this bank are not all among the answered).
+    EXPECT_EQ(hub.txtTC->Text(), "3");
+    EXPECT_EQ(hub.txtXX->Text(), "75");
     EXPECT_EQ(ListRows(hub.List2), (QStringList{"Anatomy question 2", "", "Cardiology question 3", ""}));
     const QString text = hub.staCount->Text();
     EXPECT_TRUE(text.startsWith("All has 9 questions.")) << text.toStdString();
@@ -55,18 +57,23 @@ TEST_F(BankStatisticsTest, WholeBankCountsEveryChapterButNotTheChapterNamedAll)
                               fw::CR()));
 }
 
-TEST_F(BankStatisticsTest, MarkedWrongButUnansweredGivesANegativeCorrectCount)
+// Counted from the rows, never as a difference: a question marked wrong but
+// not answered (markers cleared, an older tool's bank) is no negative count.
+TEST_F(BankStatisticsTest, MarkedWrongButUnansweredCountsNothingBelowZero)
 {
     frmContents& hub = Hub();
     Choose("Cardiology");
     EXPECT_EQ(hub.txtN->Text(), "1");
     EXPECT_EQ(hub.txtCC->Text(), "1");
-    EXPECT_EQ(hub.txtTC->Text(), "0");
+    EXPECT_EQ(hub.txtTC->Text(), "1") << "the one answered question is not marked wrong";
     SetQuestion("Cardiology question 2", "X", "X");
     hub.cmdGet->Push();
-    EXPECT_EQ(hub.txtTC->Text(), "-1");
-    EXPECT_EQ(hub.txtXX->Text(), "-100");
-    EXPECT_TRUE(hub.staCount->Text().contains("-100%  From All Questions Answered"));
+    EXPECT_EQ(hub.txtN->Text(), "2");
+    EXPECT_EQ(hub.txtTC->Text(), "1");
+    EXPECT_EQ(hub.txtXX->Text(), "100");
+    EXPECT_TRUE(hub.staCount->Text().contains(fw::CR() + "1  Correctly Answered Questions."))
+        << hub.staCount->Text().toStdString();
+    EXPECT_TRUE(hub.staCount->Text().contains(fw::CR() + "100%  From All Questions Answered"));
 }
 
 TEST_F(BankStatisticsTest, EveryPressReplacesTheWholeResult)

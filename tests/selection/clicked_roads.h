@@ -2,6 +2,7 @@
 // A test on the fixture bank, driven as the user drives it on a real X
 // server: the option the card names as right, the search field, the chapter
 // pop-up, a saved session and the high scores it leaves.
+#include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 
 #include "desktop/menu_bars.h"
@@ -118,7 +119,7 @@ public:
     // The high score stored for a chapter.
     QString Line(const QString& chapter)
     {
-        return Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = ?", {chapter}).IdxField(1).StringValue();
+        return test_support::Rows(Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = ?", {chapter})).IdxField(1).StringValue();
     }
 
     // A saved session of Alpha's four questions (bank numbers 1 to 4), saved on
@@ -126,8 +127,8 @@ public:
     void StoreSession(const QString& right, const QString& wrong, const QString& score)
     {
         for (int n = 1; n <= 4; ++n) {
-            db::RecordSet q = Db().SQLSelect("SELECT * FROM Questions WHERE Question = ?",
-                                             {QStringLiteral("Alpha question %1").arg(n)});
+            db::RecordSet q = test_support::Rows(Db().SQLSelect("SELECT * FROM Questions WHERE Question = ?",
+                                             {QStringLiteral("Alpha question %1").arg(n)}));
             db::ColumnValues row;
             for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter"})
                 row.emplace_back(QLatin1String(column), q.Field(QLatin1String(column)).StringValue());

@@ -1,6 +1,7 @@
 // What a user's clicks store off the main road: an answer that cannot be
 // stored, the high score after sets that are no chapter, a loaded saved
 // session's count and edits, and the question-copy panel's Add.
+#include "tests/support/selected_rows.h"
 #include "clicked_roads.h"
 #include "tests/support/test_steps.h"
 
@@ -207,7 +208,7 @@ TEST_F(DataRoads, AnEditDuringALoadedSessionReachesTheBankAndIsShown)
     user::Click(w.cmdSave2);
 
     EXPECT_EQ(Column("Alpha question 2", "A"), "Alpha question 2 A (edited)");
-    EXPECT_EQ(Db().SQLSelect("SELECT A FROM Clone WHERE Question = 'Alpha question 2'").IdxField(1).StringValue(),
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT A FROM Clone WHERE Question = 'Alpha question 2'")).IdxField(1).StringValue(),
               "Alpha question 2 A (edited)");
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
     EXPECT_EQ(w.txtA->Text(), "Alpha question 2 A (edited)") << "the card shows what is stored";
@@ -229,7 +230,7 @@ TEST_F(DataRoads, TransportAddWhileANewQuestionIsEnteredWritesNothing)
     user::Click(w.cmdAdd);
 
     EXPECT_EQ(Modal().MessageTexts(), QStringList({"Please save the new question with Save first."}));
-    EXPECT_EQ(Db().SQLSelect("SELECT COUNT(*) FROM Questions").IdxField(1).StringValue(), "6");
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Questions")).IdxField(1).StringValue(), "6");
     EXPECT_TRUE(w.AddMode) << "the new question is still there to save";
     EXPECT_EQ(w.txtQuestion->Text(), "An unsaved question");
 }
@@ -245,7 +246,7 @@ TEST_F(DataRoads, TransportCopiesTakeBankNumbersNoQuestionHas)
         user::Click(w.cmdAdd);
 
     QStringList calls;
-    for (db::RecordSet rows = Db().SQLSelect("SELECT Call FROM Questions ORDER BY rowid"); !rows.AtEOF();
+    for (db::RecordSet rows = test_support::Rows(Db().SQLSelect("SELECT Call FROM Questions ORDER BY rowid")); !rows.AtEOF();
          rows.MoveNext())
         calls.append(rows.IdxField(1).StringValue());
     ASSERT_EQ(calls.size(), 8);

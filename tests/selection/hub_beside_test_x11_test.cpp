@@ -5,6 +5,7 @@
 // since SQLite gives the rows added next the ids of the last ones deleted.
 // The session names the row the high score goes to, and Resume Test opens
 // that chapter by its exact spelling, or says that it is gone.
+#include "tests/support/selected_rows.h"
 #include "clicked_roads.h"
 
 #include "framework/windows.h"
@@ -81,7 +82,7 @@ protected:
 
     int Count(const QString& sql, const db::Values& values = {})
     {
-        return Db().SQLSelect(sql, values).IdxField(1).StringValue().toInt();
+        return test_support::Rows(Db().SQLSelect(sql, values)).IdxField(1).StringValue().toInt();
     }
 };
 

@@ -5,6 +5,7 @@
 // has the name now, that is told): the test goes on as it was, and the list
 // shows the chapters as they are now, to choose again. Every list shows the
 // chapters in table order.
+#include "tests/support/selected_rows.h"
 #include "clicked_roads.h"
 
 #include "framework/windows.h"
@@ -32,7 +33,7 @@ void PrintTo(const Change& c, std::ostream* os)
 
 QString ChapterAt(db::Database& db, qint64 rowid)
 {
-    db::RecordSet row = db.SQLSelect(QStringLiteral("SELECT Chapter FROM Chapters WHERE _rowid_ = ?"), {rowid});
+    db::RecordSet row = test_support::Rows(db.SQLSelect(QStringLiteral("SELECT Chapter FROM Chapters WHERE _rowid_ = ?"), {rowid}));
     return row.AtEOF() ? QString() : row.Field(QStringLiteral("Chapter")).StringValue();
 }
 

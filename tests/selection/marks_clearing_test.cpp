@@ -2,6 +2,7 @@
 // chapter pop-up, File > Exit, and leaving from outside) leaves none marked,
 // also a mark another tool left as NULL or as a blank, and writes only the
 // rows that were marked.
+#include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
 
@@ -65,8 +66,8 @@ TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
         break;
     }
 
-    EXPECT_EQ(Db().SQLSelect("SELECT COUNT(*) FROM Mark WHERE XX IS NOT ''").IdxField(1).StringValue(), "0");
-    EXPECT_EQ(Db().SQLSelect("SELECT group_concat(ID) FROM (SELECT ID FROM MarkWrites ORDER BY ID)")
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Mark WHERE XX IS NOT ''")).IdxField(1).StringValue(), "0");
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT group_concat(ID) FROM (SELECT ID FROM MarkWrites ORDER BY ID)"))
                   .IdxField(1)
                   .StringValue()
                   .toStdString(),

@@ -1,3 +1,4 @@
+#include "tests/support/selected_rows.h"
 #include "memory_bank_fixture.h"
 
 #include "framework/windows.h"
@@ -80,7 +81,7 @@ QStringList MemoryBankTest::ColumnOfAll(const QString& column)
 {
     QStringList values;
     // Column names are the tests' own constants.
-    for (db::RecordSet rows = Db().SQLSelect("SELECT Question, \"" + column + "\" FROM Questions ORDER BY rowid");
+    for (db::RecordSet rows = test_support::Rows(Db().SQLSelect("SELECT Question, \"" + column + "\" FROM Questions ORDER BY rowid"));
          !rows.AtEOF(); rows.MoveNext())
         values << rows.IdxField(1).StringValue() + "=" + rows.IdxField(2).StringValue();
     return values;
@@ -89,7 +90,7 @@ QStringList MemoryBankTest::ColumnOfAll(const QString& column)
 QStringList MemoryBankTest::HighScores()
 {
     QStringList scores;
-    for (db::RecordSet rows = Db().SQLSelect("SELECT Chapter, Line FROM Chapters ORDER BY rowid"); !rows.AtEOF();
+    for (db::RecordSet rows = test_support::Rows(Db().SQLSelect("SELECT Chapter, Line FROM Chapters ORDER BY rowid")); !rows.AtEOF();
          rows.MoveNext())
         scores << rows.IdxField(1).StringValue() + "=" + rows.IdxField(2).StringValue();
     return scores;

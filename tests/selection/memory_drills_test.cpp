@@ -277,14 +277,19 @@ TEST_F(MemoryBankTest, AHidingLauncherKeepsTheHubWhenTheDrillClosedTheTestWindow
     EXPECT_TRUE(Hub().Visible());
 }
 
-TEST_F(MemoryBankTest, AFailingSelectIsAnEmptyDrill)
+// A refused read is no empty drill: told why, and the test goes on.
+TEST_F(MemoryBankTest, AFailingSelectIsToldAndTheTestGoesOn)
 {
     frmMain& w = OpenTest("Anatomy");
+    const QString question = w.txtQuestion->Text();
     ASSERT_TRUE(Db().SQLExecute("ALTER TABLE Questions RENAME TO Gone"));
     test_support::ExpectedDbFailures expected;
     w.ChooseMenu(TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{kNoWrongAnswers});
-    EXPECT_FALSE(fw::IsOpen<frmMain>());
+    ASSERT_EQ(Modal().MessageTexts().size(), 1);
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("The questions could not be read because"))
+        << Modal().MessageTexts().front().toStdString();
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(w.txtQuestion->Text(), question);
     EXPECT_FALSE(expected.Failures().empty());
 }
 

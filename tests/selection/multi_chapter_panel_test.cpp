@@ -1,6 +1,7 @@
 // The panel that draws a random test from several chapters: the chapter
 // lists, the count, Create Test with the chosen names bound into its IN list,
 // Clear Box, Cancel and the spoken help.
+#include "tests/support/selected_rows.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
 
@@ -141,8 +142,8 @@ TEST_F(MultiChapterPanel, ChaptersNamedInAnyCapitalsDrawTheirRowsQuestionsWithNa
         SCOPED_TRACE(c.chosen.join('|').toStdString());
         std::vector<chapters::ChapterRow> chosen;
         for (const QString& name : c.chosen)
-            chosen.push_back(chapters::RowNamed(w.ZelD, name.trimmed()));
-        db::RecordSet drawn = selection::SelectRandomFromChapters(w.ZelD, chosen, c.count);
+            chosen.push_back(test_support::Value(chapters::RowNamed(w.ZelD, name.trimmed())));
+        db::RecordSet drawn = test_support::Rows(selection::SelectRandomFromChapters(w.ZelD, chosen, c.count));
         EXPECT_FALSE(drawn.Error());
         EXPECT_EQ(drawn.RecordCount(), c.rows);
     }

@@ -1,6 +1,7 @@
 // Saving the test as a saved session ("CL") and the saved-sessions panel ("R"):
 // numbering, all rows or none, the list, Load on the saved question with its
 // counters, Delete and Delete All.
+#include "tests/support/selected_rows.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
@@ -25,15 +26,15 @@ protected:
     int CloneRows(const QString& bookmark = QString())
     {
         db::RecordSet count = bookmark.isNull()
-            ? Db().SQLSelect("SELECT COUNT(*) FROM Clone")
-            : Db().SQLSelect("SELECT COUNT(*) FROM Clone WHERE Bookmark = ?", {bookmark});
+            ? test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Clone"))
+            : test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Clone WHERE Bookmark = ?", {bookmark}));
         return count.IdxField(1).StringValue().toInt();
     }
 
     QStringList Distinct(const QString& column)
     {
         QStringList values;
-        for (db::RecordSet rows = Db().SQLSelect("SELECT DISTINCT \"" + column + "\" FROM Clone ORDER BY rowid");
+        for (db::RecordSet rows = test_support::Rows(Db().SQLSelect("SELECT DISTINCT \"" + column + "\" FROM Clone ORDER BY rowid"));
              !rows.AtEOF(); rows.MoveNext())
             values.append(rows.IdxField(1).StringValue());
         return values;
@@ -85,7 +86,7 @@ TEST_F(SavedSessions, SavingCopiesEveryQuestionWithTheCountersAndStaysOnTheCard)
     EXPECT_EQ(Distinct("Question"),
               QStringList({"Alpha question 1", "Alpha question 2", "Alpha question 3", "Alpha question 4",
                            "Alpha question 5"}));
-    EXPECT_EQ(Db().SQLSelect("SELECT Memo FROM Clone WHERE Question = 'Alpha question 2'").IdxField(1).StringValue(),
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Memo FROM Clone WHERE Question = 'Alpha question 2'")).IdxField(1).StringValue(),
               "spaced notes");
     EXPECT_EQ(Distinct("X"), QStringList({""})) << "memories are not copied";
 
@@ -180,7 +181,7 @@ TEST_F(SavedSessions, AFailedSaveIsToldAndLeavesNoHalfSession)
 TEST_F(SavedSessions, SavingAnEmptyTestAddsNothing)
 {
     frmMain& w = OpenTest("Alpha");
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "No such chapter"));
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
     w.ReloadChapter();
     Save(w);
     EXPECT_EQ(CloneRows(), 0);
@@ -191,7 +192,7 @@ TEST_F(SavedSessions, ThePanelListsOneRowPerSession)
     frmMain& w = OpenTest("Beta");
     w.txtScore->SetText("50");
     Save(w);
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "Alpha"));
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "Alpha")));
     w.ReloadChapter();
     w.txtScore->SetText("80");
     Save(w);
@@ -232,7 +233,7 @@ TEST_F(SavedSessions, LoadingPutsTheSavedQuestionOnTheCardWithItsCounters)
     w.txtIncorrect->SetText("2");
     w.txtScore->SetText("83");
     Save(w);
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "Alpha"));
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "Alpha")));
     w.ReloadChapter();
     w.txtCorrect->SetText("0");
     w.txtIncorrect->SetText("0");
@@ -263,7 +264,7 @@ TEST_F(SavedSessions, LoadingPutsTheSavedQuestionOnTheCardWithItsCounters)
 
     // Answers now change the session's rows, not the bank's.
     Pick(w, 'A');
-    EXPECT_NE(Db().SQLSelect("SELECT X FROM Clone WHERE Call = '7'").IdxField(1).StringValue(), "");
+    EXPECT_NE(test_support::Rows(Db().SQLSelect("SELECT X FROM Clone WHERE Call = '7'")).IdxField(1).StringValue(), "");
     EXPECT_EQ(Column("Beta question 2", "X"), "");
 }
 

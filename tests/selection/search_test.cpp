@@ -1,5 +1,6 @@
 // The search field over the question, the options and the notes of the whole
 // bank, and the three sets tagged in the notes that the hub's hidden buttons load.
+#include "tests/support/selected_rows.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
 
@@ -60,14 +61,29 @@ TEST_F(Search, FindsTheTypedTextInTheQuestionOptionsAndNotesWithTheUsersWildcard
     frmMain& w = OpenTest("Alpha");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        db::RecordSet found = selection::SelectContaining(w.ZelD, QString::fromUtf8(c.typed));
+        db::RecordSet found = test_support::Rows(selection::SelectContaining(w.ZelD, QString::fromUtf8(c.typed)));
         QStringList texts;
         for (; !found.AtEOF(); found.MoveNext())
             texts.append(found.Field("Question").StringValue());
         EXPECT_EQ(texts, c.found);
     }
     for (const char* everything : {"", "%", "_"})
-        EXPECT_EQ(selection::SelectContaining(w.ZelD, everything).RecordCount(), 13) << everything;
+        EXPECT_EQ(test_support::Rows(selection::SelectContaining(w.ZelD, everything)).RecordCount(), 13) << everything;
+}
+
+// SQLite refuses a LIKE pattern over 50,000 bytes: a longer text is found as
+// it stands, never taken for no match.
+TEST_F(Search, ATextLongerThanALikePatternIsFound)
+{
+    frmMain& w = OpenTest("Alpha");
+    const QString longText = QString(30000, QChar(0x00E9)) + "tail"; // 60,004 bytes in UTF-8
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Memo = ? WHERE Question = 'Bob''s heart rate'", {longText}));
+    for (const QString& typed : {longText, longText.mid(1), longText.toUpper()}) {
+        db::RecordSet found = test_support::Rows(selection::SelectContaining(w.ZelD, typed));
+        ASSERT_EQ(found.RecordCount(), 1);
+        EXPECT_EQ(found.Field("Question").StringValue(), "Bob's heart rate");
+    }
+    EXPECT_EQ(test_support::Rows(selection::SelectContaining(w.ZelD, longText + "x")).RecordCount(), 0);
 }
 
 TEST_F(Search, ReturnLoadsTheMatchesOnTheFirstKeepingKeyAndCounters)

@@ -1,6 +1,7 @@
 // The saved-sessions panel and the multi-chapter panel driven with the mouse
 // and keys, from the hub's "Load Chapter" on, their results read back from
 // the database.
+#include "tests/support/selected_rows.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
 
@@ -25,7 +26,7 @@ protected:
     }
     int CloneRows(const QString& bookmark)
     {
-        return Db().SQLSelect("SELECT COUNT(*) FROM Clone WHERE Bookmark = ?", {bookmark}).IdxField(1).StringValue().toInt();
+        return test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Clone WHERE Bookmark = ?", {bookmark})).IdxField(1).StringValue().toInt();
     }
 };
 
@@ -52,9 +53,9 @@ TEST_F(TestWindowPanelsRoad, ASavedSessionClickedIsLoadedAndAnotherIsDeleted)
     EXPECT_EQ(Modal().MessageTexts().back(), "Are you sure you would like to resume Saved Session 1? ");
     EXPECT_FALSE(w.CanRecall->Visible());
     const QString marked =
-        Db().SQLSelect("SELECT MarkLast FROM Clone WHERE Bookmark = '1'").IdxField(1).StringValue();
+        test_support::Rows(Db().SQLSelect("SELECT MarkLast FROM Clone WHERE Bookmark = '1'")).IdxField(1).StringValue();
     EXPECT_EQ(w.txtQuestion->Text(),
-              Db().SQLSelect("SELECT Question FROM Clone WHERE Bookmark = '1' AND Call = ?", {marked})
+              test_support::Rows(Db().SQLSelect("SELECT Question FROM Clone WHERE Bookmark = '1' AND Call = ?", {marked}))
                   .IdxField(1)
                   .StringValue());
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");

@@ -4,6 +4,7 @@
 // written only to them, and records its high score on its own row; the hub
 // then shows each row's own high score. Both twins are walked, with either
 // one listed first.
+#include "tests/support/selected_rows.h"
 #include "clicked_roads.h"
 
 #include "framework/windows.h"
@@ -96,7 +97,7 @@ public:
 
     int CountWhere(const QString& sql, const db::Values& values = {})
     {
-        return Db().SQLSelect(sql, values).IdxField(1).StringValue().toInt();
+        return test_support::Rows(Db().SQLSelect(sql, values)).IdxField(1).StringValue().toInt();
     }
 
     // The loaded questions, all of them named exactly as the chapter.

@@ -1,5 +1,6 @@
 // A position of the test is counted once: its mark in Mark (or, past the
 // last Mark row, in memory) stops a second count.
+#include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
 
@@ -94,7 +95,7 @@ TEST_F(AnsweredMarks, AChoiceOnAnEmptyCardWritesAndCountsNothing)
     EXPECT_EQ(ScoreBox(w), "0/0/0/0");
     EXPECT_EQ(w.txtSA->Text(), "");
     EXPECT_EQ(MarkedCount(), 0);
-    EXPECT_EQ(Db().SQLSelect("SELECT COUNT(*) FROM Questions WHERE Snoop <> ''").IdxField(1).StringValue(), "0");
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Questions WHERE Snoop <> ''")).IdxField(1).StringValue(), "0");
 }
 
 TEST_F(AnsweredMarks, AWholeBankTestCountsAndMarksAcrossChapters)

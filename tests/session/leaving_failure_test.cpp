@@ -1,5 +1,6 @@
 // Leaving a test when its writes cannot be stored: nothing of it is stored,
 // the user is told once, and the hub shows what the file holds.
+#include "tests/support/selected_rows.h"
 #include "tests/support/case_printer.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
@@ -38,7 +39,7 @@ protected:
     {
         EXPECT_EQ(Setting("Score"), "40");
         EXPECT_EQ(Setting("Chapter"), "Beta");
-        EXPECT_EQ(Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = 'Alpha'").IdxField(1).StringValue(), "60");
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = 'Alpha'")).IdxField(1).StringValue(), "60");
         EXPECT_EQ(MarkedCount(), 4) << "the marks are cleared with the rest or not at all";
         frmContents& hub = Hub();
         EXPECT_TRUE(hub.Visible());

@@ -1,6 +1,7 @@
 // Standing on a position of a newly read set: the card, the marks cursor, the
 // position label and the progress bar name the same question, never past the
 // last row.
+#include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 
 namespace session_test {
@@ -38,10 +39,10 @@ TEST_F(Reloads, ReloadingReadsTheRowsAfreshFromTheFirst)
     EXPECT_EQ(w.txtKey->Text(), "1");
     EXPECT_EQ(w.ProgressBar1->Value(), 1);
 
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "all"));
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "all")));
     w.ReloadDatabase();
     EXPECT_EQ(w.Questions().RecordCount(), 6) << "\"All\" in any case stands for the whole bank";
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "Beta"));
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "Beta")));
     w.ReloadDatabase();
     EXPECT_EQ(w.Questions().RecordCount(), 2);
     EXPECT_EQ(w.ProgressBar1->Maximum(), 2);
@@ -50,7 +51,7 @@ TEST_F(Reloads, ReloadingReadsTheRowsAfreshFromTheFirst)
 TEST_F(Reloads, AnEmptySetStandsOnPositionOneWithABlankCard)
 {
     frmMain& w = OpenTest("Alpha");
-    w.FollowChapter(chapters::RowNamed(w.ZelD, "No such chapter"));
+    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
     w.ReloadChapter();
     EXPECT_EQ(w.txtQuestion->Text(), "");
     EXPECT_EQ(w.txtSet->Text(), "1");

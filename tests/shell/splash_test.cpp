@@ -1,5 +1,6 @@
 // The splash window: its design, its opening (dictionary, connection,
 // sound), Launch, Exit and the automatic launch after 15 seconds.
+#include "tests/support/selected_rows.h"
 #include "shell_fixture.h"
 
 #include "appearance/picture_resources.h"
@@ -334,7 +335,7 @@ TEST_F(SplashTest, EncryptAndDecryptOnlySayTheyAreNotAvailable)
     // The database still opens without any key.
     db::Database check;
     EXPECT_TRUE(check.Connect(path));
-    EXPECT_FALSE(check.SQLSelect(QStringLiteral("SELECT * FROM Settings1")).Error());
+    EXPECT_FALSE(test_support::Rows(check.SQLSelect(QStringLiteral("SELECT * FROM Settings1"))).Error());
 }
 
 TEST_F(SplashTest, TheEncryptionKeyIsAUserSettingEmptyByDefault)

@@ -1,6 +1,7 @@
 // The chapter review editor over Recall: listing and showing reviews, the
 // edit lock, New, Update and Delete (the first row emptied, never deleted),
 // Paste, reading aloud, Exit and the close box.
+#include "tests/support/selected_rows.h"
 #include "tests/support/hub_fixture.h"
 
 #include "framework/controls.h"
@@ -38,7 +39,7 @@ protected:
     QStringList Stored()
     {
         QStringList rows;
-        for (db::RecordSet r = Db().SQLSelect("SELECT Chapter, Time FROM Recall"); !r.AtEOF(); r.MoveNext())
+        for (db::RecordSet r = test_support::Rows(Db().SQLSelect("SELECT Chapter, Time FROM Recall")); !r.AtEOF(); r.MoveNext())
             rows << r.Field("Chapter").StringValue() + "|" + r.Field("Time").StringValue();
         return rows;
     }
@@ -230,7 +231,7 @@ TEST_F(ChapterReviewTest, TheFirstRowIsEmptiedNotDeleted)
     w.List1->SetListIndex(0);
     Modal().AnswerYes();
     w.cmdDelete->Push();
-    db::RecordSet first = Db().SQLSelect("SELECT ID, Chapter, Time, Count FROM Recall");
+    db::RecordSet first = test_support::Rows(Db().SQLSelect("SELECT ID, Chapter, Time, Count FROM Recall"));
     EXPECT_EQ(first.Field("ID").StringValue(), "1");
     EXPECT_EQ(first.Field("Chapter").StringValue(), "");
     EXPECT_EQ(first.Field("Time").StringValue(), "");
@@ -249,7 +250,7 @@ TEST_F(ChapterReviewTest, TheFirstRowShownAtOpeningIsEmptiedToo)
     w.cmdDelete->Push();
     EXPECT_EQ(Stored().size(), 4);
     EXPECT_EQ(Stored()[0], "|");
-    EXPECT_EQ(Db().SQLSelect("SELECT Count FROM Recall WHERE ID = 1").IdxField(1).StringValue(), "Normal");
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Count FROM Recall WHERE ID = 1")).IdxField(1).StringValue(), "Normal");
 }
 
 TEST_F(ChapterReviewTest, WithNoReviewChosenNothingIsWritten)

@@ -2,6 +2,7 @@
 // review was deleted says that nothing was stored; the title and the
 // narrative are stored on one line each; Delete after New removes no review
 // the screen no longer shows.
+#include "tests/support/selected_rows.h"
 #include "tests/support/hub_fixture.h"
 
 #include "framework/windows.h"
@@ -29,7 +30,7 @@ protected:
     QStringList Stored()
     {
         QStringList rows;
-        for (db::RecordSet r = Db().SQLSelect("SELECT Chapter, Time FROM Recall"); !r.AtEOF(); r.MoveNext())
+        for (db::RecordSet r = test_support::Rows(Db().SQLSelect("SELECT Chapter, Time FROM Recall")); !r.AtEOF(); r.MoveNext())
             rows << r.Field("Chapter").StringValue() + "|" + r.Field("Time").StringValue();
         return rows;
     }
@@ -113,7 +114,7 @@ TEST_F(ChapterReviewUserTest, TheTitleAndTheNarrativeAreStoredOnOneLine)
          },
          "Trauma|Trauma text Zq Yy"},
     };
-    const QString trauma = Db().SQLSelect("SELECT ID FROM Recall WHERE Chapter = 'Trauma'").Field("ID").StringValue();
+    const QString trauma = test_support::Rows(Db().SQLSelect("SELECT ID FROM Recall WHERE Chapter = 'Trauma'")).Field("ID").StringValue();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(Db().SQLExecute("UPDATE Recall SET Chapter = 'Trauma', Time = 'Trauma text' WHERE ID = ?", {trauma}));

@@ -2,6 +2,7 @@
 // with the mouse and keys. Their hub buttons are hidden and nothing shows
 // them, so no click or key can reach them: each is pressed the one way the
 // program can press a button, and everything after it is the user's input.
+#include "tests/support/selected_rows.h"
 #include "tests/support/hub_fixture.h"
 
 #include "framework/controls.h"
@@ -59,8 +60,8 @@ TEST_F(HubStudyAidsTest, TheRegistryExamLaunchesTheChapterClickedOnItsStoredQues
     frmMain& test = TestWindow();
     EXPECT_TRUE(test.Visible());
     QStringList stored;
-    for (db::RecordSet r = Db().SQLSelect("SELECT Question FROM Questions WHERE Chapter = ? ORDER BY rowid",
-                                          {QStringLiteral("NR - Trauma")});
+    for (db::RecordSet r = test_support::Rows(Db().SQLSelect("SELECT Question FROM Questions WHERE Chapter = ? ORDER BY rowid",
+                                          {QStringLiteral("NR - Trauma")}));
          !r.AtEOF(); r.MoveNext())
         stored << r.IdxField(1).StringValue();
     QStringList loaded;

@@ -98,4 +98,62 @@ private:
     bool held_ = false;
 };
 
+// Another program holding the whole file (BEGIN EXCLUSIVE), in a process of
+// its own, from construction until Release or the end of the scope.
+class LockingProcess {
+public:
+    explicit LockingProcess(const QString& path)
+    {
+        int held[2];
+        int release[2];
+        if (pipe(held) != 0 || pipe(release) != 0)
+            return;
+        const QByteArray file = path.toUtf8();
+        child_ = fork();
+        if (child_ == 0) {
+            ::close(held[0]);
+            ::close(release[1]);
+            sqlite3* handle = nullptr;
+            const char ok = sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                    sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK
+                ? 'y'
+                : 'n';
+            (void)!::write(held[1], &ok, 1);
+            char gone;
+            while (::read(release[0], &gone, 1) > 0) {
+            }
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(handle);
+            _exit(0);
+        }
+        ::close(held[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char answer = 'n';
+        held_ = child_ > 0 && ::read(held[0], &answer, 1) == 1 && answer == 'y';
+        ::close(held[0]);
+    }
+    ~LockingProcess() { Release(); }
+    LockingProcess(const LockingProcess&) = delete;
+    LockingProcess& operator=(const LockingProcess&) = delete;
+
+    bool Held() const { return held_; }
+    // The other program ends, and its lock with it.
+    void Release()
+    {
+        if (release_ >= 0)
+            ::close(release_);
+        release_ = -1;
+        if (child_ > 0)
+            waitpid(child_, nullptr, 0);
+        child_ = -1;
+        held_ = false;
+    }
+
+private:
+    pid_t child_ = -1;
+    int release_ = -1;
+    bool held_ = false;
+};
+
 } // namespace test_support

@@ -1,3 +1,4 @@
+#include "tests/support/selected_rows.h"
 #include "tests/support/hub_fixture.h"
 
 #include "desktop/menu_bars.h"
@@ -74,7 +75,7 @@ void HubTest::SetQuestion(const QString& question, const QString& column, const 
 
 QString HubTest::Scalar(const QString& sql, const db::Values& values)
 {
-    db::RecordSet set = Db().SQLSelect(sql, values);
+    db::RecordSet set = test_support::Rows(Db().SQLSelect(sql, values));
     EXPECT_FALSE(set.Error()) << set.ErrorMessage().toStdString();
     return set.IdxField(1).StringValue();
 }
@@ -97,7 +98,7 @@ int HubTest::ChapterRows(const QString& chapter)
 QStringList HubTest::StoredChapters()
 {
     QStringList names;
-    db::RecordSet set = Db().SQLSelect("SELECT Chapter FROM Chapters");
+    db::RecordSet set = test_support::Rows(Db().SQLSelect("SELECT Chapter FROM Chapters"));
     for (; !set.AtEOF(); set.MoveNext())
         names << set.Field("Chapter").StringValue();
     return names;

@@ -1,3 +1,4 @@
+#include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/user_input.h"
 
@@ -108,7 +109,7 @@ frmMain& SessionTest::Test()
 QString SessionTest::Column(const QString& question, const QString& column)
 {
     // Column names are the tests' own constants.
-    db::RecordSet row = Db().SQLSelect("SELECT \"" + column + "\" FROM Questions WHERE Question = ?", {question});
+    db::RecordSet row = test_support::Rows(Db().SQLSelect("SELECT \"" + column + "\" FROM Questions WHERE Question = ?", {question}));
     EXPECT_FALSE(row.AtEOF()) << "no question " << question.toStdString();
     return row.IdxField(1).StringValue();
 }
@@ -121,7 +122,7 @@ void SessionTest::SetColumn(const QString& question, const QString& column, cons
 
 QString SessionTest::Setting(const QString& column)
 {
-    return Db().SQLSelect("SELECT \"" + column + "\" FROM Settings1").IdxField(1).StringValue();
+    return test_support::Rows(Db().SQLSelect("SELECT \"" + column + "\" FROM Settings1")).IdxField(1).StringValue();
 }
 
 void SessionTest::SetSetting(const QString& column, const QString& value)
@@ -131,12 +132,12 @@ void SessionTest::SetSetting(const QString& column, const QString& value)
 
 QString SessionTest::MarkOf(int position)
 {
-    return Db().SQLSelect(QStringLiteral("SELECT XX FROM Mark WHERE ID = ?"), {position}).IdxField(1).StringValue();
+    return test_support::Rows(Db().SQLSelect(QStringLiteral("SELECT XX FROM Mark WHERE ID = ?"), {position})).IdxField(1).StringValue();
 }
 
 int SessionTest::MarkedCount()
 {
-    return Db().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Mark WHERE XX = 'X'")).IdxField(1).StringValue().toInt();
+    return test_support::Rows(Db().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Mark WHERE XX = 'X'"))).IdxField(1).StringValue().toInt();
 }
 
 void SessionTest::Wait(int milliseconds)

@@ -1,3 +1,4 @@
+#include "tests/support/selected_rows.h"
 #include "terms_fixture.h"
 
 #include "framework/windows.h"
@@ -72,7 +73,7 @@ void TermsTest::Type(fw::TextEdit* field, const QString& text)
 QStringList TermsTest::StoredTerms(const QString& table)
 {
     // The table name is the tests' own constant.
-    db::RecordSet set = Db().SQLSelect("SELECT Terms FROM " + table + " ORDER BY ID");
+    db::RecordSet set = test_support::Rows(Db().SQLSelect("SELECT Terms FROM " + table + " ORDER BY ID"));
     QStringList terms;
     for (; !set.AtEOF(); set.MoveNext())
         terms << set.IdxField(1).StringValue();
@@ -81,12 +82,12 @@ QStringList TermsTest::StoredTerms(const QString& table)
 
 QString TermsTest::DefinitionOf(const QString& term)
 {
-    return Db().SQLSelect("SELECT def FROM Terms WHERE terms = ?", {term}).IdxField(1).StringValue();
+    return test_support::Rows(Db().SQLSelect("SELECT def FROM Terms WHERE terms = ?", {term})).IdxField(1).StringValue();
 }
 
 int TermsTest::CountWhere(const QString& sql, const db::Values& values)
 {
-    return Db().SQLSelect(sql, values).IdxField(1).StringValue().toInt();
+    return test_support::Rows(Db().SQLSelect(sql, values)).IdxField(1).StringValue().toInt();
 }
 
 void TermsTest::AddVocabRow(const QString& term, const QString& definition)

@@ -99,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(Patterns, SearchTest,
                                            SearchCase{"nurse's aide", "Nurse's aide"}, // a quote is a character
                                            SearchCase{"x' OR '1'='1", "Apnea"}));      // and never SQL
 
+// SQLite refuses a LIKE pattern over 50,000 bytes: a longer term is found as
+// it stands, in either case, and the search never passes for no match.
+TEST_F(LibraryTest, ATermLongerThanALikePatternIsFound)
+{
+    const QString longTerm = QString(30000, QChar(0x00F6)) + "dem"; // 60,003 bytes in UTF-8
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Terms SET terms = ? WHERE terms = 'Cyanosis'", {longTerm}));
+    frmTerms& w = Library();
+    Choose(w.List1, "Apnea");
+    Type(w.txtSearch, longTerm.toUpper());
+    EXPECT_EQ(w.txtTerm->Text(), longTerm);
+    EXPECT_EQ(w.lblSearch->Text(), "Click To Clear");
+}
+
 TEST_F(LibraryTest, ClickToClearEmptiesTheSearchButKeepsTheFoundTerm)
 {
     frmTerms& w = Library();

@@ -1,5 +1,6 @@
 // The vocabulary test builder: moving words between the glossary and the
 // custom test, the duplicate question, Clear List, the spoken help, Print.
+#include "tests/support/selected_rows.h"
 #include "tests/support/case_printer.h"
 #include "terms_fixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(BuilderTest, ADoubleClickMovesATermIntoTheTest)
     frmVocab& w = Builder();
     DoubleClick(w.List1, "Bradycardia");
     EXPECT_EQ(StoredTerms("Vocab"), QStringList{"Bradycardia"});
-    EXPECT_EQ(Db().SQLSelect("SELECT Def FROM Vocab").IdxField(1).StringValue(), "Bradycardia means something.");
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Def FROM Vocab")).IdxField(1).StringValue(), "Bradycardia means something.");
     EXPECT_EQ(Rows(w.List2), QStringList{"Bradycardia"});
     EXPECT_FALSE(Rows(w.List1).contains("Bradycardia"));
     EXPECT_EQ(w.txtCount->Text(), "1");
@@ -43,7 +44,7 @@ TEST_F(BuilderTest, TheGlossaryTextIsStoredTrimmed)
     frmVocab& w = Builder();
     DoubleClick(w.List1, " Apnea  ");
     EXPECT_EQ(StoredTerms("Vocab"), QStringList{"Apnea"});
-    EXPECT_EQ(Db().SQLSelect("SELECT Def FROM Vocab").IdxField(1).StringValue(), "Pause.");
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Def FROM Vocab")).IdxField(1).StringValue(), "Pause.");
     EXPECT_EQ(Rows(w.List2), QStringList{"Apnea"});
 }
 

@@ -1,6 +1,7 @@
 // The settings row: each writer owns its columns and writes only those;
 // colours go in and come out as the same colour; texts are trimmed and type
 // faces and sizes kept as given.
+#include "tests/support/selected_rows.h"
 #include "testwindow/settings_row.h"
 
 #include "db/installer.h"
@@ -35,7 +36,7 @@ protected:
     {
         db::Database other;
         EXPECT_TRUE(other.Connect(path_));
-        const db::RecordSet row = other.SQLSelect("SELECT * FROM Settings1");
+        const db::RecordSet row = test_support::Rows(other.SQLSelect("SELECT * FROM Settings1"));
         QMap<QString, QString> values;
         for (const QString& column : kAllColumns)
             values.insert(column, row.Field(column).StringValue());
@@ -114,7 +115,7 @@ TEST(SettingsRowColours, WrittenAsDecimalRgbAndReadBackTheSame)
 TEST_F(SettingsRowTest, LeavingTheTestWritesTheLastSessionAndNothingElse)
 {
     const QMap<QString, QString> before = StoredRow();
-    settings_row::Write write(settings_row::Select(connection_), Writer::LeavingTest);
+    settings_row::Write write(test_support::Rows(settings_row::Select(connection_)), Writer::LeavingTest);
     write.SetText("Correct", "7");
     write.SetText("Incorrect", " 3 ");
     write.SetText("Score", "70");
@@ -142,7 +143,7 @@ TEST_F(SettingsRowTest, LeavingTheTestWritesTheLastSessionAndNothingElse)
 TEST_F(SettingsRowTest, AWriterIsRefusedAnotherWritersColumnOrTheWrongKind)
 {
     const QMap<QString, QString> before = StoredRow();
-    settings_row::Write write(settings_row::Select(connection_), Writer::AnswerMode);
+    settings_row::Write write(test_support::Rows(settings_row::Select(connection_)), Writer::AnswerMode);
     EXPECT_THROW(write.SetText("Correct", "5"), std::logic_error);
     EXPECT_THROW(write.SetText("skin", "Bluff"), std::logic_error);
     EXPECT_THROW(write.SetGeneral("state", "Turbo-Answer"), std::logic_error);
@@ -153,7 +154,7 @@ TEST_F(SettingsRowTest, AWriterIsRefusedAnotherWritersColumnOrTheWrongKind)
     expected["state"] = "Turbo-Answer";
     EXPECT_EQ(StoredRow(), expected);
 
-    settings_row::Write type(settings_row::Select(connection_), Writer::TypePanel);
+    settings_row::Write type(test_support::Rows(settings_row::Select(connection_)), Writer::TypePanel);
     EXPECT_THROW(type.SetText("backcolor", "0"), std::logic_error);
     EXPECT_THROW(type.SetColour("fontmain", QColor(1, 2, 3)), std::logic_error);
     EXPECT_THROW(type.SetGeneral("fontItal", "12"), std::logic_error) << "only Defaults writes the printing size";
@@ -161,7 +162,7 @@ TEST_F(SettingsRowTest, AWriterIsRefusedAnotherWritersColumnOrTheWrongKind)
 
 TEST_F(SettingsRowTest, TypeAndColoursKeepTheirForms)
 {
-    settings_row::Write write(settings_row::Select(connection_), Writer::PrintingCentre);
+    settings_row::Write write(test_support::Rows(settings_row::Select(connection_)), Writer::PrintingCentre);
     write.SetGeneral("fontmain", " Serif ");
     write.SetGeneral("fontbold", "14");
     write.SetGeneral("fontItal", "");
@@ -174,7 +175,7 @@ TEST_F(SettingsRowTest, TypeAndColoursKeepTheirForms)
     EXPECT_EQ(stored["fontColor"], "4227072");
     EXPECT_EQ(stored["backcolor"], "16777215");
 
-    const db::RecordSet row = settings_row::Select(connection_);
+    const db::RecordSet row = test_support::Rows(settings_row::Select(connection_));
     EXPECT_EQ(settings_row::ReadGeneral(row, "fontmain"), " Serif ");
     EXPECT_EQ(settings_row::ReadGeneral(row, "fontbold"), "14");
     EXPECT_EQ(settings_row::ReadGeneral(row, "fontItal"), "");
@@ -191,8 +192,8 @@ TEST_F(SettingsRowTest, WritersOfDifferentColumnsDoNotOverwriteEachOther)
 {
     db::Database hub;
     ASSERT_TRUE(hub.Connect(path_));
-    settings_row::Write mode(settings_row::Select(connection_), Writer::AnswerMode);
-    settings_row::Write skin(settings_row::Select(hub), Writer::SkinChoice);
+    settings_row::Write mode(test_support::Rows(settings_row::Select(connection_)), Writer::AnswerMode);
+    settings_row::Write skin(test_support::Rows(settings_row::Select(hub)), Writer::SkinChoice);
     mode.SetText("state", "Bypass Answer Button");
     skin.SetText("skin", "Bluff");
     ASSERT_TRUE(mode.Store(connection_));

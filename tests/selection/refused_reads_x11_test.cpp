@@ -1,0 +1,315 @@
+// Every road that reads the bank and then acts on what it read, walked with
+// the user's clicks and keys while another program (a process of its own)
+// holds the whole file: the user is told within one wait, in plain words;
+// the test window stays on its card, nothing is stored that the user did not
+// do, the last session stays; once the lock is gone the same road works.
+#include "clicked_roads.h"
+
+#include "framework/dispatch.h"
+#include "framework/windows.h"
+#include "printcentre/frm_build.h"
+#include "studyaids/frm_nr.h"
+#include "studyaids/frm_review.h"
+#include "tests/support/database_files.h"
+#include "tests/support/db_failure_guard.h"
+
+#include <QElapsedTimer>
+#include <functional>
+#include <ostream>
+
+namespace session_test {
+namespace {
+
+namespace user = test_support::user;
+
+// Long enough to tell one wait from two on a busy machine; the program's own
+// is 5 s (db::Database::kDefaultBusyTimeoutMs).
+constexpr int kBusyTimeoutMs = 1500;
+const QString kRefused = "could not be read because another program is using the database; please try again.";
+// A window that opens its own connection asks instead, Retry or Cancel.
+const QString kBusy = "The question database is busy: another program is using";
+
+class RefusedReads : public ClickedRoads {
+public:
+    using ClickedRoads::Hub;
+    using ClickedRoads::Modal;
+};
+
+using Road = std::function<void(RefusedReads&, frmMain&)>;
+
+void Nothing(RefusedReads&, frmMain&) {}
+
+struct Case {
+    const char* name;
+    Road prepare; // the steps before the one that reads, with no lock
+    Road act;     // the click or key that reads and then acts
+    // The card's question once the lock is gone; nullptr: a test of one question.
+    const char* afterwards;
+    // For a road of the hub: what the bank holds once it has worked.
+    const char* bankAfterwards = nullptr;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void ChooseInPopUp(RefusedReads&, frmMain& w)
+{
+    user::Click(w.cmb1);
+    user::Type("Beta");
+    user::Key(Qt::Key_Return);
+}
+
+// Beta's row chosen on the hub, the operation's button, the destination typed.
+void PendingOnHub(RefusedReads& t, fw::PushButton* frmContents::*operation)
+{
+    frmContents& hub = t.Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
+    user::Click(hub.*operation);
+    ASSERT_TRUE(user::HasFocus(hub.txtRename));
+    user::Type("Alpha");
+}
+
+void CommitOnHub(RefusedReads& t)
+{
+    t.Modal().AnswerYes();
+    user::Click(t.Hub().cmdRename);
+}
+
+const Case kCases[] = {
+    {"Ctrl+I drill", Nothing, [](RefusedReads&, frmMain&) { user::Key(Qt::Key_I, Qt::ControlModifier); },
+     "Alpha question 2"},
+    {"Level 1 filter", Nothing,
+     [](RefusedReads& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly); },
+     "Alpha question 3"},
+    {"Search",
+     [](RefusedReads&, frmMain& w) {
+         user::Click(w.cmdSearch);
+         user::Type("question 4");
+     },
+     [](RefusedReads&, frmMain&) { user::Key(Qt::Key_Return); }, "Alpha question 4"},
+    {"Chapter pop-up", Nothing, ChooseInPopUp, "Beta question 1"},
+    {"Resume on the hub", Nothing,
+     [](RefusedReads& t, frmMain&) {
+         t.Modal().AnswerYes();
+         t.ClickOnHub(&frmContents::cmdReLoad);
+     },
+     "Alpha question 3"},
+    {"Random test of the chapter",
+     [](RefusedReads& t, frmMain& w) {
+         t.Menu(w, TestWindowMenu::RandomFromCurrent);
+         ASSERT_TRUE(fw::IsOpen<frmInput>());
+         frmInput& dialog = fw::Win<frmInput>();
+         ASSERT_TRUE(user::Activate(dialog));
+         user::Click(dialog.txtInput);
+         user::Type("1");
+     },
+     [](RefusedReads&, frmMain&) { user::Click(fw::Win<frmInput>().cmdOK); }, nullptr},
+    {"Multi-chapter test",
+     [](RefusedReads& t, frmMain& w) {
+         t.Menu(w, TestWindowMenu::RandomMultiple);
+         user::DoubleClickRow(w.List11, user::RowOf(w.List11, "Alpha"));
+         user::Click(w.txtNum);
+         user::Type("1");
+     },
+     [](RefusedReads&, frmMain& w) { user::Click(w.cmdCreate); }, nullptr},
+    {"Merge on the hub", [](RefusedReads& t, frmMain&) { PendingOnHub(t, &frmContents::cmdMerge); },
+     [](RefusedReads& t, frmMain&) { CommitOnHub(t); }, "Alpha question 1", "Alpha 6"},
+    {"Copy on the hub",
+     [](RefusedReads& t, frmMain&) {
+         PendingOnHub(t, &frmContents::cmdCopy);
+         t.Modal().AnswerYes(); // "Are you sure you want to copy ...", asked before anything is read
+     },
+     [](RefusedReads& t, frmMain&) { CommitOnHub(t); }, "Alpha question 1", "Alpha 6, Beta 2"},
+    {"Rename on the hub",
+     [](RefusedReads& t, frmMain&) {
+         frmContents& hub = t.Hub();
+         ASSERT_TRUE(user::Activate(hub));
+         user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
+         user::Click(hub.cmdInput);
+         ASSERT_TRUE(user::HasFocus(hub.txtRename));
+         user::Type("Gamma");
+     },
+     [](RefusedReads& t, frmMain&) { CommitOnHub(t); }, "Alpha question 1", "Alpha 4, Gamma 2"},
+    {"Delete on the hub",
+     [](RefusedReads& t, frmMain&) {
+         frmContents& hub = t.Hub();
+         ASSERT_TRUE(user::Activate(hub));
+         user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
+     },
+     [](RefusedReads& t, frmMain&) {
+         t.Modal().AnswerYes();
+         user::Click(t.Hub().cmdDelete);
+     },
+     "Alpha question 1", "Alpha 4"},
+};
+
+QString ChapterCounts(db::Database& db)
+{
+    return test_support::Rows(db.SQLSelect("SELECT group_concat(n, ', ') FROM (SELECT Chapter || ' ' || COUNT(*) "
+                                           "AS n FROM Questions GROUP BY Chapter ORDER BY Chapter)"))
+        .IdxField(1)
+        .StringValue();
+}
+
+class RefusedRoad : public RefusedReads, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(RefusedRoad, IsToldWithinOneWaitChangesNothingAndWorksOnceTheLockIsGone)
+{
+    const Case& c = GetParam();
+    // Two wrong answers and a level-1 question stored, a last session
+    // resuming on Alpha's third question.
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X' WHERE Question IN ('Alpha question 2', "
+                                "'Alpha question 4')"));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET FF = CASE Question WHEN 'Alpha question 3' THEN '1' ELSE '2' "
+                                "END"));
+    for (const auto& [column, value] : {std::pair{"Chapter", "Alpha"}, std::pair{"Total", "3"},
+                                        std::pair{"Correct", "2"}, std::pair{"Incorrect", "1"},
+                                        std::pair{"Count", "3"}, std::pair{"Score", "67"}})
+        SetSetting(column, value);
+    frmMain& w = LoadChapterByHand("Alpha");
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 1");
+    w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    Hub().ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    const QStringList session = {Setting("Chapter"), Setting("Total"), Setting("Correct"), Setting("Count")};
+    const QString bank = test_support::Rows(Db().SQLSelect("SELECT group_concat(X || FF || Remember, ',') FROM "
+                                                           "(SELECT * FROM Questions ORDER BY ID)"))
+                             .IdxField(1)
+                             .StringValue();
+    ASSERT_NO_FATAL_FAILURE(c.prepare(*this, w));
+    Modal().ClearRecord();
+
+    {
+        test_support::LockingProcess other(DatabasePath());
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        QElapsedTimer clock;
+        clock.start();
+        c.act(*this, w);
+        const qint64 took = clock.elapsed();
+        EXPECT_LT(took, 2 * kBusyTimeoutMs) << "one wait";
+        ASSERT_FALSE(Modal().MessageTexts().isEmpty()) << "the user is told";
+        const QString told = Modal().MessageTexts().join("\n");
+        EXPECT_TRUE(told.contains(kRefused) || told.contains(kBusy)) << told.toStdString();
+        EXPECT_FALSE(told.contains("Would you like me to create it")) << "no offer to create a chapter that exists";
+        ASSERT_TRUE(fw::IsOpen<frmMain>()) << "the test goes on";
+        EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "the card as it was";
+        EXPECT_EQ(w.txtK->Text(), "Alpha");
+    }
+    EXPECT_EQ(QStringList({Setting("Chapter"), Setting("Total"), Setting("Correct"), Setting("Count")}), session)
+        << "the last session stays";
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT group_concat(X || FF || Remember, ',') FROM "
+                                                "(SELECT * FROM Questions ORDER BY ID)"))
+                  .IdxField(1)
+                  .StringValue(),
+              bank)
+        << "nothing stored";
+
+    EXPECT_EQ(ChapterCounts(Db()), "Alpha 4, Beta 2");
+
+    // The lock is gone: the same step works, on what the user left open (a
+    // window given up on the busy prompt opened again).
+    if (c.name == std::string("Random test of the chapter") && !fw::IsOpen<frmInput>()) {
+        ASSERT_TRUE(user::Activate(w));
+        ASSERT_NO_FATAL_FAILURE(c.prepare(*this, w));
+    }
+    if (c.bankAfterwards) {
+        if (c.name == std::string("Copy on the hub"))
+            Modal().AnswerYes();
+        ASSERT_TRUE(user::Activate(Hub()));
+    } else if (fw::IsOpen<frmInput>()) {
+        ASSERT_TRUE(user::Activate(fw::Win<frmInput>()));
+    } else {
+        ASSERT_TRUE(user::Activate(w));
+    }
+    if (w.txtInput->Visible()) {
+        ASSERT_TRUE(user::HasFocus(w.txtInput));
+    }
+    Modal().ClearRecord();
+    c.act(*this, w);
+    EXPECT_FALSE(Modal().MessageTexts().join("\n").contains(kRefused))
+        << Modal().MessageTexts().join(" | ").toStdString();
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    if (c.bankAfterwards) {
+        EXPECT_EQ(ChapterCounts(Db()), c.bankAfterwards);
+    }
+    if (c.afterwards)
+        EXPECT_EQ(w.txtQuestion->Text(), c.afterwards);
+    else
+        EXPECT_EQ(w.Questions().RecordCount(), 1) << "a test of one question";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RefusedRoad, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+// A window that opens its own connection asks Retry or Cancel while another
+// program holds the bank; Cancel gives up that window, nothing more: the
+// program runs on, the test beside it and the last session as they were.
+struct Opening {
+    const char* name;
+    std::function<void(RefusedReads&, frmMain&)> click;
+    std::function<bool()> open;
+};
+
+void PrintTo(const Opening& o, std::ostream* os)
+{
+    *os << o.name;
+}
+
+const Opening kOpenings[] = {
+    {"Printing centre", [](RefusedReads&, frmMain& w) { user::Click(w.cmdBuild); },
+     [] { return fw::IsOpen<frmBuild>(); }},
+    // The hub lays these buttons below its visible area: pressed, not clicked.
+    {"Chapter review", [](RefusedReads& t, frmMain&) { t.Hub().cmdReview->Push(); },
+     [] { return fw::IsOpen<frmReview>(); }},
+    {"Registry exam", [](RefusedReads& t, frmMain&) { t.Hub().cmdNR->Push(); }, [] { return fw::IsOpen<frmNR>(); }},
+};
+
+class CancelledOpening : public RefusedReads, public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(CancelledOpening, GivesUpOnlyTheWindowBeingOpened)
+{
+    const Opening& o = GetParam();
+    frmMain& w = LoadChapterByHand("Alpha");
+    const QStringList session = {Setting("Chapter"), Setting("Total"), Setting("Correct"), Setting("Count")};
+    Modal().ClearRecord();
+    {
+        test_support::LockingProcess other(DatabasePath());
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        Modal().AnswerCancel();
+        o.click(*this, w);
+        ASSERT_FALSE(Modal().MessageTexts().isEmpty());
+        EXPECT_TRUE(Modal().MessageTexts().front().startsWith(kBusy)) << Modal().MessageTexts().front().toStdString();
+        EXPECT_EQ(Modal().MessageTexts().size(), 1) << Modal().MessageTexts().join(" | ").toStdString();
+        EXPECT_FALSE(fw::QuitRequested()) << "the program runs on";
+        EXPECT_FALSE(o.open());
+        ASSERT_TRUE(fw::IsOpen<frmMain>());
+        EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1");
+        EXPECT_TRUE(Hub().Visible() || w.Visible()) << "a window stays in front of the user";
+    }
+    EXPECT_EQ(QStringList({Setting("Chapter"), Setting("Total"), Setting("Correct"), Setting("Count")}), session);
+    ASSERT_TRUE(user::Activate(w));
+    o.click(*this, w);
+    EXPECT_TRUE(o.open()) << "opens once the lock is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CancelledOpening, ::testing::ValuesIn(kOpenings),
+                         [](const ::testing::TestParamInfo<Opening>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+} // namespace
+} // namespace session_test
