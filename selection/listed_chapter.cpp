@@ -18,9 +18,10 @@ QString Gone(db::Database& database, const QString& name, const QVariant& rowTag
         return QString();
     // Deleted and added again, or another chapter renamed to it: the name is
     // there, but not as the chapter the list read.
-    const chapters::ChapterRow named = chapters::RowNamed(database, name);
-    if (database.Error())
-        return db::NotReadMessage(QStringLiteral("Chapter ") + name, database);
+    const db::Read<chapters::ChapterRow> read = chapters::RowNamed(database, name);
+    chapters::ChapterRow named;
+    if (!read.Into(named))
+        return db::NotReadMessage(QStringLiteral("Chapter ") + name, read.Refused());
     if (named.IsListed() && named.Name() == name)
         return QStringLiteral("Chapter ") + name +
             QStringLiteral(" was deleted or renamed on the table of contents, and another chapter now has that name. "

@@ -41,8 +41,8 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
     if (window.IsWholeBank())
         return window;
     const chapters::Condition own = chapters::QuestionsOf(window);
-    db::RecordSet rows = w.ZelD.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + own.sql, own.values);
-    if (rows.Error())
+    db::RecordSet rows;
+    if (!w.ZelD.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + own.sql, own.values).Into(rows))
         return window; // not read: filed as the window shows it
     QSet<QString> ofWindow;
     for (; !rows.AtEOF(); rows.MoveNext())
@@ -64,8 +64,10 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
         // One pass over the bank, however many questions the test held; a
         // deleted question is in no chapter to reopen.
         QHash<QString, QString> chapterOf;
-        for (db::RecordSet bank = w.ZelD.SQLSelect(QStringLiteral("SELECT ID, Chapter FROM Questions"));
-             !bank.AtEOF(); bank.MoveNext())
+        db::RecordSet bank;
+        if (!w.ZelD.SQLSelect(QStringLiteral("SELECT ID, Chapter FROM Questions")).Into(bank))
+            return window;
+        for (; !bank.AtEOF(); bank.MoveNext())
             chapterOf.insert(bank.IdxField(1).StringValue(), bank.IdxField(2).StringValue());
         for (const QString& key : others)
             if (const auto found = chapterOf.constFind(key); found != chapterOf.constEnd())
@@ -76,7 +78,9 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
     if (anyOfWindow)
         holding = window;
     for (const QString& name : elsewhere) {
-        const chapters::ChapterRow row = chapters::RowNamed(w.ZelD, name);
+        chapters::ChapterRow row;
+        if (!chapters::RowNamed(w.ZelD, name).Into(row))
+            return window;
         if (holding && !(*holding == row))
             return chapters::ChapterRow::WholeBank();
         holding = row;
