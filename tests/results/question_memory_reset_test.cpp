@@ -1,4 +1,5 @@
 // The hidden "Reset Stats" button.
+#include "tests/support/selected_rows.h"
 #include "tests/support/hub_fixture.h"
 
 #include "framework/cursor.h"
@@ -81,7 +82,7 @@ TEST_F(MemoryResetTest, NoChangesNothingButLeavesTheTestAndRefreshes)
     EXPECT_EQ(Untouched(), 2);
     EXPECT_FALSE(fw::IsOpen<frmMain>());
     EXPECT_EQ(hub.txtN->Text(), "2") << "the statistics were counted again";
-    EXPECT_EQ(Db().SQLSelect("SELECT Chapter FROM Settings1").IdxField(1).StringValue(), "Anatomy")
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Chapter FROM Settings1")).IdxField(1).StringValue(), "Anatomy")
         << "the test left through its way out, its session stored";
 }
 

@@ -3,6 +3,7 @@
 // never reach a question added after theirs was deleted, a renamed chapter
 // keeps its last session and its saved sessions, and Resume reopens only a
 // chapter that holds what the test held, or says why it cannot.
+#include "tests/support/selected_rows.h"
 #include "clicked_roads.h"
 
 #include "framework/recording_services.h"
@@ -34,7 +35,7 @@ protected:
 
     int Count(const QString& sql, const db::Values& values = {})
     {
-        return Db().SQLSelect(sql, values).IdxField(1).StringValue().toInt();
+        return test_support::Rows(Db().SQLSelect(sql, values)).IdxField(1).StringValue().toInt();
     }
 
     void Exit(frmMain& w)
@@ -93,7 +94,8 @@ protected:
     QStringList SavedKeys()
     {
         QStringList keys;
-        for (db::RecordSet rows = Db().SQLSelect("SELECT DISTINCT Clone FROM Clone"); !rows.AtEOF(); rows.MoveNext())
+        for (db::RecordSet rows = test_support::Rows(Db().SQLSelect("SELECT DISTINCT Clone FROM Clone")); !rows.AtEOF();
+             rows.MoveNext())
             keys.append(rows.IdxField(1).StringValue());
         return keys;
     }
