@@ -12,7 +12,7 @@
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <QSet>
@@ -33,7 +33,7 @@ db::Read<bool> OpenTestHolds(db::Database& database, qint64 row, const QString& 
         return true;
     QSet<QString> held;
     for (db::RowsCopy loaded = test.Questions().Duplicate(); !loaded.AtEOF(); loaded.MoveNext())
-        held.insert(test_queries::QuestionKey(loaded));
+        held.insert(question_queries::QuestionKey(loaded));
     const chapters::Condition questions = chapters::QuestionsOfRow(chapter);
     const db::Selected selected =
         database.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + questions.sql, questions.values);

@@ -7,7 +7,7 @@
 #include "framework/dialogs.h"
 #include "framework/menu.h"
 #include "framework/text.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "framework/text.h"
 #include "session/card.h"
 #include "session/card_columns.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <algorithm>
@@ -39,12 +39,12 @@ QString RowKey(db::RowsView set)
 bool HoldsQuestionRows(db::RowsView set)
 {
     // A saved session's rows carry their Bookmark; their ID is no key of Questions.
-    return !test_queries::HoldsSessionCopies(set);
+    return !question_queries::HoldsSessionCopies(set);
 }
 
 db::Read<db::RecordSet> SelectQuestionOfCopy(db::Database& database, db::RowsView copy)
 {
-    const QString key = test_queries::QuestionKey(copy);
+    const QString key = question_queries::QuestionKey(copy);
     db::RecordSet found;
     if (!key.isEmpty()) {
         const db::Selected byKey = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});

@@ -12,7 +12,7 @@
 #include "framework/timer.h"
 #include "framework/window_extensions.h"
 #include "session/card_columns.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -47,7 +47,7 @@ void ChooseChapter(frmMain& w)
 {
     ShowStatus(w, QStringLiteral("Ready"), kReady);
     w.txtSelectChapter->SetText(w.List1->Text());
-    if (!desktop::ReadOrTell(test_queries::SelectChapter(w.ZelD, w.txtSelectChapter->Text()), w.xc))
+    if (!desktop::ReadOrTell(question_queries::SelectChapter(w.ZelD, w.txtSelectChapter->Text()), w.xc))
         return;
     w.SetDestinationCount(w.xc.RecordCount());
     w.SetDestinationBankCount(w.BankCount());
@@ -59,7 +59,7 @@ void GetDataBaseNumber(frmMain& w, const QString& destination)
 {
     int bank = 0;
     if (!desktop::ReadOrTell(BankCount(w.ZelD), bank, QStringLiteral("The counts")) ||
-        !desktop::ReadOrTell(test_queries::SelectChapter(w.ZelD, destination), w.xc, QStringLiteral("The counts")))
+        !desktop::ReadOrTell(question_queries::SelectChapter(w.ZelD, destination), w.xc, QStringLiteral("The counts")))
         return;
     w.SetBankCount(bank);
     w.SetDestinationBankCount(w.BankCount());
@@ -76,7 +76,7 @@ QString Trimmed(const fw::TextEdit* field)
 db::Read<QString> LevelOfCard(frmMain& w)
 {
     const QString level = Trimmed(w.txtLevel);
-    if (!level.isEmpty() || !test_queries::HoldsSessionCopies(w.Questions()))
+    if (!level.isEmpty() || !question_queries::HoldsSessionCopies(w.Questions()))
         return level;
     const db::Read<db::RecordSet> read = SelectQuestionOfCopy(w.ZelD, w.Questions());
     db::RecordSet question;

@@ -29,7 +29,7 @@ public:
 bool RunTestWindowPrintout(const std::function<void(fw::PrintJob& job)>& print);
 
 // The same for a printout of the printing centre, which walks a copy of the
-// test's rows (test_window_walk.h), so the test window stays where it stood.
+// test's rows (loaded_questions_walk.h), so the test window stays where it stood.
 bool RunCentrePrintout(frmBuild& centre, const std::function<void(fw::PrintJob& job, frmMain& test)>& print);
 // The same for a printout started outside the printing centre: the centre is
 // reached (and so opened when it is closed) only once the dialog is confirmed.

@@ -2,7 +2,7 @@
 #include "db/rows_view.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ void PrintList(frmBuild& centre, int titleY, ListLines lines)
     printing::PrintLoadedQuestions(
         centre, titleY, [lines](printing::PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row) {
             pages.BodyLine(itemLine, 1);
-            pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, questions::A));
-            pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, questions::B));
-            pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, questions::C));
-            pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, questions::D), 1);
+            pages.BodyLine(QStringLiteral("A) ") + loaded_questions_walk::CardText(row, questions::A));
+            pages.BodyLine(QStringLiteral("B) ") + loaded_questions_walk::CardText(row, questions::B));
+            pages.BodyLine(QStringLiteral("C) ") + loaded_questions_walk::CardText(row, questions::C));
+            pages.BodyLine(QStringLiteral("D) ") + loaded_questions_walk::CardText(row, questions::D), 1);
             if (lines.answer)
-                pages.BodyLine(QStringLiteral("Answer -->  ") + test_window_walk::CardText(row, questions::Answer), 1);
+                pages.BodyLine(QStringLiteral("Answer -->  ") + loaded_questions_walk::CardText(row, questions::Answer), 1);
             if (lines.notes)
-                pages.BodyLine(QStringLiteral("Notes) ") + test_window_walk::CardText(row, questions::Memo), 1);
+                pages.BodyLine(QStringLiteral("Notes) ") + loaded_questions_walk::CardText(row, questions::Memo), 1);
         });
 }
 

@@ -5,7 +5,7 @@
 #include "framework/windows.h"
 #include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {
@@ -28,10 +28,10 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
                ItemBreak itemBreak)
 {
     PrintedPages pages(job, CentreLook(centre, titleY), *test.txtP);
-    test_window_walk::Progress progress(test);
+    loaded_questions_walk::Progress progress(test);
 
     int item = 0;
-    test_window_walk::FromFirst(
+    loaded_questions_walk::FromFirst(
         test,
         [&](const db::RowsCopy& row) {
             ++item;
@@ -43,7 +43,7 @@ void PrintRows(fw::PrintJob& job, frmMain& test, frmBuild& centre, int titleY, c
             else
                 pages.Page().SetTextFont(pages.Look().face);
             const QString itemLine = fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") +
-                test_window_walk::CardText(row, questions::Question);
+                loaded_questions_walk::CardText(row, questions::Question);
             if (itemBreak == ItemBreak::kItemLine)
                 pages.BreakBeforeItem(itemLine);
             block(pages, itemLine, row);

@@ -14,7 +14,7 @@ namespace printing {
 
 // What one item of a printout draws: its lines, the item line first
 // ("N) " and the question), read from the question's row in a copy of the
-// test window's rows (test_window_walk::CardText gives a column as the card
+// test window's rows (loaded_questions_walk::CardText gives a column as the card
 // shows it).
 using ItemBlock = std::function<void(PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row)>;
 

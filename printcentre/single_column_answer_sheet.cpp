@@ -5,7 +5,7 @@
 #include "framework/text.h"
 #include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "testwindow/frm_main.h"
 
 namespace {
@@ -36,7 +36,7 @@ void frmBuild::AnswerSheet()
         int item = 0;
         int pageCounter = 0; // after page 1's head: the number of the next page
         int y = kTop;
-        test_window_walk::Progress progress(test);
+        loaded_questions_walk::Progress progress(test);
         const auto line = [&](const db::RowsCopy& row) {
             fw::Graphics& g = job.Page();
             if (item == 0)
@@ -58,7 +58,7 @@ void frmBuild::AnswerSheet()
                 y = kTop;
                 test.SetPageNumber(pageCounter);
                 // The chapter of the row about to be printed titles the page.
-                SheetPageHead(job.Page(), *this, test_window_walk::FieldText(row, questions::Chapter), pageCounter);
+                SheetPageHead(job.Page(), *this, loaded_questions_walk::FieldText(row, questions::Chapter), pageCounter);
                 ++pageCounter;
             }
             fw::Graphics& page = job.Page();
@@ -66,6 +66,6 @@ void frmBuild::AnswerSheet()
             y += page.StringHeight(text, kWrap) + page.TextHeight();
             progress.Show(row);
         };
-        test_window_walk::FromFirst(test, line, 1);
+        loaded_questions_walk::FromFirst(test, line, 1);
     });
 }

@@ -7,7 +7,7 @@
 #include "framework/windows.h"
 #include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "printing/centre_buttons.h"
 #include "testwindow/frm_main.h"
 
@@ -102,7 +102,7 @@ void DrawKeyColumns(frmBuild& centre, const KeyLook& look, fw::PrintJob& job, fr
         }
         ++number;
     };
-    test_window_walk::FromFirst(test, line, 1);
+    loaded_questions_walk::FromFirst(test, line, 1);
 }
 
 void PrintKeyColumns(frmBuild& centre, const KeyLook& look)

@@ -14,8 +14,8 @@
 #include "printcentre/centre_printout.h"
 #include "framework/text.h"
 #include "printcentre/printed_pages.h"
-#include "printcentre/test_window_walk.h"
-#include "session/test_queries.h"
+#include "printcentre/loaded_questions_walk.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {
@@ -45,7 +45,7 @@ void SelectChapterAnew(frmMain& test)
     test.ReadChapterAgain([position](db::RowsView) { return position; });
 }
 
-using test_window_walk::CardText;
+using loaded_questions_walk::CardText;
 
 // The next item's number into txtN, and its item line.
 QString NextItemLine(frmMain& test, const db::RowsCopy& row, int& item)
@@ -96,8 +96,8 @@ void PrintChapterOptions(frmMain& test)
         PrintedPages pages(job, look, *test.txtP);
 
         int item = 0;
-        test_window_walk::Progress progress(test);
-        test_window_walk::FromFirst(
+        loaded_questions_walk::Progress progress(test);
+        loaded_questions_walk::FromFirst(
             test,
             [&](const db::RowsCopy& row) {
                 const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), false);
@@ -127,9 +127,9 @@ void PrintNotesFromHere(frmMain& test)
         PrintedPages pages(job, look, *test.txtP);
 
         int item = 0;
-        test_window_walk::Progress progress(test);
-        test_window_walk::FromCard(test, [&](const db::RowsCopy& row) {
-            chapter = test_window_walk::FieldText(row, questions::Chapter);
+        loaded_questions_walk::Progress progress(test);
+        loaded_questions_walk::FromCard(test, [&](const db::RowsCopy& row) {
+            chapter = loaded_questions_walk::FieldText(row, questions::Chapter);
             const std::vector<BodyText> texts = ItemTexts(row, NextItemLine(test, row, item), true);
             test.SetPageNumber(pages.NextPageCounter());
             pages.BreakBeforeItem(texts, PrintedPages::kItemReserveLines);
@@ -168,8 +168,8 @@ void PrintChapterText(frmMain& test)
     RunTestWindowPrintout([&test](fw::PrintJob& job) {
         const QString cr(QLatin1Char('\r'));
         int item = 0;
-        test_window_walk::Progress progress(test);
-        test_window_walk::FromFirst(
+        loaded_questions_walk::Progress progress(test);
+        loaded_questions_walk::FromFirst(
             test,
             [&](const db::RowsCopy& row) {
                 const QString itemLine = NextItemLine(test, row, item);

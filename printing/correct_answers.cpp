@@ -4,28 +4,28 @@
 #include "db/rows_view.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "printing/centre_buttons.h"
 
 namespace {
 
 void PrintCorrectOption(printing::PrintedPages& pages, const db::RowsCopy& row)
 {
-    const QString answer = test_window_walk::CardText(row, questions::Answer);
+    const QString answer = loaded_questions_walk::CardText(row, questions::Answer);
     if (answer == QLatin1String("A")) {
-        pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, questions::A), 2);
+        pages.BodyLine(QStringLiteral("A) ") + loaded_questions_walk::CardText(row, questions::A), 2);
     } else if (answer == QLatin1String("B")) {
-        pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, questions::B), 2);
+        pages.BodyLine(QStringLiteral("B) ") + loaded_questions_walk::CardText(row, questions::B), 2);
     } else if (answer == QLatin1String("C")) {
-        pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, questions::C), 2);
+        pages.BodyLine(QStringLiteral("C) ") + loaded_questions_walk::CardText(row, questions::C), 2);
     } else if (answer == QLatin1String("D")) {
-        if (test_window_walk::CardText(row, questions::D) == QLatin1String("All the above.")) {
-            pages.BodyLine(QStringLiteral("A) ") + test_window_walk::CardText(row, questions::A));
-            pages.BodyLine(QStringLiteral("B) ") + test_window_walk::CardText(row, questions::B));
-            pages.BodyLine(QStringLiteral("C) ") + test_window_walk::CardText(row, questions::C));
-            pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, questions::D), 2);
+        if (loaded_questions_walk::CardText(row, questions::D) == QLatin1String("All the above.")) {
+            pages.BodyLine(QStringLiteral("A) ") + loaded_questions_walk::CardText(row, questions::A));
+            pages.BodyLine(QStringLiteral("B) ") + loaded_questions_walk::CardText(row, questions::B));
+            pages.BodyLine(QStringLiteral("C) ") + loaded_questions_walk::CardText(row, questions::C));
+            pages.BodyLine(QStringLiteral("D) ") + loaded_questions_walk::CardText(row, questions::D), 2);
         } else {
-            pages.BodyLine(QStringLiteral("D) ") + test_window_walk::CardText(row, questions::D), 1);
+            pages.BodyLine(QStringLiteral("D) ") + loaded_questions_walk::CardText(row, questions::D), 1);
         }
     }
     // Any other answer letter has no option to print.
@@ -41,7 +41,7 @@ void PrintCorrectAnswers(frmBuild& centre)
         centre, 20, [](printing::PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row) {
             pages.BodyLine(itemLine, 1);
             PrintCorrectOption(pages, row);
-            pages.BodyLine(QStringLiteral("Notes) ") + test_window_walk::CardText(row, questions::Memo), 1);
+            pages.BodyLine(QStringLiteral("Notes) ") + loaded_questions_walk::CardText(row, questions::Memo), 1);
         });
 }
 

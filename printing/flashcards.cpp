@@ -10,7 +10,7 @@
 #include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/printed_pages.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "printing/centre_buttons.h"
 #include "testwindow/frm_main.h"
 
@@ -102,7 +102,7 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
     int cardPlace = 1;
     int pageCounter = 0;
     int nextRise = -1;
-    test_window_walk::Progress progress(test);
+    loaded_questions_walk::Progress progress(test);
     const auto card = [&](const db::RowsCopy& row) {
         // A page is begun only for a card that goes on it.
         if (cardPlace > kCardsOnPage) {
@@ -117,8 +117,8 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
             test.SetPageNumber(1);
             pageCounter = 2;
         }
-        const QString question = test_window_walk::CardText(row, questions::Question);
-        const QString option = test_window_walk::CorrectOptionText(row);
+        const QString question = loaded_questions_walk::CardText(row, questions::Question);
+        const QString option = loaded_questions_walk::CorrectOptionText(row);
         const int y = kFirstCardY + (cardPlace - 1) * kCardStep;
         // Measured once: the chosen size does not change while cards print.
         if (nextRise < 0)
@@ -129,7 +129,7 @@ void PrintFlashcards(frmBuild& centre, Side side, fw::PrintJob& job, frmMain& te
         ++cardPlace;
         progress.Show(row);
     };
-    test_window_walk::FromFirst(test, card, 1);
+    loaded_questions_walk::FromFirst(test, card, 1);
 }
 
 } // namespace

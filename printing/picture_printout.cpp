@@ -7,7 +7,7 @@
 #include "framework/pictures.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "printing/centre_buttons.h"
 #include "testwindow/media_paths.h"
 
@@ -43,12 +43,12 @@ QSize PrintedSize(const QImage& picture, const QSize& room)
 void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine, const db::RowsCopy& row)
 {
     // Every page after the first is headed by the chapter of the question opening it.
-    pages.Look().title = [&row] { return test_window_walk::CardText(row, questions::Chapter); };
+    pages.Look().title = [&row] { return loaded_questions_walk::CardText(row, questions::Chapter); };
 
-    const QStringList options = {QStringLiteral("A) ") + test_window_walk::CardText(row, questions::A),
-                                 QStringLiteral("B) ") + test_window_walk::CardText(row, questions::B),
-                                 QStringLiteral("C) ") + test_window_walk::CardText(row, questions::C),
-                                 QStringLiteral("D) ") + test_window_walk::CardText(row, questions::D)};
+    const QStringList options = {QStringLiteral("A) ") + loaded_questions_walk::CardText(row, questions::A),
+                                 QStringLiteral("B) ") + loaded_questions_walk::CardText(row, questions::B),
+                                 QStringLiteral("C) ") + loaded_questions_walk::CardText(row, questions::C),
+                                 QStringLiteral("D) ") + loaded_questions_walk::CardText(row, questions::D)};
     pages.UseBodyType();
     fw::Graphics& g = pages.Page();
     int textHeight = g.StringHeight(itemLine, PrintedPages::kWrap) + g.TextHeight();
@@ -56,7 +56,7 @@ void PrintItemWithPicture(PrintedPages& pages, const QString& itemLine, const db
         textHeight += g.StringHeight(option, PrintedPages::kWrap);
     textHeight += g.TextHeight();
 
-    const QImage picture = QuestionPicture(test_window_walk::CardText(row, questions::Picture));
+    const QImage picture = QuestionPicture(loaded_questions_walk::CardText(row, questions::Picture));
     QSize size;
     int block = textHeight;
     if (!picture.isNull()) {

@@ -4,7 +4,7 @@
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "results/register.h"
-#include "results/test_reports.h"
+#include "results/report_buttons.h"
 #include "testwindow/frm_main.h"
 
 namespace results {

@@ -8,7 +8,7 @@
 #include "framework/windows.h"
 #include "printcentre/centre_printout.h"
 #include "printcentre/printed_pages.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "testwindow/frm_main.h"
 
 namespace results {
@@ -24,9 +24,9 @@ constexpr int kSummaryY = 150;
 
 void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RowsCopy& row, int item)
 {
-    using test_window_walk::CardText;
-    using test_window_walk::FieldText;
-    test.txtSnoop2->SetText(test_window_walk::CorrectOptionText(row));
+    using loaded_questions_walk::CardText;
+    using loaded_questions_walk::FieldText;
+    test.txtSnoop2->SetText(loaded_questions_walk::CorrectOptionText(row));
     test.SetItemNumber(item);
     const QString first =
         fw::Format(item, QStringLiteral("0")) + QStringLiteral(") ") + CardText(row, questions::Question);
@@ -76,11 +76,11 @@ bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>&
 
         if (kind.questions) {
             int item = 0;
-            test_window_walk::Progress progress(test);
-            test_window_walk::FromFirst(
+            loaded_questions_walk::Progress progress(test);
+            loaded_questions_walk::FromFirst(
                 test,
                 [&](const db::RowsCopy& row) {
-                    chapter = test_window_walk::FieldText(row, questions::Chapter);
+                    chapter = loaded_questions_walk::FieldText(row, questions::Chapter);
                     PrintQuestion(test, pages, row, ++item);
                     progress.Show(row);
                 },

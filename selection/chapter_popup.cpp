@@ -9,9 +9,9 @@
 #include "framework/window_extensions.h"
 #include "selection/listed_chapter.h"
 #include "selection/set_loading.h"
-#include "selection/test_window_loaders.h"
+#include "selection/loader_registration.h"
 #include "session/chapter_popup_rows.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 namespace selection {
@@ -42,14 +42,14 @@ void ChooseChapter(frmMain& w)
     const QVariant row = w.cmb1->RowTag(w.cmb1->ListIndex());
     if (!StillListed(w, name, row))
         return;
-    const db::Read<chapters::ChapterRow> named = test_queries::IsWholeBank(name) ? chapters::ChapterRow::WholeBank()
+    const db::Read<chapters::ChapterRow> named = question_queries::IsWholeBank(name) ? chapters::ChapterRow::WholeBank()
         : row.isValid() ? chapters::ChapterRow::Listed(row.toLongLong(), name)
                         : chapters::RowNamed(w.ZelD, name);
     // The new test is read before anything of the running one changes: what
     // cannot be read is told, and the test goes on as it was.
     chapters::ChapterRow chosen;
-    test_queries::NewTestRows read;
-    if (!desktop::ReadOrTell(named, chosen) || !desktop::ReadOrTell(test_queries::ReadNewTest(w.ZelD, chosen), read))
+    question_queries::NewTestRows read;
+    if (!desktop::ReadOrTell(named, chosen) || !desktop::ReadOrTell(question_queries::ReadNewTest(w.ZelD, chosen), read))
         return;
 
     w.txtAnswer->SetVisible(false);

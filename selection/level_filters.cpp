@@ -7,8 +7,8 @@
 #include "framework/window_extensions.h"
 #include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
-#include "selection/test_window_loaders.h"
-#include "session/test_queries.h"
+#include "selection/loader_registration.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <utility>

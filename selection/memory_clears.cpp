@@ -11,8 +11,8 @@
 #include "framework/window_extensions.h"
 #include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
-#include "selection/test_window_loaders.h"
-#include "session/test_queries.h"
+#include "selection/loader_registration.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <utility>
@@ -183,7 +183,7 @@ void ClearElephantMemoryOfChapter(frmMain& w)
 void ClearMarkers(frmMain& w)
 {
     const bool stored = WriteAll(w, {&kMarkers});
-    w.StartQuestions(test_queries::SelectWholeBank(w.ZelD),
+    w.StartQuestions(question_queries::SelectWholeBank(w.ZelD),
                       frmMain::QuestionSet::OfChapter(chapters::ChapterRow::WholeBank()));
     Tell(w, stored);
 }

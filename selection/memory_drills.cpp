@@ -13,7 +13,7 @@
 #include "framework/windows.h"
 #include "selection/menu_item_actions.h"
 #include "selection/set_loading.h"
-#include "selection/test_window_loaders.h"
+#include "selection/loader_registration.h"
 #include "testwindow/frm_main.h"
 
 #include <utility>

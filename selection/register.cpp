@@ -8,7 +8,7 @@
 #include "selection/search.h"
 #include "selection/session_saving.h"
 #include "selection/tagged_sets.h"
-#include "selection/test_window_loaders.h"
+#include "selection/loader_registration.h"
 #include "testwindow/frm_main.h"
 
 namespace selection {

@@ -9,7 +9,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "selection/set_loading.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 namespace selection {
@@ -180,7 +180,7 @@ void LoadOldSession(frmMain& w)
     if (!desktop::ReadOrTell(chapters::RowNamed(w.ZelD, column("Chapter")), chapter,
                              QStringLiteral("The session's chapter")))
         return;
-    const bool wholeBank = test_queries::IsWholeBank(column("Chapter"));
+    const bool wholeBank = question_queries::IsWholeBank(column("Chapter"));
     const QString number = wholeBank ? column("Call") : column("QNUM");
     // The counts of an old session: no high score rests on them.
     if (!set_loading::StartAtStoredNumber(w, chapter, number))

@@ -6,7 +6,7 @@
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <limits>
@@ -34,7 +34,7 @@ public:
         for (const q::Column& column : {q::Question, q::Answer, q::QNUM, q::Call, q::A, q::B, q::C, q::D, q::Chapter,
                                        q::Memo, q::Picture, q::Video, q::Teach})
             positions_.push_back(rows.FieldPosition(column));
-        positions_.push_back(test_queries::HoldsSessionCopies(rows) ? rows.FieldPosition(QStringLiteral("Clone"))
+        positions_.push_back(question_queries::HoldsSessionCopies(rows) ? rows.FieldPosition(QStringLiteral("Clone"))
                                                                     : rows.FieldPosition(q::ID));
     }
 

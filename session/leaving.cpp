@@ -12,7 +12,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/session_record.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -52,7 +52,7 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
     QSet<QString> elsewhere; // the chapters, as stored, of the questions not the window's
     QStringList others;      // the keys of those questions
     for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
-        const QString key = test_queries::QuestionKey(row);
+        const QString key = question_queries::QuestionKey(row);
         if (key.isEmpty())
             elsewhere.insert(row.Field(questions::Chapter).StringValue());
         else if (ofWindow.contains(key))

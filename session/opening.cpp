@@ -16,7 +16,7 @@
 #include "session/card_columns.h"
 #include "session/chapter_popup_rows.h"
 #include "session/marks_cursor.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -113,8 +113,8 @@ void frmMain::Event_Open()
     desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
     desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
 
-    const db::Read<test_queries::NewTestRows> reading = test_queries::ReadNewTest(ZelD, chosen);
-    test_queries::NewTestRows read;
+    const db::Read<question_queries::NewTestRows> reading = question_queries::ReadNewTest(ZelD, chosen);
+    question_queries::NewTestRows read;
     const bool questionsRead = reading.Into(read);
     // Every page of the bank's table has just been read or counted: a damaged
     // one is told as damage, never passed off as a chapter without questions.

@@ -4,7 +4,7 @@
 #include "desktop/read_or_tell.h"
 #include "framework/text.h"
 #include "session/marks_cursor.h"
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <algorithm>
@@ -84,7 +84,7 @@ bool frmMain::ReloadChapter()
 bool frmMain::ReloadDatabase()
 {
     if (chapter_.IsWholeBank()) {
-        return StartQuestions(test_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(chapter_));
+        return StartQuestions(question_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(chapter_));
     } else {
         return ReloadChapter();
     }

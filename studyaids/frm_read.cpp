@@ -8,7 +8,7 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "testwindow/frm_main.h"
 
 FW_DEFINE_CONTROLS(frmRead, FRMREAD_CONTROLS)
@@ -17,7 +17,7 @@ namespace {
 
 review_text::Card CardOf(const QString& number, const db::RowsCopy& row)
 {
-    auto text = [&row](questions::Column column) { return test_window_walk::CardText(row, column); };
+    auto text = [&row](questions::Column column) { return loaded_questions_walk::CardText(row, column); };
     return {number,
             text(questions::Question),
             text(questions::A),
@@ -80,12 +80,12 @@ void frmRead::Build(review_text::Form form, bool speak)
     };
     // A build ends where the walk would have rewound the test to its first
     // question; the test window itself stays on its question.
-    const int onCard = test_window_walk::CardPosition(test);
+    const int onCard = loaded_questions_walk::CardPosition(test);
     if (builtAt_ != 0 && onCard == builtAt_)
-        test_window_walk::FromFirst(test, add);
+        loaded_questions_walk::FromFirst(test, add);
     else
-        test_window_walk::FromCard(test, add);
-    builtAt_ = test_window_walk::CardPosition(test);
+        loaded_questions_walk::FromCard(test, add);
+    builtAt_ = loaded_questions_walk::CardPosition(test);
     txtRead->SetText(text);
     txtRead->ScrollToTop();
 }

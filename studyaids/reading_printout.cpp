@@ -8,12 +8,12 @@
 #include "framework/windows.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 #include "studyaids/frm_read.h"
 
 namespace {
 
-using test_window_walk::CardText;
+using loaded_questions_walk::CardText;
 
 // Below a single option line two blank lines; below option D alone, one.
 void OptionLines(printing::PrintedPages& pages, const db::RowsCopy& row)

@@ -2,7 +2,7 @@
 // 500: saving a new question, updating one, deleting one with the numbering
 // of its chapter, and numbering the whole bank.
 #include "bench/support/program_bench.h"
-#include "bench/support/test_window_steps.h"
+#include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "editing/register.h"

@@ -3,7 +3,7 @@
 // of 5,000 questions, and loading it back onto its question 4,000.
 #include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
-#include "bench/support/test_window_steps.h"
+#include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
 #include "db/generated_bank.h"

@@ -4,7 +4,7 @@
 // position 15,000, and the memory panel's whole-bank clear.
 #include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
-#include "bench/support/test_window_steps.h"
+#include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
 #include "db/generated_bank.h"

@@ -2,7 +2,7 @@
 // and loading it back onto its question 80,000.
 #include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
-#include "bench/support/test_window_steps.h"
+#include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "framework/event_loop_yield.h"

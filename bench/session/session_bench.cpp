@@ -7,7 +7,7 @@
 #include "bench/support/selected_rows.h"
 #include "bench/session/first_opening.h"
 #include "bench/support/program_bench.h"
-#include "bench/support/test_window_steps.h"
+#include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "desktop/menu_bars.h"

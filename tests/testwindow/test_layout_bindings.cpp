@@ -1,6 +1,6 @@
 // Every event the design lists for a control is bound to the window's
 // handler named after the control and the event; no other event is bound.
-#include "test_window_fixture.h"
+#include "layout_fixture.h"
 
 #include <QSet>
 #include <QStringList>

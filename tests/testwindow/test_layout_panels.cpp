@@ -1,7 +1,7 @@
 // The panels start hidden; a container hides what it holds without touching
 // the children's own shown state, and panels shown over the card cover it.
 #include "control_probe.h"
-#include "test_window_fixture.h"
+#include "layout_fixture.h"
 
 #include <QSet>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // differs from a kind's defaults, and no other, carries the difference.
 #include "control_probe.h"
 #include "framework/fonts.h"
-#include "test_window_fixture.h"
+#include "layout_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

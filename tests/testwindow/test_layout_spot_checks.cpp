@@ -1,7 +1,7 @@
 // Spot checks of the built test window against its design, across every
 // area: kind, container, place and size, caption or text, shown and enabled.
 #include "control_probe.h"
-#include "test_window_fixture.h"
+#include "layout_fixture.h"
 
 namespace testwindow_test {
 namespace {

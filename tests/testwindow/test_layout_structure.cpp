@@ -1,7 +1,7 @@
 // The test window holds its 218 controls in creation order, each reachable
 // as a typed member, with the kinds, containers and areas of the design.
 #include "control_probe.h"
-#include "test_window_fixture.h"
+#include "layout_fixture.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,6 +1,6 @@
 // The test window's own properties, its menu bar and backdrop, and a picture
 // of the whole window as it is built.
-#include "test_window_fixture.h"
+#include "layout_fixture.h"
 
 #include "appearance/picture_resources.h"
 #include "desktop/menu_bars.h"

@@ -1,6 +1,6 @@
 // The test window's numbers: each accessor writes its control in the "0"
 // format and reads back what the control shows, a blank or a word as 0.
-#include "test_window_fixture.h"
+#include "layout_fixture.h"
 
 namespace testwindow_test {
 namespace {

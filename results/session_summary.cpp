@@ -1,4 +1,4 @@
-#include "results/test_report_summary.h"
+#include "results/session_summary.h"
 
 #include "framework/text.h"
 

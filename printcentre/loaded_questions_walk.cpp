@@ -1,4 +1,4 @@
-#include "printcentre/test_window_walk.h"
+#include "printcentre/loaded_questions_walk.h"
 
 #include "db/rows_view.h"
 #include "framework/event_loop_yield.h"
@@ -6,7 +6,7 @@
 #include "session/marks_cursor.h"
 #include "testwindow/frm_main.h"
 
-namespace test_window_walk {
+namespace loaded_questions_walk {
 namespace {
 
 int Walk(frmMain& test, int from, const std::function<void(const db::RowsCopy&)>& visit, int rowsPerYield)
@@ -78,4 +78,4 @@ void Progress::Show(const db::RowsCopy& row)
     test_.ProgressBar1->SetValue(fw::ToInt32(fw::Val(row.Field(questions::QNUM).StringValue())));
 }
 
-} // namespace test_window_walk
+} // namespace loaded_questions_walk

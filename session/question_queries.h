@@ -8,7 +8,7 @@
 
 // The questions of a test: the whole bank, or one chapter matched without
 // regard to the case of its name.
-namespace test_queries {
+namespace question_queries {
 
 // Whether a chosen chapter stands for the whole bank ("All").
 bool IsWholeBank(const QString& chapter);
@@ -37,4 +37,4 @@ bool HoldsSessionCopies(db::RowsView set);
 // from: a copy keeps it in its column Clone; empty for a copy saved without it.
 QString QuestionKey(db::RowsView set);
 
-} // namespace test_queries
+} // namespace question_queries

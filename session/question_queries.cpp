@@ -1,10 +1,10 @@
-#include "session/test_queries.h"
+#include "session/question_queries.h"
 
 #include "chapters/chapter_queries.h"
 #include "db/question_columns.h"
 #include "framework/text.h"
 
-namespace test_queries {
+namespace question_queries {
 
 bool IsWholeBank(const QString& chapter)
 {
@@ -57,4 +57,4 @@ QString QuestionKey(db::RowsView set)
     return HoldsSessionCopies(set) ? set.Text(QStringLiteral("Clone")) : set.Text(questions::ID);
 }
 
-} // namespace test_queries
+} // namespace question_queries

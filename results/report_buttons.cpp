@@ -1,7 +1,7 @@
 // The test window's two report buttons, which the hub presses: the last
 // session's test report and the statistics' report of the wrongly answered
 // questions.
-#include "results/test_reports.h"
+#include "results/report_buttons.h"
 #include "bankstats/question_counts.h"
 #include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
@@ -10,7 +10,7 @@
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
 #include "printcentre/centre_printout.h"
-#include "results/test_report_summary.h"
+#include "results/session_summary.h"
 #include "results/wrong_question_report.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"

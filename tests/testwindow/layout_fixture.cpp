@@ -1,4 +1,4 @@
-#include "test_window_fixture.h"
+#include "layout_fixture.h"
 
 #include "desktop/menu_bars.h"
 #include "framework/windows.h"

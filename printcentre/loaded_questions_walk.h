@@ -14,7 +14,7 @@ class RowsCopy;
 // row by row. A walk reads a copy of the test's rows, so the test window
 // stays as it is: the same question on its card, with its question cursor,
 // marks cursor, position label and progress bar on it.
-namespace test_window_walk {
+namespace loaded_questions_walk {
 
 // From the question on the card to the last; `visit` reads each question from
 // the row it is handed. Other events are handled after every `rowsPerYield`
@@ -53,4 +53,4 @@ private:
     int maximum_;
 };
 
-} // namespace test_window_walk
+} // namespace loaded_questions_walk
