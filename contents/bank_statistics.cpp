@@ -45,7 +45,7 @@ results::QuestionTally TallyOf(frmContents& hub, const results::QuestionScope& s
 
 void frmContents::cmdGet_Action()
 {
-    const results::QuestionScope scope = results::ScopeOf(txtK->Text());
+    const results::QuestionScope scope = results::ScopeOf(ChosenChapter());
     const results::QuestionTally tally = TallyOf(*this, scope);
 
     List2->DeleteAllRows();

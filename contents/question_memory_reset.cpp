@@ -13,7 +13,7 @@
 
 void frmContents::cmdReset_Action()
 {
-    const bool wholeBank = results::ScopeOf(txtK->Text()).wholeBank;
+    const bool wholeBank = ChosenChapter().IsWholeBank();
     const QString question = wholeBank
         ? QStringLiteral("Are you sure you want to delete the Question Memory For The Entire Database? ")
         : QStringLiteral("Are you sure you want to delete the Question Memory For This Chapter? ");

@@ -109,7 +109,7 @@ TEST_F(BankStatisticsTest, ListedQuestionsKeepTheirTextsInTableOrder)
 TEST_F(BankStatisticsTest, TheShownChapterNamesTheTextAndTheChosenOneIsCounted)
 {
     frmContents& hub = Hub();
-    hub.txtK->SetText("ANATOMY");
+    hub.ChooseChapter("ANATOMY");
     hub.txtChapter->SetText("Anatomy (chosen)");
     hub.cmdGet->Push();
     EXPECT_TRUE(hub.staCount->Text().startsWith("Anatomy (chosen) has 4 questions."));
