@@ -17,6 +17,19 @@ namespace {
 namespace user = test_support::user;
 
 class HubRoadsBesideTest : public ClickedRoads {
+protected:
+    // The last session before each road: Alpha's, 5/2/7.
+    void StoreAlphasSession()
+    {
+        SetLastSession({.chapter = "Alpha",
+                        .total = "1",
+                        .correct = "5",
+                        .incorrect = "2",
+                        .count = "7",
+                        .score = "71",
+                        .mode = "Bypass Answer Button"});
+    }
+
 public:
     using ClickedRoads::Modal;
 
@@ -33,13 +46,7 @@ protected:
         bank.Setting("state", "Bypass Answer Button");
         WriteBank(bank);
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X'"));
-        SetLastSession({.chapter = "Alpha",
-                        .total = "1",
-                        .correct = "5",
-                        .incorrect = "2",
-                        .count = "7",
-                        .score = "71",
-                        .mode = "Bypass Answer Button"});
+        StoreAlphasSession();
     }
 
     // Earth Science's wrong answers loaded beside the hub, the first answered rightly.
@@ -94,13 +101,7 @@ TEST_F(HubRoadsBesideTest, EveryRoadStoresTheOpenTestsSessionAndChangesNothingOf
     for (const HubRoad& r : roads) {
         SCOPED_TRACE(r.name);
         fw::ResetQuit();
-        SetLastSession({.chapter = "Alpha",
-                        .total = "1",
-                        .correct = "5",
-                        .incorrect = "2",
-                        .count = "7",
-                        .score = "71",
-                        .mode = "Bypass Answer Button"});
+        StoreAlphasSession();
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X'"));
         frmMain* before = &DrillBesideTheHub();
         frmContents& hub = Hub();
