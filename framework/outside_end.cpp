@@ -31,6 +31,13 @@ OutsideEndActions& Actions()
     return *actions;
 }
 
+// Kept apart from Actions(), which WatchOutsideEnds replaces whole.
+std::function<void()>& Release()
+{
+    static auto* release = new std::function<void()>;
+    return *release;
+}
+
 int g_signalPipe[2] = {-1, -1};
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -47,6 +54,8 @@ QtMessageHandler g_previousHandler = nullptr;
         } catch (...) {
             std::fprintf(stderr, "zeltmark: leaving the running work failed\n");
         }
+        if (Release())
+            Release()();
     }
     std::fflush(nullptr);
     std::_Exit(status);
@@ -158,6 +167,11 @@ void WatchDestroyedWindows()
 bool SaysDisplayConnectionBroke(const char* message)
 {
     return message && std::strncmp(message, "The X11 connection broke", 24) == 0;
+}
+
+void ReleaseAtOutsideEnd(std::function<void()> release)
+{
+    Release() = std::move(release);
 }
 
 void WatchOutsideEnds(OutsideEndActions actions)

@@ -24,6 +24,11 @@ struct OutsideEndActions {
 // Install once, after the application object exists.
 void WatchOutsideEnds(OutsideEndActions actions);
 
+// Runs `release` as the last step of an end from outside, after `leave`
+// (which the test window sets and resets): for what the program holds for
+// its whole run (a lock file), whose destructor such an end never reaches.
+void ReleaseAtOutsideEnd(std::function<void()> release);
+
 // The status a signal ends the program with.
 constexpr int StatusForSignal(int signalNumber)
 {

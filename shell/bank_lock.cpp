@@ -16,6 +16,12 @@ BankLock::BankLock(const QString& bankPath) : lock_(std::make_unique<QLockFile>(
 
 BankLock::~BankLock() = default;
 
+void BankLock::Release()
+{
+    if (lock_->isLocked())
+        lock_->unlock();
+}
+
 QString AlreadyOpenMessage(const QString& bankPath)
 {
     return QStringLiteral("The question database %1 is already open in another Zeltmark window.").arg(bankPath) +

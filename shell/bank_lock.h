@@ -23,6 +23,8 @@ public:
     // made at all (no folder, a read-only one) holds nothing back: the
     // opening tells the user what is wrong with the bank.
     bool HeldElsewhere() const { return heldElsewhere_; }
+    // Lets the lock go now (an end from outside runs no destructor).
+    void Release();
 
 private:
     std::unique_ptr<QLockFile> lock_;

@@ -4,6 +4,7 @@
 #include "desktop/menu_bars.h"
 #include "framework/dialogs.h"
 #include "framework/folders.h"
+#include "framework/outside_end.h"
 #include "framework/windows.h"
 #include "shell/app.h"
 #include "shell/bank_lock.h"
@@ -45,14 +46,16 @@ int RunProgram()
 {
     const QString bank = db::QuestionDatabasePath(fw::DocumentsFolder());
     // Held until the program ends; a second start on the bank opens nothing.
-    const BankLock lock(bank);
+    BankLock lock(bank);
     if (lock.HeldElsewhere()) {
         fw::MsgBox(AlreadyOpenMessage(bank));
         return kStatusBankOpenElsewhere;
     }
+    fw::ReleaseAtOutsideEnd([&lock] { lock.Release(); });
     StartUp();
     const int status = RunEventLoop();
     CleanUp();
+    fw::ReleaseAtOutsideEnd({});
     return status;
 }
 

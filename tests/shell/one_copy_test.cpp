@@ -4,6 +4,7 @@
 #include "shell_fixture.h"
 
 #include "framework/folders.h"
+#include "framework/outside_end.h"
 #include "shell/startup.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ public:
         return process_.exitCode();
     }
     void Exit() { process_.write("exit\n"); }
-    void Kill() { ::kill(static_cast<pid_t>(process_.processId()), SIGKILL); }
+    void Signal(int signalNumber) { ::kill(static_cast<pid_t>(process_.processId()), signalNumber); }
 
     QByteArray Output() const { return output_; }
     QString Errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
@@ -94,7 +95,7 @@ TEST_F(OneCopy, ACopyKilledOutrightLocksNobodyOut)
 {
     Copy killed;
     ASSERT_TRUE(killed.WaitUntilRunning()) << killed.Errors().toStdString();
-    killed.Kill();
+    killed.Signal(SIGKILL);
     EXPECT_EQ(killed.WaitForEnd(), -1) << "ended by the signal";
     ASSERT_TRUE(QFile::exists(LockPath())) << "the dead copy's lock is left";
 
@@ -106,6 +107,20 @@ TEST_F(OneCopy, ACopyKilledOutrightLocksNobodyOut)
     next.Exit();
     EXPECT_EQ(next.WaitForEnd(), 0);
     EXPECT_EQ(next.Output(), "running\n");
+}
+
+// An end from outside (SIGTERM, the log-out) runs no destructor; the lock
+// file goes all the same, as on Exit.
+TEST_F(OneCopy, AnEndFromOutsideLetsTheBankGo)
+{
+    for (int signalNumber : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        Copy ended;
+        ASSERT_TRUE(ended.WaitUntilRunning()) << ended.Errors().toStdString();
+        ended.Signal(signalNumber);
+        EXPECT_EQ(ended.WaitForEnd(), fw::StatusForSignal(signalNumber)) << ended.Errors().toStdString();
+        EXPECT_FALSE(QFile::exists(LockPath())) << "the bank is let go";
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // text (line breaks as "|"), and ends with the program's status.
 #include "framework/dispatch.h"
 #include "framework/folders.h"
+#include "framework/outside_end.h"
 #include "framework/recording_services.h"
 #include "framework/text.h"
 #include "shell/startup.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         }
     });
 
+    // Ended from outside as the program is (a signal runs no destructor).
+    fw::WatchOutsideEnds({});
     const int status = shell::RunProgram();
     for (const QString& text : services->modal.MessageTexts())
         std::printf("message: %s\n", qPrintable(QString(text).replace(fw::CR(), QStringLiteral("|"))));
