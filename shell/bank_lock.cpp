@@ -2,11 +2,24 @@
 
 #include "framework/text.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace shell {
 
-BankLock::BankLock(const QString& bankPath) : lock_(std::make_unique<QLockFile>(bankPath + QStringLiteral(".lock")))
+namespace {
+
+// Beside the file itself: a link to the bank, or a folder reached another
+// way, is the same bank.
+QString LockPathOf(const QString& bankPath)
+{
+    const QString resolved = QFileInfo(bankPath).canonicalFilePath();
+    return (resolved.isEmpty() ? bankPath : resolved) + QStringLiteral(".lock");
+}
+
+} // namespace
+
+BankLock::BankLock(const QString& bankPath) : lock_(std::make_unique<QLockFile>(LockPathOf(bankPath)))
 {
     // Only a holder that has gone makes a lock stale, never its age: a
     // program stays open for hours.

@@ -13,7 +13,8 @@ namespace shell {
 
 class BankLock {
 public:
-    // Takes the lock beside the bank at `bankPath` ("ZelD.rsd.lock").
+    // Takes the lock beside the bank at `bankPath` ("ZelD.rsd.lock"), the
+    // links to it followed.
     explicit BankLock(const QString& bankPath);
     ~BankLock();
     BankLock(const BankLock&) = delete;

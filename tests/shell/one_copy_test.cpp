@@ -7,8 +7,10 @@
 #include "framework/outside_end.h"
 #include "shell/startup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <csignal>
 
 namespace {
@@ -16,10 +18,10 @@ namespace {
 // A copy of the program (one_copy_child) on the sandbox's folders.
 class Copy {
 public:
-    Copy()
+    explicit Copy(const QString& documents = fw::DocumentsFolder())
     {
         process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(QStringLiteral(ONE_COPY_CHILD), {fw::DocumentsFolder(), fw::AppFolder()});
+        process_.start(QStringLiteral(ONE_COPY_CHILD), {documents, fw::AppFolder()});
     }
     ~Copy()
     {
@@ -107,6 +109,22 @@ TEST_F(OneCopy, ACopyKilledOutrightLocksNobodyOut)
     next.Exit();
     EXPECT_EQ(next.WaitForEnd(), 0);
     EXPECT_EQ(next.Output(), "running\n");
+}
+
+// Another Documents folder whose bank is a link to this one's is the same bank.
+TEST_F(OneCopy, ALinkToTheBankIsTheSameBank)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("Brindleway Data")));
+    ASSERT_TRUE(QFile::link(DatabasePath(), other.filePath(QStringLiteral("Brindleway Data/ZelD.rsd"))));
+
+    Copy first;
+    ASSERT_TRUE(first.WaitUntilRunning()) << first.Errors().toStdString();
+    Copy throughTheLink(other.path());
+    EXPECT_EQ(throughTheLink.WaitForEnd(), shell::kStatusBankOpenElsewhere) << throughTheLink.Errors().toStdString();
+    first.Exit();
+    EXPECT_EQ(first.WaitForEnd(), 0);
 }
 
 // An end from outside (SIGTERM, the log-out) runs no destructor; the lock
