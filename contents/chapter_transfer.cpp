@@ -81,10 +81,14 @@ void frmContents::RenameChapter()
     LoadList();
     // The last session may have moved with the chapter: shown, and printed, by its new name.
     GetScore();
-    // The chapter stays the chosen one, under its new name.
+    // The chapter stays the chosen one, under its new name, and its figures
+    // are read again: the last session may already have chosen its row.
     for (int row = 0; row < List1->ListCount(); ++row) {
         if (List1->List(row) == destination) {
-            List1->SetListIndex(row);
+            if (List1->ListIndex() == row)
+                List1_Change();
+            else
+                List1->SetListIndex(row);
             break;
         }
     }

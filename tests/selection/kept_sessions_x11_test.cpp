@@ -202,6 +202,8 @@ TEST_F(KeptSessions, ARenamedChapterKeepsItsSessions)
     EXPECT_EQ(Setting("Total"), "2");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Clone WHERE Chapter = 'Music Basics'"), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Clone WHERE Chapter <> 'Music Basics'"), 0);
+    EXPECT_TRUE(Hub().staCount->Text().startsWith("Music Basics has 2 questions."))
+        << "the hub's figures are of the renamed chapter: " << Hub().staCount->Text().toStdString();
 
     const QStringList printed = PrintTestResults();
     EXPECT_TRUE(printed.contains("Chapter Name: Music Basics")) << printed.join('|').toStdString();
