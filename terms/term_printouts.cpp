@@ -150,7 +150,9 @@ std::optional<qint64> TypedCount(fw::TextField& field)
 void PrintRandom(frmBuild& centre, const Printout& printout, fw::TextField& countField)
 {
     PrintOnce([&] {
-        if (!Reconnect(centre.ZelD))
+        // Cancel on the busy prompt gives up the printout: its select would
+        // only wait for the same lock again.
+        if (!Reconnect(centre.ZelD, OnCancel::kGiveUp))
             return;
         const std::optional<qint64> count = TypedCount(countField);
         if (!count)

@@ -76,7 +76,9 @@ void frmTerms::UpDateDisplay()
 // Each choice is looked up afresh, on a fresh connection.
 void frmTerms::List1_Change()
 {
-    if (!terms::Reconnect(ZelD))
+    // Cancel on the busy prompt gives up this look-up, which would only wait
+    // for the same lock again; the card keeps the term it shows.
+    if (!terms::Reconnect(ZelD, terms::OnCancel::kGiveUp))
         return;
     cmdDelete->SetEnabled(true);
     txtK->SetText(List1->Text());

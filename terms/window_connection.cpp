@@ -7,12 +7,13 @@
 
 namespace terms {
 
-bool Reconnect(db::Database& connection)
+bool Reconnect(db::Database& connection, OnCancel onCancel)
 {
     db::Database fresh;
     switch (desktop::ConnectToQuestionDatabase(fresh)) {
     case desktop::Connected::kYes: connection = std::move(fresh); return true;
-    case desktop::Connected::kCancelled: return connection.IsConnected();
+    case desktop::Connected::kCancelled:
+        return onCancel == OnCancel::kKeepConnection && connection.IsConnected();
     case desktop::Connected::kFailed: break;
     }
     fw::Quit();

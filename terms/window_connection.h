@@ -8,7 +8,9 @@ namespace terms {
 // go on with it. A file that cannot be used is told ("Cannot open the
 // database.  Aborting.") and ends the program. When another program holds
 // the file and the user gives up waiting, the old connection stays, and the
-// answer is whether there is one.
-bool Reconnect(db::Database& connection);
+// answer is whether there is one (kKeepConnection), or the user has given up
+// the operation that asked (kGiveUp: false, nothing told).
+enum class OnCancel { kKeepConnection, kGiveUp };
+bool Reconnect(db::Database& connection, OnCancel onCancel = OnCancel::kKeepConnection);
 
 } // namespace terms

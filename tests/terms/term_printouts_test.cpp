@@ -2,7 +2,9 @@
 // whose type measures s/2 a character and s + 2 a line at size s.
 #include "tests/support/case_printer.h"
 #include "terms_fixture.h"
+#include "tests/support/database_files.h"
 
+#include "framework/dialogs.h"
 #include "framework/printer.h"
 #include "framework/recording_services.h"
 #include "framework/windows.h"
@@ -270,6 +272,25 @@ TEST_F(PrintoutTest, TheCustomTestsKeepMoreRoomFreeThanTheRandomOnes)
     // line and 10 more lines (custom) or 5 (random) fit: y <= 588 or y <= 648.
     EXPECT_EQ(customRowsOnPage1, 12);
     EXPECT_EQ(randomRowsOnPage1, 13);
+}
+
+// Cancel on the busy prompt of a random test's fresh connection gives the
+// printout up: its select would only wait for the same lock again.
+TEST_F(PrintoutTest, CancelOnTheBusyPromptGivesUpARandomTestWithoutWaitingAgain)
+{
+    frmBuild& centre = Centre();
+    centre.txtRanTest->SetText("1");
+    const std::size_t jobs = Printer().Jobs().size();
+    test_support::ExclusiveLock lock(DatabasePath());
+    ASSERT_TRUE(lock.Held());
+    Modal().ClearRecord();
+    Modal().AnswerCancel();
+    centre.cmdTermTest->Push();
+    ASSERT_EQ(Modal().MessageTexts().size(), 1) << Modal().MessageTexts().join('|').toStdString();
+    EXPECT_TRUE(Modal().MessageTexts().front().contains("busy")) << Modal().MessageTexts().front().toStdString();
+    EXPECT_EQ(Printer().Jobs().size(), jobs) << "nothing printed";
+    EXPECT_TRUE(fw::IsOpen<frmBuild>());
+    EXPECT_FALSE(fw::QuitRequested());
 }
 
 } // namespace
