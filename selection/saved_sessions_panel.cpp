@@ -33,13 +33,14 @@ void ClosePanel(frmMain& w)
 
 // One list row per run of rows with the same session number, from the run's
 // first row. The chosen session (txtID, txtChapter2) stays as it was.
-void FillList(frmMain& w)
+// False, told, and the list as it was, when the sessions cannot be read.
+bool FillList(frmMain& w)
 {
     db::RecordSet rows;
     if (!desktop::ReadOrTell(
             w.ZelD.SQLSelect(QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid")),
             rows, QStringLiteral("The saved sessions")))
-        return;
+        return false;
     w.List2->DeleteAllRows();
     const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int column = 0; column < 5; ++column)
@@ -56,10 +57,15 @@ void FillList(frmMain& w)
         w.txtLook->SetText(bookmark);
         first = false;
     }
+    return true;
 }
 
 void OpenPanel(frmMain& w)
 {
+    // Sessions that cannot be read are told, and no panel opens to show an
+    // empty list as if there were none.
+    if (!FillList(w))
+        return;
     w.cmdCancel1->Push(); // the multi-chapter panel closes first
     w.Canvas1->SetVisible(false);
     w.GroupBox14->SetVisible(false);
@@ -70,7 +76,6 @@ void OpenPanel(frmMain& w)
     // (nothing while none is chosen) and never moves the hidden card.
     w.cmdLoad->SetDefault(true);
     w.KeepKeysInPanel(w.CanRecall);
-    FillList(w);
 }
 
 void ChooseSession(frmMain& w)

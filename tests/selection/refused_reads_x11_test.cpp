@@ -302,6 +302,28 @@ TEST_P(CancelledOpening, GivesUpOnlyTheWindowBeingOpened)
     EXPECT_TRUE(o.open()) << "opens once the lock is gone";
 }
 
+// The saved sessions that cannot be read are told, and no panel opens on an
+// empty list, as if there were none to load or delete.
+TEST_F(RefusedReads, TheSavedSessionsPanelIsToldAndStaysShut)
+{
+    frmMain& w = LoadChapterByHand("Alpha");
+    w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    Modal().ClearRecord();
+    {
+        test_support::LockingProcess other(DatabasePath());
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        user::Click(w.cmdRecall);
+        EXPECT_TRUE(Modal().MessageTexts().join("\n").contains(kRefused))
+            << Modal().MessageTexts().join(" | ").toStdString();
+        EXPECT_FALSE(w.CanRecall->Visible()) << "no panel";
+        EXPECT_TRUE(w.Canvas1->Visible()) << "the card stays";
+    }
+    ASSERT_TRUE(user::Activate(w));
+    user::Click(w.cmdRecall);
+    EXPECT_TRUE(w.CanRecall->Visible()) << "opens once the lock is gone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, CancelledOpening, ::testing::ValuesIn(kOpenings),
                          [](const ::testing::TestParamInfo<Opening>& info) {
                              std::string name;
