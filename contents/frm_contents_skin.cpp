@@ -26,7 +26,7 @@ bool StoreSkin(db::Database& connection, const QString& skin)
     const db::Selected selected = settings_row::Select(connection);
     db::RecordSet row;
     if (!selected.Into(row)) {
-        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        fw::MsgBox(db::NotSavedMessage(selected));
         return false;
     }
     if (row.AtEOF()) {

@@ -32,7 +32,7 @@ void frmContents::StoreWindowMode(const QString& mode)
     db::RecordSet recall;
     const db::Selected selected = ZelD.SQLSelect(QStringLiteral("select * from Recall"));
     if (!selected.Into(recall)) {
-        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        fw::MsgBox(db::NotSavedMessage(selected));
     } else if (recall.AtEOF()) {
         // Nothing to store it in: the mode holds until the hub is closed.
         txtDetect->SetText(mode);

@@ -48,6 +48,11 @@ QString NotSavedMessage(const Database& database)
     return NotSavedMessage(database.ErrorCode(), database.ErrorMessage());
 }
 
+QString NotSavedMessage(const Selected& refused)
+{
+    return NotSavedMessage(refused.ErrorCode(), refused.ErrorMessage());
+}
+
 QString NotReadMessage(const QString& what, int code, const QString& detail)
 {
     return what + QStringLiteral(" could not be read because ") + Reason(code, detail, Doing::kReading) +

@@ -11,6 +11,8 @@ class Selected;
 QString NotSavedMessage(int code, const QString& detail);
 // The same for the last failure on the window's connection.
 QString NotSavedMessage(const Database& database);
+// The same for a select refused on the way to a change (the row to write).
+QString NotSavedMessage(const Selected& refused);
 
 // What a window shows in place of figures it could not read: `what` (the
 // subject, as in "The statistics") could not be read, and why.

@@ -41,7 +41,7 @@ const QString kNumberBank = QStringLiteral(
 // The chosen chapter or bank read afresh, standing on a position of it.
 void ShowChosenAt(frmMain& w, int position)
 {
-    w.ReadChapterAgain([position](db::RowsView) { return position; });
+    w.ReadChapterAgain(position);
 }
 
 void DeleteCurrentRow(frmMain& w)

@@ -21,7 +21,7 @@ bool StoreSettings(frmBuild& centre, const std::function<void(settings_row::Writ
 {
     const db::Selected selected = settings_row::Select(centre.ZelD);
     if (!selected.Into(centre.rs)) {
-        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        fw::MsgBox(db::NotSavedMessage(selected));
         return false;
     }
     if (centre.rs.AtEOF())

@@ -38,11 +38,11 @@ bool RefusesWholeBank(const frmMain& test)
     return true;
 }
 
-// The window's chapter read afresh, on the position the window showed.
-void SelectChapterAnew(frmMain& test)
+// The window's chapter read afresh, on the position the window showed;
+// false, told, when it cannot be read: nothing is then printed.
+bool SelectChapterAnew(frmMain& test)
 {
-    const int position = test.CardPosition();
-    test.ReadChapterAgain([position](db::RowsView) { return position; });
+    return test.ReadChapterAgain(test.CardPosition());
 }
 
 using loaded_questions_walk::CardText;
@@ -86,9 +86,8 @@ void PrintChapterOptions(frmMain& test)
     if (desktop::ConnectToQuestionDatabase(fresh) != desktop::Connected::kYes)
         return; // the user has been told; the window keeps its connection
     test.UseConnection(std::move(fresh));
-    if (RefusesWholeBank(test))
+    if (RefusesWholeBank(test) || !SelectChapterAnew(test))
         return;
-    SelectChapterAnew(test);
     RunTestWindowPrintout([&test](fw::PrintJob& job) {
         PageLook look;
         look.head = false;
@@ -162,9 +161,8 @@ QStringList Blocks(const fw::Graphics& g, const QString& text, int height)
 // the hidden text area, then printed from it in blocks of a page each.
 void PrintChapterText(frmMain& test)
 {
-    if (PrintoutRunning() || RefusesWholeBank(test))
+    if (PrintoutRunning() || RefusesWholeBank(test) || !SelectChapterAnew(test))
         return;
-    SelectChapterAnew(test);
     RunTestWindowPrintout([&test](fw::PrintJob& job) {
         const QString cr(QLatin1Char('\r'));
         int item = 0;

@@ -69,9 +69,9 @@ void PrintTestReport(frmMain& test)
     int inChapter = 0;
     if (!ShowLastSession(test) ||
         !desktop::ReadOrTell(WrongQuestionsOf(test, chapter), wrong, QStringLiteral("The report's counts")) ||
-        !desktop::ReadOrTell(QuestionsOf(test, chapter), inChapter, QStringLiteral("The report's counts")))
+        !desktop::ReadOrTell(QuestionsOf(test, chapter), inChapter, QStringLiteral("The report's counts")) ||
+        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport))
         return;
-    LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport);
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;
         session.chapter = hub.txtChapterLook->Text();
@@ -91,9 +91,8 @@ void PrintTestReport(frmMain& test)
 
 void PrintStatisticsReport(frmMain& test)
 {
-    if (printing::PrintoutRunning())
+    if (printing::PrintoutRunning() || !LoadWrongQuestions(test, WrongQuestionsFor::kStatisticsReport))
         return;
-    LoadWrongQuestions(test, WrongQuestionsFor::kStatisticsReport);
     PrintReport(test, {.questions = true, .chapterOfTheQuestion = false},
                 [] { return fw::Win<frmContents>().staCount->Text(); });
 }

@@ -46,14 +46,15 @@ void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RowsC
 
 } // namespace
 
-void LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose)
+bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose)
 {
     const chapters::ChapterRow chapter = test.Chapter();
     // A window the hub opened for the statistics' report holds no test of its
     // own: its questions are a printout's, as the last session's report's are.
     const bool printout = purpose == WrongQuestionsFor::kLastSessionReport || !test.SessionTaken();
-    test.StartQuestions(SelectQuestions(test.ZelD, ScopeOf(chapter), QStringLiteral("X"), QStringLiteral("X")),
-                        printout ? frmMain::QuestionSet::Printout() : frmMain::QuestionSet::OfChapter(chapter));
+    return test.StartQuestions(
+        SelectQuestions(test.ZelD, ScopeOf(chapter), QStringLiteral("X"), QStringLiteral("X")),
+        printout ? frmMain::QuestionSet::Printout() : frmMain::QuestionSet::OfChapter(chapter));
 }
 
 bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>& summary)

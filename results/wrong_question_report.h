@@ -15,8 +15,9 @@ enum class WrongQuestionsFor { kLastSessionReport, kStatisticsReport };
 
 // The test window's questions remembered as answered wrongly in its chapter
 // (or the whole bank), in the database's order, loaded into rs with the
-// card, marks cursor and progress bar on the first of them.
-void LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose);
+// card, marks cursor and progress bar on the first of them. False, told, and
+// the questions as they were, when they cannot be read.
+[[nodiscard]] bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose);
 
 // What differs between the two reports.
 struct ReportKind {

@@ -49,7 +49,7 @@ void ChooseMode(frmMain& w, const QString& mode)
     const db::Selected selected = settings_row::Select(w.ZelD);
     if (!selected.Into(w.rs2)) {
         // Not read: nothing stored, the mode still holds for this test.
-        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        fw::MsgBox(db::NotSavedMessage(selected));
         w.txtOption->SetText(mode);
         ArrangeForChosenMode(w);
         return;

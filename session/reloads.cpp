@@ -98,6 +98,11 @@ bool frmMain::ReadChapterAgain(const std::function<int(db::RowsView)>& positionI
     return true;
 }
 
+bool frmMain::ReadChapterAgain(int position)
+{
+    return ReadChapterAgain([position](db::RowsView) { return position; });
+}
+
 void frmMain::ShowPosition(int position)
 {
     const int rows = rs_.RecordCount();

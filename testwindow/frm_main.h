@@ -161,6 +161,8 @@ public:
     // them). No new start: the card's state, the marks and the counters stay.
     // A refused read is told and leaves the questions as they were: false.
     bool ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn);
+    // The same, on the position `position`.
+    bool ReadChapterAgain(int position);
     // The chapter the window is on (txtK names it): every chapter query of
     // the test selects this row's questions.
     const chapters::ChapterRow& Chapter() const { return chapter_; }

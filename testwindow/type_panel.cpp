@@ -29,7 +29,7 @@ void StoreType(frmMain& w)
 {
     const db::Selected selected = settings_row::Select(w.ZelD);
     if (!selected.Into(w.rs2)) {
-        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        fw::MsgBox(db::NotSavedMessage(selected));
         return;
     }
     if (w.rs2.AtEOF())
@@ -125,7 +125,7 @@ void frmMain::cmdDefaults_Action()
     recTextColor->SetFillColor(QColor(0, 0, 0));
     const db::Selected selected = settings_row::Select(ZelD);
     if (!selected.Into(rs2)) {
-        fw::MsgBox(db::NotSavedMessage(selected.ErrorCode(), selected.ErrorMessage()));
+        fw::MsgBox(db::NotSavedMessage(selected));
     } else if (!rs2.AtEOF()) {
         settings_row::Write write(rs2, settings_row::Writer::TypePanelDefaults);
         write.SetColour(QStringLiteral("backcolor"), recTextColor->FillColor());

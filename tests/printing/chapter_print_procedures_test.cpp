@@ -2,6 +2,8 @@
 // recording printer: at size 10 a line is 12 points high.
 #include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
+#include "tests/support/database_files.h"
+#include "tests/support/db_failure_guard.h"
 
 #include "framework/graphics.h"
 
@@ -168,6 +170,26 @@ TEST_F(ChapterPrintProcedures, PrintTextGathersTheChapterAndPrintsItInBlocks)
     EXPECT_EQ(test.txtPrintBox->Text(), "");
     EXPECT_EQ(test.txtSet->Text(), "4");
     EXPECT_EQ(test.txtQuestion->Text(), "Q4");
+}
+
+// The text printout reads its chapter afresh: a refused read is told and
+// nothing is printed, rather than the questions the window held before.
+TEST_F(ChapterPrintProcedures, TextPrintoutOfAChapterNotReadPrintsNothing)
+{
+    frmMain& test = OpenTest("Alpha");
+    test.ZelD.SetBusyTimeout(200);
+    Printer().Clear();
+    Modal().ClearRecord();
+    {
+        test_support::ExclusiveLock lock(DatabasePath());
+        ASSERT_TRUE(lock.Held());
+        test_support::ExpectedDbFailures expected;
+        test.cmdPrint->Push();
+    }
+    ASSERT_EQ(Modal().MessageTexts().size(), 1u);
+    EXPECT_TRUE(Modal().MessageTexts().front().contains("could not be read")) << Modal().MessageTexts().front().toStdString();
+    EXPECT_EQ(Printer().DialogsShown(), 0);
+    EXPECT_TRUE(Printer().Jobs().empty());
 }
 
 } // namespace
