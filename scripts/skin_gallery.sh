@@ -4,8 +4,9 @@
 # skin on a virtual X server, on the sample bank, and saves each as drawn;
 # the hub after a test (its chapter highlighted) and the test window of each
 # skin are kept at their real sizes. The lowest contrast the test measured
-# in each skin, and the chosen list row nearest its other rows, go to
-# docs/skin_contrast.md.
+# in each skin, the chosen list row nearest its other rows, and the lowest
+# text of a test window opened in the skin after every other skin was chosen
+# while it stayed open, go to docs/skin_contrast.md.
 #   scripts/skin_gallery.sh [BUILD_DIR]     (default: build, after ./test.sh)
 # Every other window and panel is left in $ZELTMARK_SKIN_SHOTS (default: a
 # temporary folder, named at the end) for a closer look.
@@ -24,13 +25,14 @@ if [ -n "$need" ]; then
 fi
 shots="${ZELTMARK_SKIN_SHOTS:-$(mktemp -d)}"
 mkdir -p "$shots"
-# One run per skin, as CTest runs them: each starts from a fresh program.
+# One run per test and skin, as CTest runs them: each starts from a fresh
+# program.
 : > "$shots/contrast.log"
 "$build/tests/shell/tests_shell_x11" --gtest_list_tests --gtest_filter='EverySkin/SkinContrastOnScreen.*' |
-    sed -n 's/^  [A-Za-z0-9_]*\/\([A-Za-z0-9_]*\).*/\1/p' |
-while read -r param; do
+    sed -n 's/^  \([A-Za-z0-9_]*\/[A-Za-z0-9_]*\).*/\1/p' |
+while read -r test; do
     ZELTMARK_SKIN_SHOTS="$shots" "$build/tests/shell/tests_shell_x11" \
-        --gtest_filter="EverySkin/SkinContrastOnScreen.*/$param" >> "$shots/contrast.log" 2>&1 || true
+        --gtest_filter="EverySkin/SkinContrastOnScreen.$test" >> "$shots/contrast.log" 2>&1 || true
 done
 
 out=docs/skins
@@ -53,7 +55,9 @@ figures=docs/skin_contrast.md
     echo "text's drawn ink and its ground in any of its windows and panels (the aim:"
     echo "4.5:1, 3:1 for large text), with the control, the ink and the ground; and"
     echo "the chosen list row whose ground stands nearest to its list's other rows"
-    echo "(the aim: 1.6:1, ground against ground)."
+    echo "(the aim: 1.6:1, ground against ground). Then the lowest text of the test"
+    echo "window opened in the skin, after each other skin was chosen in the table of"
+    echo "contents while it stayed open (named \"<opened in> then <chosen>\")."
     echo "The pictures are in [skins.md](skins.md)."
     echo
     echo "Made by \`scripts/skin_gallery.sh\` from the program itself (see"

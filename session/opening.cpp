@@ -92,7 +92,6 @@ void frmMain::Event_Open()
     cmdTransfer->SetVisible(true);
 
     txtSkin->SetText(hub.txtSkin->Text());
-    hubSkin_ = hub.txtSkin->Text();
     GetColors();
 
     // The pop-up keeps showing its design row: choosing a row there starts

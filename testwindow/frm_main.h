@@ -1,4 +1,5 @@
 #pragma once
+#include "appearance/worn_skin.h"
 #include "chapters/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
@@ -203,20 +204,15 @@ public:
     // Puts position `position` of rs (clamped to its rows) on the card, with
     // the marks cursor, txtSet and the progress bar on the same question.
     void ShowPosition(int position);
-    // Skin and type of the card.
+    // The window wears the skin named in txtSkin (at its opening).
     void GetColors();
     void CallFonts();
     // The type panel's face, size and colour onto the six text areas.
     void ApplyType();
-    // The label colour sets of the 36 captions and status labels.
-    void CallWhite();
-    void CallBlack();
-    void CallMixColors();
-    // The skin's card picture stretched to the card, as its new backdrop.
+    // The worn skin's card picture stretched to the card, as its new backdrop.
     void DrawMyCanvas();
-    // The hub's current skin, handed by the hub as the window opens and
-    // whenever it changes: the window picture and the card picture follow
-    // it, while the labels and backdrops keep the skin of the opening.
+    // A skin chosen in the hub while the window is open: the window wears it
+    // whole, pictures and captions alike.
     void FollowHubSkin(const QString& skin);
 
 private:
@@ -241,8 +237,15 @@ private:
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;
-    QString hubSkin_;
     bool answerFailureTold_ = false;
+    // Window picture, backdrops, card and the 36 captions' colours: all of
+    // them put on by PutOnSkin whenever the worn skin changes.
+    appearance::WornSkin skin_{[this](const appearance::Skin& skin) { PutOnSkin(skin); }};
+    void PutOnSkin(const appearance::Skin& skin);
+    // The label colour sets of the 36 captions and status labels.
+    void CallWhite();
+    void CallBlack();
+    void CallMixColors();
 
 protected:
     void Layout() override;

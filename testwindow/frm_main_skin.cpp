@@ -1,7 +1,7 @@
-// The test window's skin: taken from the hub's current skin when the window
-// opens (backdrops and label colours), while its window picture and card
-// picture follow the hub's skin, which the hub hands over as it changes, at
-// every paint and every resize.
+// The test window's skin: the hub's skin when the window opens, and each
+// skin chosen in the hub while it is open. The window wears one skin whole
+// (appearance::WornSkin): picture, backdrop, card and captions change
+// together, since each caption colour is chosen for the picture behind it.
 #include "appearance/skin_table.h"
 #include "framework/graphics.h"
 #include "testwindow/frm_main.h"
@@ -39,36 +39,37 @@ void ColourLabels(frmMain& w, const QColor& colour, const QColor& mixedBlack)
 
 void frmMain::GetColors()
 {
-    const appearance::Skin* skin = appearance::FindSkin(txtSkin->Text());
-    if (!skin)
-        return;
-    SetBackdrop(appearance::ImageOf(skin->windowBackdrop));
-    Canvas1->SetBackdrop(appearance::ImageOf(skin->cardPicture));
-    switch (skin->testLabels) {
-    case appearance::LabelSet::kWhite: CallWhite(); break;
-    case appearance::LabelSet::kBlack: CallBlack(); break;
-    case appearance::LabelSet::kMixed: CallMixColors(); break;
-    }
+    skin_.Wear(txtSkin->Text());
 }
 
 void frmMain::FollowHubSkin(const QString& skin)
 {
-    if (hubSkin_ == skin)
-        return;
-    hubSkin_ = skin;
+    skin_.Wear(skin);
+}
+
+// Every part of the window that shows the skin, put on together.
+void frmMain::PutOnSkin(const appearance::Skin& skin)
+{
+    txtSkin->SetText(QString::fromLatin1(skin.name));
+    SetBackdrop(appearance::ImageOf(skin.windowBackdrop));
+    switch (skin.testLabels) {
+    case appearance::LabelSet::kWhite: CallWhite(); break;
+    case appearance::LabelSet::kBlack: CallBlack(); break;
+    case appearance::LabelSet::kMixed: CallMixColors(); break;
+    }
     DrawMyCanvas();
     Refresh();
 }
 
 void frmMain::Event_Paint(fw::Graphics& g)
 {
-    if (const appearance::Skin* skin = appearance::FindSkin(hubSkin_))
+    if (const appearance::Skin* skin = skin_.Worn())
         appearance::PaintStretched(g, skin->windowPicture, PlainColour(*this));
 }
 
 void frmMain::DrawMyCanvas()
 {
-    const appearance::Skin* skin = appearance::FindSkin(hubSkin_);
+    const appearance::Skin* skin = skin_.Worn();
     if (!skin)
         return;
     Canvas1->SetBackdrop(

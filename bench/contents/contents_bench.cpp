@@ -205,8 +205,8 @@ void HubSkinSwitch(benchmark::State& state)
     }
 }
 
-// The test window open while the hub's skin changes: its window picture and
-// card follow at the next repaint and resize.
+// The test window open while the hub's skin changes: it puts the new skin
+// on whole (backdrop, captions, card at the card's size) and repaints.
 void TestWindowSkinSwitch(benchmark::State& state)
 {
     fw::SetAppFolder(QStringLiteral(ZELTMARK_APP_DIR));
@@ -216,8 +216,7 @@ void TestWindowSkinSwitch(benchmark::State& state)
     const QString skins[] = {QStringLiteral("Apple"), QStringLiteral("Breakers")};
     int round = 0;
     for (auto _ : state) {
-        hub.txtSkin->SetText(skins[round++ % 2]);
-        test.DrawMyCanvas();
+        test.FollowHubSkin(skins[round++ % 2]);
         test.Content()->repaint();
     }
     state.counters["card_width"] = test.Canvas1->Backdrop().width();

@@ -1,8 +1,10 @@
-// The test window takes the hub's skin when it opens: backdrops and label
-// colours; its card follows the hub's current skin at every redraw.
+// The test window wears the hub's skin as it opens, and each skin chosen in
+// the hub while it is open: backdrops, card and label colours together.
 #include "tests/support/session_fixture.h"
 
 #include "appearance/picture_resources.h"
+#include "appearance/picture_table.h"
+#include "appearance/skin_table.h"
 #include "framework/windows.h"
 #include "tests/support/skin_choice.h"
 
@@ -28,7 +30,9 @@ TEST_F(Skin, ASkinChosenInTheHubIsStoredAndWornByTheNextTestWindow)
     ASSERT_TRUE(breakers());
     ASSERT_TRUE(BreakersC());
     EXPECT_EQ(w.Backdrop(), breakers()->Image());
-    EXPECT_EQ(w.Canvas1->Backdrop(), BreakersC()->Image());
+    const QImage card = w.Canvas1->Backdrop();
+    EXPECT_EQ(card.size(), QSize(w.Canvas1->Width(), w.Canvas1->Height())) << "BreakersC drawn to the card's size";
+    EXPECT_EQ(QColor(card.pixel(card.width() / 2, card.height() / 2)), QColor(90, 60, 30));
     // The mixed set: the status bar black but its answer marker, lblSpeak black.
     for (fw::RectControl* white : std::initializer_list<fw::RectControl*>{w.lblChapter, w.lblScore, w.lblX, w.sta11,
                                                                           w.lblChapterName, w.staC, w.sta15})
@@ -50,27 +54,75 @@ TEST_F(Skin, ANameOutsideTheTableLeavesTheLayoutsBackdropsAndBlackLabels)
     EXPECT_EQ(w.Canvas1->Backdrop(), card) << "no redraw for no skin";
 }
 
-TEST_F(Skin, TheCardFollowsTheHubsCurrentSkinStretchedToTheCardWhileTheLabelsKeepTheOpeningOnes)
-{
-    PutPicture("Dune3c.jpg", QSize(7, 5), QColor(250, 250, 250), "JPEG");
-    SetSetting("skin", "Beach 1");
-    frmMain& w = OpenTest("Alpha");
-    EXPECT_EQ(w.lblChapter->TextColor(), kWhite);
+// The colour a label set gives a caption white in the mixed set, and one black in it.
+struct SetColours {
+    QColor whiteWhenMixed, blackWhenMixed;
+};
 
-    ChooseSkin(Hub(), "Dune");
-    w.DrawMyCanvas();
-    const QImage card = w.Canvas1->Backdrop();
-    EXPECT_EQ(card.size(), QSize(w.Canvas1->Width(), w.Canvas1->Height()));
-    EXPECT_EQ(card.depth(), 32);
-    EXPECT_GT(QColor(card.pixel(card.width() - 1, card.height() - 1)).lightness(), 230) << "Dune3c over the whole card";
-    EXPECT_EQ(w.lblChapter->TextColor(), kWhite) << "labels keep the skin the window opened with";
+SetColours ColoursOf(appearance::LabelSet set)
+{
+    switch (set) {
+    case appearance::LabelSet::kWhite: return {kWhite, kWhite};
+    case appearance::LabelSet::kBlack: return {kBlack, kBlack};
+    case appearance::LabelSet::kMixed: return {kWhite, kBlack};
+    }
+    return {};
+}
+
+struct SkinChange {
+    const char* opening;
+    const char* chosen;
+};
+
+// A skin chosen in the hub while the test window is open is worn whole:
+// backdrop, card at the card's size and the captions of every panel, all of
+// the chosen skin, as the window picture is.
+TEST_F(Skin, ASkinChosenInTheHubWithTheTestWindowOpenIsWornWhole)
+{
+    const SkinChange changes[] = {
+        {"Apple", "Fire"},       {"Fire", "White"},        {"Breakers", "Beach 1"},
+        {"Beach 1", "Breakers"}, {"Dune", "Brindleway 2"},
+    };
+    // Every picture present, each of its own colour.
+    int shade = 0;
+    for (const appearance::PictureFile& file : appearance::kPictureFiles) {
+        shade += 5;
+        const QString name = QString::fromLatin1(file.file);
+        PutPicture(name, QSize(8, 6), QColor(shade, 255 - shade, 128), name.endsWith(".jpg") ? "JPEG" : "PNG");
+    }
+    for (const SkinChange& change : changes) {
+        SCOPED_TRACE(std::string(change.opening) + " then " + change.chosen);
+        SetSetting("skin", change.opening);
+        frmMain& w = OpenTest("Alpha");
+        ChooseSkin(Hub(), change.chosen);
+        const appearance::Skin* chosen = appearance::FindSkin(change.chosen);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(w.txtSkin->Text(), change.chosen);
+        EXPECT_EQ(w.Backdrop(), appearance::ImageOf(chosen->windowBackdrop));
+        const QImage card = w.Canvas1->Backdrop();
+        const QImage cardPicture = appearance::ImageOf(chosen->cardPicture);
+        ASSERT_FALSE(cardPicture.isNull());
+        EXPECT_EQ(card.size(), QSize(w.Canvas1->Width(), w.Canvas1->Height()));
+        EXPECT_EQ(QColor(card.pixel(card.width() / 2, card.height() / 2)),
+                  QColor(cardPicture.pixel(cardPicture.width() / 2, cardPicture.height() / 2)));
+        const SetColours colours = ColoursOf(chosen->testLabels);
+        for (fw::RectControl* label : std::initializer_list<fw::RectControl*>{w.lblChapter, w.lblScore, w.lblX, w.sta11,
+                                                                              w.lblChapterName, w.staC, w.sta15})
+            EXPECT_EQ(label->TextColor(), colours.whiteWhenMixed) << label->Name().toStdString();
+        for (fw::RectControl* label : std::initializer_list<fw::RectControl*>{
+                 w.txtOption, w.lblState, w.txtSet, w.lblSpeak, w.lblQuestionCount, w.lblDatabaseCount, w.staQ})
+            EXPECT_EQ(label->TextColor(), colours.blackWhenMixed) << label->Name().toStdString();
+        w.LeaveForHub();
+        ASSERT_FALSE(fw::IsOpen<frmMain>());
+    }
 }
 
 TEST_F(Skin, AMissingCardPictureGivesAPlainCardOfTheCardsSize)
 {
     SetSetting("skin", "Fire");
     frmMain& w = OpenTest("Alpha");
-    EXPECT_TRUE(w.Canvas1->Backdrop().isNull()) << "FireC is not among this sandbox's resources";
+    // FireC is not among this sandbox's resources.
+    EXPECT_EQ(w.Canvas1->Backdrop().size(), QSize(w.Canvas1->Width(), w.Canvas1->Height()));
     w.DrawMyCanvas();
     EXPECT_EQ(w.Canvas1->Backdrop().size(), QSize(w.Canvas1->Width(), w.Canvas1->Height()));
 }

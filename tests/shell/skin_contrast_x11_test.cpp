@@ -28,7 +28,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,6 +212,85 @@ TEST_P(SkinContrastOnScreen, EveryTextDrawnInEveryWindowAndPanelStandsOutFromIts
     const std::string grounds = contrast::Findings::Describe(findings_.nearestGrounds);
     RecordProperty("nearest_chosen_row", grounds);
     std::printf("nearest chosen row: %s\n", grounds.c_str());
+}
+
+// A skin chosen in the hub's pop-up while a test window is open, from every
+// skin it was opened in to every other: the window wears the chosen skin
+// whole, and each of its texts stands out from the new picture behind it.
+// The test window stays open beside the hub through "Load Incorrect
+// Questions Only", and is measured after each choice with the memory panel
+// shown, so that 26 of its 36 skin-coloured captions are on the screen. The
+// other ten, of the random-test, saved-sessions and upgrade-module panels,
+// take their colour with those 26 in one step; opening each panel after
+// every choice would make the test four times as long, so they are
+// measured after the last choice, which turns the ink over.
+TEST_P(SkinContrastOnScreen, EveryTextOfTheTestWindowStandsOutAfterEverySkinChosenWhileItIsOpen)
+{
+    const QString opening = QString::fromLatin1(GetParam());
+    frmContents& hub = fw::Win<frmContents>();
+    ASSERT_EQ(hub.txtSkin->Text(), opening);
+    ASSERT_TRUE(user::Activate(hub));
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, Chapter()));
+    user::Click(hub.cmdMistakes);
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    frmMain& test = fw::Win<frmMain>();
+    ASSERT_TRUE(hub.Visible()) << "the hub stays up beside the test window";
+    ASSERT_TRUE(user::Activate(test));
+    test.lblX->SetText(QStringLiteral("X"));
+    user::Click(test.cmdNotes);
+    ASSERT_TRUE(test.grp2->Visible());
+
+    // The last choice turns the captions' ink over, black to white or white
+    // to black, the way the old colours failed worst (1.02:1 from "Apple" to
+    // "Fire", 1.13:1 from "Fire" to "White").
+    const bool openedBlack = appearance::FindSkin(opening)->testLabels == appearance::LabelSet::kBlack;
+    const QString last = openedBlack ? QStringLiteral("Fire") : QStringLiteral("White");
+    QStringList choices;
+    for (const appearance::Skin& skin : appearance::Skins())
+        if (QString::fromLatin1(skin.name) != opening && QString::fromLatin1(skin.name) != last)
+            choices << QString::fromLatin1(skin.name);
+    choices << last;
+    for (const QString& chosen : choices) {
+        ASSERT_TRUE(user::Activate(hub));
+        // Arrow keys in the open pop-up: typing a name can lose its start to
+        // the type-ahead's pause on a busy machine.
+        int row = -1;
+        for (int i = 0; i < hub.cmbSkin->ListCount(); ++i)
+            if (hub.cmbSkin->List(i) == chosen)
+                row = i;
+        ASSERT_GE(row, 0) << chosen.toStdString();
+        const int from = hub.cmbSkin->ListIndex();
+        user::Click(hub.cmbSkin);
+        for (int step = 0; step < std::abs(row - from); ++step)
+            user::Key(row > from ? Qt::Key_Down : Qt::Key_Up);
+        user::Key(Qt::Key_Return);
+        ASSERT_EQ(hub.txtSkin->Text(), chosen);
+        Look(test, opening + " then " + chosen + " test window");
+    }
+    user::Click(test.cmdNotes);
+
+    ASSERT_TRUE(test.ChooseMenu(TestWindowMenu::RandomMultiple));
+    user::Settle(50);
+    ASSERT_TRUE(test.canChapters->Visible());
+    Look(test, opening + " then " + last + " random-test panel");
+    user::Click(test.cmdCancel1);
+
+    user::Click(test.cmdRecall);
+    ASSERT_TRUE(test.CanRecall->Visible());
+    Look(test, opening + " then " + last + " saved-sessions panel");
+    user::Click(test.cmdCancel2);
+
+    ASSERT_TRUE(test.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
+    user::Settle(50);
+    user::Click(test.cmdTransfer);
+    ASSERT_TRUE(test.grpQuillfin->Visible());
+    Look(test, opening + " then " + last + " upgrade module");
+    user::Click(test.cmdCancel);
+
+    EXPECT_TRUE(findings_.low.empty()) << findings_.Report();
+    const std::string line = contrast::Findings::Describe(findings_.nearestText);
+    RecordProperty("lowest_text_after_a_change", line);
+    std::printf("lowest text with the skin changed: %s\n", line.c_str());
 }
 
 std::vector<const char*> SkinNames()
