@@ -1,6 +1,7 @@
 #include "bankstats/question_counts.h"
 
 #include "chapters/chapter_queries.h"
+#include "chapters/chapter_statement.h"
 #include "db/question_columns.h"
 
 #include <QJsonArray>
@@ -16,10 +17,10 @@ namespace {
 // The chapter row's questions, its values added to `values`.
 QString InScope(const QuestionScope& scope, db::Values& values)
 {
-    const chapters::Condition questions =
-        scope.rowid != 0 ? chapters::QuestionsOfRow(scope.rowid) : chapters::QuestionsOfRow(scope.chapter);
-    values.insert(values.end(), questions.values.begin(), questions.values.end());
-    return questions.sql;
+    const chapters::Statement questions = chapters::Statement().Of(
+        scope.rowid != 0 ? chapters::QuestionsOfRow(scope.rowid) : chapters::QuestionsOfRow(scope.chapter));
+    values.insert(values.end(), questions.Values().begin(), questions.Values().end());
+    return questions.Sql();
 }
 
 // The condition on one column, and on the chapter unless the scope is the bank.

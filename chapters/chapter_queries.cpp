@@ -1,4 +1,6 @@
 #include "chapters/chapter_queries.h"
+#include "chapters/chapter_statement.h"
+
 
 namespace chapters {
 
@@ -143,14 +145,14 @@ Condition QuestionsOf(const ChapterRow& chapter)
 
 db::Selected SelectQuestions(db::Database& database, const QString& chapter)
 {
-    const Condition questions = QuestionsOfRow(chapter);
-    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql, questions.values);
+    const Statement select = Statement(QStringLiteral("SELECT * FROM Questions WHERE ")).Of(QuestionsOfRow(chapter));
+    return database.SQLSelect(select.Sql(), select.Values());
 }
 
 db::Selected SelectQuestions(db::Database& database, const ChapterRow& chapter)
 {
-    const Condition questions = QuestionsOf(chapter);
-    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql, questions.values);
+    const Statement select = Statement(QStringLiteral("SELECT * FROM Questions WHERE ")).Of(QuestionsOf(chapter));
+    return database.SQLSelect(select.Sql(), select.Values());
 }
 
 db::Read<QStringList> SpellingsOf(db::Database& database, const QString& name)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The look-ups by chapter the program makes. Names are matched ignoring
@@ -13,10 +14,21 @@
 // only as bound values.
 namespace chapters {
 
-// A condition on the rows of Questions, with its values in order.
-struct Condition {
-    QString sql;
-    db::Values values;
+class ChapterRow;
+class Statement;
+
+// A condition on the rows of Questions, with its values in order: it goes
+// into a statement only through chapters::Statement.
+class Condition {
+private:
+    friend class Statement;
+    friend Condition QuestionsOfRow(const QString& chapter);
+    friend Condition QuestionsOfRow(qint64 rowid);
+    friend Condition QuestionsOf(const ChapterRow& chapter);
+    Condition(QString sql, db::Values values) : sql_(std::move(sql)), values_(std::move(values)) {}
+
+    QString sql_;
+    db::Values values_;
 };
 
 // The questions that belong to the Chapters row named `chapter`: those whose

@@ -3,19 +3,20 @@ cmake_minimum_required(VERSION 3.25)
 #   cmake -DZELTMARK_SOURCE_DIR=<project> [-DZELTMARK_SCAN_DIR=<tree>] -P <this>
 # Which questions belong to a chapter is decided in one place,
 # chapters/chapter_queries.cpp (chapters::QuestionsOfRow and its row-id
-# form): a twin in other capitals keeps its own questions. Any other
-# comparison of a Chapter column written in SQL would match both twins, or
-# neither. Fails on every such comparison outside that file, in the program's
-# folders (tests and benchmarks may count by hand): the column, by any table
-# or alias prefix, quoted, in brackets or in backquotes, inside any
-# parentheses (UPPER, LOWER, TRIM, INSTR ... of it in any capitals, nested or
-# not, or an IN list) or beside a comparison (=, ==, <>, !=, <, >, LIKE, GLOB,
-# MATCH, REGEXP, IN, IS, NOT, BETWEEN, COLLATE, CASE, WHEN, ||) on either
-# side, also in a raw string or in a statement whose string is split across
-# lines or joined by +. The column list of an INSERT and setting the column
-# (SET Chapter = ?) are no comparisons. SQL built from the column's name in
-# code (questions::Chapter.Name()) fails too. Lines that start a // comment
-# are skipped.
+# form): a twin in other capitals keeps its own questions. SQL text that
+# names a chapter column is written in chapters/ only; the rest of the
+# program builds such statements with chapters::Statement (a chapter's
+# condition, the column in a list, setting it). So the check needs no list
+# of comparisons: it fails on any SQL string literal outside chapters/, in
+# the program's folders (tests and benchmarks may count by hand), that names
+# the column, by any table or alias prefix, quoted, in brackets or in
+# backquotes, in any capitals, also in a raw string or in a statement whose
+# string is split across lines or joined by +. A literal is SQL when it starts
+# with a statement's verb (SELECT, INSERT, UPDATE, DELETE, WITH, in capitals
+# or in small letters) or holds one of SQL's words in capitals (FROM, WHERE,
+# SET, AND, OR ...); the program's messages do neither. SQL
+# built from a Chapter column's name in code (questions::Chapter.Name()) fails
+# too. Lines that start a // comment are skipped.
 include(${ZELTMARK_SOURCE_DIR}/cmake/Layers.cmake)
 if(NOT ZELTMARK_SCAN_DIR)
     set(ZELTMARK_SCAN_DIR ${ZELTMARK_SOURCE_DIR})
@@ -23,14 +24,8 @@ endif()
 
 # The column, once the literal is upper-cased and its brackets are backquotes.
 set(column "([A-Z_][A-Z0-9_]*[.])?[\"`]?CHAPTER[\"`]?")
-# Where a marked column (@) stands beside a comparison.
-set(word_end "([^A-Z0-9_]|$)")
-set(after_column "@[ \t]*(=|<|>|!|[|][|]|(LIKE|GLOB|MATCH|REGEXP|IN|IS|NOT|BETWEEN|COLLATE|WHEN)${word_end})")
-set(before_column "(=|<|>|[|][|]|(^|[^A-Z0-9_])(LIKE|GLOB|MATCH|REGEXP|IS|NOT|BETWEEN|CASE|WHEN))[ \t]*@")
-set(between_and "BETWEEN[^@]*AND[ \t]*@")
-# Inside parentheses: every group without the column is folded to #, so an
-# open parenthesis left before the column holds it.
-set(in_parentheses "[(][^()]*@")
+# The words and marks that make a literal SQL, before it is upper-cased.
+set(sql_word "^\"[ \t\r\n(]*(SELECT|INSERT|UPDATE|DELETE|WITH|select|insert|update|delete|with)[^A-Za-z0-9_]|[^A-Za-z0-9_](SELECT|INSERT|UPDATE|DELETE|FROM|WHERE|SET|VALUES|JOIN|AND|OR|ON|BY)[^A-Za-z0-9_]")
 # The column's name taken in code to build a statement.
 set(by_name "::[ \t]*Chapter[ \t]*(,[^;()]*)?[)]?[ \t]*[.][ \t]*Name[ \t]*[(]")
 # A string literal's opening, also inside Qt's string makers.
@@ -69,7 +64,7 @@ foreach(folder IN LISTS ZELTMARK_FOLDERS)
     file(GLOB_RECURSE sources ${ZELTMARK_SCAN_DIR}/${folder}/*.cpp ${ZELTMARK_SCAN_DIR}/${folder}/*.h)
     foreach(source IN LISTS sources)
         file(RELATIVE_PATH relative ${ZELTMARK_SCAN_DIR} ${source})
-        if(relative STREQUAL "chapters/chapter_queries.cpp")
+        if(relative MATCHES "^chapters/")
             continue()
         endif()
         file(READ ${source} text)
@@ -82,7 +77,7 @@ foreach(folder IN LISTS ZELTMARK_FOLDERS)
         # or join CMake's list of literals: a bracket becomes a backquote.
         string(REGEX REPLACE "(^|\n)[ \t]*//[^\n]*" "\\1" text "${text}")
         if(text MATCHES "${by_name}")
-            list(APPEND faults "${relative}: compares a chapter by hand: builds SQL from the column's name")
+            list(APPEND faults "${relative}: SQL names a chapter column: built from the column's name")
         endif()
         plain_raw_strings(text)
         string(REPLACE "\\\\" "" text "${text}")
@@ -95,38 +90,13 @@ foreach(folder IN LISTS ZELTMARK_FOLDERS)
         string(REGEX REPLACE "\"[ \t\r\n]*(\\)[ \t\r\n]*)?(\\+[ \t\r\n]*)?${opening}" "" text "${text}")
         string(REGEX MATCHALL "\"[^\"]*\"" literals "${text}")
         foreach(literal IN LISTS literals)
+            if(NOT literal MATCHES "${sql_word}")
+                continue()
+            endif()
             string(TOUPPER "${literal}" sql)
-            if(NOT sql MATCHES "CHAPTER")
-                continue()
-            endif()
-            # An INSERT's column list names the columns it fills.
-            string(REGEX REPLACE "(INTO[ \t]+[^ \t(]+)[ \t]*[(][^()]*[)]" "\\1" sql "${sql}")
-            # Setting the column, before the statement's WHERE.
-            string(FIND "${sql}" "WHERE" where)
-            if(where EQUAL -1)
-                set(head "${sql}")
-                set(tail "")
-            else()
-                string(SUBSTRING "${sql}" 0 ${where} head)
-                string(SUBSTRING "${sql}" ${where} -1 tail)
-            endif()
-            if(head MATCHES "(^|[^A-Z0-9_])SET[^A-Z0-9_]")
-                string(REGEX REPLACE "(SET|,)[ \t]*${column}[ \t]*=" "\\1 ASSIGNED =" head "${head}")
-            endif()
-            set(sql " ${head}${tail} ")
-            string(REGEX REPLACE "([^A-Z0-9_.])${column}([^A-Z0-9_]|$)" "\\1@\\3" sql "${sql}")
-            if(NOT sql MATCHES "@")
-                continue()
-            endif()
-            set(folded "")
-            while(NOT folded STREQUAL sql)
-                set(folded "${sql}")
-                string(REGEX REPLACE "[(][^()@]*[)]" "#" sql "${sql}")
-            endwhile()
-            if(sql MATCHES "${in_parentheses}" OR sql MATCHES "${after_column}" OR sql MATCHES "${before_column}"
-               OR sql MATCHES "${between_and}")
+            if(" ${sql} " MATCHES "[^A-Z0-9_]${column}([^A-Z0-9_]|$)")
                 string(REGEX REPLACE "[ \t\r\n]+" " " shown "${literal}")
-                list(APPEND faults "${relative}: compares a chapter by hand: ${shown}")
+                list(APPEND faults "${relative}: SQL names a chapter column: ${shown}")
             endif()
         endforeach()
     endforeach()

@@ -1,26 +1,27 @@
 #include "contents/chapter_changes.h"
 
 #include "chapters/chapter_queries.h"
+#include "chapters/chapter_statement.h"
 #include "db/question_keys.h"
 
 #include <optional>
 
 namespace chapters {
 
+
 namespace {
 
-// The values of a condition after the statement's own.
-db::Values With(db::Values values, const Condition& condition)
+bool Execute(db::Database& database, const Statement& statement)
 {
-    values.insert(values.end(), condition.values.begin(), condition.values.end());
-    return values;
+    return database.SQLExecute(statement.Sql(), statement.Values());
 }
 
 } // namespace
 
 bool AddChapter(db::Database& database, const QString& name)
 {
-    return database.InsertRecord(QStringLiteral("Chapters"), {{QStringLiteral("Chapter"), name}});
+    return Execute(database, Statement(QStringLiteral("INSERT INTO main.Chapters (")).ChapterColumn().Then(
+                                 QStringLiteral(") VALUES (?)"), {name}));
 }
 
 bool RenameChapter(db::Database& database, qint64 row, const QString& from, const QString& to)
@@ -29,18 +30,21 @@ bool RenameChapter(db::Database& database, qint64 row, const QString& from, cons
     // that Resume, the report and a saved session's Exit find it by its new
     // name. Before the row is renamed: the twin rule reads the row's name.
     const Condition ofRow = QuestionsOfRow(from);
+    const auto renamed = [&](const QString& table) {
+        return Statement(QStringLiteral("UPDATE %1 SET ").arg(table)).SetChapter(to).Then(QStringLiteral(" WHERE "));
+    };
     return MoveQuestions(database, from, to) &&
-        database.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = ? WHERE ") + ofRow.sql,
-                            With({to}, ofRow)) &&
-        database.SQLExecute(QStringLiteral("UPDATE Clone SET Chapter = ? WHERE ") + ofRow.sql, With({to}, ofRow)) &&
-        database.SQLExecute(QStringLiteral("UPDATE Chapters SET Chapter = ? WHERE _rowid_ = ?"), {to, row});
+        Execute(database, renamed(QStringLiteral("Settings1")).Of(ofRow)) &&
+        Execute(database, renamed(QStringLiteral("Clone")).Of(ofRow)) &&
+        Execute(database, renamed(QStringLiteral("Chapters")).Then(QStringLiteral("_rowid_ = ?"), {row}));
 }
 
 bool MoveQuestions(db::Database& database, const QString& from, const QString& to)
 {
-    const Condition questions = QuestionsOfRow(from);
-    return database.SQLExecute(QStringLiteral("UPDATE Questions SET Chapter = ? WHERE ") + questions.sql,
-                               With({to}, questions));
+    return Execute(database, Statement(QStringLiteral("UPDATE Questions SET "))
+                                 .SetChapter(to)
+                                 .Then(QStringLiteral(" WHERE "))
+                                 .Of(QuestionsOfRow(from)));
 }
 
 bool CopyQuestions(db::Database& database, const QString& from, const QString& to)
@@ -51,21 +55,20 @@ bool CopyQuestions(db::Database& database, const QString& from, const QString& t
         return false;
     // SQLite reads the whole selection before it inserts, so a chapter
     // copied into itself has each question copied once.
-    const Condition questions = QuestionsOfRow(from);
-    return database.SQLExecute(
-        QStringLiteral("INSERT INTO Questions (ID, Question, Answer, QNUM, Call, A, B, C, D, Chapter, Memo, Remember, "
-                       "Teach, FF) "
-                       "SELECT ? + ROW_NUMBER() OVER (ORDER BY _rowid_), Question, Answer, QNUM, Call, A, B, C, D, ?, "
-                       "Memo, Remember, Teach, FF "
-                       "FROM Questions WHERE ") +
-            questions.sql + QStringLiteral(" ORDER BY _rowid_"),
-        With({*largest, to}, questions));
+    return Execute(database,
+                   Statement(QStringLiteral("INSERT INTO Questions (ID, Question, Answer, QNUM, Call, A, B, C, D, "))
+                       .ChapterColumn()
+                       .Then(QStringLiteral(", Memo, Remember, Teach, FF) "
+                                            "SELECT ? + ROW_NUMBER() OVER (ORDER BY _rowid_), Question, Answer, QNUM, "
+                                            "Call, A, B, C, D, ?, Memo, Remember, Teach, FF FROM Questions WHERE "),
+                             {*largest, to})
+                       .Of(QuestionsOfRow(from))
+                       .Then(QStringLiteral(" ORDER BY _rowid_")));
 }
 
 bool DeleteChapter(db::Database& database, qint64 row, const QString& chapter)
 {
-    const Condition questions = QuestionsOfRow(chapter);
-    return database.SQLExecute(QStringLiteral("DELETE FROM Questions WHERE ") + questions.sql, questions.values) &&
+    return Execute(database, Statement(QStringLiteral("DELETE FROM Questions WHERE ")).Of(QuestionsOfRow(chapter))) &&
         database.SQLExecute(QStringLiteral("DELETE FROM Chapters WHERE _rowid_ = ?"), {row});
 }
 

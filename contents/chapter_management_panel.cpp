@@ -1,9 +1,11 @@
 // The hub's chapter-management panel: adding and deleting chapters, and the
 // states in which a rename, merge or copy waits for its Commit.
 #include "chapters/chapter_queries.h"
+#include "chapters/chapter_statement.h"
 #include "contents/chapter_changes.h"
 #include "contents/chapter_name_taken.h"
 #include "contents/frm_contents.h"
+#include "db/chapter_columns.h"
 #include "db/not_saved.h"
 #include "db/question_columns.h"
 #include "db/transaction.h"
@@ -34,9 +36,9 @@ db::Read<bool> OpenTestHolds(db::Database& database, qint64 row, const QString& 
     QSet<QString> held;
     for (db::RowsCopy loaded = test.Questions().Duplicate(); !loaded.AtEOF(); loaded.MoveNext())
         held.insert(question_queries::QuestionKey(loaded));
-    const chapters::Condition questions = chapters::QuestionsOfRow(chapter);
-    const db::Selected selected =
-        database.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + questions.sql, questions.values);
+    const chapters::Statement select =
+        chapters::Statement(QStringLiteral("SELECT ID FROM Questions WHERE ")).Of(chapters::QuestionsOfRow(chapter));
+    const db::Selected selected = database.SQLSelect(select.Sql(), select.Values());
     db::RecordSet own;
     if (!selected.Into(own))
         return selected;
@@ -88,7 +90,7 @@ void frmContents::cmdSave_Action()
     if (!desktop::ReadOrTell(chapters::FindRow(ZelD, name), twin, QStringLiteral("The chapters")))
         return;
     if (!twin.AtEOF()) {
-        fw::MsgBox(chapters::NameTakenMessage(twin.Field(QStringLiteral("Chapter")).StringValue()));
+        fw::MsgBox(chapters::NameTakenMessage(twin.Field(chapter_table::Chapter).StringValue()));
         txtNewChapter->SetFocus();
         return;
     }
@@ -217,7 +219,7 @@ bool frmContents::CheckList()
     db::RecordSet found;
     if (!desktop::ReadOrTell(chapters::FindRow(ZelD, DestinationChapter()), found, QStringLiteral("The chapters")))
         return false;
-    txtCheck->SetText(found.Field(QStringLiteral("Chapter")).StringValue());
+    txtCheck->SetText(found.Field(chapter_table::Chapter).StringValue());
     return true;
 }
 

@@ -35,7 +35,7 @@ bool StoreSkin(db::Database& connection, const QString& skin)
         return false;
     }
     settings_row::Write write(row, settings_row::Writer::SkinChoice);
-    write.SetText(QStringLiteral("skin"), skin);
+    write.SetText(settings1::skin, skin);
     if (write.Store(connection))
         return true;
     fw::MsgBox(row.Error() ? db::NotSavedMessage(row.ErrorCode(), row.ErrorMessage())

@@ -3,33 +3,30 @@
 // the chosen one.
 #include "contents/frm_contents.h"
 #include "framework/text.h"
+#include "testwindow/settings_row.h"
 
 void frmContents::GetScore()
 {
-    // Named columns; Count and User are quoted as SQL words.
     db::RecordSet settings;
     // A session that could not be read (another program holds the file) is
     // not shown as an empty one: the panel, the chosen chapter and what the
     // reports use stay as they were; the statistics, read next, tell why.
-    if (!ZelD.SQLSelect(QStringLiteral("select \"Correct\", \"Incorrect\", \"Score\", \"Count\", \"Total\", "
-                                       "\"Chapter\", \"balloon\", \"Date1\", \"Time1\", \"skin\", \"First\", "
-                                       "\"User\" from Settings1"))
-             .Into(settings))
+    if (!settings_row::Select(ZelD).Into(settings))
         return;
-    auto column = [&settings](const char* name) { return settings.Field(QString::fromLatin1(name)).StringValue(); };
+    auto column = [&settings](settings1::Column column) { return settings_row::ReadText(settings, column); };
 
-    txtCorrect->SetText(column("Correct"));
-    txtIncorrect->SetText(column("Incorrect"));
-    txtScore->SetText(column("Score"));
-    txtCount->SetText(column("Count"));
+    txtCorrect->SetText(column(settings1::Correct));
+    txtIncorrect->SetText(column(settings1::Incorrect));
+    txtScore->SetText(column(settings1::Score));
+    txtCount->SetText(column(settings1::Count));
     // Where the last session stopped; kept for other windows, not shown.
-    txtQNUMLook->SetText(column("Total"));
-    txtChapterLook->SetText(column("Chapter"));
-    txtTime->SetText(column("balloon"));
-    txtDate->SetText(column("Date1"));
-    txtTime2->SetText(column("Time1"));
-    txtSkin->SetText(column("skin"));
-    txtUser->SetText(column("First") + QStringLiteral(" ") + column("User"));
+    txtQNUMLook->SetText(column(settings1::Total));
+    txtChapterLook->SetText(column(settings1::Chapter));
+    txtTime->SetText(column(settings1::balloon));
+    txtDate->SetText(column(settings1::Date1));
+    txtTime2->SetText(column(settings1::Time1));
+    txtSkin->SetText(column(settings1::skin));
+    txtUser->SetText(column(settings1::First) + QStringLiteral(" ") + column(settings1::User));
 
     const std::pair<const char*, QString> lines[] = {
         {"Last Chapter Accessed -", txtChapterLook->Text()},

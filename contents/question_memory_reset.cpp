@@ -2,6 +2,7 @@
 // of the whole bank, were answered wrongly, and marks them all unanswered.
 #include "bankstats/question_counts.h"
 #include "chapters/chapter_queries.h"
+#include "chapters/chapter_statement.h"
 #include "contents/frm_contents.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"
@@ -24,10 +25,10 @@ void frmContents::cmdReset_Action()
         fw::SetCursor(fw::MouseCursor::kWait);
         const QString forget = QStringLiteral("UPDATE Questions SET X = '', Remember = 'R'");
         // The questions the statistics count.
-        const chapters::Condition questions = chapters::QuestionsOfRow(txtK->Text());
+        const chapters::Statement ofChapter =
+            chapters::Statement(forget + QStringLiteral(" WHERE ")).Of(chapters::QuestionsOfRow(txtK->Text()));
         const bool reset = db::AllOrNothing(ZelD, [&] {
-            return wholeBank ? ZelD.SQLExecute(forget)
-                             : ZelD.SQLExecute(forget + QStringLiteral(" WHERE ") + questions.sql, questions.values);
+            return wholeBank ? ZelD.SQLExecute(forget) : ZelD.SQLExecute(ofChapter.Sql(), ofChapter.Values());
         });
         fw::SetCursor(fw::MouseCursor::kStandard);
         if (!reset)

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/question_columns.h"
 #include "db/record_set.h"
 
 #include <QString>
@@ -21,12 +22,11 @@ public:
     void MovePrevious() { rows_.MovePrevious(); }
     void MoveLast() { rows_.MoveLast(); }
     // The current row's column, to read: no Edit can start on a copy, so
-    // nothing set through it is written.
-    db::Field Field(const QString& name) const { return rows_.Field(name); }
+    // nothing set through it is written. Columns are named only through
+    // their table's list (questions::Question), or by position.
     template <ColumnName C> db::Field Field(const C& column) const { return rows_.Field(column); }
     db::Field IdxField(int position) const { return rows_.IdxField(position); }
     int FieldCount() const { return rows_.FieldCount(); }
-    int FieldPosition(const QString& name) const { return rows_.FieldPosition(name); }
     template <ColumnName C> int FieldPosition(const C& column) const { return rows_.FieldPosition(column); }
 
 private:
@@ -51,11 +51,10 @@ public:
     bool AtBOF() const { return set_->AtBOF(); }
     int Position() const { return set_->Position(); }
     // The current row's column, to read: a view starts no Edit, so nothing
-    // set through it is written.
-    QString Text(const QString& column) const { return set_->Field(column).StringValue(); }
+    // set through it is written. Columns are named only through their
+    // table's list (questions::Question), or by position.
     template <ColumnName C> QString Text(const C& column) const { return set_->Field(column).StringValue(); }
     QString Text(int position) const { return set_->IdxField(position).StringValue(); }
-    int FieldPosition(const QString& name) const { return set_->FieldPosition(name); }
     template <ColumnName C> int FieldPosition(const C& column) const { return set_->FieldPosition(column); }
     RowsCopy Duplicate() const { return RowsCopy(set_->Duplicate()); }
     bool WritesThrough(const Database& database) const { return set_->WritesThrough(database); }
@@ -64,8 +63,9 @@ private:
     const RecordSet* set_;
 };
 
-// Columns of one row with the values they take, written in one statement.
-using RowChanges = std::vector<std::pair<QString, QString>>;
+// Question columns of one row with the values they take, written in one
+// statement: named only through the question table's list.
+using RowChanges = std::vector<std::pair<questions::Column, QString>>;
 
 // Edit, the values, Update: true when written (and for no values at all).
 bool WriteColumns(RecordSet& row, const RowChanges& values);

@@ -1,34 +1,44 @@
 #include "db/schema.h"
 
+#include "db/chapter_columns.h"
+#include "db/mark_columns.h"
 #include "db/question_columns.h"
+#include "db/session_copy_columns.h"
+#include "db/settings_columns.h"
 
 namespace db {
 
 namespace {
 
-QStringList QuestionColumns()
+template <class Column, size_t N> QStringList Names(const Column (&columns)[N])
 {
     QStringList names;
-    for (const questions::Column& column : questions::kColumns)
+    for (const Column& column : columns)
         names.append(column.Name());
     return names;
+}
+
+template <class Column> QString TableName()
+{
+    return QString::fromLatin1(Column::kTable.data(), qsizetype(Column::kTable.size()));
 }
 
 // A saved session's copy of a question: its columns but the photo, in the
 // question table's order, with the session's own beside them.
 QStringList CloneColumns()
 {
-    QStringList names = {"Date", "Time"};
+    using namespace session_copy;
+    QStringList names = Names({Date, Time});
     for (const questions::Column& column : questions::kColumns) {
         if (column == questions::Photo)
             continue;
         names.append(column.Name());
         if (column == questions::Memo)
-            names.append("Page");
+            names.append(Page.Name());
         if (column == questions::Snoop)
-            names.append({"Clone", "Right", "Wrong", "Bookmark", "Total", "Score"});
+            names.append(Names({session_copy::Clone, Right, Wrong, Bookmark, Total, Score}));
     }
-    names.append("MarkLast");
+    names.append(MarkLast.Name());
     return names;
 }
 
@@ -37,16 +47,11 @@ QStringList CloneColumns()
 const QList<TableSchema>& Tables()
 {
     static const QList<TableSchema> tables = {
-        {QString::fromLatin1(questions::Column::kTable.data(), qsizetype(questions::Column::kTable.size())),
-         QuestionColumns(), true},
-        {"Chapters", {"ID", "Chapter", "Line"}, true},
-        {"Settings1",
-         {"ID",    "fontmain", "fontbold", "fontItal", "fontColor", "backcolor", "balloon",
-          "skin",  "Images",   "state",    "Call",     "Correct",   "Incorrect", "Score",
-          "Count", "Total",    "Chapter",  "Date1",    "Time1",     "First",     "User"},
-         true},
-        {"Mark", {"ID", "Key", "XX"}, true},
-        {"Clone", CloneColumns(), false},
+        {TableName<questions::Column>(), Names(questions::kColumns), true},
+        {TableName<chapter_table::Column>(), Names(chapter_table::kColumns), true},
+        {TableName<settings1::Column>(), Names(settings1::kColumns), true},
+        {TableName<mark_table::Column>(), Names(mark_table::kColumns), true},
+        {TableName<session_copy::Column>(), CloneColumns(), false},
         {"Recall", {"ID", "Chapter", "Time", "Count", "Correct", "Incorrect", "Score", "Call", "QNUM"}, true},
         {"Terms", {"ID", "terms", "def", "chapter"}, true},
         {"Vocab", {"ID", "Terms", "Def", "Extra"}, true},

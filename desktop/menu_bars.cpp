@@ -20,9 +20,9 @@ const MenuRow kMenuBar2[] = {ZELTMARK_MENUBAR2(ZELTMARK_MENU_ROW, ZELTMARK_ITEM_
 #undef ZELTMARK_MENU_ROW
 #undef ZELTMARK_ITEM_ROW
 
-template <size_t N> std::unique_ptr<fw::MenuBar> Build(const MenuRow (&rows)[N])
+template <class Bar, size_t N> std::unique_ptr<fw::MenuBarOf<Bar>> Build(const MenuRow (&rows)[N])
 {
-    auto bar = std::make_unique<fw::MenuBar>();
+    auto bar = std::make_unique<fw::MenuBarOf<Bar>>();
     for (const MenuRow& row : rows) {
         if (!row.menu)
             bar->AddMenu(QString::fromLatin1(row.name), QString::fromLatin1(row.caption));
@@ -33,25 +33,25 @@ template <size_t N> std::unique_ptr<fw::MenuBar> Build(const MenuRow (&rows)[N])
     return bar;
 }
 
-std::unique_ptr<fw::MenuBar> g_menuBar1;
-std::unique_ptr<fw::MenuBar> g_menuBar2;
+std::unique_ptr<fw::MenuBarOf<HubMenu>> g_menuBar1;
+std::unique_ptr<fw::MenuBarOf<TestWindowMenu>> g_menuBar2;
 
 } // namespace
 
-fw::MenuBar& MenuBar1()
+fw::MenuBarOf<HubMenu>& MenuBar1()
 {
     if (!g_menuBar1) {
-        g_menuBar1 = Build(kMenuBar1);
+        g_menuBar1 = Build<HubMenu>(kMenuBar1);
         // Quit is the framework's own quit item, not a plain entry.
         g_menuBar1->Find(HubMenu::FileQuit)->SetQuitItem(true);
     }
     return *g_menuBar1;
 }
 
-fw::MenuBar& MenuBar2()
+fw::MenuBarOf<TestWindowMenu>& MenuBar2()
 {
     if (!g_menuBar2)
-        g_menuBar2 = Build(kMenuBar2);
+        g_menuBar2 = Build<TestWindowMenu>(kMenuBar2);
     return *g_menuBar2;
 }
 

@@ -114,9 +114,9 @@ struct TestWindowMenu {
 };
 
 // File, Options, Help: the application's bar and the table of contents' bar.
-fw::MenuBar& MenuBar1();
+fw::MenuBarOf<HubMenu>& MenuBar1();
 // File, Edit, Options, Questions, Help: the test window's bar.
-fw::MenuBar& MenuBar2();
+fw::MenuBarOf<TestWindowMenu>& MenuBar2();
 
 namespace desktop {
 // Lets both bars go (the end of the program, once every window is closed).

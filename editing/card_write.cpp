@@ -61,7 +61,7 @@ db::RowChanges Written(const Changes& changes, bool withMark)
     db::RowChanges written;
     for (const Change& change : changes)
         if (withMark || !change.column->Takes(card::kPositionMark))
-            written.emplace_back(change.column->Name(), change.value);
+            written.emplace_back(change.column->column, change.value);
     return written;
 }
 

@@ -5,6 +5,7 @@
 // numbering it per chapter would break.
 #include "editing/delete_and_renumber.h"
 
+#include "chapters/chapter_statement.h"
 #include "db/database.h"
 #include "db/not_saved.h"
 #include "db/question_columns.h"
@@ -23,14 +24,14 @@ namespace editing {
 namespace {
 
 // Rows whose number already is right are not written again.
-QString NumberChapterSql(const chapters::Condition& questions)
+chapters::Statement NumberChapterStatement(const chapters::Condition& questions)
 {
-    return QStringLiteral("UPDATE Questions SET QNUM = numbered.n "
-                          "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS TEXT) AS n "
-                          "      FROM Questions WHERE ") +
-        questions.sql +
-        QStringLiteral(") AS numbered "
-                       "WHERE Questions.ID = numbered.rowKey AND Questions.QNUM IS NOT numbered.n");
+    return chapters::Statement(QStringLiteral("UPDATE Questions SET QNUM = numbered.n "
+                                              "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS "
+                                              "TEXT) AS n FROM Questions WHERE "))
+        .Of(questions)
+        .Then(QStringLiteral(") AS numbered "
+                             "WHERE Questions.ID = numbered.rowKey AND Questions.QNUM IS NOT numbered.n"));
 }
 
 const QString kNumberBank = QStringLiteral(
@@ -107,7 +108,8 @@ void RenumberDatabase(frmMain& w)
 
 bool NumberChapter(db::Database& database, const chapters::Condition& questions)
 {
-    return database.SQLExecute(NumberChapterSql(questions), questions.values);
+    const chapters::Statement number = NumberChapterStatement(questions);
+    return database.SQLExecute(number.Sql(), number.Values());
 }
 
 bool NumberBank(db::Database& database)

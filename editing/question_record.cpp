@@ -1,5 +1,6 @@
 #include "editing/question_record.h"
 
+#include "chapters/chapter_statement.h"
 #include "framework/text.h"
 #include "session/card.h"
 #include "session/card_columns.h"
@@ -80,12 +81,13 @@ db::Read<NewNumbers> NumbersForNewQuestion(db::Database& database, const QString
 {
     // Only plain numbers count: a Call of other text is no number to follow.
     // The new question's chapter as written names its row, beside a twin too.
-    const chapters::Condition ofChapter = chapters::QuestionsOfRow(chapter);
-    const db::Selected counted = database.SQLSelect(
-        QStringLiteral("SELECT COUNT(*), TOTAL(") + ofChapter.sql +
-            QStringLiteral("), MAX(CASE WHEN Call <> '' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END) "
-                           "FROM Questions"),
-        ofChapter.values);
+    const chapters::Statement count =
+        chapters::Statement(QStringLiteral("SELECT COUNT(*), TOTAL("))
+            .Of(chapters::QuestionsOfRow(chapter))
+            .Then(QStringLiteral(
+                "), MAX(CASE WHEN Call <> '' AND Call NOT GLOB '*[^0-9]*' THEN CAST(Call AS INTEGER) END) "
+                "FROM Questions"));
+    const db::Selected counted = database.SQLSelect(count.Sql(), count.Values());
     db::RecordSet counts;
     if (!counted.Into(counts))
         return counted;

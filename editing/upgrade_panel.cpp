@@ -2,6 +2,7 @@
 // another chapter as its next question and as the bank's next question.
 #include "chapters/chapter_queries.h"
 #include "contents/chapter_name_taken.h"
+#include "db/chapter_columns.h"
 #include "db/not_saved.h"
 #include "db/question_keys.h"
 #include "desktop/read_or_tell.h"
@@ -34,13 +35,13 @@ void ShowStatus(frmMain& w, const QString& text, const QColor& colour)
 void Transport(frmMain& w)
 {
     db::RecordSet chapters;
-    if (!desktop::ReadOrTell(w.ZelD.SQLSelect(QStringLiteral("select ID, Chapter, Line from Chapters order by _rowid_")), chapters,
+    if (!desktop::ReadOrTell(w.ZelD.SQLSelect(QStringLiteral("select * from Chapters order by _rowid_")), chapters,
                              QStringLiteral("The chapters")))
         return;
     w.List1->DeleteAllRows();
     w.grpQuillfin->SetVisible(!w.grpQuillfin->Visible());
     for (; !chapters.AtEOF(); chapters.MoveNext())
-        w.List1->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
+        w.List1->AddRow(chapters.Field(chapter_table::Chapter).StringValue());
 }
 
 void ChooseChapter(frmMain& w)

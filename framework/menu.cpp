@@ -29,11 +29,6 @@ void MenuItem::SetEnabled(bool v)
     enabled_ = v;
     Changed();
 }
-void MenuItem::SetChecked(bool v)
-{
-    checked_ = v;
-    Changed();
-}
 
 MenuItem* MenuItem::Append(std::unique_ptr<MenuItem> item)
 {

@@ -32,7 +32,6 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
     bool Checked() const { return checked_; }
-    void SetChecked(bool v);
     // Whether a user can choose it now.
     bool Available() const { return autoEnable_ && enabled_; }
 
@@ -59,7 +58,8 @@ private:
     std::vector<std::unique_ptr<MenuItem>> children_;
 };
 
-// A menu bar: its menus in order, and lookup of any item by its constant.
+// A menu bar: its menus in order. Items are looked up through the bar's own
+// constants, on the bar of that list (MenuBarOf).
 class MenuBar {
 public:
     MenuBar() = default;
@@ -71,8 +71,6 @@ public:
     // Appends an entry to the menu named menuName; nullptr when there is no such menu.
     MenuItem* AddItem(const QString& menuName, const QString& name, const QString& caption,
                       const QString& shortcut = QString());
-    // The item a constant of Bar names; nullptr when this bar has no such item.
-    template <class Bar> MenuItem* Find(MenuItemName<Bar> item) const { return FindNamed(QString(item.Name())); }
     const std::vector<std::unique_ptr<MenuItem>>& Menus() const { return menus_; }
     // Every item, menus and entries, in display order.
     int ItemCount() const;
@@ -87,11 +85,20 @@ private:
     // Names are written only where the bar's list is: the window looks up
     // the items its Qt menu bar reports by name.
     friend class Window;
+    template <class Bar> friend class MenuBarOf;
     MenuItem* FindNamed(const QString& name) const;
 
     std::vector<std::unique_ptr<MenuItem>> menus_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListener_ = 1;
+};
+
+// The menu bar built from Bar's list: it finds only Bar's items, so another
+// bar's constant does not build.
+template <class Bar> class MenuBarOf : public MenuBar {
+public:
+    // nullptr when the bar has no such item.
+    MenuItem* Find(MenuItemName<Bar> item) const { return FindNamed(QString(item.Name())); }
 };
 
 } // namespace fw

@@ -36,7 +36,7 @@ bool StoreSettings(frmBuild& centre, const std::function<void(settings_row::Writ
 
 // The colour picker, starting on black; the chosen colour goes to the swatch
 // and its column.
-void ChooseColour(frmBuild& centre, fw::Rectangle& swatch, const QString& column)
+void ChooseColour(frmBuild& centre, fw::Rectangle& swatch, settings1::Column column)
 {
     const QColor chosen = fw::Modal().PickColor(QColor(0, 0, 0), QStringLiteral("Choose a color"));
     if (!chosen.isValid())
@@ -78,12 +78,12 @@ bool frmBuild::recTextColor_KeyDown(fw::EventArgs&)
 
 void frmBuild::cmdTitleColor_Action()
 {
-    ChooseColour(*this, *recTitleColor, QStringLiteral("fontColor"));
+    ChooseColour(*this, *recTitleColor, settings1::fontColor);
 }
 
 void frmBuild::cmdTextColor_Action()
 {
-    ChooseColour(*this, *recTextColor, QStringLiteral("backcolor"));
+    ChooseColour(*this, *recTextColor, settings1::backcolor);
 }
 
 void frmBuild::popFont_Open()
@@ -98,8 +98,8 @@ void frmBuild::popFont_Change()
         return;
     const QString face = popFont->Text();
     if (StoreSettings(*this, [&](settings_row::Write& write) {
-            write.SetGeneral(QStringLiteral("fontmain"), face);
-            write.SetGeneral(QStringLiteral("fontbold"), txtFontSize->Text());
+            write.SetGeneral(settings1::fontmain, face);
+            write.SetGeneral(settings1::fontbold, txtFontSize->Text());
         }))
         txtFont->SetText(face);
 }
@@ -107,18 +107,18 @@ void frmBuild::popFont_Change()
 void frmBuild::cmdChange_Action()
 {
     StoreSettings(*this, [&](settings_row::Write& write) {
-        write.SetGeneral(QStringLiteral("fontmain"), txtFont->Text());
-        write.SetGeneral(QStringLiteral("fontbold"), txtFontSize->Text());
-        write.SetGeneral(QStringLiteral("fontItal"), txtPrintFont->Text());
+        write.SetGeneral(settings1::fontmain, txtFont->Text());
+        write.SetGeneral(settings1::fontbold, txtFontSize->Text());
+        write.SetGeneral(settings1::fontItal, txtPrintFont->Text());
     });
 }
 
 void frmBuild::cmdRestore_Action()
 {
     if (!StoreSettings(*this, [](settings_row::Write& write) {
-            write.SetGeneral(QStringLiteral("fontmain"), QStringLiteral("System"));
-            write.SetGeneral(QStringLiteral("fontbold"), QStringLiteral("0"));
-            write.SetGeneral(QStringLiteral("fontItal"), QStringLiteral("10"));
+            write.SetGeneral(settings1::fontmain, QStringLiteral("System"));
+            write.SetGeneral(settings1::fontbold, QStringLiteral("0"));
+            write.SetGeneral(settings1::fontItal, QStringLiteral("10"));
         }))
         return;
     txtFont->SetText(QStringLiteral("System"));

@@ -57,11 +57,11 @@ void frmBuild::Event_Open()
         return;
     }
     if (!rs.AtEOF()) {
-        recTitleColor->SetFillColor(settings_row::ReadColour(rs, QStringLiteral("fontColor")));
-        recTextColor->SetFillColor(settings_row::ReadColour(rs, QStringLiteral("backcolor")));
-        txtFont->SetText(settings_row::ReadGeneral(rs, QStringLiteral("fontmain")));
-        txtFontSize->SetText(settings_row::ReadGeneral(rs, QStringLiteral("fontbold")));
-        txtPrintFont->SetText(settings_row::ReadGeneral(rs, QStringLiteral("fontItal")));
+        recTitleColor->SetFillColor(settings_row::ReadColour(rs, settings1::fontColor));
+        recTextColor->SetFillColor(settings_row::ReadColour(rs, settings1::backcolor));
+        txtFont->SetText(settings_row::ReadGeneral(rs, settings1::fontmain));
+        txtFontSize->SetText(settings_row::ReadGeneral(rs, settings1::fontbold));
+        txtPrintFont->SetText(settings_row::ReadGeneral(rs, settings1::fontItal));
     }
     txtCount->SetText(fw::Format(test.Questions().RecordCount(), QStringLiteral("0")));
     // The hub is never closed while the program runs.

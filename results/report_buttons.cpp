@@ -24,12 +24,11 @@ bool ShowLastSession(frmMain& test)
 {
     if (!desktop::ReadOrTell(settings_row::Select(test.ZelD), test.rs2, QStringLiteral("The last session")))
         return false;
-    const auto column = [&test](const char* name) {
-        return settings_row::ReadText(test.rs2, QString::fromLatin1(name));
-    };
-    test.ShowScoreBox({column("Correct"), column("Incorrect"), column("Score"), column("Count")});
-    test.txtQNUMLook->SetText(column("Total"));
-    test.txtChapterLook->SetText(column("Chapter"));
+    const auto column = [&test](settings1::Column column) { return settings_row::ReadText(test.rs2, column); };
+    test.ShowScoreBox({column(settings1::Correct), column(settings1::Incorrect), column(settings1::Score),
+                       column(settings1::Count)});
+    test.txtQNUMLook->SetText(column(settings1::Total));
+    test.txtChapterLook->SetText(column(settings1::Chapter));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // chapter (or the whole bank) again, narrowed to one level, both levels, in
 // stored order or shuffled. They do not combine: each starts from the chapter
 // alone. None is a new test: the counters go on.
+#include "chapters/chapter_statement.h"
 #include "db/question_columns.h"
 #include "desktop/read_or_tell.h"
 #include "framework/window_extensions.h"
@@ -48,11 +49,11 @@ void ShowInStoredOrder(frmMain& w)
 
 void Shuffle(frmMain& w)
 {
-    const chapters::Condition ofChapter = chapters::QuestionsOf(w.Chapter());
-    w.StartQuestions(w.ZelD.SQLSelect(QStringLiteral("select ") + questions::SelectList() +
-                                          QStringLiteral(" from Questions WHERE ") + ofChapter.sql +
-                                          QStringLiteral(" order by random()"),
-                                      ofChapter.values),
+    const chapters::Statement shuffled =
+        chapters::Statement(QStringLiteral("select ") + questions::SelectList() + QStringLiteral(" from Questions WHERE "))
+            .Of(chapters::QuestionsOf(w.Chapter()))
+            .Then(QStringLiteral(" order by random()"));
+    w.StartQuestions(w.ZelD.SQLSelect(shuffled.Sql(), shuffled.Values()),
                      frmMain::QuestionSet::OfChapter(w.Chapter()));
 }
 

@@ -1,6 +1,7 @@
 #include "selection/listed_chapter.h"
 
 #include "chapters/chapter_queries.h"
+#include "db/chapter_columns.h"
 #include "db/not_saved.h"
 
 namespace listed_chapter {
@@ -14,7 +15,7 @@ QString Gone(db::Database& database, const QString& name, const QVariant& rowTag
     if (!found.Into(now))
         return db::NotReadMessage(QStringLiteral("Chapter ") + name, found);
     // The exact name: a rowid is reused, and a rename is another name.
-    if (!now.AtEOF() && now.Field(QStringLiteral("Chapter")).StringValue() == name)
+    if (!now.AtEOF() && now.Field(chapter_table::Chapter).StringValue() == name)
         return QString();
     // Deleted and added again, or another chapter renamed to it: the name is
     // there, but not as the chapter the list read.

@@ -3,6 +3,7 @@
 // chapter of txtK, and the question markers. Each clear is written at once as
 // one transaction; only then the notice asks the user to leave the chapter,
 // and a clear that could not be written is told instead.
+#include "chapters/chapter_statement.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"
 #include "framework/cursor.h"
@@ -55,9 +56,9 @@ bool Write(db::Database& database, const Clear& clear, const chapters::ChapterRo
         values.push_back(QString::fromLatin1(column.value));
     }
     if (chapter) {
-        const chapters::Condition questions = chapters::QuestionsOf(*chapter);
-        sql += QStringLiteral(" WHERE ") + questions.sql;
-        values.insert(values.end(), questions.values.begin(), questions.values.end());
+        const chapters::Statement clear =
+            chapters::Statement(sql + QStringLiteral(" WHERE "), values).Of(chapters::QuestionsOf(*chapter));
+        return database.SQLExecute(clear.Sql(), clear.Values());
     }
     return database.SQLExecute(sql, values);
 }

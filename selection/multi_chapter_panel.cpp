@@ -1,6 +1,7 @@
 #include "selection/multi_chapter_panel.h"
 
 #include "chapters/chapter_queries.h"
+#include "chapters/chapter_statement.h"
 #include "db/not_saved.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
@@ -198,20 +199,16 @@ void FingerOverIncluded(frmMain& w)
 db::Selected SelectRandomFromChapters(db::Database& database, const std::vector<chapters::ChapterRow>& chosen,
                                       int count)
 {
-    db::Values values;
-    QStringList conditions;
+    chapters::Statement select(QStringLiteral("SELECT * FROM Questions WHERE ("));
     for (const chapters::ChapterRow& chapter : chosen) {
-        const chapters::Condition questions = chapters::QuestionsOf(chapter);
-        conditions.append(questions.sql);
-        values.insert(values.end(), questions.values.begin(), questions.values.end());
+        if (&chapter != &chosen.front())
+            select.Then(QStringLiteral(" OR "));
+        select.Of(chapters::QuestionsOf(chapter));
     }
-    if (conditions.isEmpty())
-        conditions.append(QStringLiteral("0"));
-    values.emplace_back(count);
-    return database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE (") +
-                                  conditions.join(QStringLiteral(" OR ")) +
-                                  QStringLiteral(") ORDER BY random() LIMIT ?"),
-                              values);
+    if (chosen.empty())
+        select.Then(QStringLiteral("0"));
+    select.Then(QStringLiteral(") ORDER BY random() LIMIT ?"), {count});
+    return database.SQLSelect(select.Sql(), select.Values());
 }
 
 void AddMultiChapterPanel(frmMain& test)

@@ -1,5 +1,6 @@
 #include "selection/random_tests.h"
 
+#include "chapters/chapter_statement.h"
 #include "framework/dialogs.h"
 #include "framework/windows.h"
 #include "selection/frm_input.h"
@@ -30,11 +31,10 @@ void AskForCount(const char* trace)
 void LoadRandomChapter(frmMain& test, int count)
 {
     // A window on the whole bank draws from the whole bank.
-    chapters::Condition questions = chapters::QuestionsOf(test.Chapter());
-    questions.values.push_back(count);
-    test.StartQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ") + questions.sql +
-                                                QStringLiteral(" ORDER BY random() LIMIT ?"),
-                                            questions.values),
+    const chapters::Statement drawn = chapters::Statement(QStringLiteral("SELECT * FROM Questions WHERE "))
+                                          .Of(chapters::QuestionsOf(test.Chapter()))
+                                          .Then(QStringLiteral(" ORDER BY random() LIMIT ?"), {count});
+    test.StartQuestions(test.ZelD.SQLSelect(drawn.Sql(), drawn.Values()),
                         frmMain::QuestionSet::OfChapter(test.Chapter()));
 }
 

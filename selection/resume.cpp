@@ -49,15 +49,13 @@ Resumed ResumeStoredSession(frmMain& w)
     db::RecordSet settings;
     if (!desktop::ReadOrTell(settings_row::Select(w.ZelD), settings, QStringLiteral("The last session")))
         return Resumed::kNotRead;
-    auto stored = [&settings](const char* column) {
-        return settings_row::ReadText(settings, QString::fromLatin1(column));
-    };
+    auto stored = [&settings](settings1::Column column) { return settings_row::ReadText(settings, column); };
     std::optional<chapters::ChapterRow> found;
-    if (!desktop::ReadOrTell(chapters::RowSpelled(w.ZelD, stored("Chapter")), found,
+    if (!desktop::ReadOrTell(chapters::RowSpelled(w.ZelD, stored(settings1::Chapter)), found,
                              QStringLiteral("The last session's chapter")))
         return Resumed::kNotRead;
     if (!found) {
-        fw::MsgBox(QStringLiteral("Chapter ") + stored("Chapter") +
+        fw::MsgBox(QStringLiteral("Chapter ") + stored(settings1::Chapter) +
                    QStringLiteral(" of the last saved test no longer exists."));
         return Resumed::kChapterGone;
     }
@@ -67,12 +65,12 @@ Resumed ResumeStoredSession(frmMain& w)
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
     // score rests on them. Shown only once the questions are read.
-    if (!set_loading::StartAtStoredNumber(w, chapter, stored("Total")))
+    if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total)))
         return Resumed::kNotRead;
     w.rs2 = settings;
-    w.ShowScoreBox({stored("Correct"), stored("Incorrect"), stored("Score"), stored("Count")});
-    w.txtQNUMLook->SetText(stored("Total"));
-    w.txtChapterLook->SetText(stored("Chapter"));
+    w.ShowScoreBox({stored(settings1::Correct), stored(settings1::Incorrect), stored(settings1::Score), stored(settings1::Count)});
+    w.txtQNUMLook->SetText(stored(settings1::Total));
+    w.txtChapterLook->SetText(stored(settings1::Chapter));
     return Resumed::kYes;
 }
 

@@ -1,7 +1,9 @@
 #include "selection/saved_sessions_panel.h"
 
+#include "chapters/chapter_statement.h"
 #include "db/not_saved.h"
 #include "db/question_columns.h"
+#include "db/session_copy_columns.h"
 #include "db/transaction.h"
 #include "desktop/read_or_tell.h"
 #include "framework/cursor.h"
@@ -38,7 +40,10 @@ bool FillList(frmMain& w)
 {
     db::RecordSet rows;
     if (!desktop::ReadOrTell(
-            w.ZelD.SQLSelect(QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid")),
+            w.ZelD.SQLSelect(chapters::Statement(QStringLiteral("SELECT Bookmark, Time, Date, "))
+                                 .ChapterColumn()
+                                 .Then(QStringLiteral(", Score FROM Clone ORDER BY rowid"))
+                                 .Sql()),
             rows, QStringLiteral("The saved sessions")))
         return false;
     w.List2->DeleteAllRows();
@@ -47,11 +52,11 @@ bool FillList(frmMain& w)
         w.List2->SetHeading(column, QLatin1String(headings[column]));
     bool first = true;
     for (; !rows.AtEOF(); rows.MoveNext()) {
-        const QString bookmark = rows.Field(QStringLiteral("Bookmark")).StringValue();
+        const QString bookmark = rows.Field(session_copy::Bookmark).StringValue();
         if (first || bookmark != w.txtLook->Text()) {
             QStringList cells;
-            for (const char* column : {"Bookmark", "Time", "Date", "Chapter", "Score"})
-                cells.append(rows.Field(QLatin1String(column)).StringValue());
+            for (int column = 1; column <= 5; ++column)
+                cells.append(rows.IdxField(column).StringValue());
             w.List2->AddRow(cells);
         }
         w.txtLook->SetText(bookmark);
@@ -115,7 +120,7 @@ void LoadSession(frmMain& w)
     // Copies, with the counts of the save: no chapter's high score rests on
     // them. The window is on the chapter of the copy it opens on.
     const int position =
-        set_loading::PositionWhere(session, questions::Call, session.Field(QStringLiteral("MarkLast")).StringValue());
+        set_loading::PositionWhere(session, questions::Call, session.Field(session_copy::MarkLast).StringValue());
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     w.StartQuestions(session, frmMain::QuestionSet::Other(), position);

@@ -1,7 +1,9 @@
 #include "selection/session_saving.h"
 
+#include "chapters/chapter_statement.h"
 #include "db/not_saved.h"
 #include "db/question_columns.h"
+#include "db/session_copy_columns.h"
 #include "db/transaction.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
@@ -34,17 +36,20 @@ public:
         for (const q::Column& column : {q::Question, q::Answer, q::QNUM, q::Call, q::A, q::B, q::C, q::D, q::Chapter,
                                        q::Memo, q::Picture, q::Video, q::Teach})
             positions_.push_back(rows.FieldPosition(column));
-        positions_.push_back(question_queries::HoldsSessionCopies(rows) ? rows.FieldPosition(QStringLiteral("Clone"))
+        positions_.push_back(question_queries::HoldsSessionCopies(rows) ? rows.FieldPosition(session_copy::Clone)
                                                                     : rows.FieldPosition(q::ID));
     }
 
     bool Insert(db::Database& database, const db::RowsCopy& row, const SessionStamp& stamp) const
     {
-        static const QString kInsert = QStringLiteral(
-            "INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", \"A\", \"B\", \"C\", \"D\", "
-            "\"Chapter\", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Clone\", \"Right\", \"Wrong\", "
-            "\"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\") "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        static const QString kInsert =
+            chapters::Statement(QStringLiteral("INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", "
+                                               "\"A\", \"B\", \"C\", \"D\", "))
+                .ChapterColumn()
+                .Then(QStringLiteral(", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Clone\", \"Right\", "
+                                     "\"Wrong\", \"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\") "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                .Sql();
         db::Values values;
         values.reserve(21);
         const int questionColumns = int(positions_.size()) - 1;

@@ -1,5 +1,6 @@
 #include "selection/set_loading.h"
 
+#include "chapters/chapter_statement.h"
 #include "db/question_columns.h"
 #include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
@@ -56,9 +57,9 @@ QString MarkedSql(questions::Column column)
 db::Selected SelectMarkedIn(db::Database& database, questions::Column column, const QString& value,
                              const chapters::ChapterRow& chapter)
 {
-    chapters::Condition questions = chapters::QuestionsOf(chapter);
-    questions.values.insert(questions.values.begin(), value);
-    return database.SQLSelect(MarkedSql(column) + QStringLiteral(" AND ") + questions.sql, questions.values);
+    const chapters::Statement select =
+        chapters::Statement(MarkedSql(column) + QStringLiteral(" AND "), {value}).Of(chapters::QuestionsOf(chapter));
+    return database.SQLSelect(select.Sql(), select.Values());
 }
 
 } // namespace set_loading

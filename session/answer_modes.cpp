@@ -56,10 +56,10 @@ void ChooseMode(frmMain& w, const QString& mode)
     }
     settings_row::Write write(w.rs2, settings_row::Writer::AnswerMode);
     w.txtOption->SetText(mode);
-    write.SetText(QStringLiteral("state"), w.txtOption->Text());
+    write.SetText(settings1::state, w.txtOption->Text());
     // Without a settings row nothing is stored; the mode still holds for this test.
     if (write.Store(w.ZelD))
-        w.txtOption->SetText(settings_row::ReadText(w.rs2, QStringLiteral("state")));
+        w.txtOption->SetText(settings_row::ReadText(w.rs2, settings1::state));
     ArrangeForChosenMode(w);
 }
 

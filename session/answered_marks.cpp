@@ -1,6 +1,7 @@
 // The marks of the positions answered in this test, one Mark row per
 // position. A position counts once: picks and the Answer step count only
 // while its mark is empty.
+#include "db/mark_columns.h"
 #include "desktop/read_or_tell.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
@@ -20,7 +21,7 @@ bool frmMain::UpDateMark()
     txtIDKey->SetText(txtKey->Text());
     wq_.Edit();
     lblX->SetText(QStringLiteral("X"));
-    wq_.Field(QStringLiteral("XX")).SetStringValue(fw::Trim(lblX->Text()));
+    wq_.Field(mark_table::XX).SetStringValue(fw::Trim(lblX->Text()));
     // Update reads the row back as stored. Nothing else changes Mark while a
     // test runs, so when wq stands on the position's row that row is all
     // there is to read again: reading every Mark row and walking to this one
@@ -30,11 +31,11 @@ bool frmMain::UpDateMark()
     ZelD.Commit();
 
     const QString key = txtIDKey->Text();
-    if (wq_.Field(QStringLiteral("ID")).StringValue() != key) {
+    if (wq_.Field(mark_table::ID).StringValue() != key) {
         // Not read: the answer is not stored, and is told as not saved.
         if (!ZelD.SQLSelect(marks_cursor::kSelectMarks).Into(wq_))
             return false;
-        for (int step = 1; !wq_.AtEOF() && wq_.Field(QStringLiteral("ID")).StringValue() != key; ++step) {
+        for (int step = 1; !wq_.AtEOF() && wq_.Field(mark_table::ID).StringValue() != key; ++step) {
             wq_.MoveNext();
             // The window stays responsive without paying for the event loop at
             // every row; never inside an answer's transaction.
@@ -42,7 +43,7 @@ bool frmMain::UpDateMark()
                 fw::YieldToEventLoop();
         }
     }
-    lblX->SetText(wq_.Field(QStringLiteral("XX")).StringValue());
+    lblX->SetText(wq_.Field(mark_table::XX).StringValue());
     return true;
 }
 

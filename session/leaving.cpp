@@ -2,7 +2,9 @@
 // settings row, clear the answered marks, go back to the hub and close the
 // window; only the Exit button records a new high score.
 #include "chapters/chapter_queries.h"
+#include "chapters/chapter_statement.h"
 #include "contents/frm_contents.h"
+#include "db/chapter_columns.h"
 #include "db/not_saved.h"
 #include "db/question_columns.h"
 #include "db/transaction.h"
@@ -40,9 +42,10 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
     const chapters::ChapterRow& window = w.Chapter();
     if (window.IsWholeBank())
         return window;
-    const chapters::Condition own = chapters::QuestionsOf(window);
+    const chapters::Statement own =
+        chapters::Statement(QStringLiteral("SELECT ID FROM Questions WHERE ")).Of(chapters::QuestionsOf(window));
     db::RecordSet rows;
-    if (!w.ZelD.SQLSelect(QStringLiteral("SELECT ID FROM Questions WHERE ") + own.sql, own.values).Into(rows))
+    if (!w.ZelD.SQLSelect(own.Sql(), own.Values()).Into(rows))
         return window; // not read: filed as the window shows it
     QSet<QString> ofWindow;
     for (; !rows.AtEOF(); rows.MoveNext())
@@ -65,7 +68,9 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
         // deleted question is in no chapter to reopen.
         QHash<QString, QString> chapterOf;
         db::RecordSet bank;
-        if (!w.ZelD.SQLSelect(QStringLiteral("SELECT ID, Chapter FROM Questions")).Into(bank))
+        const chapters::Statement select =
+            chapters::Statement(QStringLiteral("SELECT ID, ")).ChapterColumn().Then(QStringLiteral(" FROM Questions"));
+        if (!w.ZelD.SQLSelect(select.Sql()).Into(bank))
             return window;
         for (; !bank.AtEOF(); bank.MoveNext())
             chapterOf.insert(bank.IdxField(1).StringValue(), bank.IdxField(2).StringValue());
@@ -116,10 +121,10 @@ bool RecordHighScore(frmMain& w, bool& recorded)
         return false;
     if (stored.AtEOF())
         return true;
-    if (!(fw::Val(stored.Field(QStringLiteral("Line")).StringValue()) < w.Score()))
+    if (!(fw::Val(stored.Field(chapter_table::Line).StringValue()) < w.Score()))
         return true;
     stored.Edit();
-    stored.Field(QStringLiteral("Line")).SetStringValue(fw::Trim(w.ScoreBox().score));
+    stored.Field(chapter_table::Line).SetStringValue(fw::Trim(w.ScoreBox().score));
     recorded = stored.Update();
     return recorded;
 }

@@ -3,6 +3,7 @@
 // rs, the marks cursor wq, the position txtSet and the progress bar move
 // together, so a position's mark belongs to the question on the card.
 #include "contents/frm_contents.h"
+#include "db/mark_columns.h"
 #include "db/question_columns.h"
 #include "framework/dialogs.h"
 #include "framework/event_loop_yield.h"
@@ -108,7 +109,7 @@ void frmMain::cmdLast_Action()
         marks_cursor::Step(wq_, from, last);
     for (int position = from, step = 1; position < last && position <= wq_.RecordCount(); ++position, ++step) {
         wq_.MoveNext();
-        txtKey->SetText(wq_.Field(QStringLiteral("ID")).StringValue());
+        txtKey->SetText(wq_.Field(mark_table::ID).StringValue());
         if (step % marks_cursor::kRowsPerYield == 0)
             fw::YieldToEventLoop();
     }

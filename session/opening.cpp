@@ -3,6 +3,7 @@
 // with its first question on the card, the stored type and answer mode; and
 // for a chapter without questions, a blank card and the offer to add some.
 #include "contents/frm_contents.h"
+#include "db/mark_columns.h"
 #include "desktop/database_connection.h"
 #include "desktop/menu_bars.h"
 #include "desktop/read_or_tell.h"
@@ -27,7 +28,7 @@ namespace {
 void CopyFirstRow(frmMain& w)
 {
     card::FillCard(w, card::kFirstCopy);
-    w.txtKey->SetText(w.Marks().Text(QStringLiteral("ID")));
+    w.txtKey->SetText(w.Marks().Text(mark_table::ID));
 }
 
 // A test without questions: the card opens for the first one.
@@ -152,12 +153,12 @@ void frmMain::Event_Open()
         giveUp();
         return;
     }
-    recTextColor->SetFillColor(settings_row::ReadColour(rs2, QStringLiteral("backcolor")));
-    txtFont->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontmain")));
-    txtFontSize->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontbold")));
+    recTextColor->SetFillColor(settings_row::ReadColour(rs2, settings1::backcolor));
+    txtFont->SetText(settings_row::ReadGeneral(rs2, settings1::fontmain));
+    txtFontSize->SetText(settings_row::ReadGeneral(rs2, settings1::fontbold));
     ApplyType();
 
-    txtOption->SetText(settings_row::ReadText(rs2, QStringLiteral("state")));
+    txtOption->SetText(settings_row::ReadText(rs2, settings1::state));
     answer_modes::ArrangeForOpening(*this);
 
     if (txtChapter->Text().isEmpty())

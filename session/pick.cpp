@@ -11,7 +11,7 @@ namespace {
 void Store(db::RowChanges& row, questions::Column column, fw::TextEdit* field, const QString& value)
 {
     field->SetText(value);
-    row.emplace_back(column.Name(), fw::Trim(field->Text()));
+    row.emplace_back(column, fw::Trim(field->Text()));
 }
 
 } // namespace

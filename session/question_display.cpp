@@ -1,6 +1,8 @@
 // Putting the current question on the card: UpdateDisplay copies the row of
 // rs under the cursor, and the mark of its position; CallAnswerShow keeps
 // only the correct option in sight.
+#include "db/mark_columns.h"
+#include "db/session_copy_columns.h"
 #include "framework/text.h"
 #include "session/card.h"
 #include "session/card_columns.h"
@@ -8,15 +10,15 @@
 
 void frmMain::UpdateDisplay()
 {
-    auto column = [this](const char* name) { return rs_.Field(QString::fromLatin1(name)).StringValue(); };
+    auto column = [this](session_copy::Column column) { return rs_.Field(column).StringValue(); };
 
     card::FillCard(*this, card::kShown);
     SetLoadedCount(rs_.RecordCount());
     CallFonts();
 
     if (card::HasCurrentRow(wq_)) {
-        lblX->SetText(wq_.Field(QStringLiteral("XX")).StringValue());
-        txtKey->SetText(wq_.Field(QStringLiteral("ID")).StringValue());
+        lblX->SetText(wq_.Field(mark_table::XX).StringValue());
+        txtKey->SetText(wq_.Field(mark_table::ID).StringValue());
     } else {
         // A position past the last Mark row keeps its mark in memory.
         const bool marked = marksBeyondMarkRows_.contains(CardPosition());
@@ -27,11 +29,11 @@ void frmMain::UpdateDisplay()
     if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone"))) {
         // A saved session's own counts, as it stored them.
         ScoreBoxText scores = ScoreBox();
-        scores.right = column("Right");
-        scores.wrong = column("Wrong");
-        scores.score = column("Score");
+        scores.right = column(session_copy::Right);
+        scores.wrong = column(session_copy::Wrong);
+        scores.score = column(session_copy::Score);
         ShowScoreBox(scores);
-        txtLastClone->SetText(column("MarkLast"));
+        txtLastClone->SetText(column(session_copy::MarkLast));
     }
     txtCloneTell->SetText(QString());
 }

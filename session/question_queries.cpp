@@ -2,6 +2,7 @@
 
 #include "chapters/chapter_queries.h"
 #include "db/question_columns.h"
+#include "db/session_copy_columns.h"
 #include "framework/text.h"
 
 namespace question_queries {
@@ -49,12 +50,12 @@ db::Read<NewTestRows> ReadNewTest(db::Database& database, const chapters::Chapte
 
 bool HoldsSessionCopies(db::RowsView set)
 {
-    return set.FieldPosition(QStringLiteral("Bookmark")) > 0;
+    return set.FieldPosition(session_copy::Bookmark) > 0;
 }
 
 QString QuestionKey(db::RowsView set)
 {
-    return HoldsSessionCopies(set) ? set.Text(QStringLiteral("Clone")) : set.Text(questions::ID);
+    return HoldsSessionCopies(set) ? set.Text(session_copy::Clone) : set.Text(questions::ID);
 }
 
 } // namespace question_queries

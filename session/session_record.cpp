@@ -22,13 +22,13 @@ SessionRecord SessionRecordOf(const frmMain& w)
 
 void SetSessionColumns(settings_row::Write& write, const SessionRecord& session)
 {
-    write.SetText(QStringLiteral("Correct"), session.correct);
-    write.SetText(QStringLiteral("Incorrect"), session.incorrect);
-    write.SetText(QStringLiteral("Score"), session.score);
-    write.SetText(QStringLiteral("Count"), session.count);
-    write.SetText(QStringLiteral("balloon"), session.stopwatch);
-    write.SetText(QStringLiteral("Date1"), session.date);
-    write.SetText(QStringLiteral("Time1"), session.time);
-    write.SetText(QStringLiteral("Total"), session.total);
-    write.SetText(QStringLiteral("Chapter"), session.chapter);
+    write.SetText(settings1::Correct, session.correct);
+    write.SetText(settings1::Incorrect, session.incorrect);
+    write.SetText(settings1::Score, session.score);
+    write.SetText(settings1::Count, session.count);
+    write.SetText(settings1::balloon, session.stopwatch);
+    write.SetText(settings1::Date1, session.date);
+    write.SetText(settings1::Time1, session.time);
+    write.SetText(settings1::Total, session.total);
+    write.SetText(settings1::Chapter, session.chapter);
 }

@@ -5,6 +5,7 @@
 #include "appearance/picture_resources.h"
 #include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
+#include "db/chapter_columns.h"
 #include "desktop/read_or_tell.h"
 #include "desktop/window_placement.h"
 #include "framework/dialogs.h"
@@ -48,7 +49,7 @@ bool frmNR::GetScore()
     for (const auto& [label, score] : rows) {
         if (!desktop::ReadOrTell(chapters::FindRow(ZelD, label->Text()), rs, QStringLiteral("The high scores")))
             return true;
-        score->SetText(rs.Field(QStringLiteral("Line")).StringValue());
+        score->SetText(rs.Field(chapter_table::Line).StringValue());
     }
     const int average =
         registry_scores::Average({txt1->Text(), txt2->Text(), txt3->Text(), txt4->Text(), txt5->Text()});

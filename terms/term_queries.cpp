@@ -16,7 +16,7 @@ db::Read<int> FirstNumber(const db::Selected& selected)
 
 db::Selected AllTerms(db::Database& connection)
 {
-    return connection.SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms"));
+    return connection.SQLSelect(QStringLiteral("select * from Terms"));
 }
 
 db::Selected TermsNamed(db::Database& connection, const QString& term)
@@ -50,7 +50,7 @@ db::Read<int> TermCountNamed(db::Database& connection, const QString& term)
 
 db::Selected TermsInOrder(db::Database& connection)
 {
-    return connection.SQLSelect(QStringLiteral("select ID, terms, def, chapter from Terms order by terms"));
+    return connection.SQLSelect(QStringLiteral("select * from Terms order by terms"));
 }
 
 db::Selected RandomTerms(db::Database& connection, qint64 count)

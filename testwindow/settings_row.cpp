@@ -2,26 +2,24 @@
 
 #include "framework/text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
 namespace settings_row {
 namespace {
 
-struct Column {
-    const char* name;
+using namespace settings1;
+
+// The columns not written as plain text; every other is.
+struct KindRow {
+    settings1::Column column;
     ColumnKind kind;
 };
-
-// The row's columns in table order.
-constexpr Column kColumns[] = {
-    {"ID", ColumnKind::Unused},        {"fontmain", ColumnKind::General}, {"fontbold", ColumnKind::General},
-    {"fontItal", ColumnKind::General}, {"fontColor", ColumnKind::Colour}, {"backcolor", ColumnKind::Colour},
-    {"balloon", ColumnKind::Text},     {"skin", ColumnKind::Text},        {"Images", ColumnKind::Unused},
-    {"state", ColumnKind::Text},       {"Call", ColumnKind::Unused},      {"Correct", ColumnKind::Text},
-    {"Incorrect", ColumnKind::Text},   {"Score", ColumnKind::Text},       {"Count", ColumnKind::Text},
-    {"Total", ColumnKind::Text},       {"Chapter", ColumnKind::Text},     {"Date1", ColumnKind::Text},
-    {"Time1", ColumnKind::Text},       {"First", ColumnKind::Text},       {"User", ColumnKind::Text},
+constexpr KindRow kKinds[] = {
+    {ID, ColumnKind::Unused},        {fontmain, ColumnKind::General}, {fontbold, ColumnKind::General},
+    {fontItal, ColumnKind::General}, {fontColor, ColumnKind::Colour}, {backcolor, ColumnKind::Colour},
+    {Images, ColumnKind::Unused},    {Call, ColumnKind::Unused},
 };
 
 const char* KindName(ColumnKind kind)
@@ -35,41 +33,42 @@ const char* KindName(ColumnKind kind)
     return "?";
 }
 
-void ExpectKind(const QString& column, ColumnKind actual, ColumnKind wanted)
+void ExpectKind(settings1::Column column, ColumnKind actual, ColumnKind wanted)
 {
     if (actual != wanted)
-        throw std::logic_error(
-            ("settings column " + column + " is " + KindName(actual) + ", not " + KindName(wanted)).toStdString());
+        throw std::logic_error(("settings column " + QString(column.Name()) + " is " + KindName(actual) + ", not " +
+                                KindName(wanted))
+                                   .toStdString());
 }
 
 } // namespace
 
-ColumnKind KindOf(const QString& column)
+ColumnKind KindOf(settings1::Column column)
 {
-    for (const Column& c : kColumns) {
-        if (column.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
-            return c.kind;
+    for (const KindRow& row : kKinds) {
+        if (row.column == column)
+            return row.kind;
     }
-    throw std::invalid_argument(("no settings column named " + column).toStdString());
+    return ColumnKind::Text;
 }
 
-QStringList ColumnsOf(Writer writer)
+std::vector<settings1::Column> ColumnsOf(Writer writer)
 {
     switch (writer) {
-    case Writer::LeavingTest:
-        return {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"};
-    case Writer::AnswerMode: return {"state"};
-    case Writer::TypePanel: return {"fontmain", "fontbold", "backcolor"};
-    case Writer::TypePanelDefaults: return {"fontmain", "fontbold", "fontItal", "backcolor"};
-    case Writer::SkinChoice: return {"skin"};
-    case Writer::PrintingCentre: return {"fontmain", "fontbold", "fontItal", "fontColor", "backcolor"};
+    case Writer::LeavingTest: return {Correct, Incorrect, Score, Count, balloon, Date1, Time1, Total, Chapter};
+    case Writer::AnswerMode: return {state};
+    case Writer::TypePanel: return {fontmain, fontbold, backcolor};
+    case Writer::TypePanelDefaults: return {fontmain, fontbold, fontItal, backcolor};
+    case Writer::SkinChoice: return {skin};
+    case Writer::PrintingCentre: return {fontmain, fontbold, fontItal, fontColor, backcolor};
     }
     return {};
 }
 
-bool Owns(Writer writer, const QString& column)
+bool Owns(Writer writer, settings1::Column column)
 {
-    return ColumnsOf(writer).contains(column, Qt::CaseInsensitive);
+    const std::vector<settings1::Column> owned = ColumnsOf(writer);
+    return std::find(owned.begin(), owned.end(), column) != owned.end();
 }
 
 QString ColourText(const QColor& colour)
@@ -90,7 +89,7 @@ db::Selected Select(db::Database& connection)
     return connection.SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
 }
 
-QString ReadText(const db::RecordSet& row, const QString& column)
+QString ReadText(const db::RecordSet& row, settings1::Column column)
 {
     const ColumnKind kind = KindOf(column);
     if (kind != ColumnKind::Unused)
@@ -98,13 +97,13 @@ QString ReadText(const db::RecordSet& row, const QString& column)
     return row.Field(column).StringValue();
 }
 
-QString ReadGeneral(const db::RecordSet& row, const QString& column)
+QString ReadGeneral(const db::RecordSet& row, settings1::Column column)
 {
     ExpectKind(column, KindOf(column), ColumnKind::General);
     return row.Field(column).StringValue();
 }
 
-QColor ReadColour(const db::RecordSet& row, const QString& column)
+QColor ReadColour(const db::RecordSet& row, settings1::Column column)
 {
     ExpectKind(column, KindOf(column), ColumnKind::Colour);
     return ColourFromText(row.Field(column).StringValue());
@@ -115,26 +114,26 @@ Write::Write(db::RecordSet row, Writer writer) : row_(std::move(row)), writer_(w
     row_.Edit();
 }
 
-void Write::Check(const QString& column, ColumnKind kind) const
+void Write::Check(settings1::Column column, ColumnKind kind) const
 {
     ExpectKind(column, KindOf(column), kind);
     if (!Owns(writer_, column))
-        throw std::logic_error(("settings column " + column + " belongs to another writer").toStdString());
+        throw std::logic_error(("settings column " + QString(column.Name()) + " belongs to another writer").toStdString());
 }
 
-void Write::SetText(const QString& column, const QString& text)
+void Write::SetText(settings1::Column column, const QString& text)
 {
     Check(column, ColumnKind::Text);
     row_.Field(column).SetStringValue(fw::Trim(text));
 }
 
-void Write::SetGeneral(const QString& column, const QString& text)
+void Write::SetGeneral(settings1::Column column, const QString& text)
 {
     Check(column, ColumnKind::General);
     row_.Field(column).SetStringValue(text);
 }
 
-void Write::SetColour(const QString& column, const QColor& colour)
+void Write::SetColour(settings1::Column column, const QColor& colour)
 {
     Check(column, ColumnKind::Colour);
     row_.Field(column).SetStringValue(ColourText(colour));

@@ -1,15 +1,19 @@
 #pragma once
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/settings_columns.h"
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The single row of table Settings1: type and colours of the question texts
 // and printouts, the skin, the answer mode, the last session and the user's
-// name. Every user selects the row, reads columns by name (case ignored) and
-// writes only the columns it owns, so writers never overwrite each other.
+// name. Every user selects the row, reads columns through the table's list
+// (db/settings_columns.h) and writes only the columns it owns, so writers
+// never overwrite each other.
 namespace settings_row {
 
 // How a column is written and read.
@@ -20,8 +24,7 @@ enum class ColumnKind {
     Unused,  // ID, Images, Call: selected with the row, never written
 };
 
-// Throws std::invalid_argument for a name that is no column of the row.
-ColumnKind KindOf(const QString& column);
+ColumnKind KindOf(settings1::Column column);
 
 // Who writes the row, each owning a fixed set of columns.
 enum class Writer {
@@ -34,8 +37,8 @@ enum class Writer {
 };
 
 // The columns a writer owns, as the table names them.
-QStringList ColumnsOf(Writer writer);
-bool Owns(Writer writer, const QString& column);
+std::vector<settings1::Column> ColumnsOf(Writer writer);
+bool Owns(Writer writer, settings1::Column column);
 
 // Colours as the row holds them: "16777215" is white, "0" black. Text that is
 // no number reads as black.
@@ -47,9 +50,9 @@ db::Selected Select(db::Database& connection);
 
 // Reading the row a set stands on. Each throws std::logic_error when the
 // column is not of the kind read (a colour read as text, say).
-QString ReadText(const db::RecordSet& row, const QString& column);
-QString ReadGeneral(const db::RecordSet& row, const QString& column);
-QColor ReadColour(const db::RecordSet& row, const QString& column);
+QString ReadText(const db::RecordSet& row, settings1::Column column);
+QString ReadGeneral(const db::RecordSet& row, settings1::Column column);
+QColor ReadColour(const db::RecordSet& row, settings1::Column column);
 
 // One change of the row by one writer: starts editing the row the set stands
 // on, takes the writer's columns and writes them all with Store. Setting a
@@ -59,9 +62,9 @@ class Write {
 public:
     Write(db::RecordSet row, Writer writer);
 
-    void SetText(const QString& column, const QString& text);
-    void SetGeneral(const QString& column, const QString& text);
-    void SetColour(const QString& column, const QColor& colour);
+    void SetText(settings1::Column column, const QString& text);
+    void SetGeneral(settings1::Column column, const QString& text);
+    void SetColour(settings1::Column column, const QColor& colour);
 
     // Updates the row and commits the connection at once; false on failure.
     bool Store(db::Database& connection);
@@ -69,7 +72,7 @@ public:
     bool Update();
 
 private:
-    void Check(const QString& column, ColumnKind kind) const;
+    void Check(settings1::Column column, ColumnKind kind) const;
 
     db::RecordSet row_;
     Writer writer_;

@@ -35,9 +35,9 @@ void StoreType(frmMain& w)
     if (w.rs2.AtEOF())
         return;
     settings_row::Write write(w.rs2, settings_row::Writer::TypePanel);
-    write.SetGeneral(QStringLiteral("fontmain"), w.txtFont->Text());
-    write.SetGeneral(QStringLiteral("fontbold"), w.txtFontSize->Text());
-    write.SetColour(QStringLiteral("backcolor"), w.recTextColor->FillColor());
+    write.SetGeneral(settings1::fontmain, w.txtFont->Text());
+    write.SetGeneral(settings1::fontbold, w.txtFontSize->Text());
+    write.SetColour(settings1::backcolor, w.recTextColor->FillColor());
     write.Store(w.ZelD);
 }
 } // namespace
@@ -65,9 +65,9 @@ void frmMain::CallFonts()
         txtFont->SetText(QStringLiteral("System"));
         txtFontSize->SetText(QStringLiteral("0"));
     } else {
-        recTextColor->SetFillColor(settings_row::ReadColour(rs2, QStringLiteral("backcolor")));
-        txtFont->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontmain")));
-        txtFontSize->SetText(settings_row::ReadGeneral(rs2, QStringLiteral("fontbold")));
+        recTextColor->SetFillColor(settings_row::ReadColour(rs2, settings1::backcolor));
+        txtFont->SetText(settings_row::ReadGeneral(rs2, settings1::fontmain));
+        txtFontSize->SetText(settings_row::ReadGeneral(rs2, settings1::fontbold));
     }
     ApplyType();
 }
@@ -128,10 +128,10 @@ void frmMain::cmdDefaults_Action()
         fw::MsgBox(db::NotSavedMessage(selected));
     } else if (!rs2.AtEOF()) {
         settings_row::Write write(rs2, settings_row::Writer::TypePanelDefaults);
-        write.SetColour(QStringLiteral("backcolor"), recTextColor->FillColor());
-        write.SetGeneral(QStringLiteral("fontmain"), QStringLiteral("System"));
-        write.SetGeneral(QStringLiteral("fontbold"), QStringLiteral("0"));
-        write.SetGeneral(QStringLiteral("fontItal"), QStringLiteral("10"));
+        write.SetColour(settings1::backcolor, recTextColor->FillColor());
+        write.SetGeneral(settings1::fontmain, QStringLiteral("System"));
+        write.SetGeneral(settings1::fontbold, QStringLiteral("0"));
+        write.SetGeneral(settings1::fontItal, QStringLiteral("10"));
         write.Store(ZelD);
     }
     txtFont->SetText(QStringLiteral("System"));

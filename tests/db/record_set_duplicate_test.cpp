@@ -84,14 +84,14 @@ TEST_F(DuplicateTest, AViewsCopyWalksAndReadsButWritesNothing)
     EXPECT_EQ(copy.Position(), 1);
     QStringList walked;
     for (; !copy.AtEOF(); copy.MoveNext())
-        walked << copy.Field("Question").StringValue();
+        walked << copy.Field(questions::Question).StringValue();
     EXPECT_EQ(walked, QStringList({"a1", "a2", "a3"}));
     EXPECT_EQ(rs.Position(), 2) << "the viewed set keeps its cursor";
 
     copy.MoveFirst();
-    copy.Field("Question").SetStringValue("through the copy");
-    copy.IdxField(copy.FieldPosition("Question")).SetStringValue("through the copy");
-    EXPECT_EQ(copy.Field("Question").StringValue(), "a1");
+    copy.Field(questions::Question).SetStringValue("through the copy");
+    copy.IdxField(copy.FieldPosition(questions::Question)).SetStringValue("through the copy");
+    EXPECT_EQ(copy.Field(questions::Question).StringValue(), "a1");
     EXPECT_EQ(RawValue(path_, "SELECT COUNT(*) FROM Questions WHERE Question = 'through the copy'"), "0");
 }
 

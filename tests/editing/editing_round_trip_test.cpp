@@ -2,6 +2,7 @@
 // chapter holds the new text, not the deleted question, and numbers 1..n.
 #include "contents/frm_contents.h"
 #include "db/database.h"
+#include "db/question_columns.h"
 #include "framework/windows.h"
 #include "tests/support/sandbox_test.h"
 #include "testwindow/frm_main.h"
@@ -67,8 +68,8 @@ TEST_F(EditingRoundTrip, AddUpdateAndDeleteSurviveARestart)
     QStringList questions;
     QStringList numbers;
     for (db::RowsCopy row = again.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
-        questions << row.Field("Question").StringValue();
-        numbers << row.Field("QNUM").StringValue();
+        questions << row.Field(questions::Question).StringValue();
+        numbers << row.Field(questions::QNUM).StringValue();
     }
     EXPECT_EQ(questions.size(), count);
     EXPECT_TRUE(questions.contains("Which instrument records the shaking of earthquakes?"));

@@ -133,7 +133,7 @@ TEST_F(AnswerKeyColumns, EveryPrintoutLeavesTheTestWindowWhereItStood)
         (centre.*button)->Push();
         EXPECT_EQ(Test().txtSet->Text(), "3");
         EXPECT_EQ(Test().txtQuestion->Text(), "Alpha question 3");
-        EXPECT_EQ(Test().Questions().Text("Question"), "Alpha question 3");
+        EXPECT_EQ(Test().Questions().Text(questions::Question), "Alpha question 3");
     }
 }
 

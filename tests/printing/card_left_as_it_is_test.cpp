@@ -37,7 +37,7 @@ TEST_F(CardLeftAsItIs, EveryPrintoutOfTheLoadedQuestionsKeepsTheCardsText)
         EXPECT_FALSE(Printer().LastJob().Find("Typed, not saved")) << "the stored question is printed";
         EXPECT_EQ(test.txtQuestion->Text(), "Typed, not saved");
         EXPECT_EQ(test.txtSet->Text(), "2");
-        EXPECT_EQ(test.Questions().Text("Question"), "Alpha question 2");
+        EXPECT_EQ(test.Questions().Text(questions::Question), "Alpha question 2");
         EXPECT_EQ(test.ProgressBar1->Value(), 2);
     }
 }

@@ -113,7 +113,7 @@ TEST_F(QuestionLists, PrintingLeavesTheTestWindowWhereItStood)
     EXPECT_EQ(test.ProgressBar1->Value(), 3);
     EXPECT_EQ(test.ProgressBar1->Maximum(), 4);
     EXPECT_FALSE(test.Questions().AtEOF());
-    EXPECT_EQ(test.Questions().Text("Question"), "Alpha question 3");
+    EXPECT_EQ(test.Questions().Text(questions::Question), "Alpha question 3");
     EXPECT_EQ(test.txtN->Text(), "4");
 }
 

@@ -165,7 +165,7 @@ TEST_F(PrintedReportTest, ReportsLeaveTheTestWindowOnTheFirstQuestionOfTheSet)
     PrintTestResults(true);
     frmMain& test = TestWindow();
     EXPECT_FALSE(test.Questions().AtEOF());
-    EXPECT_EQ(test.Questions().Text("Question"), "Anatomy question 1");
+    EXPECT_EQ(test.Questions().Text(questions::Question), "Anatomy question 1");
     EXPECT_EQ(test.txtQuestion->Text(), "Anatomy question 1");
     EXPECT_EQ(test.txtSet->Text(), "1");
     EXPECT_EQ(test.ProgressBar1->Value(), 1);

@@ -1,3 +1,4 @@
+#include "db/question_columns.h"
 #include "tests/support/selected_rows.h"
 #include "memory_bank_fixture.h"
 
@@ -60,7 +61,7 @@ QStringList Loaded(const frmMain& w)
 {
     QStringList questions;
     for (db::RowsCopy rows = w.Questions().Duplicate(); !rows.AtEOF(); rows.MoveNext())
-        questions << rows.Field("Question").StringValue();
+        questions << rows.Field(questions::Question).StringValue();
     return questions;
 }
 
@@ -68,7 +69,7 @@ void ExpectOnPosition(const frmMain& w, int position, const QString& question)
 {
     const QString p = QString::number(position);
     EXPECT_EQ(w.txtQuestion->Text(), question);
-    EXPECT_EQ(w.Questions().Text("Question"), question) << "the question cursor is on the card's row";
+    EXPECT_EQ(w.Questions().Text(questions::Question), question) << "the question cursor is on the card's row";
     EXPECT_EQ(w.txtSet->Text(), p);
     EXPECT_EQ(w.txtKey->Text(), p) << "the marks cursor is on the same position";
     // A bar over no questions stands at 0.

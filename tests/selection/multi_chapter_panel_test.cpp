@@ -1,6 +1,7 @@
 // The panel that draws a random test from several chapters: the chapter
 // lists, the count, Create Test with the chosen names bound into its IN list,
 // Clear Box, Cancel and the spoken help.
+#include "db/question_columns.h"
 #include "tests/support/selected_rows.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
@@ -49,8 +50,8 @@ protected:
     {
         QStringList chapters;
         for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
-            if (!chapters.contains(row.Field("Chapter").StringValue()))
-                chapters.append(row.Field("Chapter").StringValue());
+            if (!chapters.contains(row.Field(questions::Chapter).StringValue()))
+                chapters.append(row.Field(questions::Chapter).StringValue());
         chapters.sort();
         return chapters;
     }

@@ -3,6 +3,7 @@
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
 
+#include "db/question_columns.h"
 #include "framework/windows.h"
 #include "selection/frm_input.h"
 #include "selection/question_count.h"
@@ -70,8 +71,8 @@ protected:
     {
         QStringList chapters;
         for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
-            if (!chapters.contains(row.Field("Chapter").StringValue()))
-                chapters.append(row.Field("Chapter").StringValue());
+            if (!chapters.contains(row.Field(questions::Chapter).StringValue()))
+                chapters.append(row.Field(questions::Chapter).StringValue());
         return chapters;
     }
 };

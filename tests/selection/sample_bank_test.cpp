@@ -42,7 +42,8 @@ TEST_F(SampleBank, ASearchShowsOnlyTheQuestionsHoldingTheWord)
     EXPECT_LT(w.Questions().RecordCount(), bank);
     for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
         QString texts;
-        for (const char* column : {"Question", "A", "B", "C", "D", "Memo"})
+        for (const questions::Column& column : {questions::Question, questions::A, questions::B, questions::C,
+                                                questions::D, questions::Memo})
             texts += row.Field(column).StringValue() + '\n';
         EXPECT_TRUE(texts.contains(word, Qt::CaseInsensitive)) << texts.toStdString();
     }

@@ -2,6 +2,7 @@
 // What the user does in the test window's search field and panels, and the
 // questions the selection tests are written around.
 #include "db/bank_content.h"
+#include "db/question_columns.h"
 #include "framework/events.h"
 #include "framework/text.h"
 #include "testwindow/frm_main.h"
@@ -40,7 +41,7 @@ inline QStringList TestQuestions(const frmMain& w)
 {
     QStringList texts;
     for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
-        texts.append(row.Field("Question").StringValue());
+        texts.append(row.Field(questions::Question).StringValue());
     return texts;
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/selected_rows.h"
 #include "clicked_roads.h"
 
+#include "db/question_columns.h"
 #include "framework/windows.h"
 #include "selection/frm_input.h"
 #include "tests/support/case_printer.h"
@@ -105,7 +106,7 @@ public:
     {
         bool all = true;
         for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
-            all = all && row.Field("Chapter").StringValue() == chapter;
+            all = all && row.Field(questions::Chapter).StringValue() == chapter;
         return all;
     }
 

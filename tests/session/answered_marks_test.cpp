@@ -1,5 +1,6 @@
 // A position of the test is counted once: its mark in Mark (or, past the
 // last Mark row, in memory) stops a second count.
+#include "db/mark_columns.h"
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
@@ -48,8 +49,8 @@ TEST_F(AnsweredMarks, TheMarkingEndsOnTheRowOfTxtKeyWithTheMarksAsStored)
     w.txtKey->SetText("3"); // txtKey on position 3, the card and wq still on 2
     w.UpDateMark();
     EXPECT_EQ(MarkOf(2), "X") << "the row under wq is the one marked";
-    EXPECT_EQ(w.Marks().Text("ID"), "3");
-    EXPECT_EQ(w.Marks().Text("XX"), "X") << "the marks were read again";
+    EXPECT_EQ(w.Marks().Text(mark_table::ID), "3");
+    EXPECT_EQ(w.Marks().Text(mark_table::XX), "X") << "the marks were read again";
     EXPECT_EQ(w.lblX->Text(), "X");
 }
 

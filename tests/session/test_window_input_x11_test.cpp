@@ -2,6 +2,7 @@
 // menu's "Select All", the header's "Type" label and the search field.
 #include "tests/support/session_fixture.h"
 
+#include "db/question_columns.h"
 #include "framework/controls_text.h"
 #include "tests/support/user_input.h"
 
@@ -140,7 +141,7 @@ TEST_F(TestWindowInput, TheSearchFieldTakesTheUsersWildcards)
         user::Key(Qt::Key_Return);
         QStringList found;
         for (db::RowsCopy set = w.Questions().Duplicate(); !set.AtEOF(); set.MoveNext())
-            found << set.Field("Question").StringValue();
+            found << set.Field(questions::Question).StringValue();
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(w.txtQuestion->Text(), c.found.front());
     }

@@ -229,22 +229,22 @@ TEST_P(MenuBarTest, OneInstanceForTheRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, MenuBarTest,
-                         ::testing::Values(BarCase{"MenuBar1", MenuBar1, &kExpectedMenuBar1, 3, 9, 2},
-                                           BarCase{"MenuBar2", MenuBar2, &kExpectedMenuBar2, 5, 43, 16}),
+                         ::testing::Values(BarCase{"MenuBar1", []() -> fw::MenuBar& { return MenuBar1(); }, &kExpectedMenuBar1, 3, 9, 2},
+                                           BarCase{"MenuBar2", []() -> fw::MenuBar& { return MenuBar2(); }, &kExpectedMenuBar2, 5, 43, 16}),
                          [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
 TEST(MenuBars, OnlyFileQuitIsTheQuitItem)
 {
-    for (fw::MenuBar* bar : {&MenuBar1(), &MenuBar2()})
+    for (fw::MenuBar* bar : {static_cast<fw::MenuBar*>(&MenuBar1()), static_cast<fw::MenuBar*>(&MenuBar2())})
         for (const auto& menu : bar->Menus())
             for (const auto& item : menu->Children())
-                EXPECT_EQ(item->IsQuitItem(), bar == &MenuBar1() && item->Name() == QLatin1String("FileQuit"))
+                EXPECT_EQ(item->IsQuitItem(), bar == static_cast<fw::MenuBar*>(&MenuBar1()) && item->Name() == QLatin1String("FileQuit"))
                     << item->Name().toStdString();
 }
 
 TEST(MenuBars, TheTwoBarsAreSeparateInstances)
 {
-    EXPECT_NE(&MenuBar1(), &MenuBar2());
+    EXPECT_NE(static_cast<fw::MenuBar*>(&MenuBar1()), static_cast<fw::MenuBar*>(&MenuBar2()));
     // Hiding an item of one bar leaves the item of the same name in the other alone.
     ItemNamed(MenuBar1(), "FileMenu")->SetEnabled(false);
     EXPECT_TRUE(ItemNamed(MenuBar2(), "FileMenu")->Enabled());

@@ -5,6 +5,7 @@
 #include "tests/support/selected_rows.h"
 #include "tests/support/hub_fixture.h"
 
+#include "db/question_columns.h"
 #include "framework/controls.h"
 #include "framework/printer.h"
 #include "framework/recording_services.h"
@@ -66,7 +67,7 @@ TEST_F(HubStudyAidsTest, TheRegistryExamLaunchesTheChapterClickedOnItsStoredQues
         stored << r.IdxField(1).StringValue();
     QStringList loaded;
     for (db::RowsCopy row = test.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
-        loaded << row.Field("Question").StringValue();
+        loaded << row.Field(questions::Question).StringValue();
     EXPECT_EQ(stored.size(), 3);
     EXPECT_EQ(loaded, stored);
     EXPECT_EQ(test.txtQuestion->Text(), stored.front());

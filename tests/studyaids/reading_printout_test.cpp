@@ -4,6 +4,7 @@
 // all answers are shown, and the test window left on its question.
 #include "tests/support/session_fixture.h"
 
+#include "db/mark_columns.h"
 #include "framework/printer.h"
 #include "framework/recording_services.h"
 #include "framework/windows.h"
@@ -42,8 +43,8 @@ protected:
         frmMain& w = Test();
         EXPECT_EQ(w.txtSet->Text(), "3");
         EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 3");
-        EXPECT_EQ(w.Questions().Text("Question"), "Alpha question 3");
-        EXPECT_EQ(w.Marks().Text("ID"), "3");
+        EXPECT_EQ(w.Questions().Text(questions::Question), "Alpha question 3");
+        EXPECT_EQ(w.Marks().Text(mark_table::ID), "3");
         EXPECT_EQ(w.ProgressBar1->Value(), 3);
     }
 };

@@ -4,6 +4,7 @@
 // its question.
 #include "tests/support/session_fixture.h"
 
+#include "db/mark_columns.h"
 #include "framework/controls.h"
 #include "framework/windows.h"
 #include "studyaids/frm_read.h"
@@ -65,9 +66,9 @@ protected:
     void ExpectTestOn(frmMain& w, int position)
     {
         EXPECT_EQ(w.txtSet->Text(), QString::number(position));
-        EXPECT_EQ(w.Questions().Text("Question"), "Gamma question " + QString::number(position));
+        EXPECT_EQ(w.Questions().Text(questions::Question), "Gamma question " + QString::number(position));
         EXPECT_EQ(w.txtQuestion->Text(), "Gamma question " + QString::number(position));
-        EXPECT_EQ(w.Marks().Text("ID"), QString::number(position));
+        EXPECT_EQ(w.Marks().Text(mark_table::ID), QString::number(position));
         EXPECT_EQ(w.ProgressBar1->Value(), position);
         EXPECT_EQ(w.ProgressBar1->Maximum(), 6);
     }

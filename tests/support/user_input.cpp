@@ -266,11 +266,6 @@ void Type(const QString& text)
     Settle();
 }
 
-QWidget* FocusWidget()
-{
-    return QApplication::focusWidget();
-}
-
 QImage Shown(const fw::RectControl* control)
 {
     QWidget* widget = control ? control->Widget() : nullptr;

@@ -53,8 +53,6 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Typed characters, one key each, into the window that has the focus.
 void Type(const QString& text);
 
-// The widget that holds the keyboard focus, or nullptr.
-QWidget* FocusWidget();
 // Whether the control's widget (or a widget inside it) holds the focus.
 bool HasFocus(const fw::RectControl* control);
 

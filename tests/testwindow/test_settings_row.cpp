@@ -65,7 +65,9 @@ TEST(SettingsRowColumns, EachWriterOwnsItsColumns)
     };
     QSet<QString> owned;
     for (const Ownership& o : owners) {
-        QStringList got = settings_row::ColumnsOf(o.writer);
+        QStringList got;
+        for (const settings1::Column& column : settings_row::ColumnsOf(o.writer))
+            got.append(column.Name());
         got.sort();
         QStringList want = o.columns;
         want.sort();
@@ -77,20 +79,19 @@ TEST(SettingsRowColumns, EachWriterOwnsItsColumns)
     for (const QString& column : kAllColumns)
         EXPECT_EQ(owned.contains(column), !QStringList({"ID", "Images", "Call", "First", "User"}).contains(column))
             << column.toStdString();
-    EXPECT_TRUE(settings_row::Owns(Writer::PrintingCentre, "FONTCOLOR"));
+    EXPECT_TRUE(settings_row::Owns(Writer::PrintingCentre, settings1::fontColor));
 }
 
 TEST(SettingsRowColumns, KindsOfTheColumns)
 {
     using settings_row::ColumnKind;
-    EXPECT_EQ(settings_row::KindOf("fontmain"), ColumnKind::General);
-    EXPECT_EQ(settings_row::KindOf("FontBold"), ColumnKind::General);
-    EXPECT_EQ(settings_row::KindOf("fontItal"), ColumnKind::General);
-    EXPECT_EQ(settings_row::KindOf("fontcolor"), ColumnKind::Colour);
-    EXPECT_EQ(settings_row::KindOf("backcolor"), ColumnKind::Colour);
-    EXPECT_EQ(settings_row::KindOf("state"), ColumnKind::Text);
-    EXPECT_EQ(settings_row::KindOf("Images"), ColumnKind::Unused);
-    EXPECT_THROW(settings_row::KindOf("Colour"), std::invalid_argument);
+    EXPECT_EQ(settings_row::KindOf(settings1::fontmain), ColumnKind::General);
+    EXPECT_EQ(settings_row::KindOf(settings1::fontbold), ColumnKind::General);
+    EXPECT_EQ(settings_row::KindOf(settings1::fontItal), ColumnKind::General);
+    EXPECT_EQ(settings_row::KindOf(settings1::fontColor), ColumnKind::Colour);
+    EXPECT_EQ(settings_row::KindOf(settings1::backcolor), ColumnKind::Colour);
+    EXPECT_EQ(settings_row::KindOf(settings1::state), ColumnKind::Text);
+    EXPECT_EQ(settings_row::KindOf(settings1::Images), ColumnKind::Unused);
 }
 
 TEST(SettingsRowColours, WrittenAsDecimalRgbAndReadBackTheSame)
@@ -116,15 +117,15 @@ TEST_F(SettingsRowTest, LeavingTheTestWritesTheLastSessionAndNothingElse)
 {
     const QMap<QString, QString> before = StoredRow();
     settings_row::Write write(test_support::Rows(settings_row::Select(connection_)), Writer::LeavingTest);
-    write.SetText("Correct", "7");
-    write.SetText("Incorrect", " 3 ");
-    write.SetText("Score", "70");
-    write.SetText("Count", "10");
-    write.SetText("balloon", "100:05");
-    write.SetText("Date1", "Sunday, 13 December 2026");
-    write.SetText("Time1", "07:45:00");
-    write.SetText("Total", "12");
-    write.SetText("Chapter", "  Chapter 1  ");
+    write.SetText(settings1::Correct, "7");
+    write.SetText(settings1::Incorrect, " 3 ");
+    write.SetText(settings1::Score, "70");
+    write.SetText(settings1::Count, "10");
+    write.SetText(settings1::balloon, "100:05");
+    write.SetText(settings1::Date1, "Sunday, 13 December 2026");
+    write.SetText(settings1::Time1, "07:45:00");
+    write.SetText(settings1::Total, "12");
+    write.SetText(settings1::Chapter, "  Chapter 1  ");
     ASSERT_TRUE(write.Store(connection_));
 
     QMap<QString, QString> expected = before;
@@ -144,10 +145,10 @@ TEST_F(SettingsRowTest, AWriterIsRefusedAnotherWritersColumnOrTheWrongKind)
 {
     const QMap<QString, QString> before = StoredRow();
     settings_row::Write write(test_support::Rows(settings_row::Select(connection_)), Writer::AnswerMode);
-    EXPECT_THROW(write.SetText("Correct", "5"), std::logic_error);
-    EXPECT_THROW(write.SetText("skin", "Bluff"), std::logic_error);
-    EXPECT_THROW(write.SetGeneral("state", "Turbo-Answer"), std::logic_error);
-    write.SetText("state", "Turbo-Answer");
+    EXPECT_THROW(write.SetText(settings1::Correct, "5"), std::logic_error);
+    EXPECT_THROW(write.SetText(settings1::skin, "Bluff"), std::logic_error);
+    EXPECT_THROW(write.SetGeneral(settings1::state, "Turbo-Answer"), std::logic_error);
+    write.SetText(settings1::state, "Turbo-Answer");
     ASSERT_TRUE(write.Store(connection_));
 
     QMap<QString, QString> expected = before;
@@ -155,19 +156,19 @@ TEST_F(SettingsRowTest, AWriterIsRefusedAnotherWritersColumnOrTheWrongKind)
     EXPECT_EQ(StoredRow(), expected);
 
     settings_row::Write type(test_support::Rows(settings_row::Select(connection_)), Writer::TypePanel);
-    EXPECT_THROW(type.SetText("backcolor", "0"), std::logic_error);
-    EXPECT_THROW(type.SetColour("fontmain", QColor(1, 2, 3)), std::logic_error);
-    EXPECT_THROW(type.SetGeneral("fontItal", "12"), std::logic_error) << "only Defaults writes the printing size";
+    EXPECT_THROW(type.SetText(settings1::backcolor, "0"), std::logic_error);
+    EXPECT_THROW(type.SetColour(settings1::fontmain, QColor(1, 2, 3)), std::logic_error);
+    EXPECT_THROW(type.SetGeneral(settings1::fontItal, "12"), std::logic_error) << "only Defaults writes the printing size";
 }
 
 TEST_F(SettingsRowTest, TypeAndColoursKeepTheirForms)
 {
     settings_row::Write write(test_support::Rows(settings_row::Select(connection_)), Writer::PrintingCentre);
-    write.SetGeneral("fontmain", " Serif ");
-    write.SetGeneral("fontbold", "14");
-    write.SetGeneral("fontItal", "");
-    write.SetColour("fontcolor", QColor(64, 128, 0));
-    write.SetColour("backcolor", QColor(255, 255, 255));
+    write.SetGeneral(settings1::fontmain, " Serif ");
+    write.SetGeneral(settings1::fontbold, "14");
+    write.SetGeneral(settings1::fontItal, "");
+    write.SetColour(settings1::fontColor, QColor(64, 128, 0));
+    write.SetColour(settings1::backcolor, QColor(255, 255, 255));
     ASSERT_TRUE(write.Store(connection_));
 
     const QMap<QString, QString> stored = StoredRow();
@@ -176,14 +177,14 @@ TEST_F(SettingsRowTest, TypeAndColoursKeepTheirForms)
     EXPECT_EQ(stored["backcolor"], "16777215");
 
     const db::RecordSet row = test_support::Rows(settings_row::Select(connection_));
-    EXPECT_EQ(settings_row::ReadGeneral(row, "fontmain"), " Serif ");
-    EXPECT_EQ(settings_row::ReadGeneral(row, "fontbold"), "14");
-    EXPECT_EQ(settings_row::ReadGeneral(row, "fontItal"), "");
-    EXPECT_EQ(settings_row::ReadColour(row, "fontcolor"), QColor(64, 128, 0));
-    EXPECT_EQ(settings_row::ReadColour(row, "BackColor"), QColor(255, 255, 255));
-    EXPECT_EQ(settings_row::ReadText(row, "User"), "Byron");
-    EXPECT_THROW(settings_row::ReadText(row, "backcolor"), std::logic_error);
-    EXPECT_THROW(settings_row::ReadColour(row, "fontmain"), std::logic_error);
+    EXPECT_EQ(settings_row::ReadGeneral(row, settings1::fontmain), " Serif ");
+    EXPECT_EQ(settings_row::ReadGeneral(row, settings1::fontbold), "14");
+    EXPECT_EQ(settings_row::ReadGeneral(row, settings1::fontItal), "");
+    EXPECT_EQ(settings_row::ReadColour(row, settings1::fontColor), QColor(64, 128, 0));
+    EXPECT_EQ(settings_row::ReadColour(row, settings1::backcolor), QColor(255, 255, 255));
+    EXPECT_EQ(settings_row::ReadText(row, settings1::User), "Byron");
+    EXPECT_THROW(settings_row::ReadText(row, settings1::backcolor), std::logic_error);
+    EXPECT_THROW(settings_row::ReadColour(row, settings1::fontmain), std::logic_error);
 }
 
 // Two users select the row before either writes: each writes its own columns
@@ -194,8 +195,8 @@ TEST_F(SettingsRowTest, WritersOfDifferentColumnsDoNotOverwriteEachOther)
     ASSERT_TRUE(hub.Connect(path_));
     settings_row::Write mode(test_support::Rows(settings_row::Select(connection_)), Writer::AnswerMode);
     settings_row::Write skin(test_support::Rows(settings_row::Select(hub)), Writer::SkinChoice);
-    mode.SetText("state", "Bypass Answer Button");
-    skin.SetText("skin", "Bluff");
+    mode.SetText(settings1::state, "Bypass Answer Button");
+    skin.SetText(settings1::skin, "Bluff");
     ASSERT_TRUE(mode.Store(connection_));
     ASSERT_TRUE(skin.Store(hub));
 
