@@ -52,8 +52,9 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
     const bool existed = QFileInfo::exists(path);
     const QByteArray before = ReadAll(path);
 
+    const BankClaim claim = test_support::ClaimOf(path);
     Database db;
-    EXPECT_FALSE(db.Connect(path, OpeningCheck::kEveryPage));
+    EXPECT_FALSE(db.Connect(claim, OpeningCheck::kEveryPage));
     EXPECT_FALSE(db.IsConnected());
     EXPECT_TRUE(db.Error());
     EXPECT_FALSE(db.ErrorMessage().isEmpty());
@@ -116,8 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConnectTest, EmptyPathFails)
 {
+    const BankClaim claim = test_support::ClaimOf("");
     Database db;
-    EXPECT_FALSE(db.Connect(""));
+    EXPECT_FALSE(db.Connect(claim));
     EXPECT_TRUE(db.Error());
 }
 
@@ -125,9 +127,11 @@ TEST(ConnectTest, ReconnectingToAMissingFileDropsTheOldConnection)
 {
     QTemporaryDir dir;
     const QString path = WriteBank(dir, AwkwardBank());
+    const BankClaim claim = test_support::ClaimOf(path);
+    const BankClaim missing = test_support::ClaimOf(dir.filePath("missing.rsd"));
     Database db;
-    ASSERT_TRUE(db.Connect(path));
-    EXPECT_FALSE(db.Connect(dir.filePath("missing.rsd")));
+    ASSERT_TRUE(db.Connect(claim));
+    EXPECT_FALSE(db.Connect(missing));
     EXPECT_FALSE(db.IsConnected());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.rsd")));
 }
@@ -139,9 +143,10 @@ TEST(ConnectTest, ReadOnlyFileFailsToConnectAndStaysUnchanged)
     QTemporaryDir dir;
     const QString path = WriteBank(dir, AwkwardBank());
     const QByteArray before = ReadAll(path);
+    const BankClaim claim = test_support::ClaimOf(path);
     const bool refused = AsUserWhoCannotWrite(dir.path(), path, [&] {
         Database db;
-        return !db.Connect(path) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only") &&
+        return !db.Connect(claim) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only") &&
             db.ConnectFailure() == OpenFailure::kReadOnly;
     });
     EXPECT_TRUE(refused);
@@ -155,6 +160,7 @@ protected:
     void SetUp() override
     {
         path_ = WriteBank(dir_, AwkwardBank());
+        claim_ = test_support::ClaimOf(path_);
         ASSERT_EQ(sqlite3_open_v2(path_.toUtf8().constData(), &other_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     }
     void TearDown() override { sqlite3_close(other_); }
@@ -164,6 +170,7 @@ protected:
 
     QTemporaryDir dir_;
     QString path_;
+    std::optional<BankClaim> claim_;
     sqlite3* other_ = nullptr;
 };
 
@@ -172,12 +179,12 @@ TEST_F(LockedFileTest, ConnectFailsWhileAnotherConnectionHoldsTheFile)
     Lock();
     Database db;
     db.SetBusyTimeout(50);
-    EXPECT_FALSE(db.Connect(path_));
+    EXPECT_FALSE(db.Connect(*claim_));
     EXPECT_EQ(db.ErrorCode() & 0xff, SQLITE_BUSY);
     EXPECT_TRUE(db.ErrorMessage().contains("locked")) << db.ErrorMessage().toStdString();
     EXPECT_EQ(db.ConnectFailure(), OpenFailure::kLocked);
     Unlock();
-    EXPECT_TRUE(db.Connect(path_));
+    EXPECT_TRUE(db.Connect(*claim_));
     EXPECT_EQ(db.ConnectFailure(), OpenFailure::kNone);
 }
 
@@ -187,7 +194,7 @@ TEST_F(LockedFileTest, OpeningGivesUpSoonerThanStatementsWait)
     Database db; // the statements' full busy timeout
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(db.Connect(path_));
+    EXPECT_FALSE(db.Connect(*claim_));
     EXPECT_EQ(db.ConnectFailure(), OpenFailure::kLocked);
     EXPECT_LT(clock.elapsed(), Database::kDefaultBusyTimeoutMs / 2) << "the user is asked, not left waiting";
 }
@@ -196,7 +203,7 @@ TEST_F(LockedFileTest, StatementsFailCleanlyAndChangeNothing)
 {
     Database db;
     db.SetBusyTimeout(50);
-    ASSERT_TRUE(db.Connect(path_));
+    ASSERT_TRUE(db.Connect(*claim_));
     RecordSet rs = test_support::Rows(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"}));
     ASSERT_EQ(rs.RecordCount(), 3);
     const QStringList before = RawDump(path_);
@@ -231,7 +238,8 @@ protected:
     void SetUp() override
     {
         path_ = WriteBank(dir_, AwkwardBank());
-        ASSERT_TRUE(db_.Connect(path_));
+        claim_ = test_support::ClaimOf(path_);
+        ASSERT_TRUE(db_.Connect(*claim_));
     }
 
     QString ReadMemo(const QString& question)
@@ -241,6 +249,7 @@ protected:
 
     QTemporaryDir dir_;
     QString path_;
+    std::optional<BankClaim> claim_;
     Database db_;
 };
 
