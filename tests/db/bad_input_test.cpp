@@ -52,7 +52,7 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
     const bool existed = QFileInfo::exists(path);
     const QByteArray before = ReadAll(path);
 
-    const BankClaim claim = test_support::ClaimOf(path);
+    BankClaim claim = test_support::ClaimOf(path);
     Database db;
     EXPECT_FALSE(db.Connect(claim, OpeningCheck::kEveryPage));
     EXPECT_FALSE(db.IsConnected());
@@ -60,6 +60,7 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
     EXPECT_FALSE(db.ErrorMessage().isEmpty());
     EXPECT_EQ(db.ConnectFailure(), GetParam().failure) << db.ErrorMessage().toStdString();
 
+    claim.Release();
     EXPECT_EQ(QFileInfo::exists(path), existed);
     EXPECT_EQ(ReadAll(path), before);
     // No journal or other file left behind.

@@ -52,7 +52,9 @@ public:
     // Its status once it has ended, or -1 when it did not end by itself.
     int WaitForEnd()
     {
-        if (!process_.waitForFinished(20000) || process_.exitStatus() != QProcess::NormalExit)
+        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(20000))
+            return -1;
+        if (process_.exitStatus() != QProcess::NormalExit)
             return -1;
         output_ += process_.readAllStandardOutput();
         return process_.exitCode();
