@@ -1,5 +1,6 @@
 // zeltmark-setup: installs the sample question database in the user's
 // Documents folder when none is there, and names the user of a bank.
+#include "db/bank_claim.h"
 #include "db/bank_user_name.h"
 #include "db/installer.h"
 
@@ -17,6 +18,10 @@ std::optional<QString> Given(const QCommandLineParser& parser, const QCommandLin
         return std::nullopt;
     return parser.value(option).trimmed();
 }
+
+// What --check-open ends with when a running program has the bank open (the
+// program's own status for a start refused so).
+constexpr int kStatusOpen = 3;
 
 int Fail(const QString& message)
 {
@@ -45,6 +50,10 @@ int main(int argc, char** argv)
     const QCommandLineOption rename(
         QStringLiteral("rename"),
         QStringLiteral("Store --first and --surname in the existing database (a name left out is kept)."));
+    const QCommandLineOption checkOpen(
+        QStringLiteral("check-open"),
+        QStringLiteral("Only tell whether a running Zeltmark has the database open: status 3 when it has."));
+    parser.addOption(checkOpen);
     parser.addOption(first);
     parser.addOption(surname);
     parser.addOption(rename);
@@ -58,6 +67,13 @@ int main(int argc, char** argv)
     if (documents.isEmpty())
         return Fail(QStringLiteral("the system names no Documents folder; nothing was installed."));
     const QString path = db::QuestionDatabasePath(documents);
+    if (parser.isSet(checkOpen)) {
+        const db::ClaimAttempt attempt = db::ClaimBank(path);
+        if (attempt.refusal.why != db::ClaimRefusal::Why::kOpenHere)
+            return 0;
+        std::printf("%s\n", db::RefusalLines(attempt.refusal).join(u'\n').toLocal8Bit().constData());
+        return kStatusOpen;
+    }
     const db::InstallResult result =
         db::InstallQuestionDatabase(path, {names.first.value_or(QString()), names.surname.value_or(QString())});
     if (result.status == db::InstallStatus::Failed)

@@ -8,8 +8,9 @@ cmake_minimum_required(VERSION 3.25)
 # folder's (cmake/Layers.cmake), or to another folder of the same layer (but
 # for folders of one library), or names a folder whose library the including
 # folder does not link, or when a folder's library links a library none of
-# its folders includes. Includes without a folder (a test folder's own
-# fixtures) are the folder's own business.
+# its folders includes, or when program code outside db/ includes SQLite or
+# the db layer's handles (so no read goes around db::Selected). Includes
+# without a folder (a test folder's own fixtures) are the folder's own business.
 include(${ZELTMARK_SOURCE_DIR}/cmake/Layers.cmake)
 include(${ZELTMARK_FOLDER_LINKS})
 if(NOT ZELTMARK_SCAN_DIR)
@@ -125,6 +126,14 @@ foreach(source IN LISTS sources)
         continue()
     endif()
     layer_of_subject("${subject}" layer)
+    if(NOT is_test AND NOT subject STREQUAL "db")
+        file(STRINGS ${ZELTMARK_SCAN_DIR}/${source} private_lines
+            REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](sqlite3|db/connection|db/statement|db/opening_check)\\.h[>\"]")
+        foreach(line IN LISTS private_lines)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]+[>\"]).*$" "\\1" included "${line}")
+            list(APPEND faults "${source}: includes ${included}, which only db/ may include")
+        endforeach()
+    endif()
     file(STRINGS ${ZELTMARK_SCAN_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")

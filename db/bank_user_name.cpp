@@ -1,5 +1,6 @@
 #include "db/bank_user_name.h"
 
+#include "db/bank_claim.h"
 #include "db/database.h"
 #include "db/not_saved.h"
 #include "db/transaction.h"
@@ -17,8 +18,12 @@ Value Bound(const std::optional<QString>& name)
 
 NamingResult NameBankUser(const QString& path, const UserNameChange& change)
 {
+    // One program per bank: a running program keeps its own copy of the names.
+    const ClaimAttempt claimed = ClaimBank(path);
+    if (!claimed.claim)
+        return {false, QStringLiteral("The names were not stored. ") + RefusalLines(claimed.refusal).join(u' ')};
     Database bank;
-    if (!bank.Connect(path))
+    if (!bank.Connect(*claimed.claim))
         return {false, QStringLiteral("The names were not stored: %1").arg(bank.ErrorMessage())};
 
     bool settingsRow = true;

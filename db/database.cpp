@@ -1,5 +1,6 @@
 #include "db/database.h"
 
+#include "db/bank_claim.h"
 #include "db/connection.h"
 #include "db/opening_check.h"
 #include "db/statement.h"
@@ -45,8 +46,9 @@ Database& Database::operator=(Database&& other) noexcept
     return *this;
 }
 
-bool Database::Connect(const QString& path, OpeningCheck check)
+bool Database::Connect(const BankClaim& claim, OpeningCheck check)
 {
+    const QString& path = claim.BankPath();
     // A fresh connection object: record sets of the old one keep theirs.
     ErrorState error;
     sqlite3* handle = detail::OpenAndCheck(path, check, busyTimeoutMs_, error, openFailure_);

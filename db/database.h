@@ -11,6 +11,8 @@
 
 namespace db {
 
+class BankClaim;
+
 namespace detail {
 class Connection;
 }
@@ -39,12 +41,14 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens an existing database file for reading and writing. Never creates
-    // a file. Fails (false, with an error) for a missing file, a file that is
+    // Opens the claimed bank (db/bank_claim.h: the only door to a
+    // connection) for reading and writing. Never creates a file. Fails (false, with an error) for a missing file, a file that is
     // not a database or holds no tables, a file that cannot be written, a
     // file that stays locked longer than the busy timeout (at most a second
     // while opening) and, with kEveryPage, a file with a damaged page.
-    bool Connect(const QString& path, OpeningCheck check = OpeningCheck::kSchema);
+    bool Connect(const BankClaim& claim, OpeningCheck check = OpeningCheck::kSchema);
+    // A claim that ends with the statement would leave the connection unclaimed.
+    bool Connect(const BankClaim&& claim, OpeningCheck check = OpeningCheck::kSchema) = delete;
     // Why the last Connect failed; kNone after one that succeeded.
     OpenFailure ConnectFailure() const;
     bool IsConnected() const;

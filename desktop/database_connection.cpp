@@ -1,10 +1,9 @@
 #include "desktop/database_connection.h"
 
-#include "db/installer.h"
+#include "db/bank_claim.h"
 #include "db/lock_wait.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
-#include "framework/folders.h"
 #include "framework/text.h"
 
 namespace desktop {
@@ -60,8 +59,14 @@ void EndLockWaitsWithEachOperation()
 Connected ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck check)
 {
     EndLockWaitsWithEachOperation();
-    const QString path = db::QuestionDatabasePath(fw::DocumentsFolder());
-    while (!connection.Connect(path, check)) {
+    const db::BankClaim* bank = db::ClaimInUse();
+    if (!bank) {
+        fw::MsgBox(QStringLiteral("Cannot open the database.  Aborting.") + fw::CR() +
+                   QStringLiteral("No question database has been claimed for this program."));
+        return Connected::kFailed;
+    }
+    const QString& path = bank->BankPath();
+    while (!connection.Connect(*bank, check)) {
         if (connection.ConnectFailure() != db::OpenFailure::kLocked) {
             fw::MsgBox(CannotOpenMessage(connection));
             return Connected::kFailed;

@@ -13,7 +13,7 @@ enum class Connected {
     kFailed,    // the user has been told why: "Cannot open the database.  Aborting."
 };
 
-// Connects `connection` to Documents / "Brindleway Data" / "ZelD.rsd",
+// Connects `connection` to the bank the program claimed (db::ClaimInUse),
 // reading as much of it as `check` says. While another program keeps the
 // file locked the user is told it is busy and may retry or cancel. Any other
 // failure is told with its reason; ending the program, or not, is the caller's.

@@ -1,5 +1,6 @@
 #include "session/unfinished_test.h"
 
+#include "db/bank_claim.h"
 #include "db/close_all.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -18,7 +19,6 @@ namespace {
 
 struct RunningTest {
     SessionRecord session;
-    QString databaseFile;
 };
 
 // Never destroyed: the end from outside may come while statics are torn down.
@@ -51,7 +51,7 @@ void Note()
         Running().reset();
         return;
     }
-    Running() = RunningTest{SessionRecordOf(w), w.ZelD.DatabaseFile()};
+    Running() = RunningTest{SessionRecordOf(w)};
 }
 
 bool Noted()
@@ -68,8 +68,9 @@ bool StoreNoted(bool clearMarks)
 {
     if (!Running())
         return false;
+    const db::BankClaim* bank = db::ClaimInUse();
     db::Database connection;
-    if (!connection.Connect(Running()->databaseFile))
+    if (!bank || !connection.Connect(*bank))
         return false;
     db::Transaction transaction(connection);
     if (clearMarks && !connection.SQLExecute(marks_cursor::kClearMarks))

@@ -2,7 +2,7 @@
 
 #include "appearance/picture_resources.h"
 #include "contents/frm_contents.h"
-#include "db/installer.h"
+#include "db/bank_claim.h"
 #include "desktop/window_placement.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
@@ -42,7 +42,8 @@ void frmSplash::Event_Open()
     // reports a database it cannot open. Nor does it wait for a lock another
     // program holds: the splash window shows first, the hub does the waiting.
     ZelD.SetBusyTimeout(0);
-    ZelD.Connect(db::QuestionDatabasePath(fw::DocumentsFolder()));
+    if (const db::BankClaim* bank = db::ClaimInUse())
+        ZelD.Connect(*bank);
     ZelD.SetBusyTimeout(db::Database::kDefaultBusyTimeoutMs);
     // A missing or unplayable sound is silence.
     MoviePlayer1->SetMovie(QDir(fw::AppFolder()).filePath(QStringLiteral("splash1.aif")));

@@ -1,17 +1,20 @@
 #include "shell/startup.h"
 
+#include "db/bank_claim.h"
 #include "db/installer.h"
 #include "desktop/menu_bars.h"
 #include "framework/dialogs.h"
 #include "framework/folders.h"
 #include "framework/outside_end.h"
+#include "framework/text.h"
 #include "framework/windows.h"
 #include "shell/app.h"
-#include "shell/bank_lock.h"
 #include "shell/features.h"
 #include "shell/frm_splash.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace shell {
 
@@ -42,16 +45,40 @@ void CleanUp()
     ReleaseAppInstance();
 }
 
+namespace {
+
+// The bank claimed, or nothing when the user has been told why not; a lock
+// of another computer is taken over once the user has agreed.
+std::optional<db::BankClaim> ClaimTheBank(const QString& bank, int& refusedStatus)
+{
+    db::ClaimAttempt attempt = db::ClaimBank(bank);
+    if (attempt.refusal.why == db::ClaimRefusal::Why::kOpenOnAnotherComputer) {
+        if (fw::MsgBox(db::TakeOverQuestionLines(attempt.refusal).join(fw::CR()), fw::kYesNo) != fw::kYes) {
+            refusedStatus = kStatusBankOpenElsewhere;
+            return std::nullopt;
+        }
+        attempt = db::ClaimBank(bank, db::TakeOver::kAnotherComputersLock);
+    }
+    if (!attempt.claim) {
+        fw::MsgBox(db::RefusalLines(attempt.refusal).join(fw::CR()));
+        refusedStatus = attempt.refusal.why == db::ClaimRefusal::Why::kCannotLock ? kStatusBankNotLocked
+                                                                                  : kStatusBankOpenElsewhere;
+    }
+    return std::move(attempt.claim);
+}
+
+} // namespace
+
 int RunProgram()
 {
-    const QString bank = db::QuestionDatabasePath(fw::DocumentsFolder());
-    // Held until the program ends; a second start on the bank opens nothing.
-    BankLock lock(bank);
-    if (lock.HeldElsewhere()) {
-        fw::MsgBox(AlreadyOpenMessage(bank));
-        return kStatusBankOpenElsewhere;
-    }
-    fw::ReleaseAtOutsideEnd([&lock] { lock.Release(); });
+    // The one place the bank's path is worked out: every connection of the
+    // run is opened from this claim, held until the program ends.
+    int refusedStatus = 0;
+    std::optional<db::BankClaim> claim = ClaimTheBank(db::QuestionDatabasePath(fw::DocumentsFolder()), refusedStatus);
+    if (!claim)
+        return refusedStatus;
+    const db::BankInUse inUse(*claim);
+    fw::ReleaseAtOutsideEnd([&claim] { claim->Release(); });
     StartUp();
     const int status = RunEventLoop();
     CleanUp();

@@ -18,12 +18,15 @@ int RunEventLoop();
 void CleanUp();
 
 // The status of a start refused because another running program holds the
-// question bank.
+// question bank (here, or on another computer the user did not take it from).
 inline constexpr int kStatusBankOpenElsewhere = 3;
+// The status of a start refused because the bank's lock file cannot be made.
+inline constexpr int kStatusBankNotLocked = 4;
 
 // The whole run: StartUp, the event loop, CleanUp, with the question bank
-// locked throughout (shell/bank_lock.h). When another running program holds
-// the bank, says so and returns kStatusBankOpenElsewhere, opening nothing.
+// claimed throughout (db/bank_claim.h). When the bank cannot be claimed,
+// says why and returns kStatusBankOpenElsewhere or kStatusBankNotLocked,
+// opening nothing.
 int RunProgram();
 
 } // namespace shell

@@ -45,7 +45,7 @@ void MarkAnswered(const QString& databasePath)
 {
     g_chaptersFolder = fw::DocumentsFolder();
     db::Database bank;
-    bank.Connect(databasePath);
+    bank.Connect(bench_support::RunningSandbox().Claim());
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 20 = 0"));
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID % 100 = 0"));
 }
@@ -62,14 +62,14 @@ frmContents& HubOn(const QString& documents)
 {
     if (fw::DocumentsFolder() != documents) {
         CloseTheHub();
-        fw::SetDocumentsFolder(documents);
+        bench_support::RunningSandbox().UseDocumentsFolder(documents);
     }
     return fw::Win<frmContents>();
 }
 
 void Opening(benchmark::State& state)
 {
-    fw::SetDocumentsFolder(g_chaptersFolder);
+    bench_support::RunningSandbox().UseDocumentsFolder(g_chaptersFolder);
     for (auto _ : state) {
         frmContents& hub = fw::Win<frmContents>();
         benchmark::DoNotOptimize(hub.List1->ListCount());
@@ -176,7 +176,7 @@ void RenameAChapter(benchmark::State& state)
         state.PauseTiming();
         std::swap(names[0], names[1]);
         db::Database check;
-        check.Connect(db::QuestionDatabasePath(g_oneChapterFolder));
+        check.Connect(bench_support::RunningSandbox().Claim());
         const QString renamed =
             bench_support::Rows(check.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions WHERE Chapter = ?"), {names[0]}))
                 .IdxField(1)

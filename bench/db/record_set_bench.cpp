@@ -36,6 +36,13 @@ const QString& BankPath()
     return path;
 }
 
+// The run's claim of that bank, which its connections are opened from.
+const db::BankClaim& Claim()
+{
+    static const db::BankClaim claim = test_support::ClaimOf(BankPath());
+    return claim;
+}
+
 void PlainStepLoop(benchmark::State& state)
 {
     sqlite3* handle = nullptr;
@@ -66,7 +73,7 @@ BENCHMARK(PlainStepLoop)->Unit(benchmark::kMillisecond);
 void RecordSetLoad(benchmark::State& state)
 {
     db::Database database;
-    if (!database.Connect(BankPath())) {
+    if (!database.Connect(Claim())) {
         state.SkipWithError("cannot connect");
         return;
     }
@@ -84,7 +91,7 @@ BENCHMARK(RecordSetLoad)->Unit(benchmark::kMillisecond);
 void EditUpdateOneField(benchmark::State& state)
 {
     db::Database database;
-    if (!database.Connect(BankPath())) {
+    if (!database.Connect(Claim())) {
         state.SkipWithError("cannot connect");
         return;
     }

@@ -3,6 +3,7 @@
 // questions-with-answers-and-notes list, flashcards, answer key and picture
 // printout (a picture on every tenth question) of a 1,000-question chapter.
 #include "bench/support/program_bench.h"
+#include "tests/support/sandbox.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
 #include "framework/event_loop_yield.h"
@@ -108,7 +109,7 @@ void WritePicture()
 void Arrange(const QString& databasePath)
 {
     db::Database bank;
-    bank.Connect(databasePath);
+    bank.Connect(bench_support::RunningSandbox().Claim());
     bank.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X', Snoop = 'A'"));
     bank.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = 'Printed', Correct = '10', Incorrect = '990'"));
     WritePicture();

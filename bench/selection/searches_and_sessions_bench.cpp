@@ -3,6 +3,7 @@
 // of 5,000 questions, and loading it back onto its question 4,000.
 #include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
+#include "tests/support/sandbox.h"
 #include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
@@ -99,7 +100,7 @@ void MarkTheSearchedQuestions(const QString& databasePath)
 {
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
     db::Database bank;
-    if (bank.Connect(databasePath))
+    if (bank.Connect(bench_support::RunningSandbox().Claim()))
         bank.SQLExecute(QStringLiteral("UPDATE Questions SET Memo = Memo || ' zebra crossing' "
                                        "WHERE CAST(Call AS INTEGER) % 10 = 0"));
 }

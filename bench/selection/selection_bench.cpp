@@ -4,6 +4,7 @@
 // position 15,000, and the memory panel's whole-bank clear.
 #include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
+#include "tests/support/sandbox.h"
 #include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/database.h"
@@ -89,7 +90,7 @@ void Arrange(const QString& databasePath)
 {
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
     db::Database database;
-    if (!database.Connect(databasePath))
+    if (!database.Connect(bench_support::RunningSandbox().Claim()))
         qFatal("cannot open the benchmark's bank");
     database.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE rowid % 4 = 0"));
     const QString call = bench_support::Rows(database.SQLSelect(

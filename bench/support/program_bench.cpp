@@ -9,12 +9,24 @@
 
 namespace bench_support {
 
+namespace {
+
+test_support::Sandbox* running = nullptr;
+
+} // namespace
+
+test_support::Sandbox& RunningSandbox()
+{
+    return *running;
+}
+
 int RunOnBank(int argc, char** argv, const test_support::BankBuilder& bank,
               const std::function<void(const QString& databasePath)>& arrange)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     test_support::Sandbox sandbox;
+    running = &sandbox;
     sandbox.UseProgramFolder();
     QString error;
     if (!sandbox.WriteBank(bank, &error)) {

@@ -6,6 +6,10 @@
 #include <QString>
 #include <functional>
 
+namespace test_support {
+class Sandbox;
+}
+
 namespace bench_support {
 
 // The whole main() of such a benchmark: a headless application and a sandbox
@@ -14,5 +18,8 @@ namespace bench_support {
 // `arrange` then gets the database's path, and every registered benchmark runs.
 int RunOnBank(int argc, char** argv, const test_support::BankBuilder& bank,
               const std::function<void(const QString& databasePath)>& arrange = {});
+// The sandbox RunOnBank runs the benchmarks in (its claim of the bank is what
+// a benchmark's own connections are opened from).
+test_support::Sandbox& RunningSandbox();
 
 } // namespace bench_support

@@ -144,7 +144,7 @@ TEST_P(MissingParts, AreRefusedSayingWhyAndNothingIsWritten)
     const MissingPart& c = GetParam();
     auto takeAway = [this, &c] {
         db::Database other;
-        ASSERT_TRUE(other.Connect(DatabasePath()));
+        ASSERT_TRUE(other.Connect(Claim()));
         for (const QString& statement : QString(c.sql).split(';'))
             ASSERT_TRUE(other.SQLExecute(statement)) << statement.toStdString();
     };

@@ -52,13 +52,15 @@ TEST_P(BadFileTest, ConnectFailsAndLeavesTheFileAlone)
     const bool existed = QFileInfo::exists(path);
     const QByteArray before = ReadAll(path);
 
+    BankClaim claim = test_support::ClaimOf(path);
     Database db;
-    EXPECT_FALSE(db.Connect(path, OpeningCheck::kEveryPage));
+    EXPECT_FALSE(db.Connect(claim, OpeningCheck::kEveryPage));
     EXPECT_FALSE(db.IsConnected());
     EXPECT_TRUE(db.Error());
     EXPECT_FALSE(db.ErrorMessage().isEmpty());
     EXPECT_EQ(db.ConnectFailure(), GetParam().failure) << db.ErrorMessage().toStdString();
 
+    claim.Release();
     EXPECT_EQ(QFileInfo::exists(path), existed);
     EXPECT_EQ(ReadAll(path), before);
     // No journal or other file left behind.
@@ -116,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConnectTest, EmptyPathFails)
 {
+    const BankClaim claim = test_support::ClaimOf("");
     Database db;
-    EXPECT_FALSE(db.Connect(""));
+    EXPECT_FALSE(db.Connect(claim));
     EXPECT_TRUE(db.Error());
 }
 
@@ -125,9 +128,11 @@ TEST(ConnectTest, ReconnectingToAMissingFileDropsTheOldConnection)
 {
     QTemporaryDir dir;
     const QString path = WriteBank(dir, AwkwardBank());
+    const BankClaim claim = test_support::ClaimOf(path);
+    const BankClaim missing = test_support::ClaimOf(dir.filePath("missing.rsd"));
     Database db;
-    ASSERT_TRUE(db.Connect(path));
-    EXPECT_FALSE(db.Connect(dir.filePath("missing.rsd")));
+    ASSERT_TRUE(db.Connect(claim));
+    EXPECT_FALSE(db.Connect(missing));
     EXPECT_FALSE(db.IsConnected());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.rsd")));
 }
@@ -139,9 +144,10 @@ TEST(ConnectTest, ReadOnlyFileFailsToConnectAndStaysUnchanged)
     QTemporaryDir dir;
     const QString path = WriteBank(dir, AwkwardBank());
     const QByteArray before = ReadAll(path);
+    const BankClaim claim = test_support::ClaimOf(path);
     const bool refused = AsUserWhoCannotWrite(dir.path(), path, [&] {
         Database db;
-        return !db.Connect(path) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only") &&
+        return !db.Connect(claim) && db.ErrorCode() == SQLITE_READONLY && db.ErrorMessage().contains("read-only") &&
             db.ConnectFailure() == OpenFailure::kReadOnly;
     });
     EXPECT_TRUE(refused);
@@ -155,6 +161,7 @@ protected:
     void SetUp() override
     {
         path_ = WriteBank(dir_, AwkwardBank());
+        claim_ = test_support::ClaimOf(path_);
         ASSERT_EQ(sqlite3_open_v2(path_.toUtf8().constData(), &other_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     }
     void TearDown() override { sqlite3_close(other_); }
@@ -164,6 +171,7 @@ protected:
 
     QTemporaryDir dir_;
     QString path_;
+    std::optional<BankClaim> claim_;
     sqlite3* other_ = nullptr;
 };
 
@@ -172,12 +180,12 @@ TEST_F(LockedFileTest, ConnectFailsWhileAnotherConnectionHoldsTheFile)
     Lock();
     Database db;
     db.SetBusyTimeout(50);
-    EXPECT_FALSE(db.Connect(path_));
+    EXPECT_FALSE(db.Connect(*claim_));
     EXPECT_EQ(db.ErrorCode() & 0xff, SQLITE_BUSY);
     EXPECT_TRUE(db.ErrorMessage().contains("locked")) << db.ErrorMessage().toStdString();
     EXPECT_EQ(db.ConnectFailure(), OpenFailure::kLocked);
     Unlock();
-    EXPECT_TRUE(db.Connect(path_));
+    EXPECT_TRUE(db.Connect(*claim_));
     EXPECT_EQ(db.ConnectFailure(), OpenFailure::kNone);
 }
 
@@ -187,7 +195,7 @@ TEST_F(LockedFileTest, OpeningGivesUpSoonerThanStatementsWait)
     Database db; // the statements' full busy timeout
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(db.Connect(path_));
+    EXPECT_FALSE(db.Connect(*claim_));
     EXPECT_EQ(db.ConnectFailure(), OpenFailure::kLocked);
     EXPECT_LT(clock.elapsed(), Database::kDefaultBusyTimeoutMs / 2) << "the user is asked, not left waiting";
 }
@@ -196,7 +204,7 @@ TEST_F(LockedFileTest, StatementsFailCleanlyAndChangeNothing)
 {
     Database db;
     db.SetBusyTimeout(50);
-    ASSERT_TRUE(db.Connect(path_));
+    ASSERT_TRUE(db.Connect(*claim_));
     RecordSet rs = test_support::Rows(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"alpha"}));
     ASSERT_EQ(rs.RecordCount(), 3);
     const QStringList before = RawDump(path_);
@@ -231,7 +239,8 @@ protected:
     void SetUp() override
     {
         path_ = WriteBank(dir_, AwkwardBank());
-        ASSERT_TRUE(db_.Connect(path_));
+        claim_ = test_support::ClaimOf(path_);
+        ASSERT_TRUE(db_.Connect(*claim_));
     }
 
     QString ReadMemo(const QString& question)
@@ -241,6 +250,7 @@ protected:
 
     QTemporaryDir dir_;
     QString path_;
+    std::optional<BankClaim> claim_;
     Database db_;
 };
 

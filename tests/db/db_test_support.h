@@ -4,6 +4,7 @@
 // checked independently of it.
 #include "db/bank_content.h"
 #include "db/database.h"
+#include "tests/support/bank_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 #include <ostream>
 
@@ -53,13 +55,15 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         path_ = WriteBank(dir_, AwkwardBank());
         PrepareFile();
-        ASSERT_TRUE(db_.Connect(path_)) << db_.ErrorMessage().toStdString();
+        claim_ = test_support::ClaimOf(path_);
+        ASSERT_TRUE(db_.Connect(*claim_)) << db_.ErrorMessage().toStdString();
     }
     // Changes the file the way another tool would, before the connection is made.
     virtual void PrepareFile() {}
 
     QTemporaryDir dir_;
     QString path_;
+    std::optional<db::BankClaim> claim_;
     db::Database db_;
 };
 

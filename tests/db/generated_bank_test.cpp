@@ -52,8 +52,9 @@ TEST_P(GeneratedBankTest, SpreadsTheQuestionsOverTheChapters)
     }
     EXPECT_LE(largest - smallest, 1);
 
+    const BankClaim claim = test_support::ClaimOf(path);
     Database db;
-    ASSERT_TRUE(db.Connect(path));
+    ASSERT_TRUE(db.Connect(claim));
     EXPECT_EQ(test_support::Rows(db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"chapter 1"})).RecordCount(),
               sizes.isEmpty() ? 0
                               : RawValue(path, "SELECT count(*) FROM Questions WHERE Chapter = 'Chapter 1'").toInt());

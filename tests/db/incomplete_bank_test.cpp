@@ -127,8 +127,9 @@ TEST(IncompleteBankTest, ABankLackingATableOrAColumnIsRefusedNamingItAndLeftAsIt
                 RawExec(path, change.sql);
             const QByteArray before = ReadAll(path);
 
+            BankClaim claim = test_support::ClaimOf(path);
             Database db;
-            const bool connected = db.Connect(path, check);
+            const bool connected = db.Connect(claim, check);
             if (change.missing.isEmpty()) {
                 EXPECT_TRUE(connected) << db.ErrorMessage().toStdString();
                 EXPECT_EQ(db.ConnectFailure(), OpenFailure::kNone);
@@ -144,6 +145,7 @@ TEST(IncompleteBankTest, ABankLackingATableOrAColumnIsRefusedNamingItAndLeftAsIt
                 EXPECT_FALSE(db.SQLExecute("UPDATE Settings1 SET skin = 'Fire'"));
             }
             db = Database();
+            claim.Release();
             EXPECT_EQ(ReadAll(path), before) << "nothing written";
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"bank.rsd"}) << "no journal left";
         }

@@ -59,8 +59,9 @@ TEST(InjectionOutsideTheBank, ValuesThatLookLikeSqlFindNothing)
 {
     QTemporaryDir dir;
     const QString path = WriteBank(dir, AwkwardBank());
+    const BankClaim claim = test_support::ClaimOf(path);
     Database db;
-    ASSERT_TRUE(db.Connect(path));
+    ASSERT_TRUE(db.Connect(claim));
     const QStringList before = RawDump(path);
     for (const char* attempt :
          {"' OR 1=1 --", "Alpha' --", "%", "_", "Alph_", "Alpha%", "\"Alpha\"", "Alpha'); DELETE FROM Mark; --"}) {

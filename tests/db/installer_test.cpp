@@ -49,8 +49,9 @@ TEST_F(InstalledDatabaseTest, IsCreatedInBrindlewayDataAndConnects)
     EXPECT_TRUE(result_->message.contains(path_));
     // Only the database is left in the folder: the file it was built in was renamed.
     EXPECT_EQ(QDir(QFileInfo(path_).path()).entryList(QDir::Files), QStringList{"ZelD.rsd"});
+    const BankClaim claim = test_support::ClaimOf(path_);
     Database db;
-    EXPECT_TRUE(db.Connect(path_)) << db.ErrorMessage().toStdString();
+    EXPECT_TRUE(db.Connect(claim)) << db.ErrorMessage().toStdString();
 }
 
 TEST_F(InstalledDatabaseTest, HasExactlyTheDescribedTables)
@@ -92,8 +93,9 @@ TEST_F(InstalledDatabaseTest, SettingsRowHoldsTheStartingValues)
         {"Time1", ""},        {"First", "Grace"},
         {"User", "O'Hara"},
     };
+    const BankClaim claim = test_support::ClaimOf(path_);
     Database db;
-    ASSERT_TRUE(db.Connect(path_));
+    ASSERT_TRUE(db.Connect(claim));
     RecordSet rs = test_support::Rows(db.SQLSelect("SELECT * FROM Settings1"));
     ASSERT_EQ(rs.FieldCount(), expected.size());
     for (auto it = expected.begin(); it != expected.end(); ++it)

@@ -28,10 +28,11 @@ protected:
     {
         db::ForgetLockWaits();
         path_ = WriteBank(dir_, AwkwardBank());
+        claim_ = test_support::ClaimOf(path_);
         ASSERT_EQ(sqlite3_open_v2(path_.toUtf8().constData(), &other_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
         for (Database* db : {&first_, &second_}) {
             db->SetBusyTimeout(kTimeoutMs);
-            ASSERT_TRUE(db->Connect(path_)) << db->ErrorMessage().toStdString();
+            ASSERT_TRUE(db->Connect(*claim_)) << db->ErrorMessage().toStdString();
         }
     }
     void TearDown() override
@@ -54,6 +55,7 @@ protected:
 
     QTemporaryDir dir_;
     QString path_;
+    std::optional<db::BankClaim> claim_;
     sqlite3* other_ = nullptr;
     Database first_;
     Database second_;

@@ -497,7 +497,7 @@ TEST_F(RecordSetTest, SetKeepsWorkingAfterItsDatabaseIsReplaced)
 {
     RecordSet rs = Alpha();
     db_ = Database();
-    ASSERT_TRUE(db_.Connect(path_));
+    ASSERT_TRUE(db_.Connect(*claim_));
     rs.Edit();
     rs.Field("Memo").SetStringValue("still works");
     EXPECT_TRUE(rs.Update()) << rs.ErrorMessage().toStdString();

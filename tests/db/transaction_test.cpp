@@ -78,7 +78,7 @@ TEST_F(TransactionTest, ASetOnAnotherConnectionIsRefusedBeforeAnythingBegins)
 {
     const QStringList before = RawDump(path_);
     Database other;
-    ASSERT_TRUE(other.Connect(path_));
+    ASSERT_TRUE(other.Connect(*claim_));
     RecordSet mine = test_support::Rows(db_.SQLSelect("select ID, XX from Mark"));
     RecordSet elsewhere = test_support::Rows(other.SQLSelect("select ID, XX from Mark"));
     bool ran = false;
@@ -128,15 +128,16 @@ TEST_F(TransactionTest, AFailureKeptOnlyByASetIsTheConnectionsReasonAfterwards)
 TEST_F(TransactionTest, ASetIsBoundOnlyToAConnectionOnTheSameFile)
 {
     const QString otherPath = WriteBank(dir_, AwkwardBank(), "other.rsd");
+    const BankClaim otherClaim = test_support::ClaimOf(otherPath);
     Database other;
-    ASSERT_TRUE(other.Connect(otherPath));
+    ASSERT_TRUE(other.Connect(otherClaim));
     RecordSet marks = test_support::Rows(db_.SQLSelect("select ID, XX from Mark"));
     EXPECT_FALSE(marks.BindTo(other)) << "its rowids mean nothing there";
     EXPECT_TRUE(marks.WritesThrough(db_));
     EXPECT_FALSE(marks.BindTo(Database())) << "nor to no connection";
 
     Database again;
-    ASSERT_TRUE(again.Connect(path_));
+    ASSERT_TRUE(again.Connect(*claim_));
     ASSERT_TRUE(marks.BindTo(again));
     db_ = Database(); // the first connection let go
     marks.Edit();

@@ -47,7 +47,7 @@ TEST_F(AnswerAfterPrint, ASetLeftOnAnotherConnectionIsRefusedWithItsReasonAndNot
     SetSetting("state", "Bypass Answer Button");
     frmMain& w = OpenTest("Alpha");
     db::Database other;
-    ASSERT_TRUE(other.Connect(DatabasePath()));
+    ASSERT_TRUE(other.Connect(Claim()));
     w.StartQuestions(chapters::SelectQuestions(other, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
     w.ShowPosition(1);
 

@@ -1,27 +1,38 @@
 // One running program per question bank, with real programs: a second start
 // on a bank that a running copy holds is told and opens nothing; the bank is
-// free again once the first copy has ended, by Exit or killed outright.
+// free again once the first copy has ended, by Exit or killed outright; a
+// lock that no running copy holds never keeps the user out.
 #include "shell_fixture.h"
 
+#include "db/installer.h"
 #include "framework/folders.h"
 #include "framework/outside_end.h"
 #include "shell/startup.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <memory>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 // A copy of the program (one_copy_child) on the sandbox's folders.
 class Copy {
 public:
-    explicit Copy(const QString& documents = fw::DocumentsFolder())
+    // `answer`: "yes" or "no" to a question the program asks.
+    explicit Copy(const QString& documents = fw::DocumentsFolder(), const QString& answer = QString())
     {
         process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(QStringLiteral(ONE_COPY_CHILD), {documents, fw::AppFolder()});
+        QStringList arguments{documents, fw::AppFolder()};
+        if (!answer.isEmpty())
+            arguments << answer;
+        process_.start(QStringLiteral(ONE_COPY_CHILD), arguments);
     }
     ~Copy()
     {
@@ -41,12 +52,21 @@ public:
     // Its status once it has ended, or -1 when it did not end by itself.
     int WaitForEnd()
     {
-        if (!process_.waitForFinished(20000) || process_.exitStatus() != QProcess::NormalExit)
+        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(20000))
+            return -1;
+        if (process_.exitStatus() != QProcess::NormalExit)
             return -1;
         output_ += process_.readAllStandardOutput();
         return process_.exitCode();
     }
     void Exit() { process_.write("exit\n"); }
+    // Exit, and whether it ended well, having been told nothing.
+    bool ExitTold()
+    {
+        Exit();
+        return WaitForEnd() == 0 && output_ == "running\n";
+    }
+    qint64 Pid() const { return process_.processId(); }
     void Signal(int signalNumber) { ::kill(static_cast<pid_t>(process_.processId()), signalNumber); }
 
     QByteArray Output() const { return output_; }
@@ -60,6 +80,18 @@ private:
 class OneCopy : public ShellTest {
 protected:
     QString LockPath() const { return DatabasePath() + ".lock"; }
+    bool LeaveLock(const QByteArray& content) const
+    {
+        QFile lock(LockPath());
+        return lock.open(QIODevice::WriteOnly | QIODevice::Truncate) && lock.write(content) == content.size();
+    }
+    QByteArray LockContent() const
+    {
+        QFile lock(LockPath());
+        return lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray();
+    }
+    // The process a lock file names: its first line.
+    qint64 LockHolder() const { return LockContent().split('\n').value(0).toLongLong(); }
     QByteArray ToldAlreadyOpen() const
     {
         return ("message: The question database " + DatabasePath() +
@@ -138,6 +170,131 @@ TEST_F(OneCopy, AnEndFromOutsideLetsTheBankGo)
         ended.Signal(signalNumber);
         EXPECT_EQ(ended.WaitForEnd(), fw::StatusForSignal(signalNumber)) << ended.Errors().toStdString();
         EXPECT_FALSE(QFile::exists(LockPath())) << "the bank is let go";
+    }
+}
+
+// A lock that no running copy of this computer can hold, as a crash, a power
+// cut or a full disk leaves it: the next start takes it over at once.
+TEST_F(OneCopy, ALockNoRunningCopyHoldsIsTakenOver)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const struct {
+        const char* name;
+        QByteArray content;
+    } kLeftLocks[] = {
+        {"empty", ""},
+        {"unreadable text", "\x01\xfe\xffnot a process\n\n"},
+        {"a process that has ended", QByteArray::number(endedPid) + "\none_copy_child\n" + host + "\n"},
+        {"a process of another program", QByteArray::number(::getpid()) + "\none_copy_child\n" + host + "\n"},
+    };
+    for (const auto& left : kLeftLocks) {
+        SCOPED_TRACE(left.name);
+        ASSERT_TRUE(LeaveLock(left.content));
+        Copy copy;
+        ASSERT_TRUE(copy.WaitUntilRunning()) << copy.Output().toStdString() << copy.Errors().toStdString();
+        EXPECT_EQ(LockHolder(), copy.Pid()) << "the lock is the new copy's";
+        Copy second;
+        EXPECT_EQ(second.WaitForEnd(), shell::kStatusBankOpenElsewhere) << "and holds the bank";
+        EXPECT_EQ(second.Output(), ToldAlreadyOpen());
+        EXPECT_TRUE(copy.ExitTold());
+        EXPECT_FALSE(QFile::exists(LockPath()));
+    }
+}
+
+// A bank in a shared or synced folder: the lock another computer left is told
+// with that computer's name, and taken over only when the user agrees.
+TEST_F(OneCopy, ALockOfAnotherComputerIsToldAndTakenOverOnlyWhenTheUserAgrees)
+{
+    const QByteArray elsewhere = "4242\nzeltmark\nfaraway-laptop\n";
+    ASSERT_TRUE(LeaveLock(elsewhere));
+    const QByteArray asked = ("message: The question database " + DatabasePath() +
+                              " is marked as open in Zeltmark on the computer faraway-laptop.|If Zeltmark is still "
+                              "open there, both computers would change the questions and one would lose the other's "
+                              "work. If it is not, open it here.|Open the question database here?\n")
+                                 .toUtf8();
+
+    Copy declined(fw::DocumentsFolder(), QStringLiteral("no"));
+    EXPECT_EQ(declined.WaitForEnd(), shell::kStatusBankOpenElsewhere) << declined.Errors().toStdString();
+    EXPECT_EQ(declined.Output(), asked) << "asked, and nothing opened";
+    EXPECT_EQ(LockContent(), elsewhere) << "the other computer's lock is left alone";
+
+    Copy agreed(fw::DocumentsFolder(), QStringLiteral("yes"));
+    ASSERT_TRUE(agreed.WaitUntilRunning()) << agreed.Output().toStdString() << agreed.Errors().toStdString();
+    EXPECT_EQ(LockHolder(), agreed.Pid());
+    EXPECT_EQ(LockContent().split('\n').value(2), QSysInfo::machineHostName().toUtf8()) << "now this computer's";
+    agreed.Exit();
+    EXPECT_EQ(agreed.WaitForEnd(), 0);
+    EXPECT_EQ(agreed.Output(), "running\n" + asked);
+}
+
+// A lock file that cannot be made is told as that, not as a bank in use.
+TEST_F(OneCopy, ALockThatCannotBeMadeIsToldAsThat)
+{
+    ASSERT_TRUE(QDir().mkpath(LockPath()));
+    Copy copy;
+    EXPECT_EQ(copy.WaitForEnd(), shell::kStatusBankNotLocked) << copy.Errors().toStdString();
+    EXPECT_EQ(copy.Output(),
+              ("message: The question database " + DatabasePath() + " cannot be opened: its lock file " +
+               QFileInfo(DatabasePath()).canonicalFilePath() +
+               ".lock cannot be made (there is a folder of that name).|Make room for that file, then start the "
+               "program again.\n")
+                  .toUtf8());
+    EXPECT_TRUE(QFileInfo(LockPath()).isDir()) << "the folder is left as it was";
+}
+
+// A second home whose bank is a hard link to this one's: another name, another
+// lock file beside it, the same bank.
+TEST_F(OneCopy, AHardLinkInASecondHomeIsTheSameBank)
+{
+    QTemporaryDir secondHome;
+    ASSERT_TRUE(secondHome.isValid());
+    ASSERT_TRUE(QDir(secondHome.path()).mkdir(QStringLiteral("Brindleway Data")));
+    const QString linked = secondHome.filePath(QStringLiteral("Brindleway Data/ZelD.rsd"));
+    ASSERT_EQ(::link(QFile::encodeName(DatabasePath()).constData(), QFile::encodeName(linked).constData()), 0);
+
+    for (bool firstHere : {true, false}) {
+        SCOPED_TRACE(firstHere ? "this home first" : "the second home first");
+        const QString firstHome = firstHere ? fw::DocumentsFolder() : secondHome.path();
+        const QString otherHome = firstHere ? secondHome.path() : fw::DocumentsFolder();
+        Copy first(firstHome);
+        ASSERT_TRUE(first.WaitUntilRunning()) << first.Errors().toStdString();
+        Copy second(otherHome);
+        EXPECT_EQ(second.WaitForEnd(), shell::kStatusBankOpenElsewhere) << second.Errors().toStdString();
+        EXPECT_EQ(second.Output(),
+                  ("message: The question database " + db::QuestionDatabasePath(otherHome) +
+                   " is already open in another Zeltmark window.|Use that window, or exit it and start the program "
+                   "again.\n")
+                      .toUtf8());
+        EXPECT_TRUE(first.ExitTold());
+    }
+}
+
+// Copies started at the same moment: exactly one runs, the others are told.
+TEST_F(OneCopy, CopiesStartedTogetherLeaveExactlyOneRunning)
+{
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::unique_ptr<Copy>> copies;
+        for (int i = 0; i < 3; ++i)
+            copies.push_back(std::make_unique<Copy>());
+        Copy* running = nullptr;
+        int told = 0;
+        for (auto& copy : copies) {
+            if (copy->WaitUntilRunning()) {
+                EXPECT_EQ(running, nullptr) << "a second copy runs";
+                running = copy.get();
+            } else if (copy->WaitForEnd() == shell::kStatusBankOpenElsewhere && copy->Output() == ToldAlreadyOpen()) {
+                ++told;
+            }
+        }
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(told, 2);
+        EXPECT_TRUE(running->ExitTold());
     }
 }
 

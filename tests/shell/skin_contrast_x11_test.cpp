@@ -64,7 +64,7 @@ protected:
         // answered wrongly for the hub's list of them.
         InstallSample();
         db::Database db;
-        ASSERT_TRUE(db.Connect(DatabasePath()));
+        ASSERT_TRUE(db.Connect(Claim()));
         ASSERT_TRUE(db.SQLExecute("UPDATE Settings1 SET skin = ?", {QString::fromLatin1(GetParam())}));
         ASSERT_TRUE(db.SQLExecute("UPDATE Questions SET Memo = ? WHERE Chapter = ?",
                                   {QStringLiteral("The left ventricle has the thickest wal."), Chapter()}));

@@ -286,7 +286,7 @@ TEST_F(SplashTest, TheSplashHasItsOwnConnectionToTheQuestionDatabase)
     frmSplash& w = Splash();
     EXPECT_TRUE(w.ZelD.IsConnected());
     EXPECT_EQ(QFileInfo(w.ZelD.DatabaseFile()).canonicalFilePath(),
-              QFileInfo(db::QuestionDatabasePath(fw::DocumentsFolder())).canonicalFilePath());
+              QFileInfo(DatabasePath()).canonicalFilePath());
 }
 
 TEST_F(SplashTest, NoDatabaseIsNotReportedByTheSplash)
@@ -298,14 +298,14 @@ TEST_F(SplashTest, NoDatabaseIsNotReportedByTheSplash)
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(MovieCalls().size(), 1u);
-    EXPECT_FALSE(QFileInfo::exists(db::QuestionDatabasePath(fw::DocumentsFolder()))) << "nothing is created";
+    EXPECT_FALSE(QFileInfo::exists(DatabasePath())) << "nothing is created";
 }
 
 // Another program holding the database must not keep the splash from
 // showing: the table of contents is the one that waits and asks.
 TEST_F(SplashTest, ALockedDatabaseDoesNotHoldUpTheSplash)
 {
-    test_support::ExclusiveLock lock(db::QuestionDatabasePath(fw::DocumentsFolder()));
+    test_support::ExclusiveLock lock(DatabasePath());
     ASSERT_TRUE(lock.Held());
     QElapsedTimer clock;
     clock.start();
@@ -318,7 +318,7 @@ TEST_F(SplashTest, ALockedDatabaseDoesNotHoldUpTheSplash)
 
 TEST_F(SplashTest, EncryptAndDecryptOnlySayTheyAreNotAvailable)
 {
-    const QString path = db::QuestionDatabasePath(fw::DocumentsFolder());
+    const QString path = DatabasePath();
     auto digest = [&path] {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
@@ -334,7 +334,7 @@ TEST_F(SplashTest, EncryptAndDecryptOnlySayTheyAreNotAvailable)
     EXPECT_EQ(digest(), before);
     // The database still opens without any key.
     db::Database check;
-    EXPECT_TRUE(check.Connect(path));
+    EXPECT_TRUE(check.Connect(Claim()));
     EXPECT_FALSE(test_support::Rows(check.SQLSelect(QStringLiteral("SELECT * FROM Settings1"))).Error());
 }
 
@@ -349,7 +349,7 @@ TEST_F(SplashTest, TheEncryptionKeyIsAUserSettingEmptyByDefault)
     settings.sync();
     EXPECT_EQ(shell::StoredEncryptionKey(), QStringLiteral("k3y-0f7"));
     // Even with a key, Encrypt changes nothing.
-    const QString path = db::QuestionDatabasePath(fw::DocumentsFolder());
+    const QString path = DatabasePath();
     // Its bytes, not its time: a write within the file system's clock tick
     // would leave the time as it was.
     auto bytes = [&path] {

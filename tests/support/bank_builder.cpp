@@ -1,5 +1,6 @@
 #include "tests/support/bank_builder.h"
 
+#include "db/bank_claim.h"
 #include "db/bank_writer.h"
 #include "db/database.h"
 
@@ -172,6 +173,32 @@ BankBuilder& BankBuilder::TextEncoding(const QString& encoding)
 
 bool BankBuilder::Write(const QString& path, QString* error) const
 {
+    if (settings_.isEmpty())
+        return WriteFile(path, error);
+    const db::ClaimAttempt claimed = db::ClaimBank(path);
+    if (!claimed.claim) {
+        *error = db::RefusalLines(claimed.refusal).join(' ');
+        return false;
+    }
+    return Write(*claimed.claim, error);
+}
+
+bool BankBuilder::Write(const db::BankClaim& claim, QString* error) const
+{
+    if (!WriteFile(claim.BankPath(), error))
+        return false;
+    db::Database bank;
+    bool stored = bank.Connect(claim);
+    // Column names are the tests' own constants.
+    for (auto it = settings_.begin(); stored && it != settings_.end(); ++it)
+        stored = bank.SQLExecute("UPDATE Settings1 SET \"" + it->first + "\" = ?", {it->second});
+    if (!stored)
+        *error = bank.ErrorMessage();
+    return stored;
+}
+
+bool BankBuilder::WriteFile(const QString& path, QString* error) const
+{
     if (!QDir().mkpath(QFileInfo(path).path())) {
         *error = "cannot make the folder of " + path;
         return false;
@@ -188,22 +215,21 @@ bool BankBuilder::Write(const QString& path, QString* error) const
         if (!copied)
             return false;
     }
-    if (settings_.isEmpty())
-        return true;
-    db::Database bank;
-    bool stored = bank.Connect(path);
-    // Column names are the tests' own constants.
-    for (auto it = settings_.begin(); stored && it != settings_.end(); ++it)
-        stored = bank.SQLExecute("UPDATE Settings1 SET \"" + it->first + "\" = ?", {it->second});
-    if (!stored)
-        *error = bank.ErrorMessage();
-    return stored;
+    return true;
 }
 
 db::BankQuestion& BankBuilder::Last()
 {
     assert(!content_.questions.isEmpty());
     return content_.questions.last();
+}
+
+db::BankClaim ClaimOf(const QString& path)
+{
+    db::ClaimAttempt attempt = db::ClaimBank(path);
+    if (!attempt.claim)
+        qFatal("%s", qPrintable(db::RefusalLines(attempt.refusal).join(' ')));
+    return std::move(*attempt.claim);
 }
 
 BankBuilder Bank(const QList<std::pair<QString, int>>& chapters)

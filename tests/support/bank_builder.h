@@ -1,6 +1,7 @@
 #pragma once
 // Question banks for tests and benchmarks, described in a few words and
 // written through the program's own writer.
+#include "db/bank_claim.h"
 #include "db/bank_content.h"
 
 #include <QList>
@@ -48,14 +49,23 @@ public:
     // Writes a new database at path, making its folder first. On failure
     // returns false and says why in *error.
     bool Write(const QString& path, QString* error) const;
+    // The same at the claimed bank's path, written through that claim.
+    bool Write(const db::BankClaim& claim, QString* error) const;
 
 private:
     db::BankQuestion& Last();
+    // The file with its questions, before the settings are stored.
+    bool WriteFile(const QString& path, QString* error) const;
 
     db::BankContent content_;
     QList<std::pair<QString, QString>> settings_;
     QString encoding_ = QStringLiteral("UTF-8");
 };
+
+// A test's own claim of a bank file outside the sandbox's Documents, as the
+// program's start makes one. Nobody holds a test's own files: a refusal
+// stops the test program.
+db::BankClaim ClaimOf(const QString& path);
 
 // A bank of the given chapters, each with that many made questions.
 BankBuilder Bank(const QList<std::pair<QString, int>>& chapters);

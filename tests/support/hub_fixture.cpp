@@ -31,7 +31,7 @@ db::Database& HubTest::Db()
 {
     if (!db_) {
         db_ = std::make_unique<db::Database>();
-        EXPECT_TRUE(db_->Connect(DatabasePath())) << db_->ErrorMessage().toStdString();
+        EXPECT_TRUE(db_->Connect(Claim())) << db_->ErrorMessage().toStdString();
     }
     return *db_;
 }

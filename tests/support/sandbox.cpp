@@ -30,6 +30,17 @@ Sandbox::Sandbox() : services_(fw::UseRecordingServices())
     fw::SetAppFolder(app_.path());
     fw::SetDocumentsFolder(documents_.path());
     ForgetPictures();
+    ClaimTheBank();
+}
+
+void Sandbox::ClaimTheBank()
+{
+    inUse_.reset();
+    claim_.reset();
+    db::ClaimAttempt attempt = db::ClaimBank(db::QuestionDatabasePath(fw::DocumentsFolder()));
+    claim_ = std::move(attempt.claim);
+    if (claim_)
+        inUse_.emplace(*claim_);
 }
 
 Sandbox::~Sandbox()
@@ -42,11 +53,13 @@ Sandbox::~Sandbox()
     ForgetPictures();
     fw::SetAppFolder(QString());
     fw::SetDocumentsFolder(QString());
+    inUse_.reset();
+    claim_.reset();
 }
 
 bool Sandbox::IsValid() const
 {
-    return app_.isValid() && documents_.isValid();
+    return app_.isValid() && documents_.isValid() && claim_.has_value();
 }
 
 QString Sandbox::AppFolder() const
@@ -66,7 +79,7 @@ QString Sandbox::DocumentsFolder() const
 
 QString Sandbox::DatabasePath() const
 {
-    return db::QuestionDatabasePath(DocumentsFolder());
+    return claim_ ? claim_->BankPath() : QString();
 }
 
 void Sandbox::UseProgramFolder()
@@ -78,6 +91,7 @@ void Sandbox::UseProgramFolder()
 void Sandbox::UseDocumentsFolder(const QString& path)
 {
     fw::SetDocumentsFolder(path);
+    ClaimTheBank();
 }
 
 bool Sandbox::PutPicture(const QString& file, QSize size, const QColor& colour, const char* format) const
@@ -91,7 +105,7 @@ bool Sandbox::PutPicture(const QString& file, QSize size, const QColor& colour, 
 
 bool Sandbox::WriteBank(const BankBuilder& bank, QString* error) const
 {
-    return bank.Write(DatabasePath(), error);
+    return bank.Write(Claim(), error);
 }
 
 bool Sandbox::InstallSample(QString* error) const

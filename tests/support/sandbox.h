@@ -1,6 +1,7 @@
 #pragma once
 // Where a test or a benchmark runs the program so that nothing real happens
 // and nothing is left behind.
+#include "db/bank_claim.h"
 #include "framework/dispatch.h"
 #include "framework/recording_services.h"
 #include "tests/support/bank_builder.h"
@@ -11,13 +12,17 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace test_support {
 
 // For as long as it lives: the application and Documents folders are
 // throw-away folders, the services record instead of acting (clock, cursor,
 // web, speech, movie and sound, dialogs answered by the test's script),
-// timers run on virtual time and an earlier Quit() is forgotten. Ending it
+// timers run on virtual time and an earlier Quit() is forgotten. It holds the
+// claim of the question database in Documents, as the program's start does,
+// and the windows connect through it; so do the tests' own connections, as
+// other programs would, without claims of their own. Ending it
 // closes every window while the services still record, then puts back all it
 // replaced.
 class Sandbox {
@@ -40,6 +45,8 @@ public:
     QString DocumentsFolder() const;
     // The question database the program opens from Documents.
     QString DatabasePath() const;
+    // The sandbox's claim of it: every connection to it is opened from this.
+    const db::BankClaim& Claim() const { return *claim_; }
 
     // The program's own folder, with what the build lays out beside it,
     // instead of an empty one (benchmarks measure the real pictures).
@@ -62,9 +69,14 @@ public:
     static void CloseAllWindows();
 
 private:
+    // Claims the bank of the Documents folder now in use.
+    void ClaimTheBank();
+
     std::unique_ptr<fw::RecordingServices> services_;
     QTemporaryDir app_;
     QTemporaryDir documents_;
+    std::optional<db::BankClaim> claim_;
+    std::optional<db::BankInUse> inUse_;
     fw::ErrorReporter previousReporter_;
     bool reporterReplaced_ = false;
 };

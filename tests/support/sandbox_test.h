@@ -25,6 +25,8 @@ protected:
     Sandbox& Box() { return *sandbox_; }
     QString AppPath(const QString& name) const { return sandbox_->AppPath(name); }
     QString DatabasePath() const { return sandbox_->DatabasePath(); }
+    // The sandbox's claim of that database, to connect the test's own connections through.
+    const db::BankClaim& Claim() const { return sandbox_->Claim(); }
 
     // The question database in Documents: the given bank, or the sample.
     void WriteBank(const BankBuilder& bank);

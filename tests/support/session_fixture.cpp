@@ -66,7 +66,7 @@ db::Database& SessionTest::Db()
         WriteBank(FixtureBank());
     if (!db_) {
         db_ = std::make_unique<db::Database>();
-        EXPECT_TRUE(db_->Connect(DatabasePath())) << db_->ErrorMessage().toStdString();
+        EXPECT_TRUE(db_->Connect(Claim())) << db_->ErrorMessage().toStdString();
     }
     return *db_;
 }

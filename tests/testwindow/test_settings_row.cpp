@@ -5,11 +5,13 @@
 #include "testwindow/settings_row.h"
 
 #include "db/installer.h"
+#include "tests/support/bank_builder.h"
 
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace testwindow_test {
@@ -28,14 +30,15 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         path_ = db::QuestionDatabasePath(dir_.path());
         ASSERT_EQ(db::InstallQuestionDatabase(path_, {"Ada", "Byron"}).status, db::InstallStatus::Created);
-        ASSERT_TRUE(connection_.Connect(path_));
+        claim_ = test_support::ClaimOf(path_);
+        ASSERT_TRUE(connection_.Connect(*claim_));
     }
 
     // Every column of the stored row, read afresh through a second connection.
     QMap<QString, QString> StoredRow()
     {
         db::Database other;
-        EXPECT_TRUE(other.Connect(path_));
+        EXPECT_TRUE(other.Connect(*claim_));
         const db::RecordSet row = test_support::Rows(other.SQLSelect("SELECT * FROM Settings1"));
         QMap<QString, QString> values;
         for (const QString& column : kAllColumns)
@@ -45,6 +48,7 @@ protected:
 
     QTemporaryDir dir_;
     QString path_;
+    std::optional<db::BankClaim> claim_;
     db::Database connection_;
 };
 
@@ -192,7 +196,7 @@ TEST_F(SettingsRowTest, TypeAndColoursKeepTheirForms)
 TEST_F(SettingsRowTest, WritersOfDifferentColumnsDoNotOverwriteEachOther)
 {
     db::Database hub;
-    ASSERT_TRUE(hub.Connect(path_));
+    ASSERT_TRUE(hub.Connect(*claim_));
     settings_row::Write mode(test_support::Rows(settings_row::Select(connection_)), Writer::AnswerMode);
     settings_row::Write skin(test_support::Rows(settings_row::Select(hub)), Writer::SkinChoice);
     mode.SetText(settings1::state, "Bypass Answer Button");

@@ -7,6 +7,8 @@
 // xcb). It opens a test on chapter Alpha, answers the first question, prints
 // "ready" and runs the event loop.
 #include "contents/frm_contents.h"
+#include "db/bank_claim.h"
+#include "db/installer.h"
 #include "framework/folders.h"
 #include "framework/recording_services.h"
 #include "framework/windows.h"
@@ -34,6 +36,13 @@ int main(int argc, char** argv)
     const auto services = fw::UseRecordingServices();
     fw::SetDocumentsFolder(QString::fromLocal8Bit(argv[1]));
     fw::SetAppFolder(QString::fromLocal8Bit(argv[2]));
+    // The bank claimed as the program's start claims it.
+    const db::ClaimAttempt claimed = db::ClaimBank(db::QuestionDatabasePath(fw::DocumentsFolder()));
+    if (!claimed.claim) {
+        std::fprintf(stderr, "%s\n", qPrintable(db::RefusalLines(claimed.refusal).join(' ')));
+        return 2;
+    }
+    const db::BankInUse inUse(*claimed.claim);
     unfinished_test::LeaveOnOutsideEnd();
 
     frmContents& hub = fw::Win<frmContents>();

@@ -1,7 +1,8 @@
 // The program as a user starts it (shell::RunProgram), with its message boxes
 // recorded, for the tests of one running copy per question bank.
-// Arguments: the Documents folder (with the question database) and the folder
-// the program lies in. Prints "running" once the event loop runs, and ends
+// Arguments: the Documents folder (with the question database), the folder
+// the program lies in and, optionally, "yes" or "no": the answer to a
+// question the program asks. Prints "running" once the event loop runs, and ends
 // the program as Exit does when "exit" arrives on its standard input. When
 // the program ends, prints each message box shown as "message: " and its
 // text (line breaks as "|"), and ends with the program's status.
@@ -24,11 +25,15 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: one_copy_child DOCUMENTS APP_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: one_copy_child DOCUMENTS APP_FOLDER [yes|no]\n");
         return 2;
     }
     const auto services = fw::UseRecordingServices();
+    if (argc == 4 && QByteArray(argv[3]) == "yes")
+        services->modal.AnswerYes();
+    else if (argc == 4)
+        services->modal.AnswerNo();
     fw::SetDocumentsFolder(QString::fromLocal8Bit(argv[1]));
     fw::SetAppFolder(QString::fromLocal8Bit(argv[2]));
 

@@ -1,0 +1,227 @@
+#include "db/bank_claim.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace db {
+
+namespace {
+
+// Far past the largest SQLite file and its lock bytes (at 1 GiB): a lock
+// here never meets SQLite's, and a file system that enforces byte locks
+// never blocks a read of the bank with it.
+constexpr off_t kClaimByte = off_t(1) << 62;
+
+const BankClaim* claimInUse = nullptr;
+
+// Beside the file itself: a symbolic link to the bank, or a folder reached
+// another way, is the same bank.
+QString LockPathOf(const QString& bankPath)
+{
+    const QString resolved = QFileInfo(bankPath).canonicalFilePath();
+    return (resolved.isEmpty() ? bankPath : resolved) + QStringLiteral(".lock");
+}
+
+enum class BankLock { kTaken, kHeld, kNone };
+
+// Locks the bank file itself, through whatever name it is reached. kNone
+// when there is nothing to lock (no file, one that cannot be written: the
+// opening tells) or the file system keeps no such locks.
+BankLock LockBankFile(const QString& bankPath, int& descriptor)
+{
+    descriptor = ::open(QFile::encodeName(bankPath).constData(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0)
+        return BankLock::kNone;
+    struct flock claim = {};
+    claim.l_type = F_WRLCK;
+    claim.l_whence = SEEK_SET;
+    claim.l_start = kClaimByte;
+    claim.l_len = 1;
+    if (::fcntl(descriptor, F_OFD_SETLK, &claim) == 0)
+        return BankLock::kTaken;
+    const int why = errno;
+    ::close(descriptor);
+    descriptor = -1;
+    return why == EAGAIN || why == EACCES ? BankLock::kHeld : BankLock::kNone;
+}
+
+struct LockHolder {
+    qint64 pid = 0;
+    QString program;
+    QString host;
+};
+
+// The holder a lock file names (Qt's format: process, program, host, one a
+// line), or nothing when it names none.
+std::optional<LockHolder> HolderOf(const QString& lockPath)
+{
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    bool isNumber = false;
+    LockHolder holder;
+    holder.pid = lines.value(0).toLongLong(&isNumber);
+    if (!isNumber || holder.pid <= 0)
+        return std::nullopt;
+    holder.program = QString::fromUtf8(lines.value(1));
+    holder.host = QString::fromUtf8(lines.value(2));
+    return holder;
+}
+
+bool OfThisComputer(const LockHolder& holder)
+{
+    return holder.host.isEmpty() || holder.host == QSysInfo::machineHostName();
+}
+
+// Whether the process a lock of this computer names still runs the program
+// that wrote it (a process number is given again once its process is gone).
+bool StillRuns(const LockHolder& holder)
+{
+    if (::kill(pid_t(holder.pid), 0) != 0 && errno != EPERM)
+        return false;
+    const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(holder.pid)).symLinkTarget();
+    return running.isEmpty() || QFileInfo(running).fileName() == QFileInfo(holder.program).fileName();
+}
+
+ClaimRefusal Refusal(ClaimRefusal::Why why, const QString& bankPath, const QString& lockPath)
+{
+    return {why, bankPath, lockPath, QString(), QString()};
+}
+
+} // namespace
+
+ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
+{
+    const QString lockPath = LockPathOf(bankPath);
+    int descriptor = -1;
+    if (LockBankFile(bankPath, descriptor) == BankLock::kHeld)
+        return {std::nullopt, Refusal(ClaimRefusal::Why::kOpenHere, bankPath, lockPath)};
+    auto closeBankFile = [&descriptor] {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    };
+    const bool bankThere = !bankPath.isEmpty() && QFileInfo::exists(bankPath);
+
+    auto lockFile = std::make_unique<QLockFile>(lockPath);
+    // Only a holder that has gone makes a lock stale, never its age: a
+    // program stays open for hours. The holder is judged here.
+    lockFile->setStaleLockTime(0);
+    const bool folderInTheWay = QFileInfo(lockPath).isDir();
+    if (!folderInTheWay && !bankPath.isEmpty() && !lockFile->tryLock(0) &&
+        lockFile->error() == QLockFile::LockFailedError) {
+        const std::optional<LockHolder> holder = HolderOf(lockPath);
+        if (holder && OfThisComputer(*holder) && StillRuns(*holder)) {
+            closeBankFile();
+            return {std::nullopt, Refusal(ClaimRefusal::Why::kOpenHere, bankPath, lockPath)};
+        }
+        if (holder && !OfThisComputer(*holder) && takeOver == TakeOver::kNo) {
+            closeBankFile();
+            ClaimRefusal refusal = Refusal(ClaimRefusal::Why::kOpenOnAnotherComputer, bankPath, lockPath);
+            refusal.host = holder->host;
+            return {std::nullopt, refusal};
+        }
+        // Its process gone, the lock unreadable or empty (a crash while it
+        // was written), or another computer's lock the user lets go. Racing
+        // starts met at the bank file's lock before here.
+        if (QFile::remove(lockPath))
+            lockFile->tryLock(0);
+    }
+    if (!lockFile->isLocked() && bankThere) {
+        closeBankFile();
+        ClaimRefusal refusal = Refusal(ClaimRefusal::Why::kCannotLock, bankPath, lockPath);
+        refusal.reason = folderInTheWay ? QStringLiteral("there is a folder of that name")
+            : lockFile->error() == QLockFile::PermissionError
+            ? QStringLiteral("there is no permission to write in its folder")
+            : QStringLiteral("the system did not let it be written");
+        return {std::nullopt, refusal};
+    }
+    ClaimAttempt attempt;
+    attempt.claim = BankClaim(bankPath, lockFile->isLocked() ? std::move(lockFile) : nullptr, descriptor);
+    return attempt;
+}
+
+BankClaim::BankClaim(QString path, std::unique_ptr<QLockFile> lockFile, int bankDescriptor)
+    : path_(std::move(path)), lockFile_(std::move(lockFile)), bankDescriptor_(bankDescriptor)
+{}
+
+BankClaim::BankClaim(BankClaim&& other) noexcept
+    : path_(std::move(other.path_)), lockFile_(std::move(other.lockFile_)),
+      bankDescriptor_(std::exchange(other.bankDescriptor_, -1))
+{}
+
+BankClaim& BankClaim::operator=(BankClaim&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        path_ = std::move(other.path_);
+        lockFile_ = std::move(other.lockFile_);
+        bankDescriptor_ = std::exchange(other.bankDescriptor_, -1);
+    }
+    return *this;
+}
+
+BankClaim::~BankClaim()
+{
+    Release();
+}
+
+void BankClaim::Release()
+{
+    if (lockFile_)
+        lockFile_->unlock();
+    lockFile_.reset();
+    if (bankDescriptor_ >= 0)
+        ::close(bankDescriptor_);
+    bankDescriptor_ = -1;
+}
+
+BankInUse::BankInUse(const BankClaim& claim) : previous_(std::exchange(claimInUse, &claim)) {}
+
+BankInUse::~BankInUse()
+{
+    claimInUse = previous_;
+}
+
+const BankClaim* ClaimInUse()
+{
+    return claimInUse;
+}
+
+QStringList RefusalLines(const ClaimRefusal& refusal)
+{
+    switch (refusal.why) {
+    case ClaimRefusal::Why::kOpenHere:
+        return {QStringLiteral("The question database %1 is already open in another Zeltmark window.").arg(refusal.bank),
+                QStringLiteral("Use that window, or exit it and start the program again.")};
+    case ClaimRefusal::Why::kOpenOnAnotherComputer:
+        return {QStringLiteral("The question database %1 is open in Zeltmark on the computer %2.")
+                    .arg(refusal.bank, refusal.host),
+                QStringLiteral("Exit Zeltmark there, then start the program again.")};
+    case ClaimRefusal::Why::kCannotLock:
+        return {QStringLiteral("The question database %1 cannot be opened: its lock file %2 cannot be made (%3).")
+                    .arg(refusal.bank, refusal.lockFile, refusal.reason),
+                QStringLiteral("Make room for that file, then start the program again.")};
+    case ClaimRefusal::Why::kNone: break;
+    }
+    return {};
+}
+
+QStringList TakeOverQuestionLines(const ClaimRefusal& refusal)
+{
+    return {QStringLiteral("The question database %1 is marked as open in Zeltmark on the computer %2.")
+                .arg(refusal.bank, refusal.host),
+            QStringLiteral("If Zeltmark is still open there, both computers would change the questions and "
+                           "one would lose the other's work. If it is not, open it here."),
+            QStringLiteral("Open the question database here?")};
+}
+
+} // namespace db

@@ -1,0 +1,101 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+// One running program per question bank: two copies would each keep ids and
+// names the other changes. A program claims its bank once, at its start, and
+// every connection to the bank is opened from that claim (Database::Connect).
+//
+// The claim is two locks. The lock file beside the bank ("ZelD.rsd.lock",
+// Qt's QLockFile format: process, program, host) is what other users and
+// other computers see. On this computer the bank file itself is locked too,
+// so a hard link to it, or any other path, is the same bank: an open file
+// description lock on one byte far past anything SQLite reads or locks, on a
+// descriptor held for the claim's life. SQLite's own locks (POSIX locks,
+// dropped whenever any descriptor of the file closes in the process) neither
+// touch it nor release it.
+namespace db {
+
+// Whether a lock file naming another computer is taken over (the user has
+// been warned and agreed).
+enum class TakeOver { kNo, kAnotherComputersLock };
+
+// Why a bank was not claimed.
+struct ClaimRefusal {
+    enum class Why {
+        kNone,
+        kOpenHere,              // a running program on this computer holds it
+        kOpenOnAnotherComputer, // its lock file names another computer
+        kCannotLock,            // the lock file cannot be made
+    };
+    Why why = Why::kNone;
+    QString bank;     // the path as given
+    QString lockFile; // beside the bank, the links to it followed
+    QString host;     // kOpenOnAnotherComputer: the computer the lock names
+    QString reason;   // kCannotLock: what stood in the way
+};
+
+struct ClaimAttempt;
+
+// The one door to a connection: only ClaimBank makes one.
+class BankClaim {
+public:
+    BankClaim(BankClaim&& other) noexcept;
+    BankClaim& operator=(BankClaim&& other) noexcept;
+    ~BankClaim();
+
+    // The bank's path as it was given to ClaimBank.
+    const QString& BankPath() const { return path_; }
+    // Lets both locks go now (an end from outside runs no destructor). The
+    // connections must be closed first: the lock on the bank file goes with
+    // a descriptor of it, and closing one drops SQLite's locks too.
+    void Release();
+
+private:
+    friend ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver);
+    BankClaim(QString path, std::unique_ptr<QLockFile> lockFile, int bankDescriptor);
+
+    QString path_;
+    std::unique_ptr<QLockFile> lockFile_;
+    int bankDescriptor_ = -1;
+};
+
+struct ClaimAttempt {
+    std::optional<BankClaim> claim; // empty when refused
+    ClaimRefusal refusal;
+};
+
+// Claims the bank at `bankPath`. A lock that no live program of this computer
+// can hold (its process gone, an empty or unreadable file) is taken over; a
+// lock of another computer is taken over only when asked. A bank that is not
+// there yet is claimed even where no lock file can be made: nothing can be
+// opened there, and the opening tells the user so.
+ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver = TakeOver::kNo);
+
+// The claim the program's windows connect through, for as long as a
+// BankInUse lives (the program's run, a test's sandbox).
+class BankInUse {
+public:
+    explicit BankInUse(const BankClaim& claim);
+    ~BankInUse();
+    BankInUse(const BankInUse&) = delete;
+    BankInUse& operator=(const BankInUse&) = delete;
+
+private:
+    const BankClaim* previous_;
+};
+// The claim in use, or nullptr when none is.
+const BankClaim* ClaimInUse();
+
+// What the user is told of a refusal, line by line: what happened, then what
+// the user can do.
+QStringList RefusalLines(const ClaimRefusal& refusal);
+// The question before a lock of another computer is taken over.
+QStringList TakeOverQuestionLines(const ClaimRefusal& refusal);
+
+} // namespace db

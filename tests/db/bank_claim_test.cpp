@@ -1,0 +1,108 @@
+// The claim of a bank covers the file itself, whatever name it is reached
+// by, for as long as the claim lives: SQLite's own opening and closing of the
+// file in the same process never lets it go. (The lock file's cases, with
+// real programs: tests/shell/one_copy_test.cpp.)
+#include "db/bank_claim.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "db_test_support.h"
+#include "tests/support/bank_builder.h"
+#include "tests/support/selected_rows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace db {
+namespace {
+
+using namespace db_test;
+
+class BankClaimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid() && secondHome_.isValid());
+        path_ = WriteBank(home_, AwkwardBank());
+        linked_ = secondHome_.filePath("bank.rsd");
+        ASSERT_EQ(::link(QFile::encodeName(path_).constData(), QFile::encodeName(linked_).constData()), 0);
+    }
+
+    ClaimRefusal::Why RefusalThroughTheLink() const { return ClaimBank(linked_).refusal.why; }
+
+    QTemporaryDir home_;
+    QTemporaryDir secondHome_;
+    QString path_;
+    QString linked_; // a hard link to the bank in another folder: another lock file
+};
+
+TEST_F(BankClaimTest, AHardLinkIsTheSameBankUntilTheClaimEnds)
+{
+    std::optional<BankClaim> claim = test_support::ClaimOf(path_);
+    EXPECT_EQ(RefusalThroughTheLink(), ClaimRefusal::Why::kOpenHere);
+    EXPECT_FALSE(QFile::exists(linked_ + ".lock")) << "refused before a lock file was made";
+    EXPECT_EQ(ClaimBank(path_).refusal.why, ClaimRefusal::Why::kOpenHere) << "nor claimed twice by its own name";
+
+    claim.reset();
+    EXPECT_FALSE(QFile::exists(path_ + ".lock"));
+    ClaimAttempt again = ClaimBank(linked_);
+    ASSERT_TRUE(again.claim.has_value()) << "let go";
+    EXPECT_EQ(ClaimBank(path_).refusal.why, ClaimRefusal::Why::kOpenHere) << "and claimed the other way round";
+}
+
+// Closing any descriptor of a file drops every POSIX lock the process holds
+// on it; SQLite opens and closes the bank all the time.
+TEST_F(BankClaimTest, SQLiteOpeningAndClosingTheBankKeepsItClaimed)
+{
+    const BankClaim claim = test_support::ClaimOf(path_);
+    for (int round = 0; round < 3; ++round) {
+        Database db;
+        ASSERT_TRUE(db.Connect(claim, OpeningCheck::kEveryPage)) << db.ErrorMessage().toStdString();
+        {
+            Transaction transaction(db);
+            ASSERT_TRUE(db.SQLExecute("UPDATE Mark SET XX = ? WHERE ID = 1", {QString::number(round)}));
+            ASSERT_TRUE(transaction.Commit());
+        }
+        Database other;
+        ASSERT_TRUE(other.Connect(claim));
+        EXPECT_FALSE(test_support::Rows(other.SQLSelect("SELECT XX FROM Mark")).Error());
+    }
+    // And SQLite's own handles, opened and closed around the claim's.
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path_).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+
+    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 1"), "2");
+    EXPECT_EQ(RefusalThroughTheLink(), ClaimRefusal::Why::kOpenHere) << "still claimed";
+}
+
+// A claim's own lock does not stand in SQLite's way: another program's
+// connection reads and writes the claimed bank as before.
+TEST_F(BankClaimTest, AnotherProgramsConnectionStillReadsAndWrites)
+{
+    const BankClaim claim = test_support::ClaimOf(path_);
+    RawExec(path_, "UPDATE Mark SET XX = 'elsewhere' WHERE ID = 1");
+    Database db;
+    ASSERT_TRUE(db.Connect(claim));
+    EXPECT_EQ(test_support::Rows(db.SQLSelect("SELECT XX FROM Mark WHERE ID = 1")).Field("XX").StringValue(),
+              "elsewhere");
+}
+
+TEST_F(BankClaimTest, ABankNotThereYetIsClaimedAndTheOpeningTellsItIsMissing)
+{
+    const QString missing = QDir(home_.path()).filePath("no folder/ZelD.rsd");
+    const ClaimAttempt attempt = ClaimBank(missing);
+    ASSERT_TRUE(attempt.claim.has_value());
+    Database db;
+    EXPECT_FALSE(db.Connect(*attempt.claim));
+    EXPECT_EQ(db.ConnectFailure(), OpenFailure::kMissing);
+    EXPECT_FALSE(QFileInfo::exists(missing)) << "nothing is created";
+}
+
+} // namespace
+} // namespace db
