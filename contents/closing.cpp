@@ -6,15 +6,20 @@
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
-void frmContents::Event_Close()
+// Closing it beside a test on screen leaves the test running; otherwise the
+// program ends, unless the user keeps the test for typing not stored on its
+// card: then the hub stays open too.
+bool frmContents::Event_CancelClose()
 {
-    if (!fw::IsOpen<frmMain>() || !fw::Win<frmMain>().Visible())
-        EndProgram();
+    if (fw::IsOpen<frmMain>() && fw::Win<frmMain>().Visible())
+        return false;
+    return !EndProgram();
 }
 
-void frmContents::EndProgram()
+bool frmContents::EndProgram()
 {
-    if (fw::IsOpen<frmMain>())
-        fw::Win<frmMain>().LeaveForHub();
+    if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForHub())
+        return false;
     fw::Quit();
+    return true;
 }

@@ -66,14 +66,15 @@ public:
     void CallCopy();
     // Every end of the program the user asks for on the hub: a test open
     // beside it leaves first through its way out, its session stored as
-    // File > Exit stores it.
-    void EndProgram();
+    // File > Exit stores it. False when the user keeps the test for typing
+    // not stored on its card: the program, the hub and the test go on.
+    bool EndProgram();
 
 protected:
     void Layout() override;
     void AddHandlers() override;
     void Event_Open() override;
-    void Event_Close() override;
+    bool Event_CancelClose() override;
     void Event_Paint(fw::Graphics& g) override;
     void Event_Resized() override;
     void Event_Resizing() override;

@@ -71,8 +71,9 @@ void OfferNewQuestions(frmMain& w)
 {
     if (!w.txtChapter->Text().isEmpty())
         return;
+    // Nothing is typed on the card after a Delete: the window leaves.
     if (w.Chapter().IsWholeBank()) {
-        w.LeaveForHub();
+        (void)w.LeaveForHub();
         return;
     }
     const QString offer = QStringLiteral("There are no questions in Chapter ") + w.txtK->Text() +
@@ -82,7 +83,7 @@ void OfferNewQuestions(frmMain& w)
         w.cmdNew->Push();
         w.txtQuestion->SetFocus();
     } else {
-        w.LeaveForHub();
+        (void)w.LeaveForHub();
     }
 }
 

@@ -34,6 +34,11 @@ bool OffersRetry(int buttons)
     return (buttons & 0x0F) == kRetryCancel;
 }
 
+bool IsQuestionWithCancel(int buttons)
+{
+    return (buttons & 0x0F) == kYesNoCancel;
+}
+
 int MsgBox(const QString& text, int buttons, const QString& title)
 {
     return Modal().MessageBox(text, buttons, title);

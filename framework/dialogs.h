@@ -10,6 +10,7 @@ namespace fw {
 // Message box buttons, icon and answers, with the numbers the program
 // compares. Plain ints, so buttons and icon combine: kYesNo | kQuestionIcon.
 inline constexpr int kOkOnly = 0;
+inline constexpr int kYesNoCancel = 3;
 inline constexpr int kYesNo = 4;
 inline constexpr int kRetryCancel = 5;
 inline constexpr int kNoIcon = 0;
@@ -25,10 +26,13 @@ inline constexpr int kNo = 7;
 bool IsQuestion(int buttons);
 // True when the buttons offer Retry and Cancel.
 bool OffersRetry(int buttons);
+// True when the buttons ask Yes/No/Cancel.
+bool IsQuestionWithCancel(int buttons);
 
 // Shows a message. A question (kYesNo) has the question icon and an empty
-// title; a kRetryCancel message answers kRetry or kCancel; other messages
-// have OK only. CR (char 13) shows as a line break.
+// title; so has one with Cancel (kYesNoCancel), which answers kYes, kNo or
+// kCancel (Escape too); a kRetryCancel message answers kRetry or kCancel;
+// other messages have OK only. CR (char 13) shows as a line break.
 int MsgBox(const QString& text, int buttons = kOkOnly, const QString& title = QString());
 // Yes/No question with the question icon and an empty title; true for Yes.
 bool AskYesNo(const QString& text);

@@ -23,6 +23,14 @@ int QtModalProvider::MessageBox(const QString& text, int buttons, const QString&
         box.setDefaultButton(QMessageBox::Retry);
         return box.exec() == QMessageBox::Retry ? kRetry : kCancel;
     }
+    if (IsQuestionWithCancel(buttons)) {
+        QMessageBox box(QMessageBox::Question, QString(), MessageBoxText(text),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int pressed = box.exec();
+        return pressed == QMessageBox::Yes ? kYes : pressed == QMessageBox::No ? kNo : kCancel;
+    }
     const bool question = IsQuestion(buttons);
     // A question always has an empty title.
     QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, question ? QString() : title,

@@ -9,7 +9,7 @@ QString MessageBoxText(const QString& text);
 // The real modal dialogs on Qt Widgets, each over the active window.
 class QtModalProvider : public ModalProvider {
 public:
-    // Yes/No with the question icon, or OK only.
+    // Yes/No (or Yes/No/Cancel) with the question icon, Retry/Cancel, or OK only.
     int MessageBox(const QString& text, int buttons, const QString& title) override;
     QString OpenFile(const OpenFileRequest& request) override;
     QColor PickColor(const QColor& initial, const QString& prompt) override;

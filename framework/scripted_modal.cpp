@@ -33,6 +33,11 @@ void ScriptedModal::AnswerNo()
     questionAnswers_.push_back(kNo);
 }
 
+void ScriptedModal::AnswerCancelToQuestion()
+{
+    questionAnswers_.push_back(kCancel);
+}
+
 void ScriptedModal::AnswerRetry()
 {
     retryAnswers_.push_back(kRetry);
@@ -98,6 +103,8 @@ int ScriptedModal::MessageBox(const QString& text, int buttons, const QString& t
     int answer = kOk;
     if (IsQuestion(buttons))
         answer = Take(questionAnswers_, kNo, record.answered);
+    else if (IsQuestionWithCancel(buttons))
+        answer = Take(questionAnswers_, kCancel, record.answered);
     else if (OffersRetry(buttons))
         answer = Take(retryAnswers_, kCancel, record.answered);
     shown_.push_back(record);

@@ -33,9 +33,11 @@ public:
     ScriptedModal(const ScriptedModal&) = delete;
     ScriptedModal& operator=(const ScriptedModal&) = delete;
 
-    // Answers to Yes/No questions.
+    // Answers to Yes/No questions, and to Yes/No/Cancel ones (unanswered
+    // ones get No, or Cancel when offered).
     void AnswerYes();
     void AnswerNo();
+    void AnswerCancelToQuestion();
     // Answers to Retry/Cancel messages (unanswered ones get Cancel).
     void AnswerRetry();
     void AnswerCancel();

@@ -14,17 +14,18 @@ namespace {
 // A printout loads its questions into the test window. A test open beside
 // the hub is never changed by it: the test leaves first through its way
 // out, its session stored as File > Exit stores it, and the printout opens a
-// window of its own.
-void LeaveOpenTest()
+// window of its own. False when the user kept the test (typing not stored
+// on its card): nothing is printed.
+bool LeaveOpenTest()
 {
-    if (fw::IsOpen<frmMain>())
-        fw::Win<frmMain>().LeaveForHub();
+    return !fw::IsOpen<frmMain>() || fw::Win<frmMain>().LeaveForHub();
 }
 
 // "Print Test Results": the last session's report (that of a test just left).
 void PrintTestResults(frmContents& hub)
 {
-    LeaveOpenTest();
+    if (!LeaveOpenTest())
+        return;
     // Without wrongly answered questions there is nothing to list.
     if (hub.txtN->Text().isEmpty())
         hub.chkQuestions->SetValue(false);
@@ -47,7 +48,8 @@ void PrintTestResults(frmContents& hub)
 // "Print" of the statistics: the wrongly answered questions of the choice.
 void PrintStatistics(frmContents& hub)
 {
-    LeaveOpenTest();
+    if (!LeaveOpenTest())
+        return;
     if (!hub.ChosenChapter().IsWholeBank())
         hub.ChooseChapter(hub.txtChapter->Text());
     frmMain& test = fw::Win<frmMain>();

@@ -52,14 +52,16 @@ void ChooseChapter(frmMain& w)
     if (!desktop::ReadOrTell(named, chosen) || !desktop::ReadOrTell(question_queries::ReadNewTest(w.ZelD, chosen), read))
         return;
 
-    w.txtAnswer->SetVisible(false);
-    w.txtSA->SetVisible(false);
-    // The new start clears the answered marks.
-    w.lblX->SetText(QString());
-
-    w.SetBankCount(read.bankCount);
+    // The test it replaces is filed first, as the Exit button files it; when
+    // it cannot be, the test goes on and the pop-up is back on its heading.
+    // The new start clears the answered marks and hides the letter and the
+    // verdict.
     const bool wholeBank = chosen.IsWholeBank();
-    w.StartQuestions(std::move(read.questions), frmMain::QuestionSet::NewTest(chosen));
+    if (!w.StartQuestions(std::move(read.questions), frmMain::QuestionSet::NewTest(chosen))) {
+        w.cmb1->SetListIndex(0);
+        return;
+    }
+    w.SetBankCount(read.bankCount);
 
     desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
     w.cmdSave2->SetVisible(false);

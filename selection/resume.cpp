@@ -85,18 +85,19 @@ bool WantsToResume(const char* question)
 // resume alone.
 void ResumeFromHub(frmMain& w)
 {
+    // Kept by the user for typing not stored, the test goes on as it was.
     if (!WantsToResume("Are you sure you would like to resume the last saved test? ")) {
-        w.LeaveForHub();
+        (void)w.LeaveForHub();
         return;
     }
     switch (ResumeStoredSession(w)) {
     case Resumed::kYes: return;
-    case Resumed::kChapterGone: w.LeaveForHub(); return;
+    case Resumed::kChapterGone: (void)w.LeaveForHub(); return;
     case Resumed::kNotRead:
         // A test running in the window goes on as it was; a window opened
         // for the resume alone closes, the stored session kept.
         if (!w.SessionTaken())
-            w.LeaveForHub();
+            (void)w.LeaveForHub();
         return;
     }
 }

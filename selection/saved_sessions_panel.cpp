@@ -118,12 +118,16 @@ void LoadSession(frmMain& w)
     if (!fw::AskYesNo(LoadQuestion(id)))
         return;
     // Copies, with the counts of the save: no chapter's high score rests on
-    // them. The window is on the chapter of the copy it opens on.
+    // them. The window is on the chapter of the copy it opens on. The session
+    // the window holds is filed first; when it cannot be, the test goes on.
     const int position =
         set_loading::PositionWhere(session, questions::Call, session.Field(session_copy::MarkLast).StringValue());
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
-    w.StartQuestions(session, frmMain::QuestionSet::Other(), position);
+    if (!w.StartQuestions(session, frmMain::QuestionSet::StoredSession(), position)) {
+        w.txtCloneTell->SetText(QString());
+        return;
+    }
     // The session's answers counted, as its right and wrong counts came back.
     w.SetAnswered(w.Right() + w.Wrong());
     ClosePanel(w);
@@ -177,7 +181,7 @@ void LoadOldSession(frmMain& w)
 {
     const QString id = w.txtID->Text();
     if (!fw::AskYesNo(LoadQuestion(id))) {
-        w.LeaveForHub();
+        (void)w.LeaveForHub(); // kept for typing not stored: the panel stays
         return;
     }
     db::RecordSet old;

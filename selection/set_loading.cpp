@@ -16,8 +16,7 @@ bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const 
         return false;
     const questions::Column column = chapter.IsWholeBank() ? questions::Call : questions::QNUM;
     const int position = PositionWhere(questions, column, number);
-    w.StartQuestions(std::move(questions), frmMain::QuestionSet::Other(chapter), position);
-    return true;
+    return w.StartQuestions(std::move(questions), frmMain::QuestionSet::StoredSession(chapter), position);
 }
 
 int PositionWhere(db::RowsView set, questions::Column column, const QString& value)
@@ -42,7 +41,8 @@ bool FindsNothing(db::RowsView set)
 void BackToHub(frmMain& w, const QString& message)
 {
     fw::MsgBox(message);
-    w.LeaveForHub();
+    // Kept by the user for typing not stored: the test goes on as it was.
+    (void)w.LeaveForHub();
 }
 
 namespace {

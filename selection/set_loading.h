@@ -16,8 +16,10 @@ namespace set_loading {
 // The chapter's questions (every question for the whole bank) become the
 // test window's, started afresh at the question a session stored by its
 // number: its number in the bank for the whole bank, in the chapter
-// otherwise; the first when none has it (deleted since).
-// False, told, and the window as it was, when they cannot be read.
+// otherwise; the first when none has it (deleted since). They come with the
+// session's counts: the session the window holds is filed first.
+// False, told, and the window as it was, when they cannot be read or that
+// session cannot be filed.
 bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number);
 
 // The position of the first row whose `column` holds `value`; the first

@@ -1,6 +1,8 @@
 // Leaving the test: the Exit button and File > Exit store the session in the
 // settings row, clear the answered marks, go back to the hub and close the
-// window; only the Exit button records a new high score.
+// window; only the Exit button records a new high score. Typing on the card
+// not yet stored is asked about first. A new session in the open window files
+// the one it replaces in the same way.
 #include "chapters/chapter_queries.h"
 #include "chapters/chapter_statement.h"
 #include "contents/frm_contents.h"
@@ -142,15 +144,20 @@ void ShowHubHighScore(frmContents& hub, bool recorded, const std::optional<chapt
     }
 }
 
-} // namespace
+// The session the window holds filed as the exits file it: the cleared
+// marks, the session and (when asked) the high score stored together or not
+// at all, through the test window's own connection.
+struct FiledSession {
+    bool stored = false;
+    bool recorded = false; // a new high score
+    std::optional<chapters::ChapterRow> highScoreChapter;
+    QString score;
+    QString failure; // why it was not stored
+};
 
-void frmMain::LeaveTest(bool recordHighScore)
+FiledSession FileSession(frmMain& w, bool recordHighScore)
 {
-    frmMain& w = *this;
-    frmContents& hub = fw::Win<frmContents>();
-
     fw::SetCursor(fw::MouseCursor::kWait);
-    fw::Speak(QStringLiteral(" "), true);
     // The session names the row the high score goes to: the hub's Load
     // Chapter may have moved the window on to another chapter whose
     // questions it does not hold. That row may have been renamed on the hub
@@ -163,19 +170,58 @@ void frmMain::LeaveTest(bool recordHighScore)
         w.FollowChapter(ChapterOfTheSession(w));
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
-    // The cleared marks, the session and the high score are stored together
-    // or not at all, through the test window's own connection. A window that
-    // only held a printout's questions leaves the last session as it was.
-    bool recorded = false;
-    const bool stored = db::AllOrNothing(w.ZelD, [&] {
+    // A window that only held a printout's questions leaves the last session
+    // as it was.
+    FiledSession filed;
+    filed.stored = db::AllOrNothing(w.ZelD, [&] {
         w.ClearAnsweredMarks();
         return !w.ZelD.Error() && (!w.SessionTaken() || StoreSession(w)) &&
-            (!recordHighScore || RecordHighScore(w, recorded));
+            (!recordHighScore || RecordHighScore(w, filed.recorded));
     });
-    const std::optional<chapters::ChapterRow> highScoreChapter = w.HighScoreRow();
-    const QString score = w.ScoreBox().score;
-    const QString failure = stored ? QString() : db::NotSavedMessage(w.ZelD);
+    filed.highScoreChapter = w.HighScoreRow();
+    filed.score = w.ScoreBox().score;
+    filed.failure = filed.stored ? QString() : db::NotSavedMessage(w.ZelD);
     fw::SetCursor(fw::MouseCursor::kStandard);
+    return filed;
+}
+
+// Typing on the card that Update (or Save, for a new question) has not stored
+// greys Exit until it is stored, and so keeps the test from being left. A
+// road that leaves it anyway asks: Yes stores the typing as that button does,
+// No drops it (the card shows its question as stored), Cancel stays. False
+// when the test is to stay: cancelled, or the typing not stored (told there).
+bool TypingSettled(frmMain& w)
+{
+    if (w.cmdExit->Enabled())
+        return true;
+    const int answer = fw::MsgBox(QStringLiteral("The question has changes that are not stored yet. "
+                                                 "Store them before leaving the test?"),
+                                  fw::kYesNoCancel | fw::kQuestionIcon);
+    if (answer == fw::kNo) {
+        w.UpdateDisplay();
+        return true;
+    }
+    if (answer != fw::kYes)
+        return false;
+    for (fw::PushButton* store : {w.cmdSave2, w.cmdSave})
+        if (store->Visible() && store->Enabled()) {
+            store->Push();
+            break;
+        }
+    return w.cmdExit->Enabled();
+}
+
+} // namespace
+
+bool frmMain::LeaveTest(bool recordHighScore)
+{
+    frmMain& w = *this;
+    if (!TypingSettled(w))
+        return false;
+    frmContents& hub = fw::Win<frmContents>();
+
+    fw::Speak(QStringLiteral(" "), true);
+    const FiledSession filed = FileSession(w, recordHighScore);
 
     hub.Show();
     w.Close();
@@ -183,28 +229,44 @@ void frmMain::LeaveTest(bool recordHighScore)
     hub.GetScore();
     hub.cmdGet->Push();
     // Not stored: the hub shows the earlier session and high score.
-    ShowHubHighScore(hub, stored && recorded, highScoreChapter, score);
-    if (!stored)
-        fw::MsgBox(failure);
+    ShowHubHighScore(hub, filed.stored && filed.recorded, filed.highScoreChapter, filed.score);
+    if (!filed.stored)
+        fw::MsgBox(filed.failure);
+    return true;
+}
+
+bool frmMain::FileHeldSession()
+{
+    const FiledSession filed = FileSession(*this, /*recordHighScore=*/true);
+    if (!filed.stored) {
+        fw::MsgBox(filed.failure);
+        return false;
+    }
+    // The hub beside shows the new high score of its chosen chapter.
+    if (filed.recorded && fw::IsOpen<frmContents>())
+        ShowHubHighScore(fw::Win<frmContents>(), true, filed.highScoreChapter, filed.score);
+    return true;
 }
 
 void frmMain::cmdExit_Action()
 {
-    LeaveTest(/*recordHighScore=*/true);
+    // Greyed while typing is not stored; a press from elsewhere asks.
+    (void)LeaveTest(/*recordHighScore=*/true);
 }
 
 void frmMain::_FileExit_Action()
 {
-    LeaveTest(/*recordHighScore=*/false);
+    (void)LeaveTest(/*recordHighScore=*/false);
 }
 
-void frmMain::LeaveForHub()
+bool frmMain::LeaveForHub()
 {
-    if (SessionTaken()) {
-        LeaveTest(/*recordHighScore=*/false);
-        return;
-    }
+    if (SessionTaken())
+        return LeaveTest(/*recordHighScore=*/false);
+    if (!TypingSettled(*this))
+        return false;
     // Nothing the user took: the hub stays on its own choice.
     fw::Win<frmContents>().Show();
     Close();
+    return true;
 }

@@ -16,12 +16,15 @@ bool frmMain::StartQuestions(const db::Selected& set, const QuestionSet& what, i
     db::RecordSet rows;
     if (!desktop::ReadOrTell(set, rows))
         return false;
-    StartQuestions(std::move(rows), what, position);
-    return true;
+    return StartQuestions(std::move(rows), what, position);
 }
 
-void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int position)
+bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int position)
 {
+    // A session of its own replaces the one the window holds: that one is
+    // filed first, or nothing changes.
+    if (what.startsSession && SessionTaken() && !FileHeldSession())
+        return false;
     // A press on a drawn option, or a move's clearing, still waiting belongs
     // to the card before.
     Timer3->SetMode(fw::Timer::kOff);
@@ -43,4 +46,5 @@ void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     card::ShowTeachButton(*this);
     if (!marksNotCleared.isEmpty())
         fw::MsgBox(marksNotCleared);
+    return true;
 }

@@ -132,15 +132,22 @@ public:
     // copies, a stored session's counts), the window staying on its chapter
     // or moving to another; or the questions a printout of the hub loaded,
     // which are no test the user took.
+    // A set that begins a session of its own (a new test, a stored
+    // session's questions with its counts) replaces the session the window
+    // holds: StartQuestions files that one first.
     struct QuestionSet {
         enum class Kind { kNewTest, kOfChapter, kOther, kPrintout };
         Kind kind;
         chapters::ChapterRow chapter;    // of the questions (kNewTest, kOfChapter) or moved to (kOther)
         bool movesWindow = false;        // the window is on `chapter` afterwards
-        static QuestionSet NewTest(const chapters::ChapterRow& chapter) { return {Kind::kNewTest, chapter, true}; }
+        bool startsSession = false;      // a session of its own begins with it
+        static QuestionSet NewTest(const chapters::ChapterRow& chapter) { return {Kind::kNewTest, chapter, true, true}; }
         static QuestionSet OfChapter(const chapters::ChapterRow& chapter) { return {Kind::kOfChapter, chapter}; }
         static QuestionSet Other() { return {Kind::kOther, {}}; }
         static QuestionSet Other(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true}; }
+        // A stored session's questions, which take its counts.
+        static QuestionSet StoredSession() { return {Kind::kOther, {}, false, true}; }
+        static QuestionSet StoredSession(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true, true}; }
         static QuestionSet Printout() { return {Kind::kPrintout, {}}; }
     };
     // A new start in the open window: `set` becomes the questions
@@ -150,8 +157,11 @@ public:
     // option areas and media buttons of that question, no position marked
     // answered (each position of the new set counts once). Every road that
     // puts another set before the user starts here; the counters stay the
-    // road's own.
-    void StartQuestions(db::RecordSet set, const QuestionSet& what, int position = 1);
+    // road's own. A set that starts a session files the one the window holds
+    // as the Exit button does (with its high score); when that cannot be
+    // stored the user is told, and the window, the questions and the session
+    // stay as they were: false.
+    bool StartQuestions(db::RecordSet set, const QuestionSet& what, int position = 1);
     // The same for the rows of a select; when SQLite refused them the user
     // is told why, in plain words, and the window, the questions and the
     // session stay as they were: false.
@@ -189,7 +199,10 @@ public:
     // Back to the hub: a window that holds a session leaves as File > Exit
     // does (the session stored, the marks cleared, no high score); one that
     // holds none shows the hub and closes, the last session as it was.
-    void LeaveForHub();
+    // Typing on the card not yet stored is asked about first (store it, drop
+    // it, or stay): false when the test stays, as it was, and the caller
+    // must leave the test and the hub as they are.
+    [[nodiscard]] bool LeaveForHub();
     // An answer was stored: the window holds a session the user took, and
     // the next failure to store one is told again.
     void NoteAnswerStored();
@@ -218,8 +231,13 @@ public:
 private:
     // The one way out: the session stored as the exits store it, the marks
     // cleared, the hub shown, the window closed (leaving.cpp). Nothing else
-    // closes the window.
-    void LeaveTest(bool recordHighScore);
+    // closes the window. Typing on the card not yet stored is asked about
+    // first: false when the test stays.
+    [[nodiscard]] bool LeaveTest(bool recordHighScore);
+    // The session the window holds stored as the Exit button stores it, the
+    // window staying open for the set that replaces it. False, told, when
+    // it was not stored.
+    bool FileHeldSession();
     using ElasticWindow::Close;
 
     // Every replacement of the loaded questions: `set` becomes rs, as `what`

@@ -55,6 +55,21 @@ TEST(ScriptedModal, QuestionsTakeTheScriptedAnswersInOrder)
     EXPECT_EQ(modal.Shown()[1].buttons, fw::kOkOnly);
 }
 
+TEST(ScriptedModal, AQuestionWithCancelTakesTheQuestionsAnswersAndCancelsWhenUnscripted)
+{
+    fw::ScriptedModal modal;
+    modal.AnswerYes();
+    modal.AnswerCancelToQuestion();
+    modal.AnswerNo();
+    const int buttons = fw::kYesNoCancel | fw::kQuestionIcon;
+    EXPECT_EQ(fw::MsgBox("Store it?", buttons), fw::kYes);
+    EXPECT_EQ(fw::MsgBox("Store it?", buttons), fw::kCancel);
+    EXPECT_EQ(fw::MsgBox("Store it?", buttons), fw::kNo);
+    EXPECT_EQ(modal.UnansweredCount(), 0);
+    EXPECT_EQ(fw::MsgBox("Store it?", buttons), fw::kCancel) << "unscripted: the safe answer";
+    EXPECT_EQ(modal.UnansweredCount(), 1);
+}
+
 TEST(ScriptedModal, AnythingUnscriptedGetsTheSafeDefaultAndIsFlagged)
 {
     fw::ScriptedModal modal;
@@ -127,9 +142,14 @@ TEST(MessageButtons, YesNoIsAQuestionWithOrWithoutTheIcon)
         {fw::kQuestionIcon, false},
         {fw::kYesNo, true},
         {36, true},
+        {fw::kYesNoCancel, false},
     };
     for (const auto& [buttons, question] : cases)
         EXPECT_EQ(fw::IsQuestion(buttons), question) << buttons;
+    for (const int buttons : {fw::kYesNoCancel, fw::kYesNoCancel | fw::kQuestionIcon})
+        EXPECT_TRUE(fw::IsQuestionWithCancel(buttons)) << buttons;
+    for (const int buttons : {fw::kOkOnly, fw::kYesNo, fw::kRetryCancel})
+        EXPECT_FALSE(fw::IsQuestionWithCancel(buttons)) << buttons;
 }
 
 TEST(MessageBoxText, CarriageReturnsBecomeLineBreaks)
@@ -187,6 +207,18 @@ TEST_F(RealMessageBox, AQuestionHasYesNoTheQuestionIconAndNoTitle)
 
     EXPECT_EQ(ShowAndPress("Delete?", fw::kYesNo, QString(), QMessageBox::Yes), fw::kYes);
     EXPECT_EQ(seen_.icon, QMessageBox::Question);
+}
+
+TEST_F(RealMessageBox, AQuestionWithCancelHasItsThreeButtonsAndAnswersEach)
+{
+    const std::pair<QMessageBox::StandardButton, int> presses[] = {
+        {QMessageBox::Yes, fw::kYes}, {QMessageBox::No, fw::kNo}, {QMessageBox::Cancel, fw::kCancel}};
+    for (const auto& [press, answer] : presses) {
+        EXPECT_EQ(ShowAndPress("Store it?", fw::kYesNoCancel | fw::kQuestionIcon, QString(), press), answer);
+        EXPECT_EQ(seen_.icon, QMessageBox::Question);
+        EXPECT_TRUE(seen_.title.isEmpty());
+        EXPECT_EQ(seen_.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
 }
 
 TEST_F(RealMessageBox, OtherMessagesHaveOkOnly)
