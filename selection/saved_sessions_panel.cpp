@@ -9,6 +9,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "selection/set_loading.h"
+#include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -119,8 +120,13 @@ void LoadSession(frmMain& w)
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     w.StartQuestions(session, frmMain::QuestionSet::Other(), position);
-    // The session's answers counted, as its right and wrong counts came back.
+    // The session's answers counted, as its right and wrong counts came back,
+    // and the questions it answered count no more (copies saved before
+    // sessions kept their marks have none).
     w.SetAnswered(w.Right() + w.Wrong());
+    const int markColumn = session.FieldPosition(questions::XX);
+    if (markColumn > 0)
+        w.TakeAnswered([markColumn](db::RowsView row) { return row.Text(markColumn) == kept_marks::kRunning; });
     ClosePanel(w);
     chapters::ChapterRow chapter;
     if (desktop::ReadOrTell(chapters::RowNamed(w.ZelD, w.txtChapter->Text()), chapter,
