@@ -60,6 +60,7 @@ bool frmMain::UpDateMark()
 
 bool frmMain::ClearAnsweredMarks()
 {
+    const QHash<int, QString> before = answered_;
     answered_.clear();
     if (markRowsWritten_.isEmpty())
         return true;
@@ -80,10 +81,13 @@ bool frmMain::ClearAnsweredMarks()
         }
         return true;
     });
-    // Not cleared: the rows stay to be cleared with the next set's, and no
-    // position counts as answered meanwhile.
+    // Not cleared: the positions still marked in the file stay marked, as
+    // stored, and are cleared with the next set's.
     if (cleared)
         markRowsWritten_.clear();
+    else
+        for (const int row : std::as_const(markRowsWritten_))
+            answered_.insert(row, before.value(row));
     wq_.MoveFirst();
     marks_cursor::Step(wq_, 1, CardPosition());
     return cleared;

@@ -26,7 +26,8 @@ bool Keep(db::Database& database, const QStringList& keys)
 
 bool DropRunning(db::Database& database)
 {
-    return database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE XX = ?"), {kRunning});
+    // Also a mark another tool left as NULL or a blank.
+    return database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE XX IS NOT '' AND XX IS NOT ?"), {kKept});
 }
 
 db::Read<QSet<QString>> Kept(db::Database& database)

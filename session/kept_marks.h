@@ -21,7 +21,7 @@ inline const QString kKept = QStringLiteral("S");
 // caller's transaction. As many are kept as Mark has rows.
 bool Keep(db::Database& database, const QStringList& keys);
 
-// Clears the running test's marks; the last session's stay.
+// Clears every mark but the last session's kept ones.
 bool DropRunning(db::Database& database);
 
 // The keys of the questions the last stored session answered.
