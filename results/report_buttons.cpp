@@ -12,6 +12,8 @@
 #include "printcentre/centre_printout.h"
 #include "results/session_summary.h"
 #include "results/wrong_question_report.h"
+#include "session/kept_marks.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -66,11 +68,18 @@ void PrintTestReport(frmMain& test)
     const QString chapter = hub.txtChapterLook->Text();
     int wrong = 0;
     int inChapter = 0;
+    QSet<QString> answered;
     if (!ShowLastSession(test) ||
         !desktop::ReadOrTell(WrongQuestionsOf(test, chapter), wrong, QStringLiteral("The report's counts")) ||
         !desktop::ReadOrTell(QuestionsOf(test, chapter), inChapter, QStringLiteral("The report's counts")) ||
+        !desktop::ReadOrTell(kept_marks::Kept(test.ZelD), answered, QStringLiteral("The last session's answers")) ||
         !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport))
         return;
+    // The window goes on with the last session's counts: the questions it
+    // answered count no more.
+    if (!answered.isEmpty())
+        test.TakeAnswered(
+            [&answered](db::RowsView row) { return answered.contains(question_queries::QuestionKey(row)); });
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;
         session.chapter = hub.txtChapterLook->Text();

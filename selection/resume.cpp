@@ -1,6 +1,6 @@
 // Resuming the last session stored in the settings row: its counters, its
-// chapter (or the whole bank) read again, and the question it was left at on
-// the card, with the marks cursor, txtSet and the progress bar on the same
+// answered questions, its chapter (or the whole bank) read again, and the
+// question it was left at on the card, with the marks cursor, txtSet and the progress bar on the same
 // position. A question that is gone leaves the test on its first question.
 #include "db/question_columns.h"
 #include "desktop/read_or_tell.h"
@@ -9,6 +9,7 @@
 #include "framework/window_extensions.h"
 #include "selection/set_loading.h"
 #include "selection/loader_registration.h"
+#include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
@@ -62,11 +63,18 @@ Resumed ResumeStoredSession(frmMain& w)
     const chapters::ChapterRow chapter = *found;
     if (const Resumed holds = StillHoldsQuestions(w, chapter); holds != Resumed::kYes)
         return holds;
+    // The questions the session answered count no more once resumed; a bank
+    // that keeps none (written before sessions kept them) resumes without.
+    QSet<QString> answered;
+    if (!desktop::ReadOrTell(kept_marks::Kept(w.ZelD), answered, QStringLiteral("The last session's answers")))
+        return Resumed::kNotRead;
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
     // score rests on them. Shown only once the questions are read.
     if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total)))
         return Resumed::kNotRead;
+    if (!answered.isEmpty())
+        w.TakeAnswered([&answered](db::RowsView row) { return answered.contains(question_queries::QuestionKey(row)); });
     w.rs2 = settings;
     w.ShowScoreBox({stored(settings1::Correct), stored(settings1::Incorrect), stored(settings1::Score), stored(settings1::Count)});
     w.txtQNUMLook->SetText(stored(settings1::Total));

@@ -11,6 +11,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "selection/set_loading.h"
+#include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -128,8 +129,13 @@ void LoadSession(frmMain& w)
         w.txtCloneTell->SetText(QString());
         return;
     }
-    // The session's answers counted, as its right and wrong counts came back.
+    // The session's answers counted, as its right and wrong counts came back,
+    // and the questions it answered count no more (copies saved before
+    // sessions kept their marks have none).
     w.SetAnswered(w.Right() + w.Wrong());
+    const int markColumn = session.FieldPosition(questions::XX);
+    if (markColumn > 0)
+        w.TakeAnswered([markColumn](db::RowsView row) { return row.Text(markColumn) == kept_marks::kRunning; });
     ClosePanel(w);
     chapters::ChapterRow chapter;
     if (desktop::ReadOrTell(chapters::RowNamed(w.ZelD, w.txtChapter->Text()), chapter,

@@ -8,6 +8,7 @@
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
+#include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -40,18 +41,18 @@ public:
                                                                     : rows.FieldPosition(q::ID));
     }
 
-    bool Insert(db::Database& database, const db::RowsCopy& row, const SessionStamp& stamp) const
+    bool Insert(db::Database& database, const db::RowsCopy& row, const SessionStamp& stamp, bool answered) const
     {
         static const QString kInsert =
             chapters::Statement(QStringLiteral("INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", "
                                                "\"A\", \"B\", \"C\", \"D\", "))
                 .ChapterColumn()
                 .Then(QStringLiteral(", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Clone\", \"Right\", "
-                                     "\"Wrong\", \"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\") "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                     "\"Wrong\", \"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\", \"XX\") "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
                 .Sql();
         db::Values values;
-        values.reserve(21);
+        values.reserve(22);
         const int questionColumns = int(positions_.size()) - 1;
         for (int i = 0; i < questionColumns; ++i)
             values.push_back(fw::Trim(Text(row, positions_[i])));
@@ -59,6 +60,9 @@ public:
         for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
                                       &stamp.bookmark, &stamp.markLast})
             values.push_back(*shared);
+        // The position's mark: a question answered in the session counts no
+        // more when it is loaded again.
+        values.push_back(answered ? kept_marks::kRunning : QString());
         return database.SQLExecute(kInsert, values);
     }
 
@@ -93,7 +97,7 @@ void SaveSession(frmMain& w)
         db::RowsCopy row = w.Questions().Duplicate();
         const SessionCopies copies(w.Questions());
         for (; !row.AtEOF(); row.MoveNext())
-            if (!copies.Insert(w.ZelD, row, stamp))
+            if (!copies.Insert(w.ZelD, row, stamp, w.IsAnswered(row.Position())))
                 return false;
         return true;
     });

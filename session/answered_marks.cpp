@@ -1,26 +1,36 @@
-// The marks of the positions answered in this test, one Mark row per
-// position. A position counts once: picks and the Answer step count only
-// while its mark is empty.
+// The marks of the positions answered in this test. A position counts once:
+// picks and the Answer step count only while its mark is empty. The window
+// keeps them in memory, with the key of each answered question so that a
+// session can keep them; the Answer step also stores its mark in the
+// position's Mark row. A new set clears only the rows this test marked.
 #include "db/mark_columns.h"
+#include "db/transaction.h"
 #include "desktop/read_or_tell.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
 #include "session/card.h"
+#include "session/kept_marks.h"
 #include "session/marks_cursor.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
+
+#include <algorithm>
 
 bool frmMain::UpDateMark()
 {
+    const int position = CardPosition();
+    const QString question = question_queries::QuestionKey(rs_);
     if (!card::HasCurrentRow(wq_)) {
         // A test longer than Mark: the mark lives in memory for this test.
-        lblX->SetText(QStringLiteral("X"));
-        marksBeyondMarkRows_.insert(CardPosition());
+        lblX->SetText(kept_marks::kRunning);
+        answered_.insert(position, question);
         return true;
     }
 
     txtIDKey->SetText(txtKey->Text());
+    const int markRow = wq_.Position();
     wq_.Edit();
-    lblX->SetText(QStringLiteral("X"));
+    lblX->SetText(kept_marks::kRunning);
     wq_.Field(mark_table::XX).SetStringValue(fw::Trim(lblX->Text()));
     // Update reads the row back as stored. Nothing else changes Mark while a
     // test runs, so when wq stands on the position's row that row is all
@@ -29,6 +39,8 @@ bool frmMain::UpDateMark()
     if (!wq_.Update())
         return false;
     ZelD.Commit();
+    answered_.insert(position, question);
+    markRowsWritten_.insert(markRow);
 
     const QString key = txtIDKey->Text();
     if (wq_.Field(mark_table::ID).StringValue() != key) {
@@ -49,11 +61,53 @@ bool frmMain::UpDateMark()
 
 bool frmMain::ClearAnsweredMarks()
 {
-    marksBeyondMarkRows_.clear();
-    return ZelD.SQLExecute(marks_cursor::kClearMarks);
+    const QHash<int, QString> before = answered_;
+    answered_.clear();
+    if (markRowsWritten_.isEmpty())
+        return true;
+    QList<int> rows = markRowsWritten_.values();
+    std::sort(rows.begin(), rows.end());
+    const bool cleared = db::AllOrNothing(ZelD, {&wq_}, [&] {
+        wq_.MoveFirst();
+        int at = 1;
+        for (const int row : rows) {
+            marks_cursor::Step(wq_, at, row);
+            at = row;
+            if (!card::HasCurrentRow(wq_))
+                break;
+            wq_.Edit();
+            wq_.Field(mark_table::XX).SetStringValue(QString());
+            if (!wq_.Update())
+                return false;
+        }
+        return true;
+    });
+    // Not cleared: the positions still marked in the file stay marked, as
+    // stored, and are cleared with the next set's.
+    if (cleared)
+        markRowsWritten_.clear();
+    else
+        for (const int row : std::as_const(markRowsWritten_))
+            answered_.insert(row, before.value(row));
+    wq_.MoveFirst();
+    marks_cursor::Step(wq_, 1, CardPosition());
+    return cleared;
 }
 
 bool frmMain::ReadMarksAfresh()
 {
     return desktop::ReadOrTell(ZelD.SQLSelect(marks_cursor::kSelectMarks), wq_, QStringLiteral("The answered marks"));
+}
+
+QStringList frmMain::AnsweredKeys() const
+{
+    return answered_.values();
+}
+
+void frmMain::TakeAnswered(const std::function<bool(db::RowsView)>& wasAnswered)
+{
+    for (db::RowsCopy row = Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
+        if (wasAnswered(row))
+            answered_.insert(row.Position(), question_queries::QuestionKey(row));
+    lblX->SetText(IsAnswered(CardPosition()) ? kept_marks::kRunning : QString());
 }

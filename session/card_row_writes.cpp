@@ -36,12 +36,14 @@ bool frmMain::DeleteCardRow()
 
 std::optional<QString> frmMain::StoreAnswerWrites(const std::function<bool()>& writes)
 {
-    const QSet<int> marksBeyond = marksBeyondMarkRows_;
+    const QHash<int, QString> answered = answered_;
+    const QSet<int> markRowsWritten = markRowsWritten_;
     if (db::AllOrNothing(ZelD, {&rs_, &wq_}, writes))
         return std::nullopt;
     // Read before the rows are read again, which leaves the connection's error behind.
     const QString failure = db::NotSavedMessage(ZelD);
-    marksBeyondMarkRows_ = marksBeyond;
+    answered_ = answered;
+    markRowsWritten_ = markRowsWritten;
     ReadBack(rs_);
     ReadBack(wq_);
     return failure;

@@ -1,5 +1,5 @@
 // Leaving the test: the Exit button and File > Exit store the session in the
-// settings row, clear the answered marks, go back to the hub and close the
+// settings row with its answered marks, go back to the hub and close the
 // window; only the Exit button records a new high score. Typing on the card
 // not yet stored is asked about first. A new session in the open window files
 // the one it replaces in the same way.
@@ -15,6 +15,7 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "session/kept_marks.h"
 #include "session/session_record.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
@@ -170,12 +171,15 @@ FiledSession FileSession(frmMain& w, bool recordHighScore)
         w.FollowChapter(ChapterOfTheSession(w));
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
-    // A window that only held a printout's questions leaves the last session
-    // as it was.
+    // The session with its answered marks, and the high score, are stored
+    // together or not at all, through the test window's own connection. A
+    // window that only held a printout's questions leaves the last session,
+    // and the marks it keeps, as they were.
     FiledSession filed;
     filed.stored = db::AllOrNothing(w.ZelD, [&] {
-        w.ClearAnsweredMarks();
-        return !w.ZelD.Error() && (!w.SessionTaken() || StoreSession(w)) &&
+        const bool marks =
+            w.SessionTaken() ? kept_marks::Keep(w.ZelD, w.AnsweredKeys()) : kept_marks::DropRunning(w.ZelD);
+        return marks && (!w.SessionTaken() || StoreSession(w)) &&
             (!recordHighScore || RecordHighScore(w, filed.recorded));
     });
     filed.highScoreChapter = w.HighScoreRow();

@@ -10,10 +10,6 @@ namespace marks_cursor {
 
 inline const QString kSelectMarks = QStringLiteral("select ID, Key, XX from Mark");
 
-// Empties every mark. Only marked rows are written: a test opens with most
-// of them empty, and rewriting every row of a large bank costs its opening.
-inline const QString kClearMarks = QStringLiteral("update Mark set XX='' where XX is not ''");
-
 // Long walks (over the marks, or the questions) hand control to the event
 // loop once per this many rows.
 inline constexpr int kRowsPerYield = 256;

@@ -30,12 +30,10 @@ bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     Timer3->SetMode(fw::Timer::kOff);
     Timer4->SetMode(fw::Timer::kOff);
     // The marks belong to the positions of the set before; the new set's
-    // positions count once each, as on a fresh test. A mark left in the file
-    // is shown as stored, and told.
+    // positions count once each, as on a fresh test. Only the Mark rows this
+    // test marked are written, so a new set costs no pass over Mark. A mark
+    // left in the file is told.
     const QString marksNotCleared = ClearAnsweredMarks() ? QString() : db::NotSavedMessage(ZelD);
-    // Not read: told there, and the cursor keeps the marks it last read.
-    if (!ReadMarksAfresh())
-        lblX->SetText(QString());
     LoadQuestions(std::move(set), what);
     ShowPosition(position);
 

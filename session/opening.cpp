@@ -16,6 +16,7 @@
 #include "session/card.h"
 #include "session/card_columns.h"
 #include "session/chapter_popup_rows.h"
+#include "session/kept_marks.h"
 #include "session/marks_cursor.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
@@ -74,9 +75,11 @@ void frmMain::Event_Open()
         return;
     case desktop::Connected::kFailed: fw::Quit(); return;
     }
-    // Marks left by a test that was never left (a kill, a power cut) would
-    // keep this test from counting those positions.
-    ClearAnsweredMarks();
+    // Marks left by a test that was never left (a power cut) are no
+    // session's; those the last session keeps stay for its resume.
+    kept_marks::DropRunning(ZelD);
+    answered_.clear();
+    markRowsWritten_.clear();
 
     txtCloneTell->SetText(QString());
     SetCardPosition(1);

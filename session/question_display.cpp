@@ -16,15 +16,10 @@ void frmMain::UpdateDisplay()
     SetLoadedCount(rs_.RecordCount());
     CallFonts();
 
-    if (card::HasCurrentRow(wq_)) {
-        lblX->SetText(wq_.Field(mark_table::XX).StringValue());
-        txtKey->SetText(wq_.Field(mark_table::ID).StringValue());
-    } else {
-        // A position past the last Mark row keeps its mark in memory.
-        const bool marked = marksBeyondMarkRows_.contains(CardPosition());
-        lblX->SetText(marked ? QStringLiteral("X") : QString());
-        txtKey->SetText(QString());
-    }
+    // The marks of this test are in memory: the Mark rows may also hold
+    // those the last session keeps, which are no answer of this test.
+    lblX->SetText(IsAnswered(CardPosition()) ? QStringLiteral("X") : QString());
+    txtKey->SetText(card::HasCurrentRow(wq_) ? wq_.Field(mark_table::ID).StringValue() : QString());
 
     if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone"))) {
         // A saved session's own counts, as it stored them.

@@ -7,7 +7,7 @@
 #include "framework/dispatch.h"
 #include "framework/outside_end.h"
 #include "framework/windows.h"
-#include "session/marks_cursor.h"
+#include "session/kept_marks.h"
 #include "session/session_record.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
@@ -19,6 +19,7 @@ namespace {
 
 struct RunningTest {
     SessionRecord session;
+    QStringList answered; // the keys of the questions answered in it
 };
 
 // Never destroyed: the end from outside may come while statics are torn down.
@@ -51,7 +52,7 @@ void Note()
         Running().reset();
         return;
     }
-    Running() = RunningTest{SessionRecordOf(w)};
+    Running() = RunningTest{SessionRecordOf(w), w.AnsweredKeys()};
 }
 
 bool Noted()
@@ -73,7 +74,7 @@ bool StoreNoted(bool clearMarks)
     if (!bank || !connection.Connect(*bank))
         return false;
     db::Transaction transaction(connection);
-    if (clearMarks && !connection.SQLExecute(marks_cursor::kClearMarks))
+    if (clearMarks && !kept_marks::Keep(connection, Running()->answered))
         return false;
     db::RecordSet row;
     if (!settings_row::Select(connection).Into(row))

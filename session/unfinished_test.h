@@ -2,7 +2,7 @@
 
 // A test still running when the program is ended from outside (a signal, the
 // desktop's log-out, a lost display) is left as File > Exit leaves it: the
-// session stored in the settings row, the marks cleared. By then no window
+// session stored in the settings row with its answered marks. By then no window
 // may be touched, so this goes through the database alone, with the session
 // as it was noted after the last handler, while the windows were sound.
 namespace unfinished_test {
@@ -16,13 +16,14 @@ void Note();
 bool Noted();
 void Forget();
 
-// Stores the noted session on a connection of its own, in one transaction,
-// with the marks cleared when asked. False when no test was noted or the
+// Stores the noted session on a connection of its own, in one transaction;
+// when asked, its answered marks are kept with it and the running test's
+// cleared. False when no test was noted or the
 // write failed.
 bool StoreNoted(bool clearMarks);
 
 // The end from outside: every connection closed (what was not committed is
-// rolled back), then the noted session stored with the marks cleared.
+// rolled back), then the noted session stored with its answered marks.
 void Leave();
 
 } // namespace unfinished_test

@@ -12,7 +12,10 @@
 #include "testwindow/frm_main_controls.h"
 #include "testwindow/frm_main_menu_items.h"
 
+#include <QHash>
+#include <QList>
 #include <QSet>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -90,9 +93,18 @@ public:
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();
-    // Empties every mark of Mark (and those kept for positions beyond it);
-    // false when Mark could not be written.
+    // Empties the marks of this test: the Mark rows it marked, and those of
+    // positions marked only in memory; false when Mark could not be written.
     bool ClearAnsweredMarks();
+    // The positions of this test answered once, in Mark or in memory.
+    bool IsAnswered(int position) const { return answered_.contains(position); }
+    // The keys of the questions answered in this test, for its session to keep.
+    QStringList AnsweredKeys() const;
+    // The positions of the set just started whose rows `wasAnswered` finds
+    // answered in its session (a resumed or saved one): they count no more,
+    // as before the session was left. Kept in memory only: the Mark rows
+    // still hold the last session's kept marks.
+    void TakeAnswered(const std::function<bool(db::RowsView)>& wasAnswered);
     // wq := the Mark rows as stored, its cursor on the first.
     // False, told, and the marks cursor as it was, when not read.
     [[nodiscard]] bool ReadMarksAfresh();
@@ -251,7 +263,10 @@ private:
 
     db::RecordSet rs_;           // the loaded test; its current row is the question on the card
     db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test
-    QSet<int> marksBeyondMarkRows_; // answered marks of positions past the last Mark row, for this test only
+    // The answered positions of this test and their questions' keys: what
+    // the card shows in lblX. Those in markRowsWritten_ are also "X" in Mark.
+    QHash<int, QString> answered_;
+    QSet<int> markRowsWritten_;
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;

@@ -1,7 +1,7 @@
 // Every road that clears the answered marks (a new test, a new test from the
 // chapter pop-up, File > Exit, and leaving from outside) leaves none marked,
-// also a mark another tool left as NULL or as a blank, and writes only the
-// rows that were marked.
+// also a mark another tool left as NULL or as a blank (the pop-up: the marks
+// of the test's answers), and writes only the rows that were marked.
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
@@ -46,9 +46,20 @@ protected:
 TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
 {
     const Road road = GetParam().road;
+    SetSetting("state", "Bypass Answer Button");
     frmMain* w = road == Road::kNewTest ? nullptr : &OpenTest("Alpha");
-    ASSERT_TRUE(Db().SQLExecute("UPDATE Mark SET XX = CASE ID WHEN 1 THEN 'X' WHEN 2 THEN NULL WHEN 3 THEN ' ' "
-                                "ELSE '' END"));
+    if (road == Road::kChapterPopup) {
+        // A running test's marks are its answers.
+        for (const char letter : {'A', 'B', 'C'}) {
+            Pick(*w, letter);
+            w->cmdNext->Push();
+            Wait(1);
+        }
+        ASSERT_EQ(MarkedCount(), 3);
+    } else {
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Mark SET XX = CASE ID WHEN 1 THEN 'X' WHEN 2 THEN NULL WHEN 3 THEN ' ' "
+                                    "ELSE '' END"));
+    }
     ASSERT_TRUE(Db().SQLExecute("CREATE TABLE MarkWrites (ID)"));
     ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER CountMarkWrites AFTER UPDATE OF XX ON Mark "
                                 "BEGIN INSERT INTO MarkWrites VALUES (NEW.ID); END"));

@@ -2,6 +2,7 @@
 // log-out or a lost display leave it as File > Exit does, through the
 // database alone, and end the program with a status of its own, never by a
 // crash.
+#include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
 
@@ -25,8 +26,8 @@ protected:
     }
 };
 
-// Leaving clears the marks; the log-out's request to save keeps them, as the
-// test may go on.
+// Leaving keeps the answered marks with the session and clears the running
+// test's; the log-out's request to save leaves them, as the test may go on.
 class StoringTheNotedSession : public LeavingThroughTheDatabase, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindow)
@@ -59,6 +60,9 @@ TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindo
     for (const auto& [column, value] : stored)
         EXPECT_EQ(Setting(column), value) << column;
     EXPECT_EQ(MarkedCount(), clearMarks ? 0 : 2);
+    // Leaving keeps the answered questions with the session, for its resume.
+    const db::RecordSet kept = test_support::Rows(Db().SQLSelect("SELECT \"Key\" FROM Mark WHERE XX = 'S' ORDER BY \"Key\""));
+    EXPECT_EQ(kept.RecordCount(), clearMarks ? 2 : 0);
     EXPECT_TRUE(fw::IsOpen<frmMain>()) << "the window was left alone";
     EXPECT_EQ(w.txtCorrect->Text(), "99");
 }
