@@ -3,6 +3,7 @@
 // the chosen one.
 #include "contents/frm_contents.h"
 #include "framework/text.h"
+#include "testwindow/answer_count.h"
 
 void frmContents::GetScore()
 {
@@ -18,10 +19,12 @@ void frmContents::GetScore()
         return;
     auto column = [&settings](const char* name) { return settings.Field(QString::fromLatin1(name)).StringValue(); };
 
-    txtCorrect->SetText(column("Correct"));
-    txtIncorrect->SetText(column("Incorrect"));
+    // The counts as the test window would carry them on: within range.
+    auto count = [&column](const char* name) { return AnswerCount::Read(column(name)).Text(); };
+    txtCorrect->SetText(count("Correct"));
+    txtIncorrect->SetText(count("Incorrect"));
     txtScore->SetText(column("Score"));
-    txtCount->SetText(column("Count"));
+    txtCount->SetText(count("Count"));
     // Where the last session stopped; kept for other windows, not shown.
     txtQNUMLook->SetText(column("Total"));
     txtChapterLook->SetText(column("Chapter"));

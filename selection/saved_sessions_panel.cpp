@@ -120,7 +120,7 @@ void LoadSession(frmMain& w)
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     w.StartQuestions(session, frmMain::QuestionSet::Other(), position);
     // The session's answers counted, as its right and wrong counts came back.
-    w.SetAnswered(w.Right() + w.Wrong());
+    w.SetAnswered(w.Right().Plus(w.Wrong()));
     ClosePanel(w);
     chapters::ChapterRow chapter;
     if (desktop::ReadOrTell(chapters::RowNamed(w.ZelD, w.txtChapter->Text()), chapter,
