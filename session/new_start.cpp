@@ -28,8 +28,13 @@ void frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     Timer4->SetMode(fw::Timer::kOff);
     // The marks belong to the positions of the set before; the new set's
     // positions count once each, as on a fresh test. A mark left in the file
-    // is shown as stored, and told.
-    const QString marksNotCleared = ClearAnsweredMarks() ? QString() : db::NotSavedMessage(ZelD);
+    // is shown as stored, and told as what it is: the user asked for the
+    // questions, not for a change that was not saved.
+    const QString marksNotCleared = ClearAnsweredMarks()
+        ? QString()
+        : db::NotDoneMessage(QStringLiteral("The questions are shown, but the marks of those answered before could "
+                                            "not be cleared"),
+                             ZelD);
     // Not read: told there, and the cursor keeps the marks it last read.
     if (!ReadMarksAfresh())
         lblX->SetText(QString());
