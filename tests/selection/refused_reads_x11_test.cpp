@@ -272,6 +272,8 @@ class ReadLockedRoad : public RefusedReads, public ::testing::WithParamInterface
 TEST_P(ReadLockedRoad, ShowsItsQuestionsAndTellsTheMarksItCouldNotClear)
 {
     const Case& c = GetParam();
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X' WHERE Question IN ('Alpha question 2', "
+                                "'Alpha question 4')"));
     ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET FF = CASE Question WHEN 'Alpha question 3' THEN '1' ELSE '2' "
                                 "END"));
     // Picks count at once.
