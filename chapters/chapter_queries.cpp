@@ -112,14 +112,15 @@ db::Read<std::optional<ChapterRow>> RowSpelled(db::Database& database, const QSt
     return std::optional<ChapterRow>();
 }
 
-std::optional<std::vector<ChapterRow>> ListedRows(db::Database& database)
+db::Read<std::vector<ChapterRow>> ListedRows(db::Database& database)
 {
     // Ordered: without it SQLite may read an index of the bank's own
     // (COLLATE NOCASE, say) and list the chapters in its order.
     db::RecordSet rows;
-    if (!database.SQLSelect(QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters ORDER BY _rowid_"))
-             .Into(rows))
-        return std::nullopt;
+    const db::Selected selected =
+        database.SQLSelect(QStringLiteral("SELECT _rowid_ AS RowKey, Chapter FROM Chapters ORDER BY _rowid_"));
+    if (!selected.Into(rows))
+        return selected;
     std::vector<ChapterRow> listed;
     for (; !rows.AtEOF(); rows.MoveNext())
         listed.push_back(ListedAt(rows));

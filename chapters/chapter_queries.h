@@ -88,9 +88,9 @@ db::Read<ChapterRow> RowNamed(db::Database& database, const QString& name);
 // that could not be read.
 db::Read<std::optional<ChapterRow>> RowSpelled(db::Database& database, const QString& name);
 // Every Chapters row in table order, as the lists of chapters show them,
-// each known by its rowid (names may have twins); none when they cannot be
-// read.
-std::optional<std::vector<ChapterRow>> ListedRows(db::Database& database);
+// each known by its rowid (names may have twins); the refused read when they
+// cannot be read, never an empty list.
+db::Read<std::vector<ChapterRow>> ListedRows(db::Database& database);
 
 // The chapter with the name its row has now (after a rename); a row that is
 // gone or cannot be read, and anything not listed, stays as it was.

@@ -51,12 +51,15 @@ void frmContents::cmdGet_Action()
     List2->DeleteAllRows();
     txtN->SetText(QString());
     // Figures that could not be read are not shown as an empty bank: the
-    // panel says why, and the counts stay unknown (empty).
+    // panel says why, the counts stay unknown (empty), and the list of wrong
+    // answers says it could not be read rather than that there are none.
+    wrongQuestionsUnread_ = tally.Failed();
     if (tally.Failed()) {
         for (fw::TextField* count : {txtCC, txtXX, txtTC, txtUn})
             count->SetText(QString());
         staCount->SetText(
             db::NotReadMessage(QStringLiteral("The statistics"), tally.failureCode, tally.failureMessage));
+        List2->AddRow(QStringLiteral("The wrongly answered questions could not be read."));
         return;
     }
     for (const QString& question : tally.wrongQuestions) {

@@ -201,12 +201,13 @@ void frmContents::cmdCancel_Action()
 
 void frmContents::LoadList()
 {
-    const auto listed = chapters::ListedRows(ZelD);
-    // Chapters that could not be read are not shown as none: the list stays.
-    if (!listed)
+    // Chapters that could not be read are not shown as none: the list stays
+    // (the statistics, read next, tell why).
+    std::vector<chapters::ChapterRow> listed;
+    if (!chapters::ListedRows(ZelD).Into(listed))
         return;
     List1->DeleteAllRows();
-    for (const chapters::ChapterRow& chapter : *listed) {
+    for (const chapters::ChapterRow& chapter : listed) {
         List1->AddRow(chapter.Name());
         List1->SetRowTag(List1->ListCount() - 1, chapter.RowId());
         fw::YieldToEventLoop();

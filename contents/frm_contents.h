@@ -109,4 +109,6 @@ private:
     bool transferDone_ = false;
     // The list is being put on a choice made elsewhere: no choice of its own.
     bool followingChoice_ = false;
+    // List2 says its questions could not be read: its row is no question.
+    bool wrongQuestionsUnread_ = false;
 };

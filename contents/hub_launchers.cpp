@@ -109,11 +109,12 @@ void frmContents::cmdReLoad_Action()
 }
 
 // A question double-clicked in the list of wrong answers is found in the test
-// window; the empty rows between questions do nothing.
+// window; the empty rows between questions, and the row saying the list
+// could not be read, do nothing.
 void frmContents::List2_DoubleClick()
 {
     const QString question = List2->Text();
-    if (question.isEmpty())
+    if (question.isEmpty() || wrongQuestionsUnread_)
         return;
     txtQuestion->SetText(question);
     ShowTestWindowAndPress(&frmMain::cmdFindFast, Opened::kForTheTest);

@@ -4,6 +4,7 @@
 #include "contents/frm_contents.h"
 #include "framework/text.h"
 #include "testwindow/settings_row.h"
+#include "testwindow/answer_count.h"
 
 void frmContents::GetScore()
 {
@@ -15,10 +16,12 @@ void frmContents::GetScore()
         return;
     auto column = [&settings](settings1::Column column) { return settings_row::ReadText(settings, column); };
 
-    txtCorrect->SetText(column(settings1::Correct));
-    txtIncorrect->SetText(column(settings1::Incorrect));
+    // The counts as the test window would carry them on: within range.
+    auto count = [&column](settings1::Column name) { return AnswerCount::Read(column(name)).Text(); };
+    txtCorrect->SetText(count(settings1::Correct));
+    txtIncorrect->SetText(count(settings1::Incorrect));
     txtScore->SetText(column(settings1::Score));
-    txtCount->SetText(column(settings1::Count));
+    txtCount->SetText(count(settings1::Count));
     // Where the last session stopped; kept for other windows, not shown.
     txtQNUMLook->SetText(column(settings1::Total));
     txtChapterLook->SetText(column(settings1::Chapter));

@@ -53,6 +53,12 @@ QString NotSavedMessage(const Selected& refused)
     return NotSavedMessage(refused.ErrorCode(), refused.ErrorMessage());
 }
 
+QString NotDoneMessage(const QString& what, const Database& database)
+{
+    return what + QStringLiteral(" because ") + Reason(database.ErrorCode(), database.ErrorMessage()) +
+        QStringLiteral(".");
+}
+
 QString NotReadMessage(const QString& what, int code, const QString& detail)
 {
     return what + QStringLiteral(" could not be read because ") + Reason(code, detail, Doing::kReading) +

@@ -14,6 +14,12 @@ QString NotSavedMessage(const Database& database);
 // The same for a select refused on the way to a change (the row to write).
 QString NotSavedMessage(const Selected& refused);
 
+// For a write the program makes on its own, beside what the user asked for:
+// `what` (as in "The marks ... could not be cleared") finished with why the
+// last failure on the window's connection happened. Never "The change was
+// not saved", since the user changed nothing.
+QString NotDoneMessage(const QString& what, const Database& database);
+
 // What a window shows in place of figures it could not read: `what` (the
 // subject, as in "The statistics") could not be read, and why.
 QString NotReadMessage(const QString& what, int code, const QString& detail);

@@ -11,7 +11,8 @@ enum class OpenFailure {
     kIncomplete,   // a database that lacks a table or a column the program uses;
                    // the connection's error message names what is missing
     kUnusable,     // a sound database declared in a way this program cannot work
-                   // with (a chapter column that bends comparisons, an index on
+                   // with (a view in a table's place, a table without row ids,
+                   // a chapter column that bends comparisons, an index on
                    // UPPER); the connection's error message names it
     kReadOnly,     // the file may be read but not written
     kLocked,       // another program holds it locked

@@ -47,29 +47,58 @@ bool HasColumn(sqlite3* handle, const QByteArray& table, const char* column)
                                          nullptr) == SQLITE_OK;
 }
 
+// Whether the schema entry of that name (in any letter case) is a view.
+bool IsView(sqlite3* handle, const QByteArray& name)
+{
+    sqlite3_stmt* stmt = nullptr;
+    bool view = false;
+    if (sqlite3_prepare_v2(handle, "SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ?1 COLLATE NOCASE", -1,
+                           &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK)
+        view = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return view;
+}
+
 // Every table and column the program uses that the file lacks, in the
 // user's words; empty when it has them all. A name matches in any letter
-// case; a view in a table's place is no table, since it cannot be written.
-// Record sets write a row back by its rowid, so a table made WITHOUT ROWID
-// could be read but never changed. Read from the schema SQLite has already
-// loaded: no page is read.
+// case. A view in a table's place is no missing part but a table this
+// program cannot write (TablesItCannotWrite). Read from the schema SQLite
+// has already loaded: no page is read.
 QStringList MissingParts(sqlite3* handle)
 {
     QStringList missing;
     for (const TableSchema& table : Tables()) {
         const QByteArray name = table.name.toUtf8();
         if (!HasColumn(handle, name, nullptr)) {
-            missing.append(QStringLiteral("it has no table %1").arg(table.name));
+            if (!IsView(handle, name))
+                missing.append(QStringLiteral("it has no table %1").arg(table.name));
             continue;
         }
         for (const QString& column : table.columns) {
             if (!HasColumn(handle, name, column.toUtf8().constData()))
                 missing.append(QStringLiteral("its table %1 has no column %2").arg(table.name, column));
         }
-        if (!HasColumn(handle, name, "_rowid_"))
-            missing.append(QStringLiteral("its table %1 has no row ids").arg(table.name));
     }
     return missing;
+}
+
+// Tables that are there, but in a form whose rows this program cannot
+// change: a view in a table's place (another program may have made one
+// over a table of its own), and a table made WITHOUT ROWID, since record
+// sets write a row back by its rowid. The file is sound: it is not damaged.
+QStringList TablesItCannotWrite(sqlite3* handle)
+{
+    QStringList found;
+    for (const TableSchema& table : Tables()) {
+        const QByteArray name = table.name.toUtf8();
+        if (IsView(handle, name))
+            found.append(QStringLiteral("its %1 is a view, not a table, so its rows cannot be changed").arg(table.name));
+        else if (HasColumn(handle, name, nullptr) && !HasColumn(handle, name, "_rowid_"))
+            found.append(
+                QStringLiteral("its table %1 has no row ids, by which this program changes its rows").arg(table.name));
+    }
+    return found;
 }
 
 // The affinity SQLite gives a column of that declared type.
@@ -278,7 +307,9 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     if (const QStringList missing = MissingParts(handle); !missing.isEmpty())
         return refuse(missing, OpenFailure::kIncomplete, SQLITE_CORRUPT);
     // A sound file this program cannot work with is no damaged one.
-    if (const QStringList unusable = BentChapterColumns(handle) + IndexesOnUpper(handle); !unusable.isEmpty())
+    if (const QStringList unusable =
+            TablesItCannotWrite(handle) + BentChapterColumns(handle) + IndexesOnUpper(handle);
+        !unusable.isEmpty())
         return refuse(unusable, OpenFailure::kUnusable, SQLITE_ERROR);
     if (const QStringList missing = MissingRows(handle); !missing.isEmpty())
         return refuse(missing, OpenFailure::kIncomplete, SQLITE_CORRUPT);

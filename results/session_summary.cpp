@@ -1,6 +1,7 @@
 #include "results/session_summary.h"
 
 #include "framework/text.h"
+#include "testwindow/answer_count.h"
 
 #include <algorithm>
 
@@ -9,7 +10,9 @@ namespace results {
 QString TestReportSummary(const LastSession& s, int questionsInChapter)
 {
     const auto number = [](int n) { return fw::Format(n, QStringLiteral("0")); };
-    const int answered = fw::ToInt32(fw::Val(s.correct)) + fw::ToInt32(fw::Val(s.incorrect));
+    // Counts read as the test window carries them: within range, their sum
+    // at most the largest.
+    const int answered = AnswerCount::Read(s.correct).Plus(AnswerCount::Read(s.incorrect)).Value();
     // A chapter that lost questions since (merged away, deleted) has fewer
     // than were answered: none is left unanswered, never a negative count.
     const int notAnswered = std::max(0, questionsInChapter - answered);

@@ -65,9 +65,9 @@ void ChooseChapter(frmMain& w)
 
     desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
     w.cmdSave2->SetVisible(false);
-    w.SetAnswered(0);
-    w.SetRight(0);
-    w.SetWrong(0);
+    w.SetAnswered(AnswerCount());
+    w.SetRight(AnswerCount());
+    w.SetWrong(AnswerCount());
     w.SetScore(0);
     desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
     desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);

@@ -3,6 +3,7 @@
 #include "chapters/chapter_queries.h"
 #include "chapters/chapter_statement.h"
 #include "db/not_saved.h"
+#include "desktop/read_or_tell.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/speech.h"
@@ -19,34 +20,39 @@ namespace selection {
 namespace {
 
 // Every chapter of the bank available, none chosen: each opening starts here.
-// Chapters that cannot be read leave the lists and the choice as they were.
-void LoadChapterLists(frmMain& w)
+// Chapters that cannot be read are told, and leave the lists and the choice
+// as they were (false).
+bool LoadChapterLists(frmMain& w)
 {
-    const auto listed = chapters::ListedRows(w.ZelD);
-    if (!listed)
-        return;
+    std::vector<chapters::ChapterRow> listed;
+    if (!desktop::ReadOrTell(chapters::ListedRows(w.ZelD), listed, QStringLiteral("The chapters")))
+        return false;
     w.List11->DeleteAllRows();
     w.List12->DeleteAllRows();
-    for (const chapters::ChapterRow& chapter : *listed) {
+    for (const chapters::ChapterRow& chapter : listed) {
         w.List11->AddRow(chapter.Name());
         w.List11->SetRowTag(w.List11->ListCount() - 1, chapter.RowId());
     }
     w.NZ = 0;
     w.txtCount2->SetText(QStringLiteral("0"));
+    return true;
 }
 
+// Chapters that cannot be read are told, and no panel opens on an empty list
+// of them: the card stays.
 void OpenPanel(frmMain& w)
 {
     w.cmdCancel2->Push(); // the saved-sessions panel closes first
+    if (!LoadChapterLists(w))
+        return;
     w.canChapters->SetVisible(true);
     w.Canvas1->SetVisible(false);
-    w.cmdLoadList->Push();
 }
 
 void ClearBox(frmMain& w)
 {
     w.SetLoadedCount(0);
-    LoadChapterLists(w);
+    LoadChapterLists(w); // told; the lists stay as they were
 }
 
 void ClosePanel(frmMain& w)
@@ -139,7 +145,7 @@ void CreateTest(frmMain& w)
         const QString told = listed_chapter::Gone(w.ZelD, w.List12->List(row), w.List12->RowTag(row));
         if (!told.isEmpty()) {
             fw::MsgBox(told);
-            LoadChapterLists(w);
+            LoadChapterLists(w); // told; the lists stay as they were
             return;
         }
     }

@@ -132,7 +132,7 @@ void LoadSession(frmMain& w)
     // The session's answers counted, as its right and wrong counts came back,
     // and the questions it answered count no more (copies saved before
     // sessions kept their marks have none).
-    w.SetAnswered(w.Right() + w.Wrong());
+    w.SetAnswered(w.Right().Plus(w.Wrong()));
     const int markColumn = session.FieldPosition(questions::XX);
     if (markColumn > 0)
         w.TakeAnswered([markColumn](db::RowsView row) { return row.Text(markColumn) == kept_marks::kRunning; });

@@ -79,8 +79,8 @@ bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
 bool CountAndMark(frmMain& w, bool counts, bool markAlways)
 {
     if (counts) {
-        w.SetAnswered(w.Answered() + 1);
-        w.SetScore(score::Percent(w.Right(), w.Wrong()));
+        w.SetAnswered(w.Answered().Next());
+        w.SetScore(score::Percent(w.Right().Value(), w.Wrong().Value()));
     }
     // The position's mark keeps a later press or pick from counting it again.
     return !(counts || markAlways) || w.UpDateMark();

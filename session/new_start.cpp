@@ -32,8 +32,13 @@ bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     // The marks belong to the positions of the set before; the new set's
     // positions count once each, as on a fresh test. Only the Mark rows this
     // test marked are written, so a new set costs no pass over Mark. A mark
-    // left in the file is told.
-    const QString marksNotCleared = ClearAnsweredMarks() ? QString() : db::NotSavedMessage(ZelD);
+    // left in the file is shown as stored, and told as what it is: the user
+    // asked for the questions, not for a change that was not saved.
+    const QString marksNotCleared = ClearAnsweredMarks()
+        ? QString()
+        : db::NotDoneMessage(QStringLiteral("The questions are shown, but the marks of those answered before could "
+                                            "not be cleared"),
+                             ZelD);
     LoadQuestions(std::move(set), what);
     ShowPosition(position);
 

@@ -99,8 +99,12 @@ void frmMain::Event_Open()
     GetColors();
 
     // The pop-up keeps showing its design row: choosing a row there starts
-    // a new test, so the opening does not choose one.
-    chapter_popup_rows::Fill(*this);
+    // a new test, so the opening does not choose one. Chapters not read are
+    // told, rather than a pop-up offering none.
+    if (!chapter_popup_rows::Fill(*this)) {
+        giveUp();
+        return;
+    }
     // The row the hub found when the chapter was chosen.
     const chapters::ChapterRow chosen = hub.ChosenChapter();
 
@@ -146,9 +150,9 @@ void frmMain::Event_Open()
     cmdSave2->SetVisible(false);
     card::ShowTeachButton(*this);
 
-    SetAnswered(0);
-    SetRight(0);
-    SetWrong(0);
+    SetAnswered(AnswerCount());
+    SetRight(AnswerCount());
+    SetWrong(AnswerCount());
     SetScore(0);
     ProgressBar1->SetMaximum(LoadedCount());
 

@@ -23,12 +23,12 @@ bool JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered
     if (fw::Same(w.txtAnswer->Text(), letter)) {
         w.txtSA->SetText(QStringLiteral("Correct"));
         if (counts)
-            w.SetRight(w.Right() + 1);
+            w.SetRight(w.Right().Next());
         Store(row, questions::X, w.txtX, QString());
     } else {
         w.txtSA->SetText(QStringLiteral("Incorrect"));
         if (counts)
-            w.SetWrong(w.Wrong() + 1);
+            w.SetWrong(w.Wrong().Next());
         Store(row, questions::X, w.txtX, QStringLiteral("X"));
         Store(row, questions::Elephant, w.txtElephant, QStringLiteral("X"));
         Store(row, questions::E, w.txtE, QStringLiteral("X"));

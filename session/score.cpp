@@ -1,6 +1,7 @@
 #include "session/score.h"
 
 #include "framework/text.h"
+#include "testwindow/answer_count.h"
 
 #include <cstdint>
 
@@ -8,7 +9,7 @@ namespace score {
 
 QString AddOne(const QString& count)
 {
-    return fw::Format(fw::ToInt32(fw::Val(count) + 1), QStringLiteral("0"));
+    return AnswerCount::Read(count).Next().Text();
 }
 
 int Percent(int right, int wrong)
@@ -23,7 +24,7 @@ int Percent(int right, int wrong)
 
 QString ScoreText(const QString& right, const QString& wrong)
 {
-    return fw::Format(Percent(fw::ToInt32(fw::Val(right)), fw::ToInt32(fw::Val(wrong))), QStringLiteral("0"));
+    return fw::Format(Percent(AnswerCount::Read(right).Value(), AnswerCount::Read(wrong).Value()), QStringLiteral("0"));
 }
 
 } // namespace score

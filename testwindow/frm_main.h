@@ -9,6 +9,7 @@
 #include "framework/events.h"
 #include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
+#include "testwindow/answer_count.h"
 #include "testwindow/frm_main_controls.h"
 #include "testwindow/frm_main_menu_items.h"
 
@@ -61,15 +62,16 @@ public:
     int BankCount() const; // txtSqlCall: questions in the whole bank
     void SetBankCount(int count);
     // The score box: right, wrong, answered and the score in percent.
-    int Right() const; // txtCorrect
-    void SetRight(int count);
-    int Wrong() const; // txtIncorrect
-    void SetWrong(int count);
-    int Answered() const; // txtCount1
-    void SetAnswered(int count);
+    AnswerCount Right() const; // txtCorrect
+    void SetRight(AnswerCount count);
+    AnswerCount Wrong() const; // txtIncorrect
+    void SetWrong(AnswerCount count);
+    AnswerCount Answered() const; // txtCount1
+    void SetAnswered(AnswerCount count);
     int Score() const; // txtScore
     void SetScore(int percent);
-    // The score box word for word, as a saved session keeps it.
+    // The score box as a session keeps it; the counts shown go through
+    // AnswerCount, so a stored count out of range is shown within it.
     struct ScoreBoxText {
         QString right, wrong, score, answered;
     };

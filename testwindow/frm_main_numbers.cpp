@@ -44,31 +44,31 @@ void frmMain::SetBankCount(int count)
     txtSqlCall->SetText(Whole(count));
 }
 
-int frmMain::Right() const
+AnswerCount frmMain::Right() const
 {
-    return NumberOf(txtCorrect->Text());
+    return AnswerCount::Read(txtCorrect->Text());
 }
-void frmMain::SetRight(int count)
+void frmMain::SetRight(AnswerCount count)
 {
-    txtCorrect->SetText(Whole(count));
-}
-
-int frmMain::Wrong() const
-{
-    return NumberOf(txtIncorrect->Text());
-}
-void frmMain::SetWrong(int count)
-{
-    txtIncorrect->SetText(Whole(count));
+    txtCorrect->SetText(count.Text());
 }
 
-int frmMain::Answered() const
+AnswerCount frmMain::Wrong() const
 {
-    return NumberOf(txtCount1->Text());
+    return AnswerCount::Read(txtIncorrect->Text());
 }
-void frmMain::SetAnswered(int count)
+void frmMain::SetWrong(AnswerCount count)
 {
-    txtCount1->SetText(Whole(count));
+    txtIncorrect->SetText(count.Text());
+}
+
+AnswerCount frmMain::Answered() const
+{
+    return AnswerCount::Read(txtCount1->Text());
+}
+void frmMain::SetAnswered(AnswerCount count)
+{
+    txtCount1->SetText(count.Text());
 }
 
 int frmMain::Score() const
@@ -87,10 +87,10 @@ frmMain::ScoreBoxText frmMain::ScoreBox() const
 
 void frmMain::ShowScoreBox(const ScoreBoxText& stored)
 {
-    txtCorrect->SetText(stored.right);
-    txtIncorrect->SetText(stored.wrong);
+    SetRight(AnswerCount::Read(stored.right));
+    SetWrong(AnswerCount::Read(stored.wrong));
     txtScore->SetText(stored.score);
-    txtCount1->SetText(stored.answered);
+    SetAnswered(AnswerCount::Read(stored.answered));
 }
 
 int frmMain::QuestionNumber() const

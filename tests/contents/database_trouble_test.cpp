@@ -175,6 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"TestWindowWithoutQuestionsX", "ALTER TABLE Questions DROP COLUMN X", true,
                     "its table Questions has no column X"},
         MissingPart{"TestWindowWithoutTerms", "DROP TABLE Terms", true, "it has no table Terms"},
+        // integrity_check finds nothing wrong with a view in a table's place.
+        MissingPart{"HubWithAViewForRecall",
+                    "CREATE TABLE Kept AS SELECT * FROM Recall; DROP TABLE Recall; CREATE VIEW Recall AS SELECT * "
+                    "FROM Kept",
+                    false, "its Recall is a view, not a table, so its rows cannot be changed", kCannotUse},
+        MissingPart{"TestWindowWithAViewForRecall",
+                    "CREATE TABLE Kept AS SELECT * FROM Recall; DROP TABLE Recall; CREATE VIEW Recall AS SELECT * "
+                    "FROM Kept",
+                    true, "its Recall is a view, not a table, so its rows cannot be changed", kCannotUse},
         // A hand-made bank whose chapters compare in any capitals, as twins would.
         MissingPart{"HubWithCaselessChapters",
                     "CREATE TABLE Kept AS SELECT * FROM Chapters; DROP TABLE Chapters; CREATE TABLE Chapters (ID "

@@ -1,9 +1,10 @@
-// A question database that lacks a table, a column, the row ids of a table
-// or the settings row the program uses, as another program or a hand might
-// leave it, is refused when it is opened, like a damaged file, and the
-// refusal names what is missing. One declared so that this program cannot
-// work with it (chapter columns that bend comparisons, an index on UPPER) is
-// refused as unusable, never as damaged. Nothing is written to either.
+// A question database that lacks a table, a column or the settings row the
+// program uses, as another program or a hand might leave it, is refused when
+// it is opened, like a damaged file, and the refusal names what is missing.
+// One declared so that this program cannot work with it (a view in a table's
+// place, a table without row ids, chapter columns that bend comparisons, an
+// index on UPPER) is refused as unusable, never as damaged. Nothing is
+// written to either.
 #include "db/database.h"
 #include "db/not_saved.h"
 #include "db/schema.h"
@@ -46,16 +47,26 @@ std::vector<Change> Changes()
     changes.push_back({"a view in place of a table",
                        "DROP TABLE Vocab; CREATE VIEW Vocab AS SELECT ID, terms AS Terms, def AS Def, chapter AS "
                        "Extra FROM Terms",
-                       "it has no table Vocab"});
+                       "its Vocab is a view, not a table, so its rows cannot be changed", OpenFailure::kUnusable});
+    changes.push_back({"a view in place of a table, in other capitals",
+                       "DROP TABLE Recall; CREATE VIEW recall (ID, Chapter, Time, Count, Correct, Incorrect, Score, "
+                       "Call, QNUM) AS SELECT 1, 2, 3, 4, 5, 6, 7, 8, 9",
+                       "its Recall is a view, not a table, so its rows cannot be changed", OpenFailure::kUnusable});
+    changes.push_back({"a view in place of a table, and a column gone",
+                       "DROP TABLE Vocab; CREATE VIEW Vocab AS SELECT * FROM Terms; ALTER TABLE Questions DROP "
+                       "COLUMN X",
+                       "its table Questions has no column X"});
     changes.push_back({"no settings row", "DELETE FROM Settings1", "its table Settings1 has no row"});
     changes.push_back({"chapters without row ids",
                        "DROP TABLE Chapters; CREATE TABLE Chapters (ID INTEGER PRIMARY KEY, Chapter TEXT, Line TEXT) "
                        "WITHOUT ROWID; INSERT INTO Chapters VALUES (1, 'Physics', '')",
-                       "its table Chapters has no row ids"});
+                       "its table Chapters has no row ids, by which this program changes its rows",
+                       OpenFailure::kUnusable});
     changes.push_back({"sessions without row ids",
                        "CREATE TABLE CloneOld AS SELECT * FROM Clone; DROP TABLE Clone; CREATE TABLE Clone (" +
                            CloneColumnsWithKey() + ") WITHOUT ROWID",
-                       "its table Clone has no row ids"});
+                       "its table Clone has no row ids, by which this program changes its rows",
+                       OpenFailure::kUnusable});
     // Chapter columns declared so that a comparison of names bends: twins
     // in other capitals match, "1.50" is stored as 1.5 and compared as a number.
     const QString bent = " which does not compare chapter names as exact text";

@@ -155,7 +155,8 @@ TEST_F(ChapterPopup, MarksThatCouldNotBeClearedAreToldAndShownAsStored)
     test_support::ExpectedDbFailures expected;
     Choose(w, "Alpha");
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
-    EXPECT_TRUE(Modal().MessageTexts().front().contains("not saved", Qt::CaseInsensitive))
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith(
+        "The questions are shown, but the marks of those answered before could not be cleared because"))
         << Modal().MessageTexts().front().toStdString();
     EXPECT_EQ(MarkedCount(), 3);
     EXPECT_EQ(w.lblX->Text(), "X") << "position 1 is still marked in the file";

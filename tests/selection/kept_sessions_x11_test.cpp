@@ -189,7 +189,7 @@ TEST_F(KeptSessions, ARenamedChapterKeepsItsSessions)
     frmMain& w = LoadChapterByHand("Music");
     user::Click(w.cmdNext);
     ClickOption(w, 'A');
-    ASSERT_EQ(w.Wrong(), 1);
+    ASSERT_EQ(w.Wrong().Value(), 1);
     Modal().ClearRecord();
     user::Click(w.cmdClone);
     ASSERT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
@@ -217,7 +217,7 @@ TEST_F(KeptSessions, ARenamedChapterKeepsItsSessions)
     frmMain& resumed = Test();
     EXPECT_EQ(resumed.txtK->Text(), "Music Basics");
     EXPECT_EQ(resumed.txtQuestion->Text(), "Music question 2");
-    EXPECT_EQ(resumed.Wrong(), 1);
+    EXPECT_EQ(resumed.Wrong().Value(), 1);
 
     ASSERT_TRUE(user::Activate(resumed));
     LoadSession(resumed);

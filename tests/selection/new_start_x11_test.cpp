@@ -210,15 +210,15 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         // The user's own pick of the right option, then Answer: that pick is
         // the one judged and counted, once, as on a fresh test.
         ASSERT_TRUE(w.cmdAnswer2->Visible());
-        const int answeredBefore = w.Answered();
-        const int rightBefore = w.Right();
+        const int answeredBefore = w.Answered().Value();
+        const int rightBefore = w.Right().Value();
         AnswerRightly(w);
         EXPECT_EQ(w.txtSA->Text(), "Correct");
         user::Click(w.cmdAnswer2);
         EXPECT_TRUE(w.txtSA->Visible());
         EXPECT_EQ(w.txtSA->Text(), "Correct");
-        EXPECT_EQ(w.Answered(), answeredBefore + 1);
-        EXPECT_EQ(w.Right(), rightBefore + 1);
+        EXPECT_EQ(w.Answered().Value(), answeredBefore + 1);
+        EXPECT_EQ(w.Right().Value(), rightBefore + 1);
         EXPECT_EQ(w.lblX->Text(), "X");
         ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
         ASSERT_FALSE(fw::IsOpen<frmMain>());

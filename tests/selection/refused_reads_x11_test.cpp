@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace session_test {
 namespace {
@@ -249,6 +250,106 @@ INSTANTIATE_TEST_SUITE_P(Roads, RefusedRoad, ::testing::ValuesIn(kCases),
                                      name += *p;
                              return name;
                          });
+
+// Another program reading the bank (its read lock lets this one read, not
+// write): every road that puts new questions before the user shows them, and
+// the answered marks it could not clear are told as that, never as a change
+// of the user's that was not saved.
+const QString kMarksNotCleared = "The questions are shown, but the marks of those answered before could not be "
+                                 "cleared because another program is using the database; please try again.";
+
+std::vector<Case> NewSetRoads()
+{
+    std::vector<Case> roads;
+    for (const Case& c : kCases)
+        if (!c.bankAfterwards)
+            roads.push_back(c);
+    return roads;
+}
+
+class ReadLockedRoad : public RefusedReads, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ReadLockedRoad, ShowsItsQuestionsAndTellsTheMarksItCouldNotClear)
+{
+    const Case& c = GetParam();
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X' WHERE Question IN ('Alpha question 2', "
+                                "'Alpha question 4')"));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET FF = CASE Question WHEN 'Alpha question 3' THEN '1' ELSE '2' "
+                                "END"));
+    // Picks count at once.
+    for (const auto& [column, value] :
+         {std::pair{"Chapter", "Alpha"}, std::pair{"Total", "3"}, std::pair{"state", "Bypass Answer Button"}})
+        SetSetting(column, value);
+    frmMain& w = LoadChapterByHand("Alpha");
+    w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    Hub().ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    // The card's question answered: its position is marked.
+    AnswerRightly(w);
+    ASSERT_EQ(MarkedCount(), 1);
+    ASSERT_NO_FATAL_FAILURE(c.prepare(*this, w));
+    Modal().ClearRecord();
+    {
+        test_support::LockingProcess other(DatabasePath(), test_support::LockingProcess::Hold::kReading);
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        c.act(*this, w);
+        ASSERT_TRUE(fw::IsOpen<frmMain>());
+        if (c.afterwards)
+            EXPECT_EQ(w.txtQuestion->Text(), c.afterwards) << "the questions are shown";
+        else
+            EXPECT_EQ(w.Questions().RecordCount(), 1) << "a test of one question";
+        const QString told = Modal().MessageTexts().join("\n");
+        EXPECT_FALSE(told.contains("The change was not saved")) << told.toStdString();
+        EXPECT_TRUE(told.contains(kMarksNotCleared)) << told.toStdString();
+    }
+    EXPECT_EQ(MarkedCount(), 1) << "the mark as stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ReadLockedRoad, ::testing::ValuesIn(NewSetRoads()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+// Exit under another program's lock: the hub's list of wrongly answered
+// questions says it could not be read, never that there are none, and its
+// row opens nothing; once the lock is gone the list is read again.
+TEST_F(RefusedReads, TheHubsWrongAnswersSayTheyCouldNotBeRead)
+{
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X' WHERE Question IN ('Alpha question 2', "
+                                "'Alpha question 4')"));
+    frmMain& w = LoadChapterByHand("Alpha");
+    w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    Hub().ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    auto listed = [this] {
+        QStringList rows;
+        for (int row = 0; row < Hub().List2->ListCount(); ++row)
+            rows.append(Hub().List2->List(row));
+        return rows;
+    };
+    const QStringList wrong = {"Alpha question 2", "", "Alpha question 4", ""};
+    ASSERT_EQ(listed(), wrong);
+    Modal().ClearRecord();
+    {
+        test_support::LockingProcess other(DatabasePath());
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        user::Click(w.cmdExit);
+        ASSERT_FALSE(fw::IsOpen<frmMain>());
+        fw::registry::FlushClosed();
+        EXPECT_EQ(listed(), QStringList{"The wrongly answered questions could not be read."});
+        EXPECT_TRUE(Hub().staCount->Text().contains(kRefused)) << Hub().staCount->Text().toStdString();
+    }
+    ASSERT_TRUE(user::Activate(Hub()));
+    user::DoubleClickRow(Hub().List2, 0);
+    EXPECT_FALSE(fw::IsOpen<frmMain>()) << "the row is no question to find";
+    user::ClickRow(Hub().List1, user::RowOf(Hub().List1, "Beta"));
+    user::ClickRow(Hub().List1, user::RowOf(Hub().List1, "Alpha"));
+    EXPECT_EQ(listed(), wrong) << "read once the lock is gone";
+}
 
 // A window that opens its own connection asks Retry or Cancel while another
 // program holds the bank; Cancel gives up that window, nothing more: the

@@ -98,12 +98,18 @@ private:
     bool held_ = false;
 };
 
-// Another program holding the whole file (BEGIN EXCLUSIVE), in a process of
-// its own, from construction until Release or the end of the scope.
+// Another program holding the whole file (BEGIN EXCLUSIVE), or reading it
+// (a transaction that has read, so its SHARED lock lets others read but not
+// write), in a process of its own, from construction until Release or the
+// end of the scope.
 class LockingProcess {
 public:
-    explicit LockingProcess(const QString& path)
+    enum class Hold { kWholeFile, kReading };
+
+    explicit LockingProcess(const QString& path, Hold hold = Hold::kWholeFile)
     {
+        const char* begin = hold == Hold::kWholeFile ? "BEGIN EXCLUSIVE"
+                                                     : "BEGIN; SELECT count(*) FROM sqlite_master";
         int held[2];
         int release[2];
         if (pipe(held) != 0 || pipe(release) != 0)
@@ -115,7 +121,7 @@ public:
             ::close(release[1]);
             sqlite3* handle = nullptr;
             const char ok = sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                    sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK
+                    sqlite3_exec(handle, begin, nullptr, nullptr, nullptr) == SQLITE_OK
                 ? 'y'
                 : 'n';
             (void)!::write(held[1], &ok, 1);

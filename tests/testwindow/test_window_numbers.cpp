@@ -1,5 +1,7 @@
 // The test window's numbers: each accessor writes its control in the "0"
-// format and reads back what the control shows, a blank or a word as 0.
+// format and reads back what the control shows, a blank or a word as 0. The
+// score box's counts are read within 0 and the largest int, whatever text
+// their control or a stored session holds.
 #include "layout_fixture.h"
 
 namespace testwindow_test {
@@ -32,9 +34,6 @@ const NumberCase kNumbers[] = {
     {"txtSet", [](frmMain& w) -> fw::RectControl* { return w.txtSet; }, &frmMain::CardPosition, &frmMain::SetCardPosition},
     {"txtCount", [](frmMain& w) -> fw::RectControl* { return w.txtCount; }, &frmMain::LoadedCount, &frmMain::SetLoadedCount},
     {"txtSqlCall", [](frmMain& w) -> fw::RectControl* { return w.txtSqlCall; }, &frmMain::BankCount, &frmMain::SetBankCount},
-    {"txtCorrect", [](frmMain& w) -> fw::RectControl* { return w.txtCorrect; }, &frmMain::Right, &frmMain::SetRight},
-    {"txtIncorrect", [](frmMain& w) -> fw::RectControl* { return w.txtIncorrect; }, &frmMain::Wrong, &frmMain::SetWrong},
-    {"txtCount1", [](frmMain& w) -> fw::RectControl* { return w.txtCount1; }, &frmMain::Answered, &frmMain::SetAnswered},
     {"txtScore", [](frmMain& w) -> fw::RectControl* { return w.txtScore; }, &frmMain::Score, &frmMain::SetScore},
     {"txtQuestionCount", [](frmMain& w) -> fw::RectControl* { return w.txtQuestionCount; }, &frmMain::DestinationCount, &frmMain::SetDestinationCount},
 };
@@ -60,22 +59,78 @@ TEST_F(TestWindowNumbers, EachNumberIsShownAsAWholeNumberAndReadFromWhatItsContr
     }
 }
 
-TEST_F(TestWindowNumbers, TheScoreBoxComesBackWordForWord)
+struct CountCase {
+    const char* control;
+    fw::TextField* (*field)(frmMain&);
+    AnswerCount (frmMain::*read)() const;
+    void (frmMain::*write)(AnswerCount);
+};
+
+// clang-format off
+const CountCase kCounts[] = {
+    {"txtCorrect", [](frmMain& w) { return w.txtCorrect; }, &frmMain::Right, &frmMain::SetRight},
+    {"txtIncorrect", [](frmMain& w) { return w.txtIncorrect; }, &frmMain::Wrong, &frmMain::SetWrong},
+    {"txtCount1", [](frmMain& w) { return w.txtCount1; }, &frmMain::Answered, &frmMain::SetAnswered},
+};
+// clang-format on
+
+// A text as shown or stored, the count it is, and that count plus one.
+struct CountText {
+    const char* text;
+    const char* count;
+    const char* next;
+};
+const CountText kTexts[] = {
+    {"3", "3", "4"},
+    {" 41", "41", "42"},
+    {"7 of 9", "7", "8"},
+    {"", "0", "1"},
+    {"abc", "0", "1"},
+    {"12.9", "12", "13"},
+    {"-5", "0", "1"},
+    {"-2147483648", "0", "1"},
+    {"2147483646", "2147483646", "2147483647"},
+    {"2147483647", "2147483647", "2147483647"},
+    {"2147483648", "2147483647", "2147483647"},
+    {"99999999999999999999", "2147483647", "2147483647"},
+    {"1e300", "2147483647", "2147483647"},
+};
+
+TEST_F(TestWindowNumbers, EachCountIsReadWithinZeroAndTheLargestAndCountsOnWithoutWrapping)
 {
     frmMain& w = Window();
-    const frmMain::ScoreBoxText stored{QStringLiteral(" 3"), QString(), QStringLiteral("75"), QStringLiteral("4 ")};
-    w.ShowScoreBox(stored);
-    EXPECT_EQ(w.txtCorrect->Text(), " 3");
-    EXPECT_EQ(w.txtIncorrect->Text(), "");
-    EXPECT_EQ(w.txtScore->Text(), "75");
-    EXPECT_EQ(w.txtCount1->Text(), "4 ");
-    const frmMain::ScoreBoxText shown = w.ScoreBox();
-    EXPECT_EQ(shown.right, stored.right);
-    EXPECT_EQ(shown.wrong, stored.wrong);
-    EXPECT_EQ(shown.score, stored.score);
-    EXPECT_EQ(shown.answered, stored.answered);
-    EXPECT_EQ(w.Right(), 3);
-    EXPECT_EQ(w.Wrong(), 0);
+    for (const CountCase& c : kCounts) {
+        SCOPED_TRACE(c.control);
+        for (const CountText& t : kTexts) {
+            SCOPED_TRACE(t.text);
+            c.field(w)->SetText(QString::fromLatin1(t.text));
+            EXPECT_EQ((w.*c.read)().Text(), t.count);
+            (w.*c.write)((w.*c.read)().Next());
+            EXPECT_EQ(c.field(w)->Text(), t.next);
+        }
+    }
+}
+
+// A stored session's score box is shown with its counts as the test window
+// counts them: within range, the score as kept.
+TEST_F(TestWindowNumbers, TheScoreBoxShowsAStoredSessionsCountsWithinRange)
+{
+    frmMain& w = Window();
+    for (const CountText& t : kTexts) {
+        SCOPED_TRACE(t.text);
+        const QString stored = QString::fromLatin1(t.text);
+        const QString count = QString::fromLatin1(t.count);
+        w.ShowScoreBox({stored, stored, QStringLiteral("75"), stored});
+        EXPECT_EQ(w.txtCorrect->Text(), count);
+        EXPECT_EQ(w.txtIncorrect->Text(), count);
+        EXPECT_EQ(w.txtScore->Text(), "75");
+        EXPECT_EQ(w.txtCount1->Text(), count);
+        const frmMain::ScoreBoxText shown = w.ScoreBox();
+        EXPECT_EQ(shown.right, count);
+        EXPECT_EQ(shown.wrong, count);
+        EXPECT_EQ(shown.score, "75");
+        EXPECT_EQ(shown.answered, count);
+    }
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+// A count of answers (right, wrong, answered), from 0 to the largest int.
+// The one way in from stored text keeps it in range: a number below 0 is
+// read as 0 and one past the largest as the largest, whatever another
+// program wrote. Counting on from the largest stays there instead of
+// wrapping round to a negative count.
+class AnswerCount {
+public:
+    constexpr AnswerCount() = default;
+
+    // The number at the start of a stored or shown text, as fw::Val reads it
+    // ("" and words are 0), kept within range.
+    static AnswerCount Read(const QString& text);
+
+    int Value() const { return value_; }
+    // As the score box shows and the bank stores it.
+    QString Text() const;
+
+    // One more, at most the largest.
+    AnswerCount Next() const;
+    // Both together, at most the largest.
+    AnswerCount Plus(AnswerCount other) const;
+
+    bool operator==(const AnswerCount&) const = default;
+
+private:
+    explicit constexpr AnswerCount(int value) : value_(value) {}
+
+    int value_ = 0;
+};
