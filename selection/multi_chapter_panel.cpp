@@ -4,6 +4,7 @@
 #include "db/not_saved.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
+#include "framework/list_fill.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "selection/listed_chapter.h"
@@ -24,12 +25,12 @@ void LoadChapterLists(frmMain& w)
     const auto listed = chapters::ListedRows(w.ZelD);
     if (!listed)
         return;
-    w.List11->DeleteAllRows();
+    fw::ListFill available(*w.List11);
     w.List12->DeleteAllRows();
-    for (const chapters::ChapterRow& chapter : *listed) {
-        w.List11->AddRow(chapter.Name());
-        w.List11->SetRowTag(w.List11->ListCount() - 1, chapter.RowId());
-    }
+    for (const chapters::ChapterRow& chapter : *listed)
+        if (!available.Add(chapter.Name(), chapter.RowId()))
+            break;
+    available.Finish();
     w.NZ = 0;
     w.txtCount2->SetText(QStringLiteral("0"));
 }

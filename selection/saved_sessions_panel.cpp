@@ -6,6 +6,7 @@
 #include "desktop/read_or_tell.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
+#include "framework/list_fill.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "selection/set_loading.h"
@@ -41,10 +42,10 @@ bool FillList(frmMain& w)
             w.ZelD.SQLSelect(QStringLiteral("SELECT Bookmark, Time, Date, Chapter, Score FROM Clone ORDER BY rowid")),
             rows, QStringLiteral("The saved sessions")))
         return false;
-    w.List2->DeleteAllRows();
     const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int column = 0; column < 5; ++column)
         w.List2->SetHeading(column, QLatin1String(headings[column]));
+    fw::ListFill sessions(*w.List2);
     bool first = true;
     for (; !rows.AtEOF(); rows.MoveNext()) {
         const QString bookmark = rows.Field(QStringLiteral("Bookmark")).StringValue();
@@ -52,7 +53,8 @@ bool FillList(frmMain& w)
             QStringList cells;
             for (const char* column : {"Bookmark", "Time", "Date", "Chapter", "Score"})
                 cells.append(rows.Field(QLatin1String(column)).StringValue());
-            w.List2->AddRow(cells);
+            if (!sessions.Add(cells))
+                break;
         }
         w.txtLook->SetText(bookmark);
         first = false;
