@@ -75,6 +75,7 @@ protected:
             SetQuestion(q, "X", "X");
     }
 
+public:
     void ClickChapter(const QString& chapter)
     {
         user::ClickRow(Hub().List1, user::RowOf(Hub().List1, chapter));
