@@ -41,13 +41,6 @@ int FirstNumber(const db::RecordSet& set)
     return set.AtEOF() ? 0 : set.IdxField(1).StringValue().toInt();
 }
 
-// A mark in any capitals: only 'x' and 'X' upper-case to "X", 'r' and 'R' to
-// "R", so plain comparisons (here and in SQL) do without upper-casing a row.
-bool IsMark(const QString& value, QChar mark)
-{
-    return value.size() == 1 && value[0].toUpper() == mark;
-}
-
 // The text encoding SQLite names in PRAGMA encoding.
 std::optional<QStringConverter::Encoding> TextEncoding(const QString& name)
 {
@@ -82,7 +75,11 @@ QuestionScope ScopeOf(const chapters::ChapterRow& chapter)
     return {chapter.IsWholeBank(), chapter.Name(), chapter.RowId()};
 }
 
-QuestionTally TallyTheBank(db::Database& database)
+namespace {
+
+// The tally of the questions that `where` picks (all when it is empty), from
+// one pass over them; the bank's count is left to the caller.
+QuestionTally TallyWhere(db::Database& database, const QString& where, const db::Values& values)
 {
     QuestionTally t;
     // Texts come out of SQL as the file's bytes: a bank may be kept in UTF-16.
@@ -109,15 +106,18 @@ QuestionTally TallyTheBank(db::Database& database)
     // theirs can upset the JSON, and are decoded as record sets decode them.
     // Correct answers are counted from the rows (answered, not wrong), never
     // as a difference that a bank older tools left could make negative.
-    const db::Selected selected = database.SQLSelect(QStringLiteral(
-        "SELECT COUNT(*), "
-        "COUNT(*) FILTER (WHERE Remember = 'R' OR Remember <> 'X' AND CAST(Remember AS TEXT) IN ('R', 'r')), "
-        "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x'))), "
-        "json_group_array(hex(CAST(Question AS TEXT))) "
-        "FILTER (WHERE X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x'))), "
-        "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x')) "
-        "AND NOT COALESCE(X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x')), 0)) "
-        "FROM Questions"));
+    const db::Selected selected = database.SQLSelect(
+        QStringLiteral(
+            "SELECT COUNT(*), "
+            "COUNT(*) FILTER (WHERE Remember = 'R' OR Remember <> 'X' AND CAST(Remember AS TEXT) IN ('R', 'r')), "
+            "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x'))), "
+            "json_group_array(hex(CAST(Question AS TEXT))) "
+            "FILTER (WHERE X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x'))), "
+            "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x')) "
+            "AND NOT COALESCE(X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x')), 0)) "
+            "FROM Questions") +
+            (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+        values);
     db::RecordSet tally;
     if (!selected.Into(tally)) {
         t.failureCode = selected.ErrorCode();
@@ -137,9 +137,8 @@ QuestionTally TallyTheBank(db::Database& database)
     }
     for (const QJsonValue& text : list.array())
         t.wrongQuestions.append(Decoded(QByteArray::fromHex(text.toString().toLatin1()), *textEncoding));
-    const int bank = FirstNumber(tally);
-    t.counts = {.bank = bank,
-                .chapter = bank,
+    t.counts = {.bank = 0,
+                .chapter = FirstNumber(tally),
                 .incorrect = int(t.wrongQuestions.size()),
                 .unanswered = tally.IdxField(2).StringValue().toInt(),
                 .answered = tally.IdxField(3).StringValue().toInt(),
@@ -147,25 +146,30 @@ QuestionTally TallyTheBank(db::Database& database)
     return t;
 }
 
-QuestionTally TallyRows(db::RecordSet& rows)
+} // namespace
+
+QuestionTally TallyTheBank(db::Database& database)
 {
-    const int x = rows.FieldPosition(questions::X);
-    const int remember = rows.FieldPosition(questions::Remember);
-    const int question = rows.FieldPosition(questions::Question);
-    QuestionTally t;
-    for (rows.MoveFirst(); !rows.AtEOF(); rows.MoveNext()) {
-        ++t.counts.chapter;
-        const bool wrong = IsMark(rows.IdxField(x).StringValue(), QLatin1Char('X'));
-        if (wrong)
-            t.wrongQuestions.append(rows.IdxField(question).StringValue());
-        const QString memory = rows.IdxField(remember).StringValue();
-        const bool answered = IsMark(memory, QLatin1Char('X'));
-        t.counts.unanswered += IsMark(memory, QLatin1Char('R'));
-        t.counts.answered += answered;
-        t.counts.correct += answered && !wrong;
+    QuestionTally t = TallyWhere(database, QString(), {});
+    t.counts.bank = t.counts.chapter;
+    return t;
+}
+
+QuestionTally TallyOf(db::Database& database, const QuestionScope& scope)
+{
+    if (scope.wholeBank)
+        return TallyTheBank(database);
+    db::Values values;
+    const QString where = InScope(scope, values);
+    QuestionTally t = TallyWhere(database, where, values);
+    if (t.Failed())
+        return t;
+    const db::Read<int> bank = CountAllQuestions(database);
+    if (!bank.Into(t.counts.bank)) {
+        const db::Selected& refused = bank.Refused();
+        t.failureCode = refused.ErrorCode();
+        t.failureMessage = refused.ErrorMessage();
     }
-    rows.MoveFirst();
-    t.counts.incorrect = int(t.wrongQuestions.size());
     return t;
 }
 

@@ -35,9 +35,9 @@ struct QuestionTally {
 // table. Every cell counts as its text, as record sets read it, whatever
 // type it is stored as and whatever encoding the file keeps texts in.
 QuestionTally TallyTheBank(db::Database& database);
-// Of rows read, all columns (a chapter's questions), the rows passed once
-// and left at their first; the bank's count stays 0.
-QuestionTally TallyRows(db::RecordSet& rows);
+// Of the scope's questions, counted as TallyTheBank counts the bank's, with
+// the whole bank's count beside a chapter's.
+QuestionTally TallyOf(db::Database& database, const QuestionScope& scope);
 // Every question of the bank.
 db::Read<int> CountAllQuestions(db::Database& database);
 // The questions of the scope whose upper-cased column equals value.

@@ -11,7 +11,7 @@
 #include "db/transaction.h"
 #include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
-#include "framework/event_loop_yield.h"
+#include "framework/list_fill.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/question_queries.h"
@@ -206,12 +206,10 @@ void frmContents::LoadList()
     std::vector<chapters::ChapterRow> listed;
     if (!chapters::ListedRows(ZelD).Into(listed))
         return;
-    List1->DeleteAllRows();
-    for (const chapters::ChapterRow& chapter : listed) {
-        List1->AddRow(chapter.Name());
-        List1->SetRowTag(List1->ListCount() - 1, chapter.RowId());
-        fw::YieldToEventLoop();
-    }
+    fw::ListFill rows(*List1);
+    for (const chapters::ChapterRow& chapter : listed)
+        if (!rows.Add(chapter.Name(), chapter.RowId()))
+            break;
 }
 
 // The destination as stored, in its own capitals; empty when there is none.

@@ -21,7 +21,6 @@ public:
     // ---- state
     db::Database ZelD; // the hub's own connection to the question bank
     db::RecordSet rs;  // general cursor of the hub's queries
-    db::RecordSet GR;  // the chosen chapter's questions as the statistics last counted them
     QString Screen;    // the window mode as read at open
 
     // ---- controls, in creation order, and the handlers of their events

@@ -9,6 +9,7 @@
 #include "editing/question_extras.h"
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
+#include "framework/list_fill.h"
 #include "framework/text.h"
 #include "framework/timer.h"
 #include "framework/window_extensions.h"
@@ -38,10 +39,11 @@ void Transport(frmMain& w)
     if (!desktop::ReadOrTell(w.ZelD.SQLSelect(QStringLiteral("select * from Chapters order by _rowid_")), chapters,
                              QStringLiteral("The chapters")))
         return;
-    w.List1->DeleteAllRows();
+    fw::ListFill rows(*w.List1);
     w.grpQuillfin->SetVisible(!w.grpQuillfin->Visible());
-    for (; !chapters.AtEOF(); chapters.MoveNext())
-        w.List1->AddRow(chapters.Field(chapter_table::Chapter).StringValue());
+    for (; !chapters.AtEOF() && rows.Add(chapters.Field(chapter_table::Chapter).StringValue()); chapters.MoveNext()) {
+    }
+    rows.Finish();
 }
 
 void ChooseChapter(frmMain& w)

@@ -264,8 +264,31 @@ void Listbox::AddRow(const QString& text)
 
 void Listbox::AddRow(const QStringList& cells)
 {
-    if (auto* tree = Tree(Widget()))
+    if (auto* tree = Tree(Widget())) {
         tree->addTopLevelItem(NewRow(cells));
+        ++rowsVersion_;
+    }
+}
+
+void Listbox::AddRows(const QList<ListRow>& rows)
+{
+    auto* tree = Tree(Widget());
+    if (!tree || rows.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const ListRow& row : rows) {
+        QTreeWidgetItem* item = NewRow(row.cells);
+        if (row.tag.isValid())
+            item->setData(0, Qt::UserRole, row.tag);
+        items.append(item);
+    }
+    // One insertion, laid out and drawn once.
+    const bool drawing = tree->updatesEnabled();
+    tree->setUpdatesEnabled(false);
+    tree->addTopLevelItems(items);
+    tree->setUpdatesEnabled(drawing);
+    ++rowsVersion_;
 }
 
 void Listbox::RemoveRow(int row)
@@ -276,6 +299,7 @@ void Listbox::RemoveRow(int row)
     {
         Syncing quiet(syncing_);
         delete tree->takeTopLevelItem(row);
+        ++rowsVersion_;
     }
     if (row == listIndex_) {
         listIndex_ = -1;
@@ -294,6 +318,7 @@ void Listbox::DeleteAllRows()
     {
         Syncing quiet(syncing_);
         tree->clear();
+        ++rowsVersion_;
     }
     if (listIndex_ != -1) {
         listIndex_ = -1;
@@ -343,6 +368,7 @@ void Listbox::MoveRow(int from, int to)
         Syncing quiet(syncing_);
         QTreeWidgetItem* item = tree->takeTopLevelItem(from);
         tree->insertTopLevelItem(to > from ? to - 1 : to, item);
+        ++rowsVersion_;
     }
     listIndex_ = chosen ? tree->indexOfTopLevelItem(chosen) : -1;
     SelectInWidget();
@@ -441,6 +467,7 @@ void Listbox::SortBy(int column, bool ascending)
     QTreeWidgetItem* selected = listIndex_ >= 0 ? tree->topLevelItem(listIndex_) : nullptr;
     Syncing quiet(syncing_);
     tree->sortItems(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ++rowsVersion_;
     listIndex_ = selected ? tree->indexOfTopLevelItem(selected) : -1;
 }
 
@@ -480,8 +507,11 @@ void PopupMenu::AddRow(const QString& text)
 
 void PopupMenu::AddRows(const QStringList& rows)
 {
-    for (const QString& r : rows)
-        AddRow(r);
+    if (auto* combo = Combo(Widget())) {
+        QSignalBlocker block(combo);
+        combo->addItems(rows);
+        combo->setCurrentIndex(listIndex_);
+    }
 }
 
 void PopupMenu::RemoveRow(int row)

@@ -6,6 +6,12 @@
 
 namespace fw {
 
+// A row for a list: its cells and a tag the program reads back (RowTag).
+struct ListRow {
+    QStringList cells;
+    QVariant tag;
+};
+
 // List box: rows of cells. ListIndex is the row the user (or code) chose, -1
 // for none: taking the focus chooses nothing, a click below the rows or a
 // Ctrl-click on the chosen row takes the choice away. Change is raised when
@@ -15,6 +21,8 @@ public:
     static constexpr ControlKind kKind = ControlKind::Listbox;
     void AddRow(const QString& text);
     void AddRow(const QStringList& cells);
+    // Rows added at the end in one go, the list drawn once for them all.
+    void AddRows(const QList<ListRow>& rows);
     void RemoveRow(int row);
     void DeleteAllRows();
     int ListCount() const;
@@ -43,6 +51,9 @@ public:
     // they can also be dragged into another order within it.
     void SetRowDragging(bool reorder);
     bool TakesFocus() const override { return true; }
+    // Counts every change of the rows (added, removed, moved, sorted, all
+    // deleted): a walk filling the list sees whether anything else changed it.
+    quint64 RowsVersion() const { return rowsVersion_; }
 
 protected:
     QWidget* CreateWidget(QWidget* content) override;
@@ -59,6 +70,7 @@ private:
     QString widths_;
     bool hasHeading_ = false;
     int listIndex_ = -1;
+    quint64 rowsVersion_ = 0;
 };
 
 // Pop-up menu: rows, one chosen (ListIndex, -1 for none). Change is raised
@@ -67,6 +79,7 @@ class PopupMenu : public RectControl {
 public:
     static constexpr ControlKind kKind = ControlKind::PopupMenu;
     void AddRow(const QString& text);
+    // Rows added at the end in one go.
     void AddRows(const QStringList& rows);
     void RemoveRow(int row);
     int ListCount() const;

@@ -7,6 +7,9 @@ namespace fw {
 namespace {
 
 bool g_enabled = true;
+// Often enough that a window under a long walk still answers at once to the
+// eye; rare enough that the walk's repaints cost little beside the walk.
+int g_intervalMs = 50;
 
 } // namespace
 
@@ -26,6 +29,32 @@ bool SetYieldEnabled(bool enabled)
 bool YieldEnabled()
 {
     return g_enabled;
+}
+
+bool PacedYield::Due() const
+{
+    return g_enabled && since_.elapsed() >= g_intervalMs;
+}
+
+bool PacedYield::Yield()
+{
+    if (!Due())
+        return false;
+    YieldToEventLoop();
+    since_.start();
+    return true;
+}
+
+int SetYieldInterval(int ms)
+{
+    const int previous = g_intervalMs;
+    g_intervalMs = ms < 0 ? 0 : ms;
+    return previous;
+}
+
+int YieldInterval()
+{
+    return g_intervalMs;
 }
 
 } // namespace fw

@@ -6,6 +6,7 @@
 #include "desktop/read_or_tell.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
+#include "framework/list_fill.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "selection/listed_chapter.h"
@@ -27,12 +28,12 @@ bool LoadChapterLists(frmMain& w)
     std::vector<chapters::ChapterRow> listed;
     if (!desktop::ReadOrTell(chapters::ListedRows(w.ZelD), listed, QStringLiteral("The chapters")))
         return false;
-    w.List11->DeleteAllRows();
+    fw::ListFill available(*w.List11);
     w.List12->DeleteAllRows();
-    for (const chapters::ChapterRow& chapter : listed) {
-        w.List11->AddRow(chapter.Name());
-        w.List11->SetRowTag(w.List11->ListCount() - 1, chapter.RowId());
-    }
+    for (const chapters::ChapterRow& chapter : listed)
+        if (!available.Add(chapter.Name(), chapter.RowId()))
+            break;
+    available.Finish();
     w.NZ = 0;
     w.txtCount2->SetText(QStringLiteral("0"));
     return true;

@@ -8,6 +8,7 @@
 #include "desktop/read_or_tell.h"
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
+#include "framework/list_fill.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "selection/set_loading.h"
@@ -47,10 +48,10 @@ bool FillList(frmMain& w)
                                  .Sql()),
             rows, QStringLiteral("The saved sessions")))
         return false;
-    w.List2->DeleteAllRows();
     const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int column = 0; column < 5; ++column)
         w.List2->SetHeading(column, QLatin1String(headings[column]));
+    fw::ListFill sessions(*w.List2);
     bool first = true;
     for (; !rows.AtEOF(); rows.MoveNext()) {
         const QString bookmark = rows.Field(session_copy::Bookmark).StringValue();
@@ -58,7 +59,8 @@ bool FillList(frmMain& w)
             QStringList cells;
             for (int column = 1; column <= 5; ++column)
                 cells.append(rows.IdxField(column).StringValue());
-            w.List2->AddRow(cells);
+            if (!sessions.Add(cells))
+                break;
         }
         w.txtLook->SetText(bookmark);
         first = false;

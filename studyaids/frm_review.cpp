@@ -14,7 +14,7 @@
 #include "desktop/list_editor.h"
 #include "desktop/window_placement.h"
 #include "framework/dialogs.h"
-#include "framework/event_loop_yield.h"
+#include "framework/list_fill.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -63,11 +63,10 @@ void frmReview::Event_Open()
         Close();
         return;
     }
-    for (; !rs.AtEOF(); rs.MoveNext()) {
-        List1->AddRow(TitleOf(rs));
-        List1->SetRowTag(List1->ListCount() - 1, IdOf(rs));
-        fw::YieldToEventLoop();
+    fw::ListFill reviews(*List1);
+    for (; !rs.AtEOF() && reviews.Add(TitleOf(rs), IdOf(rs)); rs.MoveNext()) {
     }
+    reviews.Finish();
     rs.MoveFirst();
     UpDateDisplay();
     CountReviews();

@@ -4,7 +4,7 @@
 #include "desktop/list_editor.h"
 #include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
-#include "framework/event_loop_yield.h"
+#include "framework/list_fill.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "terms/frm_terms.h"
@@ -33,10 +33,10 @@ void frmTerms::Event_Open()
         Close();
         return;
     }
-    for (; !rs.AtEOF(); rs.MoveNext()) {
-        List1->AddRow(rs.Field(QStringLiteral("terms")).StringValue());
-        fw::YieldToEventLoop();
+    fw::ListFill terms(*List1);
+    for (; !rs.AtEOF() && terms.Add(rs.Field(QStringLiteral("terms")).StringValue()); rs.MoveNext()) {
     }
+    terms.Finish();
     // The table's first row is shown while no list row is chosen.
     rs.MoveFirst();
     UpDateDisplay();

@@ -5,7 +5,7 @@
 #include "db/transaction.h"
 #include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
-#include "framework/event_loop_yield.h"
+#include "framework/list_fill.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -35,11 +35,12 @@ void frmVocab::Event_Open()
     txtCountWords->SetText(fw::Format(rs.RecordCount(), QStringLiteral("0")));
 
     int words = 0;
-    for (; !cs.AtEOF(); cs.MoveNext()) {
-        List2->AddRow(cs.Field(QStringLiteral("Terms")).StringValue());
+    fw::ListFill test(*List2);
+    for (; !cs.AtEOF() && test.Add(cs.Field(QStringLiteral("Terms")).StringValue()); cs.MoveNext())
         ++words;
-        fw::YieldToEventLoop();
-    }
+    // Filled afresh meanwhile by other code: its rows stand.
+    if (!test.Finish())
+        return;
     txtCount->SetText(fw::Format(words, QStringLiteral("0")));
     List2->SortBy(0, true);
 }
@@ -49,12 +50,11 @@ bool frmVocab::ListTerms()
 {
     if (!desktop::ReadOrTell(term_queries::AllTerms(ZelD), rs, QStringLiteral("The terms")))
         return false;
-    List1->DeleteAllRows();
-    for (; !rs.AtEOF(); rs.MoveNext()) {
-        List1->AddRow(rs.Field(QStringLiteral("terms")).StringValue());
-        fw::YieldToEventLoop();
+    fw::ListFill glossary(*List1);
+    for (; !rs.AtEOF() && glossary.Add(rs.Field(QStringLiteral("terms")).StringValue()); rs.MoveNext()) {
     }
-    List1->SortBy(0, true);
+    if (glossary.Finish())
+        List1->SortBy(0, true);
     return true;
 }
 

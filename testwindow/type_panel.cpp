@@ -4,7 +4,6 @@
 #include "db/not_saved.h"
 #include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
-#include "framework/event_loop_yield.h"
 #include "framework/events.h"
 #include "framework/fonts.h"
 #include "framework/text.h"
@@ -95,10 +94,7 @@ void frmMain::_ChangeType_Action()
 
 void frmMain::cmb2_Open()
 {
-    for (const QString& face : fw::InstalledFontFamilies()) {
-        cmb2->AddRow(face);
-        fw::YieldToEventLoop();
-    }
+    cmb2->AddRows(fw::InstalledFontFamilies());
 }
 
 // A picked or typed face is stored at once, with the size as it stands; the

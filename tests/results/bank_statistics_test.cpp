@@ -32,7 +32,6 @@ TEST_F(BankStatisticsTest, ChapterCountsFillTheHiddenFieldsAndTheList)
     EXPECT_EQ(hub.txtCC->Text(), "3");
     EXPECT_EQ(hub.txtTC->Text(), "2");
     EXPECT_EQ(hub.txtXX->Text(), "67");
-    EXPECT_EQ(hub.GR.RecordCount(), 4);
     EXPECT_EQ(ListRows(hub.List2), (QStringList{"Anatomy question 2", ""}));
     EXPECT_TRUE(hub.staCount->Text().startsWith("Anatomy has 4 questions." + fw::CR() + fw::CR() +
                                                 "1  Incorrectly Answered Questions."));
