@@ -2,6 +2,7 @@
 // the chapter field.
 #include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
+#include "db/chapter_columns.h"
 
 void frmContents::GetLastScore()
 {
@@ -11,7 +12,7 @@ void frmContents::GetLastScore()
     // Not read (another program holds the file): the score shown stays.
     if (!chapters::FindRow(ZelD, ChosenChapter()).Into(rs))
         return;
-    txtLastScore->SetText(rs.Field(QStringLiteral("Line")).StringValue());
+    txtLastScore->SetText(rs.Field(chapter_table::Line).StringValue());
     const bool hasScore = !txtLastScore->Text().isEmpty();
     lblScore->SetText(hasScore ? QStringLiteral("High Score -->") : QString());
     lblPercent->SetVisible(hasScore);
