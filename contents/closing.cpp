@@ -12,9 +12,15 @@ void frmContents::Event_Close()
         EndProgram();
 }
 
-void frmContents::EndProgram()
+bool frmContents::LeaveOpenTest()
 {
     if (fw::IsOpen<frmMain>())
         fw::Win<frmMain>().LeaveForHub();
-    fw::Quit();
+    return !fw::IsOpen<frmMain>();
+}
+
+void frmContents::EndProgram()
+{
+    LeaveOpenTest();
+    fw::Quit(fw::QuitToken());
 }

@@ -1,10 +1,10 @@
 // The last test session, as the test window stored it in the settings row,
-// shown in the hub's "Last Session Information:" panel. Its chapter becomes
-// the chosen one.
+// shown in the hub's "Last Session Information:" panel. Only the hub's
+// opening makes its chapter the chosen one.
 #include "contents/frm_contents.h"
 #include "framework/text.h"
 
-void frmContents::GetScore()
+bool frmContents::GetScore()
 {
     // Named columns; Count and User are quoted as SQL words.
     db::RecordSet settings;
@@ -15,7 +15,7 @@ void frmContents::GetScore()
                                        "\"Chapter\", \"balloon\", \"Date1\", \"Time1\", \"skin\", \"First\", "
                                        "\"User\" from Settings1"))
              .Into(settings))
-        return;
+        return false;
     auto column = [&settings](const char* name) { return settings.Field(QString::fromLatin1(name)).StringValue(); };
 
     txtCorrect->SetText(column("Correct"));
@@ -49,6 +49,12 @@ void frmContents::GetScore()
     }
     staScores->SetText(captions);
     staScores2->SetText(values);
+    return true;
+}
 
-    ChooseChapter(txtChapterLook->Text());
+void frmContents::ReadFiguresAgain()
+{
+    GetScore();
+    cmdGet->Push();
+    GetLastScore();
 }

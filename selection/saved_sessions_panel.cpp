@@ -116,16 +116,20 @@ void LoadSession(frmMain& w)
     // them. The window is on the chapter of the copy it opens on.
     const int position =
         set_loading::PositionWhere(session, questions::Call, session.Field(QStringLiteral("MarkLast")).StringValue());
+    db::RowsCopy copy = db::RowsView(session).Duplicate();
+    for (int p = 1; p < position && !copy.AtEOF(); ++p)
+        copy.MoveNext();
+    const QString chapterName = copy.AtEOF() ? QString() : copy.Field(questions::Chapter).StringValue();
+    chapters::ChapterRow chapter;
+    const bool chapterRead =
+        desktop::ReadOrTell(chapters::RowNamed(w.ZelD, chapterName), chapter, QStringLiteral("The session's chapter"));
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
-    w.StartQuestions(session, frmMain::QuestionSet::Other(), position);
+    w.StartQuestions(session, chapterRead ? frmMain::QuestionSet::Other(chapter) : frmMain::QuestionSet::Other(),
+                     position);
     // The session's answers counted, as its right and wrong counts came back.
     w.SetAnswered(w.Right() + w.Wrong());
     ClosePanel(w);
-    chapters::ChapterRow chapter;
-    if (desktop::ReadOrTell(chapters::RowNamed(w.ZelD, w.txtChapter->Text()), chapter,
-                            QStringLiteral("The session's chapter")))
-        w.FollowChapter(chapter);
 }
 
 void LoadOnDoubleClick(frmMain& w)

@@ -124,19 +124,6 @@ bool RecordHighScore(frmMain& w, bool& recorded)
     return recorded;
 }
 
-// The hub's high score beside its chosen chapter, which the exit has just
-// made the session's: announced when the test recorded it, else as stored.
-void ShowHubHighScore(frmContents& hub, bool recorded, const std::optional<chapters::ChapterRow>& chapter,
-                      const QString& score)
-{
-    if (recorded && chapter && hub.ChosenChapter() == *chapter) {
-        hub.txtLastScore->SetText(score);
-        hub.lblScore->SetText(QStringLiteral("New High Score --> "));
-    } else {
-        hub.GetLastScore();
-    }
-}
-
 } // namespace
 
 void frmMain::LeaveTest(bool recordHighScore)
@@ -146,16 +133,14 @@ void frmMain::LeaveTest(bool recordHighScore)
 
     fw::SetCursor(fw::MouseCursor::kWait);
     fw::Speak(QStringLiteral(" "), true);
-    // The session names the row the high score goes to: the hub's Load
-    // Chapter may have moved the window on to another chapter whose
-    // questions it does not hold. That row may have been renamed on the hub
-    // meanwhile: the session is stored under the name it has now.
-    // A test of other questions is filed where they are.
+    // The session names the row the high score goes to. That row may have
+    // been renamed on the hub meanwhile: the session is stored under the
+    // name it has now. A test of other questions is filed where they are.
     if (const std::optional<chapters::ChapterRow> tested = w.HighScoreRow())
-        w.FollowChapter(*tested);
+        w.FollowChapter(SameQuestionReload(), *tested);
     w.RefreshChapterName();
     if (!w.HighScoreRow() && w.SessionTaken())
-        w.FollowChapter(ChapterOfTheSession(w));
+        w.FollowChapter(SameQuestionReload(), ChapterOfTheSession(w));
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
     // The cleared marks, the session and the high score are stored together
@@ -168,17 +153,17 @@ void frmMain::LeaveTest(bool recordHighScore)
             (!recordHighScore || RecordHighScore(w, recorded));
     });
     const std::optional<chapters::ChapterRow> highScoreChapter = w.HighScoreRow();
-    const QString score = w.ScoreBox().score;
     const QString failure = stored ? QString() : db::NotSavedMessage(w.ZelD);
     fw::SetCursor(fw::MouseCursor::kStandard);
 
     hub.Show();
     w.Close();
-    // From here on only the hub: the closed window must not be reopened.
-    hub.GetScore();
-    hub.cmdGet->Push();
+    // From here on only the hub: the closed window must not be reopened. The
+    // hub keeps its own choice and reads its figures again.
+    hub.ReadFiguresAgain();
     // Not stored: the hub shows the earlier session and high score.
-    ShowHubHighScore(hub, stored && recorded, highScoreChapter, score);
+    if (stored && recorded && highScoreChapter)
+        hub.AnnounceHighScore(*highScoreChapter);
     if (!stored)
         fw::MsgBox(failure);
 }
