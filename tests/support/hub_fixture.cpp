@@ -43,6 +43,8 @@ frmContents& HubTest::Hub()
 
 frmMain& HubTest::TestWindow()
 {
+    if (fw::IsOpen<frmMain>())
+        return fw::Win<frmMain>();
     return frmMain::OpenOn(Hub().RequestFor(frmMain::Request::Set::kTest));
 }
 
