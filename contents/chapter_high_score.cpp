@@ -18,3 +18,11 @@ void frmContents::GetLastScore()
     lblPercent->SetVisible(hasScore);
 }
 
+
+void frmContents::AnnounceHighScore(const chapters::ChapterRow& chapter)
+{
+    if (!(ChosenChapter() == chapter))
+        return;
+    GetLastScore();
+    lblScore->SetText(QStringLiteral("New High Score --> "));
+}

@@ -16,10 +16,19 @@ bool frmContents::Event_CancelClose()
     return !EndProgram();
 }
 
-bool frmContents::EndProgram()
+// The open test leaves as File > Exit leaves it. False while it stays open:
+// the user kept it for typing not stored on its card.
+bool frmContents::LeaveOpenTest()
 {
     if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForHub())
         return false;
-    fw::Quit();
+    return !fw::IsOpen<frmMain>();
+}
+
+bool frmContents::EndProgram()
+{
+    if (!LeaveOpenTest())
+        return false;
+    fw::Quit(fw::QuitToken());
     return true;
 }

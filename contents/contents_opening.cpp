@@ -30,7 +30,7 @@ bool frmContents::ConnectOrQuit()
             return false;
         fw::MsgBox(desktop::CannotOpenMessage(fresh));
     }
-    fw::Quit();
+    desktop::FailedConnection::Quit();
     return false;
 }
 
@@ -45,7 +45,9 @@ void frmContents::Event_Open()
     CallSettings2();
 
     LoadList();
-    GetScore();
+    // The hub opens on the last session's chapter.
+    if (GetScore())
+        ChooseChapter(txtChapterLook->Text());
     cmdGet->Push();
     cmbSkin->AddRows(appearance::SkinNames());
     ApplyStoredSkin();

@@ -7,6 +7,7 @@
 #include "desktop/menu_bars.h"
 #include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
+#include "testwindow/frm_main.h"
 
 #include <QString>
 
@@ -48,10 +49,21 @@ public:
     const chapters::ChapterRow& ChosenChapter() const { return chosen_; }
     // The window mode row of Recall into rs; its mode into Screen.
     void CallSettings2();
-    // The last session from the settings row; the chosen chapter's high
-    // score, shown and stored.
-    void GetScore();
+    // What a launcher hands the test window: the chosen chapter, the set
+    // asked for, the window mode and the chapter's high score as shown.
+    frmMain::Request RequestFor(frmMain::Request::Set set) const;
+    // The last session from the settings row, into the "Last Session
+    // Information:" panel (the choice stays); the chosen chapter's high
+    // score, shown. False when the session could not be read.
+    bool GetScore();
     void GetLastScore();
+    // What the hub shows read again after a test was left: the last
+    // session, the chosen chapter's statistics and high score. The choice
+    // stays the hub's own.
+    void ReadFiguresAgain();
+    // A test has just stored a new high score for `chapter`: announced
+    // beside the hub's choice when it is that chapter.
+    void AnnounceHighScore(const chapters::ChapterRow& chapter);
     // The label colour sets of the seventeen labels that stand on the skin.
     void CallWhite();
     void CallBlack();
@@ -63,6 +75,10 @@ public:
     // txtCheck := the destination as stored; false, told, when not read.
     bool CheckList();
     void CallCopy();
+    // A test open beside the hub leaves through its way out, its session
+    // stored as File > Exit stores it: every launcher that starts something
+    // else does this first. True when no test window is open afterwards.
+    bool LeaveOpenTest();
     // Every end of the program the user asks for on the hub: a test open
     // beside it leaves first through its way out, its session stored as
     // File > Exit stores it. False when the user keeps the test for typing

@@ -1,47 +1,60 @@
-// The hub's buttons that start a test or a drill in the test window. A
-// launcher that hides the hub does so once the test window's button has
-// finished. Buttons that open a feature's window get their handlers from that
-// feature's folder.
+// The hub's buttons that start a test or a drill in the test window. Each
+// hands the test window one request (frmContents::RequestFor), taken from
+// the hub's own choice before anything else happens. Beside an open test, a
+// launcher that starts something else stores the open test first, as
+// File > Exit does, then starts what the user chose. A launcher that hides
+// the hub does so once the test window has done what it asked. Buttons that
+// open a feature's window get their handlers from that feature's folder.
 #include "contents/frm_contents.h"
 
+#include "db/question_columns.h"
 #include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
+#include "framework/text.h"
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
 namespace {
 
-// Shows the test window, opening it on the hub's choice when it is closed.
-// False when it did not open (the user gave up on a database another
-// program holds): the hub then stays as it is.
-bool ShowTestWindow()
+using Set = frmMain::Request::Set;
+
+// The open test stored, then the request: true when the test window is
+// shown afterwards (an empty drill goes back to the hub, which must then stay).
+bool StartInPlaceOfTheOpenTest(frmContents& hub, const frmMain::Request& request)
 {
-    fw::Win<frmMain>().Show();
-    return fw::IsOpen<frmMain>();
+    return hub.LeaveOpenTest() && frmMain::Open(request);
 }
 
-// What the pressed button does in a test window opened for it: loads a set
-// of its own (a drill, the resume), which alone makes it a session the user
-// took; or goes on in the test the opening loaded.
-enum class Opened { kForTheSet, kForTheTest };
-
-// Shows the test window, then presses one of its hidden buttons. True when
-// the test window is still open afterwards: a drill that finds nothing closes
-// it and shows the hub, which must then stay.
-bool ShowTestWindowAndPress(fw::PushButton* frmMain::*button, Opened opened = Opened::kForTheSet)
+// Whether the open test holds this question, so the hub's list of wrong
+// answers can find it there.
+bool OpenTestHolds(const QString& question)
 {
-    const bool wasOpen = fw::IsOpen<frmMain>();
-    if (!ShowTestWindow())
+    if (!fw::IsOpen<frmMain>())
         return false;
-    frmMain& test = fw::Win<frmMain>();
-    if (!wasOpen && opened == Opened::kForTheSet)
-        test.HoldNoSessionYet();
-    (test.*button)->Push();
-    return fw::IsOpen<frmMain>() && fw::Win<frmMain>().Visible();
+    for (db::RowsCopy row = fw::Win<frmMain>().Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
+        if (fw::Same(row.Field(questions::Question).StringValue(), question))
+            return true;
+    return false;
+}
+
+QString ResumeBesideAnOpenTest()
+{
+    return QStringLiteral("Resume Test stores the open test first, as Exit does: it becomes the last saved test, "
+                          "and Resume Test reopens it where you left it. Store the open test and resume it?");
 }
 
 } // namespace
+
+frmMain::Request frmContents::RequestFor(frmMain::Request::Set set) const
+{
+    return {.chapter = ChosenChapter(),
+            .set = set,
+            .maximized = fw::Same(txtDetect->Text(), QStringLiteral("Max")),
+            .highScore = txtLastScore->Text(),
+            .question = QString(),
+            .resumeAgreed = false};
+}
 
 void frmContents::cmdLoadChapter_Action()
 {
@@ -49,19 +62,13 @@ void frmContents::cmdLoadChapter_Action()
         fw::MsgBox(QStringLiteral("There is no chapter selected. Please create or select a chapter first."));
         return;
     }
-    // A test window this press opens takes the chosen row at its opening; one
-    // already open moves on to it without loading it.
-    const bool wasOpen = fw::IsOpen<frmMain>();
-    if (!ShowTestWindow())
-        return;
-    if (wasOpen)
-        fw::Win<frmMain>().FollowChapter(ChosenChapter());
-    Hide();
+    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kTest)))
+        Hide();
 }
 
 void frmContents::List1_DoubleClick()
 {
-    if (ShowTestWindow())
+    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kTest)))
         Hide();
 }
 
@@ -78,7 +85,7 @@ void frmContents::cmdLoadAll_Action()
                                   "chapter and have added questions."));
         return;
     }
-    if (ShowTestWindow())
+    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kTest)))
         Hide();
 }
 
@@ -88,36 +95,50 @@ void frmContents::PushButton1_Action()
         fw::MsgBox(QStringLiteral("There are no unanswered questions for ") + txtK->Text() + QStringLiteral(" ."));
         return;
     }
-    if (ShowTestWindowAndPress(&frmMain::cmdUnanswered))
+    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kUnanswered)))
         Hide();
 }
 
 void frmContents::PushButton2_Action()
 {
-    if (ShowTestWindowAndPress(&frmMain::cmdElephant))
+    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kElephant)))
         Hide();
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    ShowTestWindowAndPress(&frmMain::cmdResume3);
+    StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kWrongAnswers));
 }
 
+// Resume Test beside an open test asks first: the open test is stored, so
+// it is what Resume then reopens. No leaves the open test as it was.
 void frmContents::cmdReLoad_Action()
 {
-    ShowTestWindowAndPress(&frmMain::cmdResume2);
+    frmMain::Request request = RequestFor(Set::kResume);
+    if (fw::IsOpen<frmMain>() && fw::Win<frmMain>().SessionTaken()) {
+        if (fw::MsgBox(ResumeBesideAnOpenTest(), fw::kYesNo | fw::kQuestionIcon) != fw::kYes)
+            return;
+        request.resumeAgreed = true;
+    }
+    StartInPlaceOfTheOpenTest(*this, request);
 }
 
-// A question double-clicked in the list of wrong answers is found in the test
-// window; the empty rows between questions, and the row saying the list
-// could not be read, do nothing.
+// A question double-clicked in the list of wrong answers is found in the
+// open test when it holds it; else the test is stored and the chosen
+// chapter opens on it. The empty rows between questions, and the row saying
+// the list could not be read, do nothing.
 void frmContents::List2_DoubleClick()
 {
     const QString question = List2->Text();
     if (question.isEmpty() || wrongQuestionsUnread_)
         return;
     txtQuestion->SetText(question);
-    ShowTestWindowAndPress(&frmMain::cmdFindFast, Opened::kForTheTest);
+    frmMain::Request request = RequestFor(Set::kQuestion);
+    request.question = question;
+    if (OpenTestHolds(question))
+        frmMain::Open(request);
+    else
+        StartInPlaceOfTheOpenTest(*this, request);
 }
 
 void frmContents::List2_Open() {}

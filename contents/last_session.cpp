@@ -1,19 +1,19 @@
 // The last test session, as the test window stored it in the settings row,
-// shown in the hub's "Last Session Information:" panel. Its chapter becomes
-// the chosen one.
+// shown in the hub's "Last Session Information:" panel. Only the hub's
+// opening makes its chapter the chosen one.
 #include "contents/frm_contents.h"
 #include "framework/text.h"
 #include "testwindow/settings_row.h"
 #include "testwindow/answer_count.h"
 
-void frmContents::GetScore()
+bool frmContents::GetScore()
 {
     db::RecordSet settings;
     // A session that could not be read (another program holds the file) is
     // not shown as an empty one: the panel, the chosen chapter and what the
     // reports use stay as they were; the statistics, read next, tell why.
     if (!settings_row::Select(ZelD).Into(settings))
-        return;
+        return false;
     auto column = [&settings](settings1::Column column) { return settings_row::ReadText(settings, column); };
 
     // The counts as the test window would carry them on: within range.
@@ -49,6 +49,12 @@ void frmContents::GetScore()
     }
     staScores->SetText(captions);
     staScores2->SetText(values);
+    return true;
+}
 
-    ChooseChapter(txtChapterLook->Text());
+void frmContents::ReadFiguresAgain()
+{
+    GetScore();
+    cmdGet->Push();
+    GetLastScore();
 }

@@ -87,4 +87,9 @@ QString CannotOpenMessage(const db::Database& failed)
     return CannotOpenMessage(failed.ConnectFailure(), failed.DatabaseFile(), failed.ErrorMessage());
 }
 
+void FailedConnection::Quit()
+{
+    fw::Quit(fw::QuitToken());
+}
+
 } // namespace desktop

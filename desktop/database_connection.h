@@ -27,4 +27,10 @@ QString CannotOpenMessage(db::OpenFailure why, const QString& path, const QStrin
 // The same for a connection that failed.
 QString CannotOpenMessage(const db::Database& failed);
 
+// A bank that cannot be opened, or is found damaged, ends the program:
+// besides the hub's End (frmContents::EndProgram), the only road out.
+struct FailedConnection {
+    static void Quit();
+};
+
 } // namespace desktop

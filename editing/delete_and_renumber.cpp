@@ -3,6 +3,7 @@
 // chapter or the whole bank, whatever part of it a drill or a filter loaded.
 // Call is left alone by a delete: it stays unique across the bank, which
 // numbering it per chapter would break.
+#include "editing/card_reloads.h"
 #include "editing/delete_and_renumber.h"
 
 #include "chapters/chapter_statement.h"
@@ -42,7 +43,7 @@ const QString kNumberBank = QStringLiteral(
 // The chosen chapter or bank read afresh, standing on a position of it.
 void ShowChosenAt(frmMain& w, int position)
 {
-    w.ReadChapterAgain(position);
+    editing::CardReloads::ReadAgain(w, position);
 }
 
 void DeleteCurrentRow(frmMain& w)

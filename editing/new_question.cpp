@@ -1,6 +1,7 @@
 // Entering a new question: New empties the card and numbers it after the
 // chapter's and the bank's questions; Save checks the answer letter, inserts
 // the card and shows the chosen chapter again with the new question on it.
+#include "editing/card_reloads.h"
 #include "editing/new_question.h"
 
 #include "db/not_saved.h"
@@ -102,7 +103,7 @@ bool SaveNewQuestion(frmMain& w)
     w.AddMode = false;
     // The new question is found by its key; a question saved into another
     // chapter than the one loaded leaves the card on the set's last one.
-    w.ReadChapterAgain([&key](db::RowsView rows) {
+    editing::CardReloads::ReadAgain(w, [&key](db::RowsView rows) {
         const int position = PositionOfRow(rows, key, QString());
         return position > 0 ? position : rows.RecordCount();
     });

@@ -1,5 +1,6 @@
 // Writing the card back over the current question, then reading the chosen
 // chapter (or the whole bank) afresh and standing on the same row again.
+#include "editing/card_reloads.h"
 #include "editing/question_update.h"
 
 #include "db/not_saved.h"
@@ -47,7 +48,7 @@ bool UpdateQuestion(frmMain& w)
                                   "was stored in the saved session only."));
 
     fw::SetCursor(fw::MouseCursor::kWait);
-    w.ReadChapterAgain([&](db::RowsView rows) {
+    editing::CardReloads::ReadAgain(w, [&](db::RowsView rows) {
         const int position = PositionOfRow(rows, key, number);
         return position > 0 ? position : 1;
     });

@@ -114,7 +114,7 @@ void OnHandlerReturn(std::function<void(int depth)> listener)
     ReturnListeners().push_back(std::move(listener));
 }
 
-void Quit()
+void Quit(const QuitToken&)
 {
     if (g_depth > 0) {
         g_quit = true;

@@ -3,7 +3,18 @@
 #include <functional>
 #include <stdexcept>
 
+class frmContents;
+class frmSplash;
+namespace desktop {
+struct FailedConnection;
+}
+namespace test_support {
+struct QuitDoor;
+}
+
 namespace fw {
+
+class Window;
 
 // Thrown by Quit() so that nothing more of the running handler runs.
 struct QuitSignal {};
@@ -30,9 +41,27 @@ void PostWhenNoHandlerRuns(std::function<void()> task);
 // returns to (0: no handler runs any more). Lives for the run; must not throw.
 void OnHandlerReturn(std::function<void(int depth)> listener);
 
+// The right to end the program, made only by its holders: the hub's End
+// (frmContents::EndProgram, which stores an open test first), a bank that
+// cannot be opened (desktop::FailedConnection), the splash window's Exit
+// before anything opens, the platform's own Quit item (which the hub takes
+// first when it has a handler), and the framework's tests.
+class QuitToken {
+    friend class ::frmContents;
+    friend class ::frmSplash;
+    friend struct ::desktop::FailedConnection;
+    friend struct ::test_support::QuitDoor;
+    friend class Window;
+    constexpr QuitToken() = default;
+
+public:
+    QuitToken(const QuitToken&) = delete;
+    QuitToken& operator=(const QuitToken&) = delete;
+};
+
 // Ends the program. Inside a handler the rest of the handler is skipped
 // (the call does not return); outside any handler it returns.
-void Quit();
+void Quit(const QuitToken&);
 // True once Quit() was called (tests observe it instead of exiting).
 bool QuitRequested();
 // Tests: forget an earlier Quit().

@@ -468,7 +468,7 @@ bool Window::ChooseMenuNamed(const QString& itemName)
         return true;
     }
     if (item->IsQuitItem()) {
-        Dispatch([] { Quit(); });
+        Dispatch([] { Quit(QuitToken()); });
         return true;
     }
     // The standard editing items act on the focused text control.

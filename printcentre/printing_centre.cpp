@@ -46,7 +46,7 @@ void frmBuild::Event_Open()
         return;
     }
     if (outcome != desktop::Connected::kYes) {
-        fw::Quit();
+        desktop::FailedConnection::Quit();
         return;
     }
     frmMain& test = fw::Win<frmMain>();

@@ -20,6 +20,15 @@
 
 namespace printing {
 
+// The chapter printouts come back to the question the window showed: they
+// alone in this folder hold the test window's same-question reload token.
+struct ChapterPrintReload {
+    static bool ReadAgain(frmMain& test)
+    {
+        return test.ReadChapterAgain(frmMain::SameQuestionReload(), test.CardPosition());
+    }
+};
+
 namespace {
 
 constexpr int kLeft = 50;
@@ -42,7 +51,7 @@ bool RefusesWholeBank(const frmMain& test)
 // false, told, when it cannot be read: nothing is then printed.
 bool SelectChapterAnew(frmMain& test)
 {
-    return test.ReadChapterAgain(test.CardPosition());
+    return ChapterPrintReload::ReadAgain(test);
 }
 
 using loaded_questions_walk::CardText;

@@ -1,5 +1,7 @@
 // The hub's two print buttons: the test window prints, through its hidden
-// report buttons, for the chapter the hub hands it.
+// report buttons, for the chapter the hub's request names. A printout loads
+// its questions into a test window of its own: a test open beside the hub
+// is never changed by it, but stored first (frmContents::LeaveOpenTest).
 #include "contents/frm_contents.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
@@ -11,20 +13,12 @@ namespace results {
 
 namespace {
 
-// A printout loads its questions into the test window. A test open beside
-// the hub is never changed by it: the test leaves first through its way
-// out, its session stored as File > Exit stores it, and the printout opens a
-// window of its own. False when the user kept the test (typing not stored
-// on its card): nothing is printed.
-bool LeaveOpenTest()
-{
-    return !fw::IsOpen<frmMain>() || fw::Win<frmMain>().LeaveForHub();
-}
+using Set = frmMain::Request::Set;
 
 // "Print Test Results": the last session's report (that of a test just left).
 void PrintTestResults(frmContents& hub)
 {
-    if (!LeaveOpenTest())
+    if (!hub.LeaveOpenTest())
         return;
     // Without wrongly answered questions there is nothing to list.
     if (hub.txtN->Text().isEmpty())
@@ -32,12 +26,7 @@ void PrintTestResults(frmContents& hub)
     // The last session's chapter becomes the choice the test window opens on.
     const bool sameChoice = hub.txtK->Text() == hub.txtChapterLook->Text();
     hub.ChooseChapter(hub.txtChapterLook->Text());
-    frmMain& test = fw::Win<frmMain>();
-    // It closes at once when the user gives up on a database another program holds.
-    if (fw::IsOpen<frmMain>()) {
-        test.Show();
-        test.cmdReport->Push();
-    }
+    frmMain::Open(hub.RequestFor(Set::kTestReport));
     // The statistics and the high score describe the choice again.
     if (!sameChoice) {
         hub.cmdGet->Push();
@@ -45,20 +34,15 @@ void PrintTestResults(frmContents& hub)
     }
 }
 
-// "Print" of the statistics: the wrongly answered questions of the choice.
+// "Print" of the statistics: the wrongly answered questions of the choice,
+// taken before an open test leaves.
 void PrintStatistics(frmContents& hub)
 {
-    if (!LeaveOpenTest())
-        return;
     if (!hub.ChosenChapter().IsWholeBank())
         hub.ChooseChapter(hub.txtChapter->Text());
-    frmMain& test = fw::Win<frmMain>();
-    if (!fw::IsOpen<frmMain>())
-        return;
-    // Opened for the printout alone: leaving it stores no session.
-    test.HoldNoSessionYet();
-    test.FollowChapter(hub.ChosenChapter());
-    test.cmdReport2->Push();
+    const frmMain::Request request = hub.RequestFor(Set::kStatisticsReport);
+    if (hub.LeaveOpenTest())
+        frmMain::Open(request);
 }
 
 void AddReportLaunchers(frmContents& hub)

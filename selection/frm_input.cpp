@@ -32,7 +32,7 @@ void frmInput::cmdOK_Action()
     switch (desktop::ConnectToQuestionDatabase(ZelD)) {
     case desktop::Connected::kYes: break;
     case desktop::Connected::kCancelled: return;
-    case desktop::Connected::kFailed: fw::Quit(); return;
+    case desktop::Connected::kFailed: desktop::FailedConnection::Quit(); return;
     }
     txtInput->SetFocus();
     const QString typed = txtInput->Text();
@@ -49,7 +49,10 @@ void frmInput::cmdOK_Action()
     }
     const QString trace = txtTrace->Text();
     if (trace == QLatin1String("1") || trace == QLatin1String("2")) {
-        frmMain& test = fw::Win<frmMain>(); // opened again when it was left meanwhile
+        // Opened again, on the hub's choice, when it was left meanwhile.
+        frmMain& test = fw::IsOpen<frmMain>()
+            ? fw::Win<frmMain>()
+            : frmMain::OpenOn(fw::Win<frmContents>().RequestFor(frmMain::Request::Set::kTest));
         if (!fw::IsOpen<frmMain>())
             return;
         test.txtInput->SetText(typed);

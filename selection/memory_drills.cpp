@@ -1,6 +1,7 @@
 // The memory drills: the test window's set becomes the questions one memory
 // selects (never answered, answered wrongly last time, ever answered wrongly
-// in Elephant mode), from the hub's launchers or the Questions menu. A drill
+// in Elephant mode), from the hub's launchers (of the chapter their request
+// names) or the Questions menu (of the window's chapter). A drill
 // is no new test: the counters go on. An empty drill
 // leaves the test's own questions in place and goes back to the hub as
 // File > Exit does, except the hub's Elephant drill, which reloads the whole
@@ -23,7 +24,7 @@ namespace selection {
 namespace {
 
 enum class Scope {
-    kHubChoice, // the whole bank when the hub's choice is "All", else the test window's chapter
+    kHubRequest, // the chapter (or the whole bank) the hub's request names
     kChapter,   // the test window's chapter; the bank for a window on the bank, which has no chapter
     kWholeBank,
 };
@@ -46,23 +47,22 @@ QString NoWrongAnswers()
     return QStringLiteral("You have no incorrectly answered questions currently stored.");
 }
 
-bool HubChoosesWholeBank()
-{
-    return fw::Win<frmContents>().ChosenChapter().IsWholeBank();
-}
-
 // The chapter a drill of this scope drills, and holds afterwards.
 chapters::ChapterRow ChapterOf(const frmMain& w, Scope scope)
 {
-    const bool wholeBank = scope == Scope::kWholeBank || (scope == Scope::kHubChoice && HubChoosesWholeBank());
-    return wholeBank ? chapters::ChapterRow::WholeBank() : w.Chapter();
+    switch (scope) {
+    case Scope::kHubRequest: return w.HubRequest().chapter;
+    case Scope::kChapter: return w.Chapter();
+    case Scope::kWholeBank: break;
+    }
+    return chapters::ChapterRow::WholeBank();
 }
 
 // The hub's Elephant drill found nothing: the test goes on with every
-// question of the chapter, or of the bank when the hub chose it.
+// question of the requested chapter, or of the bank.
 void LoadWholeSetAndShowHub(frmMain& w)
 {
-    const chapters::ChapterRow chapter = ChapterOf(w, Scope::kHubChoice);
+    const chapters::ChapterRow chapter = ChapterOf(w, Scope::kHubRequest);
     if (w.StartQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::OfChapter(chapter)))
         fw::Win<frmContents>().Show();
 }
@@ -93,7 +93,7 @@ void RunDrill(frmMain& w, const Drill& drill)
 void DrillUnanswered(frmMain& w)
 {
     RunDrill(w,
-             {questions::Remember, "R", Scope::kHubChoice,
+             {questions::Remember, "R", Scope::kHubRequest,
               QStringLiteral("You have no unanswered questions currently stored.")});
 }
 
@@ -101,12 +101,12 @@ void DrillElephantFromHub(frmMain& w)
 {
     const QString message = QStringLiteral("You have no Elephant Memory questions currently stored.") + fw::CR() +
         fw::CR() + QStringLiteral("Question Database Resetting.");
-    RunDrill(w, {questions::Elephant, "X", Scope::kHubChoice, message, WhenEmpty::kWholeSetAndHub});
+    RunDrill(w, {questions::Elephant, "X", Scope::kHubRequest, message, WhenEmpty::kWholeSetAndHub});
 }
 
 void DrillWrongAnswersFromHub(frmMain& w)
 {
-    RunDrill(w, {questions::X, "X", Scope::kHubChoice, NoWrongAnswers()});
+    RunDrill(w, {questions::X, "X", Scope::kHubRequest, NoWrongAnswers()});
 }
 
 // ---- the Questions menu

@@ -66,9 +66,9 @@ void CallRandomAll(frmMain& test)
     const std::optional<int> count = HandedCount(test);
     if (!count)
         return;
-    test.FollowChapter(chapters::ChapterRow::WholeBank());
+    // The window moves to the whole bank as the drawn set is loaded.
     test.StartQuestions(test.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Questions ORDER BY random() LIMIT ?"), {*count}),
-                        frmMain::QuestionSet::OfChapter(chapters::ChapterRow::WholeBank()));
+                        frmMain::QuestionSet::Other(chapters::ChapterRow::WholeBank()));
 }
 
 void AddRandomTests(frmMain& test)

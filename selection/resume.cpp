@@ -87,14 +87,12 @@ bool WantsToResume(const char* question)
     return fw::MsgBox(QString::fromLatin1(question), fw::kYesNo | fw::kQuestionIcon) == fw::kYes;
 }
 
-// "Resume Test" of the hub: No, or a session whose chapter is gone, goes
-// back to the hub; a test running in the window is stored as File > Exit
-// stores it, and the stored session stays when the window was opened for the
-// resume alone.
+// "Resume Test" of the hub, in a window opened for it (the hub stores an
+// open test first, and asks then, so its Yes stands here): No, or a session
+// whose chapter is gone, goes back to the hub, the stored session kept.
 void ResumeFromHub(frmMain& w)
 {
-    // Kept by the user for typing not stored, the test goes on as it was.
-    if (!WantsToResume("Are you sure you would like to resume the last saved test? ")) {
+    if (!w.HubRequest().resumeAgreed && !WantsToResume("Are you sure you would like to resume the last saved test? ")) {
         (void)w.LeaveForHub();
         return;
     }

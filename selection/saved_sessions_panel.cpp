@@ -125,9 +125,19 @@ void LoadSession(frmMain& w)
     // the window holds is filed first; when it cannot be, the test goes on.
     const int position =
         set_loading::PositionWhere(session, questions::Call, session.Field(session_copy::MarkLast).StringValue());
+    db::RowsCopy copy = db::RowsView(session).Duplicate();
+    for (int p = 1; p < position && !copy.AtEOF(); ++p)
+        copy.MoveNext();
+    const QString chapterName = copy.AtEOF() ? QString() : copy.Field(questions::Chapter).StringValue();
+    chapters::ChapterRow chapter;
+    const bool chapterRead =
+        desktop::ReadOrTell(chapters::RowNamed(w.ZelD, chapterName), chapter, QStringLiteral("The session's chapter"));
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
-    if (!w.StartQuestions(session, frmMain::QuestionSet::StoredSession(), position)) {
+    if (!w.StartQuestions(session,
+                          chapterRead ? frmMain::QuestionSet::StoredSession(chapter)
+                                      : frmMain::QuestionSet::StoredSession(),
+                          position)) {
         w.txtCloneTell->SetText(QString());
         return;
     }
@@ -139,10 +149,6 @@ void LoadSession(frmMain& w)
     if (markColumn > 0)
         w.TakeAnswered([markColumn](db::RowsView row) { return row.Text(markColumn) == kept_marks::kRunning; });
     ClosePanel(w);
-    chapters::ChapterRow chapter;
-    if (desktop::ReadOrTell(chapters::RowNamed(w.ZelD, w.txtChapter->Text()), chapter,
-                            QStringLiteral("The session's chapter")))
-        w.FollowChapter(chapter);
 }
 
 void LoadOnDoubleClick(frmMain& w)

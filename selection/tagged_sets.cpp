@@ -16,12 +16,12 @@ void LoadTagged(frmMain& test, const char* tag)
                         frmMain::QuestionSet::Other());
 }
 
-// Shows the test window (opening it on the hub's choice when it is closed),
+// Opens the test window on the hub's choice, an open test stored first,
 // then loads the set into it; the hub stays shown.
-template <void (*Find)(frmMain&)> void ShowTestWindowAndFind(frmContents&)
+template <void (*Find)(frmMain&)> void ShowTestWindowAndFind(frmContents& hub)
 {
-    fw::Win<frmMain>().Show();
-    if (fw::IsOpen<frmMain>())
+    const frmMain::Request request = hub.RequestFor(frmMain::Request::Set::kTest);
+    if (hub.LeaveOpenTest() && frmMain::Open(request))
         Find(fw::Win<frmMain>());
 }
 

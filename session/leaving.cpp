@@ -132,19 +132,6 @@ bool RecordHighScore(frmMain& w, bool& recorded)
     return recorded;
 }
 
-// The hub's high score beside its chosen chapter, which the exit has just
-// made the session's: announced when the test recorded it, else as stored.
-void ShowHubHighScore(frmContents& hub, bool recorded, const std::optional<chapters::ChapterRow>& chapter,
-                      const QString& score)
-{
-    if (recorded && chapter && hub.ChosenChapter() == *chapter) {
-        hub.txtLastScore->SetText(score);
-        hub.lblScore->SetText(QStringLiteral("New High Score --> "));
-    } else {
-        hub.GetLastScore();
-    }
-}
-
 // The session the window holds filed as the exits file it: the cleared
 // marks, the session and (when asked) the high score stored together or not
 // at all, through the test window's own connection.
@@ -152,23 +139,20 @@ struct FiledSession {
     bool stored = false;
     bool recorded = false; // a new high score
     std::optional<chapters::ChapterRow> highScoreChapter;
-    QString score;
     QString failure; // why it was not stored
 };
 
 FiledSession FileSession(frmMain& w, bool recordHighScore)
 {
     fw::SetCursor(fw::MouseCursor::kWait);
-    // The session names the row the high score goes to: the hub's Load
-    // Chapter may have moved the window on to another chapter whose
-    // questions it does not hold. That row may have been renamed on the hub
-    // meanwhile: the session is stored under the name it has now.
-    // A test of other questions is filed where they are.
+    // The session names the row the high score goes to. That row may have
+    // been renamed on the hub meanwhile: the session is stored under the
+    // name it has now. A test of other questions is filed where they are.
     if (const std::optional<chapters::ChapterRow> tested = w.HighScoreRow())
-        w.FollowChapter(*tested);
+        w.FollowChapter(SameQuestionReload(), *tested);
     w.RefreshChapterName();
     if (!w.HighScoreRow() && w.SessionTaken())
-        w.FollowChapter(ChapterOfTheSession(w));
+        w.FollowChapter(SameQuestionReload(), ChapterOfTheSession(w));
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
     // The session with its answered marks, and the high score, are stored
@@ -183,7 +167,6 @@ FiledSession FileSession(frmMain& w, bool recordHighScore)
             (!recordHighScore || RecordHighScore(w, filed.recorded));
     });
     filed.highScoreChapter = w.HighScoreRow();
-    filed.score = w.ScoreBox().score;
     filed.failure = filed.stored ? QString() : db::NotSavedMessage(w.ZelD);
     fw::SetCursor(fw::MouseCursor::kStandard);
     return filed;
@@ -229,11 +212,12 @@ bool frmMain::LeaveTest(bool recordHighScore)
 
     hub.Show();
     w.Close();
-    // From here on only the hub: the closed window must not be reopened.
-    hub.GetScore();
-    hub.cmdGet->Push();
+    // From here on only the hub: the closed window must not be reopened. The
+    // hub keeps its own choice and reads its figures again.
+    hub.ReadFiguresAgain();
     // Not stored: the hub shows the earlier session and high score.
-    ShowHubHighScore(hub, filed.stored && filed.recorded, filed.highScoreChapter, filed.score);
+    if (filed.stored && filed.recorded && filed.highScoreChapter)
+        hub.AnnounceHighScore(*filed.highScoreChapter);
     if (!filed.stored)
         fw::MsgBox(filed.failure);
     return true;
@@ -247,8 +231,8 @@ bool frmMain::FileHeldSession()
         return false;
     }
     // The hub beside shows the new high score of its chosen chapter.
-    if (filed.recorded && fw::IsOpen<frmContents>())
-        ShowHubHighScore(fw::Win<frmContents>(), true, filed.highScoreChapter, filed.score);
+    if (filed.recorded && filed.highScoreChapter && fw::IsOpen<frmContents>())
+        fw::Win<frmContents>().AnnounceHighScore(*filed.highScoreChapter);
     return true;
 }
 

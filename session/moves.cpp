@@ -2,7 +2,6 @@
 // Find Fast, and Timer5's second First after a search. The question cursor
 // rs, the marks cursor wq, the position txtSet and the progress bar move
 // together, so a position's mark belongs to the question on the card.
-#include "contents/frm_contents.h"
 #include "db/mark_columns.h"
 #include "db/question_columns.h"
 #include "framework/dialogs.h"
@@ -117,25 +116,32 @@ void frmMain::cmdLast_Action()
     FinishMove(*this, Clearing::AtOnce);
 }
 
+// The question the hub asked for: the first at or after the card's position,
+// else the first before it. Not found: the card stays where it was.
 void frmMain::cmdFindFast_Action()
 {
-    const QString wanted = fw::Win<frmContents>().txtQuestion->Text();
-    int steps = 0;
-    while (!rs_.AtEOF() && !fw::Same(rs_.Field(questions::Question).StringValue(), wanted)) {
-        rs_.MoveNext();
-        if (++steps % marks_cursor::kRowsPerYield == 0)
+    const QString& wanted = request_.question;
+    const int from = CardPosition();
+    int found = 0;
+    int firstBefore = 0;
+    int position = 1;
+    for (db::RowsCopy row = Questions().Duplicate(); !row.AtEOF(); row.MoveNext(), ++position) {
+        if (fw::Same(row.Field(questions::Question).StringValue(), wanted)) {
+            if (position >= from) {
+                found = position;
+                break;
+            }
+            if (firstBefore == 0)
+                firstBefore = position;
+        }
+        if (position % marks_cursor::kRowsPerYield == 0)
             fw::YieldToEventLoop();
     }
-    if (rs_.AtEOF()) {
-        // Not found from here on: the card stays where it was.
-        for (int i = 0; i < steps; ++i)
-            rs_.MovePrevious();
+    if (found == 0)
+        found = firstBefore;
+    if (found == 0)
         return;
-    }
-    const int position = CardPosition();
-    SetCardPosition(position + steps);
-    marks_cursor::Step(wq_, position, position + steps);
-    UpdateDisplay();
+    ShowPosition(found);
     FinishMove(*this, Clearing::AtOnce);
 }
 

@@ -1,7 +1,9 @@
-// Opening the test window: its own connection, the marks of the positions,
-// the chapter pop-up, the stopwatch, the chosen chapter (or the whole bank)
-// with its first question on the card, the stored type and answer mode; and
-// for a chapter without questions, a blank card and the offer to add some.
+// Opening the test window on the request the hub hands it: its own
+// connection, the marks of the positions, the chapter pop-up, the stopwatch,
+// the requested chapter (or the whole bank) with its first question on the
+// card, the stored type and answer mode; and for a chapter without
+// questions, a blank card and the offer to add some. Then what the request
+// asks: a drill, the resume, a question found, a report printed.
 #include "contents/frm_contents.h"
 #include "db/mark_columns.h"
 #include "desktop/database_connection.h"
@@ -22,7 +24,30 @@
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
+#include <optional>
+
 namespace {
+
+// The request handed to the window being built; a window touched open
+// without one (by another window, a test) opens on the whole bank.
+std::optional<frmMain::Request> handed;
+
+// The hidden button that does what a request asks after the opening.
+fw::PushButton* frmMain::*ButtonOf(frmMain::Request::Set set)
+{
+    using Set = frmMain::Request::Set;
+    switch (set) {
+    case Set::kTest: return nullptr;
+    case Set::kUnanswered: return &frmMain::cmdUnanswered;
+    case Set::kWrongAnswers: return &frmMain::cmdResume3;
+    case Set::kElephant: return &frmMain::cmdElephant;
+    case Set::kResume: return &frmMain::cmdResume2;
+    case Set::kQuestion: return &frmMain::cmdFindFast;
+    case Set::kTestReport: return &frmMain::cmdReport;
+    case Set::kStatisticsReport: return &frmMain::cmdReport2;
+    }
+    return nullptr;
+}
 
 // The first row of the test straight onto the card, before UpdateDisplay
 // shows it in full.
@@ -51,12 +76,46 @@ void PrepareFirstQuestion(frmMain& w)
 
 } // namespace
 
+frmMain& frmMain::OpenOn(const Request& request)
+{
+    if (fw::IsOpen<frmMain>()) {
+        frmMain& open = fw::Win<frmMain>();
+        open.request_ = request;
+        return open;
+    }
+    handed = request;
+    frmMain& w = fw::Win<frmMain>();
+    handed.reset();
+    return w;
+}
+
+bool frmMain::Open(const Request& request)
+{
+    const bool wasOpen = fw::IsOpen<frmMain>();
+    frmMain& w = OpenOn(request);
+    // The user gave up on a database another program holds: nothing opened.
+    if (!fw::IsOpen<frmMain>())
+        return false;
+    w.Show();
+    if (fw::PushButton* frmMain::*button = ButtonOf(request.set)) {
+        // Opened only for what it then loads: until a set is loaded as a test
+        // or an answer is stored, the window holds no session the user took.
+        if (!wasOpen && request.set != Request::Set::kQuestion)
+            w.HoldNoSessionYet();
+        (w.*button)->Push();
+    }
+    return fw::IsOpen<frmMain>() && fw::Win<frmMain>().Visible();
+}
+
 void frmMain::Event_Open()
 {
     frmContents& hub = fw::Win<frmContents>();
+    request_ = handed ? *handed : Request{.chapter = chapters::ChapterRow::WholeBank(), .set = Request::Set::kTest,
+                                              .maximized = false, .highScore = QString(), .question = QString(),
+                                              .resumeAgreed = false};
 
     ResizeMode(0);
-    if (fw::Same(hub.txtDetect->Text(), QStringLiteral("Max")))
+    if (request_.maximized)
         Maximize();
     else if (IsMaximized())
         Restore();
@@ -73,7 +132,7 @@ void frmMain::Event_Open()
         hub.Show();
         Close();
         return;
-    case desktop::Connected::kFailed: fw::Quit(); return;
+    case desktop::Connected::kFailed: desktop::FailedConnection::Quit(); return;
     }
     // Marks left by a test that was never left (a power cut) are no
     // session's; those the last session keeps stay for its resume.
@@ -106,7 +165,7 @@ void frmMain::Event_Open()
         return;
     }
     // The row the hub found when the chapter was chosen.
-    const chapters::ChapterRow chosen = hub.ChosenChapter();
+    const chapters::ChapterRow chosen = request_.chapter;
 
     txtTimer2->SetText(QStringLiteral("00:00"));
     cmdReset->Push();
@@ -128,7 +187,7 @@ void frmMain::Event_Open()
     for (const int failure : {read.countFailure, questionsRead ? 0 : reading.Refused().ErrorCode()}) {
         if (failure != 0 && db::FailureOfCode(failure) == db::OpenFailure::kDamaged) {
             fw::MsgBox(desktop::CannotOpenMessage(db::OpenFailure::kDamaged, ZelD.DatabaseFile()));
-            fw::Quit();
+            desktop::FailedConnection::Quit();
             return;
         }
     }
@@ -171,7 +230,7 @@ void frmMain::Event_Open()
     if (txtChapter->Text().isEmpty())
         PrepareFirstQuestion(*this);
 
-    txtLastScore->SetText(hub.txtLastScore->Text());
+    txtLastScore->SetText(request_.highScore);
     card::ShowOptionAreas(*this);
 
     const bool reviewOffered = !wholeBank;

@@ -44,7 +44,7 @@ bool frmMain::LoadQuestions(const db::Selected& set, const QuestionSet& what)
     return true;
 }
 
-void frmMain::FollowChapter(const chapters::ChapterRow& chapter)
+void frmMain::FollowChapter(const SameQuestionReload&, const chapters::ChapterRow& chapter)
 {
     chapter_ = chapter;
     txtK->SetText(chapter_.Name());
@@ -90,7 +90,7 @@ bool frmMain::ReloadDatabase()
     }
 }
 
-bool frmMain::ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn)
+bool frmMain::ReadChapterAgain(const SameQuestionReload&, const std::function<int(db::RowsView)>& positionIn)
 {
     if (!LoadQuestions(chapters::SelectQuestions(ZelD, chapter_), QuestionSet::OfChapter(chapter_)))
         return false;
@@ -98,9 +98,9 @@ bool frmMain::ReadChapterAgain(const std::function<int(db::RowsView)>& positionI
     return true;
 }
 
-bool frmMain::ReadChapterAgain(int position)
+bool frmMain::ReadChapterAgain(const SameQuestionReload& token, int position)
 {
-    return ReadChapterAgain([position](db::RowsView) { return position; });
+    return ReadChapterAgain(token, [position](db::RowsView) { return position; });
 }
 
 void frmMain::ShowPosition(int position)

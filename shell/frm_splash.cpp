@@ -64,9 +64,10 @@ void frmSplash::cmdLaunch_Action()
     Timer1->SetEnabled(false);
 }
 
+// Before the hub opens nothing can be left unstored.
 void frmSplash::cmdExit_Action()
 {
-    fw::Quit();
+    fw::Quit(fw::QuitToken());
 }
 
 void frmSplash::Timer1_Action()

@@ -89,7 +89,9 @@ void frmNR::LaunchChapter()
     frmContents& hub = fw::Win<frmContents>();
     hub.ChooseChapter(txtChapter->Text());
     hub.GetLastScore();
-    fw::Win<frmMain>().Show();
+    const frmMain::Request request = hub.RequestFor(frmMain::Request::Set::kTest);
+    if (hub.LeaveOpenTest())
+        frmMain::Open(request);
     Close();
 }
 

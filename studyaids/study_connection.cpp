@@ -17,7 +17,7 @@ bool Reconnect(db::Database& connection)
     case desktop::Connected::kCancelled: return connection.IsConnected();
     case desktop::Connected::kFailed: break;
     }
-    fw::Quit();
+    desktop::FailedConnection::Quit();
     return false;
 }
 

@@ -16,7 +16,7 @@ bool Reconnect(db::Database& connection, OnCancel onCancel)
         return onCancel == OnCancel::kKeepConnection && connection.IsConnected();
     case desktop::Connected::kFailed: break;
     }
-    fw::Quit();
+    desktop::FailedConnection::Quit();
     return false;
 }
 

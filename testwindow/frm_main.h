@@ -24,6 +24,16 @@
 namespace fw {
 class Graphics;
 }
+// The holders of the test window's same-question reload token.
+namespace editing {
+struct CardReloads;
+}
+namespace printing {
+struct ChapterPrintReload;
+}
+namespace test_support {
+struct SameQuestionDoor;
+}
 
 // The test window, in which a test runs. One instance, reached from any
 // window as fw::Win<frmMain>(); every control is a member named as the
@@ -137,6 +147,39 @@ public:
     // failure's message is given.
     std::optional<QString> StoreAnswerWrites(const std::function<bool()>& writes);
 
+    // ---- what the hub asks of the window. The hub hands one request as it
+    // opens the window or changes it; the window reads nothing else of the
+    // hub's choice.
+    struct Request {
+        // What the window puts before the user.
+        enum class Set {
+            kTest,             // a new test of the chapter (of every question for the whole bank)
+            kUnanswered,       // the chapter's questions never answered
+            kWrongAnswers,     // those answered wrongly
+            kElephant,         // those kept in Elephant memory
+            kResume,           // the last session stored
+            kQuestion,         // `question` found in the test
+            kTestReport,       // the last session's report printed
+            kStatisticsReport, // the chapter's wrongly answered questions printed
+        };
+        chapters::ChapterRow chapter; // the chapter the hub chose
+        Set set = Set::kTest;
+        bool maximized = false;    // the hub's window mode
+        QString highScore;         // the chapter's high score as the hub shows it
+        QString question;          // kQuestion: the text of the question to find
+        bool resumeAgreed = false; // kResume: the user has already said Yes to it
+    };
+    // Opens the window on the request's chapter (a new test of it), or hands
+    // the request to the window already open, then does what it asks. True
+    // when the window is shown afterwards (an empty drill goes back to the
+    // hub; a bank another program holds opens nothing).
+    static bool Open(const Request& request);
+    // The same without the request's set: the window opened on its chapter,
+    // or handed the request when it is open. Tests and the hub's drills.
+    static frmMain& OpenOn(const Request& request);
+    // The request the window was last opened or changed with.
+    const Request& HubRequest() const { return request_; }
+
     // ---- loading another set of questions
     // What a set put into rs is, which decides whether a high score may be
     // recorded for the window's chapter: a new test of a chapter (or the
@@ -180,22 +223,36 @@ public:
     // is told why, in plain words, and the window, the questions and the
     // session stay as they were: false.
     bool StartQuestions(const db::Selected& set, const QuestionSet& what, int position = 1);
-    // The same question back after a write to the loaded rows (an edit's
-    // Update, Save or Delete, a chapter printout): the window's chapter read
-    // again, on the position `positionIn` finds in the fresh rows (clamped to
-    // them). No new start: the card's state, the marks and the counters stay.
-    // A refused read is told and leaves the questions as they were: false.
-    bool ReadChapterAgain(const std::function<int(db::RowsView)>& positionIn);
+    // The token of the reloads that come back to the same question after a
+    // write to the loaded rows: an edit's Update, Save and Delete, the
+    // chapter printouts. Only they make one, so no other road reads the
+    // chapter again behind a new start's back.
+    class SameQuestionReload {
+        friend struct editing::CardReloads;
+        friend struct printing::ChapterPrintReload;
+        friend struct test_support::SameQuestionDoor;
+        friend class frmMain;
+        constexpr SameQuestionReload() = default;
+
+    public:
+        SameQuestionReload(const SameQuestionReload&) = delete;
+        SameQuestionReload& operator=(const SameQuestionReload&) = delete;
+    };
+    // The same question back after a write to the loaded rows: the window's
+    // chapter read again, on the position `positionIn` finds in the fresh
+    // rows (clamped to them). No new start: the card's state, the marks and
+    // the counters stay. A refused read is told and leaves the questions as
+    // they were: false.
+    bool ReadChapterAgain(const SameQuestionReload&, const std::function<int(db::RowsView)>& positionIn);
     // The same, on the position `position`.
-    bool ReadChapterAgain(int position);
+    bool ReadChapterAgain(const SameQuestionReload&, int position);
     // The chapter the window is on (txtK names it): every chapter query of
     // the test selects this row's questions.
     const chapters::ChapterRow& Chapter() const { return chapter_; }
-    // The window moves on to another chapter without loading it (the hub's
-    // Load Chapter on an open window, a saved session's chapter): the next
+    // The window moves on to another chapter without loading it: the next
     // reload reads it, and a test that then holds its questions records no
-    // high score.
-    void FollowChapter(const chapters::ChapterRow& chapter);
+    // high score. Leaving files the session so; no road of the user does.
+    void FollowChapter(const SameQuestionReload&, const chapters::ChapterRow& chapter);
     // The chapter's name as its row has it now (renamed on the hub while the
     // test ran), into txtK.
     void RefreshChapterName();
@@ -281,6 +338,7 @@ private:
     void CallWhite();
     void CallBlack();
     void CallMixColors();
+    Request request_;
 
 protected:
     void Layout() override;

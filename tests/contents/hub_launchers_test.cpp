@@ -50,15 +50,18 @@ TEST_F(LauncherTest, LoadChapterOpensTheTestWindowOnTheChoiceAndHidesTheHub)
     EXPECT_TRUE(Modal().Shown().empty());
 }
 
-TEST_F(LauncherTest, LoadChapterWithTheTestWindowOpenWritesTheChoiceIntoIt)
+TEST_F(LauncherTest, LoadChapterWithTheTestWindowOpenStoresItAndOpensTheChoice)
 {
     frmContents& hub = Hub();
-    frmMain* open = &TestWindow();
-    open->txtK->SetText("Anatomy");
+    Choose("Anatomy");
+    TestWindow();
     Choose("Cardiology");
     hub.cmdLoadChapter->Push();
-    EXPECT_EQ(&TestWindow(), open);
-    EXPECT_EQ(open->txtK->Text(), "Cardiology");
+    EXPECT_EQ(Scalar("SELECT Chapter FROM Settings1"), "Anatomy") << "the open test stored first";
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(TestWindow().txtK->Text(), "Cardiology");
+    EXPECT_EQ(TestWindow().HubRequest().chapter.Name(), "Cardiology");
+    EXPECT_EQ(hub.txtK->Text(), "Cardiology") << "leaving kept the hub's choice";
     EXPECT_FALSE(hub.Visible());
 }
 
@@ -136,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, UnansweredRefusalTest,
 
 struct PressCase {
     const char* launcher;
-    fw::PushButton* frmMain::*pressed;
+    frmMain::Request::Set asked;
     bool hubStaysShown;
 };
 
@@ -147,25 +150,31 @@ void PrintTo(const PressCase& c, std::ostream* os)
 
 class PressingLauncherTest : public LauncherTest, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(PressingLauncherTest, PressesItsTestWindowButtonThenHidesOrKeepsTheHub)
+// Each launcher hands the test window its request, of the hub's choice,
+// and the window does what it asks before the hub hides.
+TEST_P(PressingLauncherTest, HandsItsRequestThenHidesOrKeepsTheHub)
 {
     const PressCase& c = GetParam();
+    SetQuestion("Anatomy question 2", "X", "X");
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Elephant = 'X'"));
     frmContents& hub = Hub();
     Choose("Anatomy");
-    Watch(c.pressed);
+    if (c.asked == frmMain::Request::Set::kResume)
+        Modal().AnswerYes();
     hub.Get<fw::PushButton>(c.launcher)->Push();
-    EXPECT_EQ(presses_, 1);
-    EXPECT_TRUE(hubShownAtPress_) << "the hub hides only after the button has run";
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(TestWindow().HubRequest().set, c.asked);
+    EXPECT_EQ(TestWindow().HubRequest().chapter, hub.ChosenChapter());
     EXPECT_EQ(hub.Visible(), c.hubStaysShown);
     EXPECT_TRUE(TestWindow().Visible());
-    EXPECT_TRUE(Modal().Shown().empty());
+    EXPECT_EQ(Modal().PendingAnswers(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Launchers, PressingLauncherTest,
-                         ::testing::Values(PressCase{"PushButton1", &frmMain::cmdUnanswered, false},
-                                           PressCase{"PushButton2", &frmMain::cmdElephant, false},
-                                           PressCase{"cmdMistakes", &frmMain::cmdResume3, true},
-                                           PressCase{"cmdReLoad", &frmMain::cmdResume2, true}));
+                         ::testing::Values(PressCase{"PushButton1", frmMain::Request::Set::kUnanswered, false},
+                                           PressCase{"PushButton2", frmMain::Request::Set::kElephant, false},
+                                           PressCase{"cmdMistakes", frmMain::Request::Set::kWrongAnswers, true},
+                                           PressCase{"cmdReLoad", frmMain::Request::Set::kResume, true}));
 
 TEST_F(LauncherTest, DoubleClickOnAWrongAnswerFindsItInTheTestWindow)
 {

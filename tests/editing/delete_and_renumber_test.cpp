@@ -1,6 +1,7 @@
 // Delete and the Renumber items: the chapter numbered 1..n in stored order,
 // Call unique across the bank, the card back on the same position, and an
 // emptied chapter's offer.
+#include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 #include "tests/support/case_printer.h"
@@ -125,7 +126,7 @@ TEST_F(LastQuestion, NoGoesBackToTheHub)
 TEST_F(DeleteAndRenumber, UnderTheWholeBankTheBankIsShownAndNoChapterAllOffered)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.FollowChapter(
+    test_support::SameQuestionDoor::FollowChapter(w, 
         test_support::Value(chapters::RowNamed(w.ZelD, "All"))); // a random test of the whole bank loaded while Beta was unlocked
     w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions"), frmMain::QuestionSet::Other());
     StandAt(w, 5);
@@ -143,7 +144,7 @@ TEST_F(DeleteAndRenumber, DeletingTheBanksLastQuestionUnderAllGoesBackToTheHub)
 {
     Db().SQLExecute("DELETE FROM Questions WHERE ID > 1");
     frmMain& w = OpenUnlocked("Alpha");
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "All")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "All")));
     w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions"), frmMain::QuestionSet::Other());
     StandAt(w, 1);
     Modal().AnswerYes();

@@ -28,7 +28,7 @@ protected:
         frmContents& hub = fw::Win<frmContents>();
         hub.ChooseChapter(chapter);
         hub.GetLastScore();
-        return fw::Win<frmMain>();
+        return frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest));
     }
 };
 

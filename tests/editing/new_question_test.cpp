@@ -1,5 +1,6 @@
 // New and Save: the blank card numbered after its chapter and the bank, the
 // answer check, the inserted row's columns and the card after Save.
+#include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 
@@ -143,7 +144,7 @@ TEST_F(NewQuestion, CallFollowsTheHighestNumberOfTheBank)
 TEST_F(NewQuestion, SavingUnderTheWholeBankShowsTheBankWithTheNewQuestion)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.FollowChapter(
+    test_support::SameQuestionDoor::FollowChapter(w, 
         test_support::Value(chapters::RowNamed(w.ZelD, "All"))); // a random test of the whole bank loaded while Beta was unlocked
     w.cmdNew->Push();
     FillCard(w, "Bank wide", "D");

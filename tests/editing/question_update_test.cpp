@@ -1,5 +1,6 @@
 // Update and Update Database: the card written over its row, the chosen
 // chapter (or the whole bank) read afresh with the same question on the card.
+#include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 
@@ -158,7 +159,7 @@ TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
 TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
 {
     frmMain& w = OpenUnlocked("Beta");
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "All")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "All")));
     w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Question = 'Beta question 2'"),
                     frmMain::QuestionSet::Other());
     w.ShowPosition(1);

@@ -2,6 +2,7 @@
 // nested event loop (a message box, a modal window, a yield): what is due
 // waits without costing anything, a modal window's own timers go on, and an
 // error escaping a nested handler is reported while its caller goes on.
+#include "tests/support/quit_door.h"
 #include "framework/controls.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
@@ -224,7 +225,7 @@ TEST_F(WaitingTimers, QuitInsideANestedHandlerStillEndsEveryLevel)
     QStringList steps;
     InHandler([&] {
         Dispatch([&] {
-            Quit();
+            test_support::QuitDoor::Quit();
             steps << "after quit";
         });
         steps << "caller after quit";

@@ -1,5 +1,6 @@
 // The window rules the program's windows rely on, through a tiny window
 // declared like the real ones: a control table, handlers bound by name.
+#include "tests/support/quit_door.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/menu.h"
@@ -468,7 +469,7 @@ TEST_F(WindowTest, QuitStopsTheRunningHandler)
     frmTest& w = Win<frmTest>();
     w.Get<PushButton>("cmdProc")->Bind("Action", [&](EventArgs&) {
         w.log << "before quit";
-        Quit();
+        test_support::QuitDoor::Quit();
         w.log << "after quit";
         return false;
     });

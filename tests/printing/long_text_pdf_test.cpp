@@ -2,6 +2,7 @@
 // word wider than its line is cut at the wrap width in every printout that
 // wraps, and a flashcard side too tall for its card keeps off the next card.
 // Positions are points on Letter paper, the printable area starting 18 in.
+#include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
 
@@ -123,7 +124,7 @@ TEST_F(LongTextPdf, AWordWiderThanItsLineIsCutAtTheWrapWidthInEveryPrintout)
         {"the report of the wrongly answered questions",
          [&] {
              SetColumn("Read " + kAddress + " first.", "X", "X");
-             test.FollowChapter(test_support::Value(chapters::RowNamed(test.ZelD, "Long")));
+             test_support::SameQuestionDoor::FollowChapter(test, test_support::Value(chapters::RowNamed(test.ZelD, "Long")));
              test.cmdReport2->Push();
          },
          kBodyRight, true, true},

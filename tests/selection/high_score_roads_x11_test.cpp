@@ -58,18 +58,6 @@ public:
         ASSERT_TRUE(w.cmdSave2->Enabled());
         user::Click(w.cmdSave2);
     }
-
-    // The hub's "Load Chapter" on another chapter while the test window is open.
-    void LoadChapterFromHub(const QString& chapter)
-    {
-        frmContents& hub = Hub();
-        ASSERT_TRUE(user::Activate(hub));
-        user::ClickRow(hub.List1, user::RowOf(hub.List1, chapter));
-        ASSERT_EQ(hub.txtK->Text(), chapter);
-        user::Click(hub.cmdLoadChapter);
-        ASSERT_EQ(Test().txtK->Text(), chapter);
-        ASSERT_TRUE(user::Activate(Test()));
-    }
 };
 
 using Road = std::function<void(HighScoreRoads&, frmMain&)>;
@@ -129,8 +117,6 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
          "10"},
         {"an edit and Update", [](HighScoreRoads&, frmMain& w) { EditAndUpdate(w); }, "100", "10"},
         {"a chapter printout", [](HighScoreRoads&, frmMain& w) { w.cmdPrint->Push(); }, "100", "10"},
-        {"the hub's Load Chapter of another chapter, the questions kept",
-         [](HighScoreRoads& t, frmMain&) { t.LoadChapterFromHub("Beta"); }, "100", "10"},
 
         // Other questions: unfit until the next new test, whatever follows.
         {"a search", [](HighScoreRoads& t, frmMain& w) { t.Search(w, "Beta question 1"); }, "10", "10"},
@@ -175,20 +161,14 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
              EditAndUpdate(w);
          },
          "10", "10"},
+        // The hub's Resume Test stores the open test first, then reopens it.
         {"the hub's Resume Test",
-         [](HighScoreRoads& t, frmMain& w) {
+         [](HighScoreRoads& t, frmMain&) {
              ASSERT_TRUE(user::Activate(t.Hub()));
              t.Modal().AnswerYes();
              user::Click(t.Hub().cmdReLoad);
-             ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 2");
-             ASSERT_TRUE(user::Activate(w));
-         },
-         "10", "10"},
-        {"the hub's Load Chapter of another chapter, then stored order",
-         [](HighScoreRoads& t, frmMain& w) {
-             t.LoadChapterFromHub("Beta");
-             t.Menu(w, TestWindowMenu::QuestionsOrderQuestions);
-             ASSERT_EQ(w.txtQuestion->Text(), "Beta question 1");
+             ASSERT_TRUE(fw::IsOpen<frmMain>());
+             ASSERT_TRUE(user::Activate(fw::Win<frmMain>()));
          },
          "10", "10"},
 
@@ -239,8 +219,11 @@ TEST_F(HighScoreRoads, OnlyATestThatHeldItsOwnChaptersQuestionsRecordsAHighScore
         ASSERT_TRUE(user::Activate(w));
         c.road(*this, w);
         ASSERT_TRUE(fw::IsOpen<frmMain>());
-        AnswerRightly(w);
-        user::Click(w.cmdExit);
+        // A hub launcher's road leaves a window of its own.
+        frmMain& now = Test();
+        ASSERT_TRUE(user::Activate(now));
+        AnswerRightly(now);
+        user::Click(now.cmdExit);
         ASSERT_FALSE(fw::IsOpen<frmMain>());
         fw::registry::FlushClosed();
         EXPECT_EQ(Line("Alpha"), c.alpha);

@@ -187,39 +187,37 @@ TEST_F(HubBesideTest, AMergeKeepsTheTestsRowsAndTheirNewChapter)
     EXPECT_EQ(Setting("Chapter"), "Zoology");
 }
 
-// Load Chapter of another chapter on the hub while the test runs: the test
-// keeps the questions it holds, so its high score and its session both go to
-// its own row, and Resume Test opens that chapter again.
-TEST_F(HubBesideTest, TheSessionNamesTheRowTheHighScoreGoesTo)
+// Load Chapter of another chapter on the hub while a test runs: the running
+// test is stored first, under its own row, and the chosen chapter opens in a
+// window of its own, whose high score and session go to that chapter's row.
+TEST_F(HubBesideTest, LoadChapterBesideATestStoresItUnderItsOwnRowFirst)
 {
     frmMain& w = Launch("Zoology", &frmContents::cmdMistakes);
+    AnswerRightly(w);
     frmContents& hub = Hub();
     ASSERT_TRUE(user::Activate(hub));
     user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
     user::Click(hub.cmdLoadChapter);
-    ASSERT_EQ(w.txtK->Text(), "Alpha");
-    AnswerAllAndExit(w);
-
-    EXPECT_EQ(Line("Zoology"), "100");
-    EXPECT_EQ(Line("Alpha"), "");
     EXPECT_EQ(Setting("Chapter"), "Zoology");
-    EXPECT_EQ(Setting("Score"), "100");
-
-    ASSERT_TRUE(user::Activate(hub));
-    Modal().AnswerYes();
-    user::Click(hub.cmdReLoad);
+    EXPECT_EQ(Setting("Correct"), "1");
     ASSERT_TRUE(fw::IsOpen<frmMain>());
-    EXPECT_EQ(Test().txtK->Text(), "Zoology");
-    EXPECT_EQ(Test().txtChapter->Text(), "Zoology");
-    EXPECT_EQ(Test().LoadedCount(), 2);
+    frmMain& alpha = Test();
+    EXPECT_EQ(alpha.txtK->Text(), "Alpha");
+    EXPECT_EQ(alpha.LoadedCount(), 2);
+    AnswerAllAndExit(alpha);
+
+    EXPECT_EQ(Line("Alpha"), "100");
+    EXPECT_EQ(Line("Zoology"), "");
+    EXPECT_EQ(Setting("Chapter"), "Alpha");
+    EXPECT_EQ(Setting("Score"), "100");
 }
 
 // The chapter chosen on the hub renamed there while a test runs: Load Chapter
-// hands the test the same row under its new name, which the hub then keeps
-// from being deleted as the chapter the open test stands on.
+// opens the same row under its new name, which the hub then keeps from being
+// deleted as the chapter the open test stands on.
 TEST_F(HubBesideTest, LoadChapterAfterARenameHandsTheSameRow)
 {
-    frmMain& w = Launch("Zoology", &frmContents::cmdMistakes);
+    Launch("Zoology", &frmContents::cmdMistakes);
     frmContents& hub = Hub();
     ASSERT_TRUE(user::Activate(hub));
     user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
@@ -230,7 +228,8 @@ TEST_F(HubBesideTest, LoadChapterAfterARenameHandsTheSameRow)
     ASSERT_EQ(Count("SELECT COUNT(*) FROM Questions WHERE Chapter = 'Atlas'"), 2);
     ASSERT_EQ(hub.txtK->Text(), "Atlas");
     user::Click(hub.cmdLoadChapter);
-    EXPECT_EQ(w.txtK->Text(), "Atlas");
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(Test().txtK->Text(), "Atlas");
 
     hub.Show();
     DeleteOnHub("Atlas", /*asks=*/false);

@@ -1,5 +1,6 @@
 // The level filters and orders of the Questions menu: each reads the chapter
 // of txtK (the bank for "All") again, the running test going on around it.
+#include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "memory_bank_fixture.h"
 #include "tests/support/test_steps.h"
@@ -103,7 +104,7 @@ TEST_F(MemoryBankTest, AChapterWithoutTheLevelGoesBackToTheHubStoringTheTestAsFi
 TEST_F(MemoryBankTest, ALevelOneFilterOfAnEmptySetGoesBackToTheHubToo)
 {
     frmMain& w = OpenTest("Anatomy");
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
     w.ChooseMenu(TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{"THERE ARE NO LEVEL 1 QUESTIONS."});
     EXPECT_FALSE(fw::IsOpen<frmMain>());
@@ -112,7 +113,7 @@ TEST_F(MemoryBankTest, ALevelOneFilterOfAnEmptySetGoesBackToTheHubToo)
 TEST_F(MemoryBankTest, OrdersOfAnEmptyChapterShowAnEmptyCardWithoutAMessage)
 {
     frmMain& w = OpenTest("Anatomy");
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
     for (fw::MenuItemName<TestWindowMenu> item :
          {TestWindowMenu::QuestionsResetToDisplayBothLevels, TestWindowMenu::QuestionsOrderQuestions,
           TestWindowMenu::QuestionsRamdomizeQuestions}) {

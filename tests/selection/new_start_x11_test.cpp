@@ -145,18 +145,20 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         {"every Elephant question of the bank",
          [](NewStart& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsAllElephant); }, "Alpha question 1",
          "0/4/3/0", "1/4/4"},
+        // The hub's launchers store the open test first and start a window
+        // of their own.
         {"the hub's Load Incorrect Questions Only",
-         [](NewStart& t, frmMain&) { t.ClickOnHub(&frmContents::cmdMistakes); }, "Alpha question 1", "0/4/3/0",
-         "1/4/4"},
+         [](NewStart& t, frmMain&) { t.ClickOnHub(&frmContents::cmdMistakes); }, "Alpha question 1", "0/0/0/0",
+         "1/0/1"},
         {"the hub's Elephant drill finding none, the chapter read again",
-         [](NewStart& t, frmMain& w) {
+         [](NewStart& t, frmMain&) {
              ASSERT_TRUE(t.Db().SQLExecute("UPDATE Questions SET Elephant = ''"));
              t.Modal().ClearRecord();
              t.ClickOnHub(&frmContents::PushButton2);
              ASSERT_EQ(t.Modal().MessageTexts().size(), 1u);
-             ASSERT_TRUE(user::Activate(w));
+             ASSERT_TRUE(user::Activate(fw::Win<frmMain>()));
          },
-         "Alpha question 1", "0/4/3/0", "1/4/4"},
+         "Alpha question 1", "0/0/0/0", "1/0/1"},
         {"a search", [](NewStart& t, frmMain& w) { t.Search(w, "Beta question 2"); }, "Beta question 2", "0/4/3/0",
          "1/4/4"},
         {"the chapter's memory cleared",
@@ -172,12 +174,13 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         // The counters of what is loaded.
         {"a saved session", [](NewStart& t, frmMain& w) { t.LoadSession(w); }, "Alpha question 3", "1/0/1/100",
          "2/0/2"},
+        // Resume Test beside the open test stores it, then reopens it.
         {"the hub's Resume Test",
          [](NewStart& t, frmMain&) {
              t.Modal().AnswerYes();
              t.ClickOnHub(&frmContents::cmdReLoad);
          },
-         "Alpha question 2", "2/1/3/67", "3/1/4"},
+         "Alpha question 4", "0/4/3/0", "1/4/4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,27 +203,29 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         c.road(*this, w);
         ASSERT_TRUE(fw::IsOpen<frmMain>());
         Wait(20);
+        // The window the road leaves before the user (a hub launcher's own).
+        frmMain& now = Test();
         if (c.question) {
-            EXPECT_EQ(w.txtQuestion->Text(), c.question);
+            EXPECT_EQ(now.txtQuestion->Text(), c.question);
         }
-        EXPECT_EQ(PickStateOf(w), freshCard);
-        EXPECT_EQ(ScoreBox(w), c.counts);
-        EXPECT_TRUE(w.lblX->Text().isEmpty()) << "the position is not counted yet";
+        EXPECT_EQ(PickStateOf(now), freshCard);
+        EXPECT_EQ(ScoreBox(now), c.counts);
+        EXPECT_TRUE(now.lblX->Text().isEmpty()) << "the position is not counted yet";
 
         // The user's own pick of the right option, then Answer: that pick is
         // the one judged and counted, once, as on a fresh test.
-        ASSERT_TRUE(w.cmdAnswer2->Visible());
-        const int answeredBefore = w.Answered().Value();
-        const int rightBefore = w.Right().Value();
-        AnswerRightly(w);
-        EXPECT_EQ(w.txtSA->Text(), "Correct");
-        user::Click(w.cmdAnswer2);
-        EXPECT_TRUE(w.txtSA->Visible());
-        EXPECT_EQ(w.txtSA->Text(), "Correct");
-        EXPECT_EQ(w.Answered().Value(), answeredBefore + 1);
-        EXPECT_EQ(w.Right().Value(), rightBefore + 1);
-        EXPECT_EQ(w.lblX->Text(), "X");
-        ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
+        ASSERT_TRUE(now.cmdAnswer2->Visible());
+        const int answeredBefore = now.Answered().Value();
+        const int rightBefore = now.Right().Value();
+        AnswerRightly(now);
+        EXPECT_EQ(now.txtSA->Text(), "Correct");
+        user::Click(now.cmdAnswer2);
+        EXPECT_TRUE(now.txtSA->Visible());
+        EXPECT_EQ(now.txtSA->Text(), "Correct");
+        EXPECT_EQ(now.Answered().Value(), answeredBefore + 1);
+        EXPECT_EQ(now.Right().Value(), rightBefore + 1);
+        EXPECT_EQ(now.lblX->Text(), "X");
+        ASSERT_TRUE(now.ChooseMenu(TestWindowMenu::FileExit));
         ASSERT_FALSE(fw::IsOpen<frmMain>());
         fw::registry::FlushClosed();
         EXPECT_EQ(StoredCounts(), c.stored);

@@ -92,12 +92,6 @@ const Case kCases[] = {
      },
      [](RefusedReads&, frmMain&) { user::Key(Qt::Key_Return); }, "Alpha question 4"},
     {"Chapter pop-up", Nothing, ChooseInPopUp, "Beta question 1"},
-    {"Resume on the hub", Nothing,
-     [](RefusedReads& t, frmMain&) {
-         t.Modal().AnswerYes();
-         t.ClickOnHub(&frmContents::cmdReLoad);
-     },
-     "Alpha question 3"},
     {"Random test of the chapter",
      [](RefusedReads& t, frmMain& w) {
          t.Menu(w, TestWindowMenu::RandomFromCurrent);

@@ -115,15 +115,6 @@ TEST_F(RoadsOut, AWindowThatClosesItselfStoresItsTestAsFileExitDoes)
          [](RoadsOut& t, frmMain&) { t.ClickOnHub(&frmContents::cmdMistakes); },
          {kNoWrongAnswers},
          "Beta at 2: 1/0/1"},
-        {"the hub's Resume Test answered No",
-         "Alpha",
-         false,
-         [](RoadsOut& t, frmMain&) {
-             t.Modal().AnswerNo();
-             t.ClickOnHub(&frmContents::cmdReLoad);
-         },
-         {"Are you sure you would like to resume the last saved test? "},
-         "Alpha at 2: 0/1/1"},
         // A test of the whole bank: the chapter's drills are the bank's.
         {"Ctrl+I on the bank without wrong answers",
          "All",

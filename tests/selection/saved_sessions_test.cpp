@@ -1,6 +1,7 @@
 // Saving the test as a saved session ("CL") and the saved-sessions panel ("R"):
 // numbering, all rows or none, the list, Load on the saved question with its
 // counters, Delete and Delete All.
+#include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
@@ -181,7 +182,7 @@ TEST_F(SavedSessions, AFailedSaveIsToldAndLeavesNoHalfSession)
 TEST_F(SavedSessions, SavingAnEmptyTestAddsNothing)
 {
     frmMain& w = OpenTest("Alpha");
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
     w.ReloadChapter();
     Save(w);
     EXPECT_EQ(CloneRows(), 0);
@@ -192,7 +193,7 @@ TEST_F(SavedSessions, ThePanelListsOneRowPerSession)
     frmMain& w = OpenTest("Beta");
     w.txtScore->SetText("50");
     Save(w);
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "Alpha")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "Alpha")));
     w.ReloadChapter();
     w.txtScore->SetText("80");
     Save(w);
@@ -233,7 +234,7 @@ TEST_F(SavedSessions, LoadingPutsTheSavedQuestionOnTheCardWithItsCounters)
     w.txtIncorrect->SetText("2");
     w.txtScore->SetText("83");
     Save(w);
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "Alpha")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "Alpha")));
     w.ReloadChapter();
     w.txtCorrect->SetText("0");
     w.txtIncorrect->SetText("0");

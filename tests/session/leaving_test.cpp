@@ -1,6 +1,7 @@
 // Leaving the test by its Exit button and by File > Exit: the session in
 // Settings1, the marks cleared, the hub back with its statistics refreshed;
 // only the Exit button records a new high score.
+#include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
@@ -179,7 +180,7 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsForItsOwnChapter)
     SetHighScore("Beta", "10");
     frmMain& w = OpenTest("Beta");
     Hub().ChooseChapter("Alpha"); // the hub's choice moved on while the test ran
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "Beta")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "Beta")));
     w.txtScore->SetText("90");
     w.cmdExit->Push();
     EXPECT_EQ(HighScoreOf("Alpha"), "");

@@ -220,8 +220,9 @@ TEST_F(FindFast, OpensTheTestWindowOnTheHubsChapterFirst)
 {
     frmContents& hub = Hub();
     hub.ChooseChapter("Beta");
-    hub.txtQuestion->SetText("Beta question 2");
-    fw::Win<frmMain>().cmdFindFast->Push();
+    frmMain::Request request = hub.RequestFor(frmMain::Request::Set::kQuestion);
+    request.question = "Beta question 2";
+    ASSERT_TRUE(frmMain::Open(request));
     EXPECT_EQ(Test().txtQuestion->Text(), "Beta question 2");
     EXPECT_EQ(Test().txtSet->Text(), "2");
 }

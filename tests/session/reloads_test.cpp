@@ -1,6 +1,7 @@
 // Standing on a position of a newly read set: the card, the marks cursor, the
 // position label and the progress bar name the same question, never past the
 // last row.
+#include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 
@@ -39,10 +40,10 @@ TEST_F(Reloads, ReloadingReadsTheRowsAfreshFromTheFirst)
     EXPECT_EQ(w.txtKey->Text(), "1");
     EXPECT_EQ(w.ProgressBar1->Value(), 1);
 
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "all")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "all")));
     w.ReloadDatabase();
     EXPECT_EQ(w.Questions().RecordCount(), 6) << "\"All\" in any case stands for the whole bank";
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "Beta")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "Beta")));
     w.ReloadDatabase();
     EXPECT_EQ(w.Questions().RecordCount(), 2);
     EXPECT_EQ(w.ProgressBar1->Maximum(), 2);
@@ -51,7 +52,7 @@ TEST_F(Reloads, ReloadingReadsTheRowsAfreshFromTheFirst)
 TEST_F(Reloads, AnEmptySetStandsOnPositionOneWithABlankCard)
 {
     frmMain& w = OpenTest("Alpha");
-    w.FollowChapter(test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
+    test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "No such chapter")));
     w.ReloadChapter();
     EXPECT_EQ(w.txtQuestion->Text(), "");
     EXPECT_EQ(w.txtSet->Text(), "1");

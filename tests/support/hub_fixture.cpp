@@ -43,7 +43,9 @@ frmContents& HubTest::Hub()
 
 frmMain& HubTest::TestWindow()
 {
-    return fw::Win<frmMain>();
+    if (fw::IsOpen<frmMain>())
+        return fw::Win<frmMain>();
+    return frmMain::OpenOn(Hub().RequestFor(frmMain::Request::Set::kTest));
 }
 
 void HubTest::Choose(const QString& chapter)

@@ -83,7 +83,7 @@ frmMain& SessionTest::OpenTest(const QString& chapter)
     frmContents& hub = Hub();
     hub.ChooseChapter(chapter);
     hub.GetLastScore();
-    return fw::Win<frmMain>();
+    return frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest));
 }
 
 frmMain& SessionTest::LoadChapterByHand(const QString& chapter)

@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     frmContents& hub = fw::Win<frmContents>();
     hub.ChooseChapter(QStringLiteral("Alpha"));
     hub.GetLastScore();
-    frmMain& test = fw::Win<frmMain>();
+    frmMain& test = frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest));
     test.optA->SetValue(true); // the right answer
 
     std::printf("ready\n");

@@ -6,6 +6,7 @@
 // the program as Exit does when "exit" arrives on its standard input. When
 // the program ends, prints each message box shown as "message: " and its
 // text (line breaks as "|"), and ends with the program's status.
+#include "tests/support/quit_door.h"
 #include "framework/dispatch.h"
 #include "framework/folders.h"
 #include "framework/outside_end.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
         const ssize_t read = ::read(STDIN_FILENO, line, sizeof line);
         if (read <= 0 || QByteArray(line, int(read)).startsWith("exit")) {
             input.setEnabled(false);
-            fw::Quit();
+            test_support::QuitDoor::Quit();
         }
     });
 
