@@ -142,17 +142,18 @@ struct FiledSession {
     QString failure; // why it was not stored
 };
 
-FiledSession FileSession(frmMain& w, bool recordHighScore)
+// The window hands its own token: filing moves it to the session's chapter.
+FiledSession FileSession(frmMain& w, const frmMain::SameQuestionReload& token, bool recordHighScore)
 {
     fw::SetCursor(fw::MouseCursor::kWait);
     // The session names the row the high score goes to. That row may have
     // been renamed on the hub meanwhile: the session is stored under the
     // name it has now. A test of other questions is filed where they are.
     if (const std::optional<chapters::ChapterRow> tested = w.HighScoreRow())
-        w.FollowChapter(SameQuestionReload(), *tested);
+        w.FollowChapter(token, *tested);
     w.RefreshChapterName();
     if (!w.HighScoreRow() && w.SessionTaken())
-        w.FollowChapter(SameQuestionReload(), ChapterOfTheSession(w));
+        w.FollowChapter(token, ChapterOfTheSession(w));
     w.txtChapterLook->SetText(w.txtK->Text());
     w.txtQNUMLook->SetText(QuestionLeftAt(w));
     // The session with its answered marks, and the high score, are stored
@@ -208,7 +209,7 @@ bool frmMain::LeaveTest(bool recordHighScore)
     frmContents& hub = fw::Win<frmContents>();
 
     fw::Speak(QStringLiteral(" "), true);
-    const FiledSession filed = FileSession(w, recordHighScore);
+    const FiledSession filed = FileSession(w, SameQuestionReload(), recordHighScore);
 
     hub.Show();
     w.Close();
@@ -225,7 +226,7 @@ bool frmMain::LeaveTest(bool recordHighScore)
 
 bool frmMain::FileHeldSession()
 {
-    const FiledSession filed = FileSession(*this, /*recordHighScore=*/true);
+    const FiledSession filed = FileSession(*this, SameQuestionReload(), /*recordHighScore=*/true);
     if (!filed.stored) {
         fw::MsgBox(filed.failure);
         return false;

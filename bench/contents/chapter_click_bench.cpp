@@ -9,6 +9,7 @@
 // Offscreen unless QT_QPA_PLATFORM says otherwise, for example under Xvfb:
 //   QT_QPA_PLATFORM=xcb xvfb-run -s "-screen 0 1700x1200x24" build-release/bench/contents/bench_chapter_click
 #include "contents/frm_contents.h"
+#include "db/bank_claim.h"
 #include "db/bank_writer.h"
 #include "db/database.h"
 #include "db/generated_bank.h"
@@ -63,8 +64,12 @@ QString DocumentsWithBank(int questions)
         QString error;
         if (!db::WriteNewDatabase(path, db::GeneratedBank(questions, 1), &error))
             std::fprintf(stderr, "cannot write the bank: %s\n", qPrintable(error));
+        db::ClaimAttempt claimed = db::ClaimBank(path);
+        if (!claimed.claim)
+            std::fprintf(stderr, "cannot claim the bank\n");
         db::Database bank;
-        bank.Connect(path);
+        if (claimed.claim)
+            bank.Connect(*claimed.claim);
         bank.SQLExecute(QStringLiteral("UPDATE Questions SET Remember = 'X' WHERE ID % 20 = 0"));
         bank.SQLExecute(QStringLiteral("UPDATE Questions SET X = 'X' WHERE ID % 100 = 0"));
     }
