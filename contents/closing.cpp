@@ -16,18 +16,23 @@ bool frmContents::Event_CancelClose()
     return !EndProgram();
 }
 
-// The open test leaves as File > Exit leaves it. False while it stays open:
-// the user kept it for typing not stored on its card.
+// The open test leaves as File > Exit leaves it, before something else takes
+// its place. False while it stays open: the user kept it for typing not
+// stored on its card, or its session could not be stored (told).
 bool frmContents::LeaveOpenTest()
 {
-    if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForHub())
+    if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForAnotherTest())
         return false;
     return !fw::IsOpen<frmMain>();
 }
 
+// A session that cannot be stored is told and the program ends all the same:
+// a bank that stays locked or read-only must not keep the user in.
 bool frmContents::EndProgram()
 {
-    if (!LeaveOpenTest())
+    if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForHub())
+        return false;
+    if (fw::IsOpen<frmMain>())
         return false;
     fw::Quit(fw::QuitToken());
     return true;

@@ -248,6 +248,28 @@ void frmMain::_FileExit_Action()
     (void)LeaveTest(/*recordHighScore=*/false);
 }
 
+bool frmMain::LeaveForAnotherTest()
+{
+    if (!TypingSettled(*this))
+        return false;
+    frmContents& hub = fw::Win<frmContents>();
+    fw::Speak(QStringLiteral(" "), true);
+    // Replaced, the test is done: it files its high score as the Exit button
+    // does, as a new session in the window does (FileHeldSession).
+    const FiledSession filed = FileSession(*this, SameQuestionReload(), /*recordHighScore=*/true);
+    // Not stored: told, and the test stays, so nothing of it is lost.
+    if (!filed.stored) {
+        fw::MsgBox(filed.failure);
+        return false;
+    }
+    hub.Show();
+    Close();
+    hub.ReadFiguresAgain();
+    if (filed.recorded && filed.highScoreChapter)
+        hub.AnnounceHighScore(*filed.highScoreChapter);
+    return true;
+}
+
 bool frmMain::LeaveForHub()
 {
     if (SessionTaken())

@@ -41,7 +41,7 @@ QString g_oneChapterFolder; // Documents holding the bank of one chapter, for re
 
 // A few hundred questions answered and some of them wrongly, so the list of
 // wrong answers has rows.
-void MarkAnswered(const QString& databasePath)
+void MarkAnswered(const QString& /*databasePath*/)
 {
     g_chaptersFolder = fw::DocumentsFolder();
     db::Database bank;

@@ -106,7 +106,7 @@ void WritePicture()
 
 // Every question of the one chapter remembered as answered wrongly, the last
 // session on that chapter.
-void Arrange(const QString& databasePath)
+void Arrange(const QString& /*databasePath*/)
 {
     db::Database bank;
     bank.Connect(bench_support::RunningSandbox().Claim());

@@ -96,7 +96,7 @@ void LoadSession(benchmark::State& state)
 }
 
 // One question in ten carries the searched words in its notes.
-void MarkTheSearchedQuestions(const QString& databasePath)
+void MarkTheSearchedQuestions(const QString& /*databasePath*/)
 {
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
     db::Database bank;

@@ -86,7 +86,7 @@ void ClearTheQuestionMemoryOfTheBank(benchmark::State& state)
 
 // Every fourth question answered wrongly, and a session of the bank left at
 // the question in position 15,000.
-void Arrange(const QString& databasePath)
+void Arrange(const QString& /*databasePath*/)
 {
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
     db::Database database;

@@ -88,10 +88,11 @@ TEST_F(ChosenChapter, TheListHighlightsTheChosenChapterOnEveryRoad)
              fw::registry::FlushClosed();
          },
          "All"},
+        // Leaving a test keeps the hub's own choice.
         {"a test of another chapter left by Exit",
-         [](ChosenChapter& t) { t.TestOtherChapterAndLeave("Cardiology", true); }, "Cardiology"},
+         [](ChosenChapter& t) { t.TestOtherChapterAndLeave("Cardiology", true); }, "Anatomy"},
         {"a test of another chapter left by File > Exit",
-         [](ChosenChapter& t) { t.TestOtherChapterAndLeave("Cardiology", false); }, "Cardiology"},
+         [](ChosenChapter& t) { t.TestOtherChapterAndLeave("Cardiology", false); }, "Anatomy"},
         {"Print Test Results of the last session",
          [](ChosenChapter& t) {
              t.ClickChapter("Anatomy");
@@ -150,22 +151,23 @@ TEST_F(ChosenChapter, TheListHighlightsTheChosenChapterOnEveryRoad)
     }
 }
 
-// A click on the other chapter and back again chooses each in turn, after a
-// test has moved the choice.
+// After a test of another chapter, the hub still highlights its own choice,
+// and a click on the other row and back chooses each in turn.
 TEST_F(ChosenChapter, AfterATestTheHighlightedRowIsTheChoiceAndTheOtherRowChooses)
 {
     TestOtherChapterAndLeave("Cardiology", true);
     frmContents& hub = Hub();
     ASSERT_TRUE(user::Activate(hub));
-    ASSERT_EQ(SelectedRows(hub.List1), QStringList{"Cardiology"});
-    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Anatomy"));
-    EXPECT_EQ(hub.txtChapter->Text(), "Anatomy");
+    ASSERT_EQ(SelectedRows(hub.List1), QStringList{"Anatomy"});
     EXPECT_EQ(hub.txtK->Text(), "Anatomy");
     user::ClickRow(hub.List1, user::RowOf(hub.List1, "Cardiology"));
     EXPECT_EQ(hub.txtChapter->Text(), "Cardiology");
+    EXPECT_EQ(hub.txtK->Text(), "Cardiology");
+    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Anatomy"));
+    EXPECT_EQ(hub.txtChapter->Text(), "Anatomy");
     user::Click(hub.cmdLoadChapter);
     ASSERT_TRUE(fw::IsOpen<frmMain>());
-    EXPECT_EQ(TestWindow().txtChapter->Text(), "Cardiology");
+    EXPECT_EQ(TestWindow().txtChapter->Text(), "Anatomy");
 }
 
 } // namespace

@@ -63,18 +63,20 @@ TEST_F(HubTest, EmptySessionColumnsShowEmpty)
     EXPECT_EQ(hub.txtUser->Text(), " ");
 }
 
-TEST_F(HubTest, GetScoreMovesTheListSelectionToTheSessionsChapter)
+// The last session's panel is read again after a test; the hub's own
+// choice stays where the user left it.
+TEST_F(HubTest, GetScoreShowsTheSessionAndKeepsTheChosenChapter)
 {
     WriteBank(Bank({{"Anatomy", 1}, {"Cardiology", 1}}));
     frmContents& hub = Hub();
     Choose("Anatomy");
     ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET Chapter = ?", {"Cardiology"}));
-    hub.GetScore();
+    EXPECT_TRUE(hub.GetScore());
     hub.cmdGet->Push();
-    EXPECT_EQ(hub.txtK->Text(), "Cardiology");
-    EXPECT_EQ(hub.List1->Text(), "Cardiology");
-    EXPECT_EQ(hub.txtNewChapter->Text(), "Cardiology");
-    EXPECT_TRUE(hub.staCount->Text().startsWith("Cardiology has 1 question."));
+    EXPECT_EQ(hub.txtChapterLook->Text(), "Cardiology");
+    EXPECT_EQ(hub.txtK->Text(), "Anatomy");
+    EXPECT_EQ(hub.List1->Text(), "Anatomy");
+    EXPECT_TRUE(hub.staCount->Text().startsWith("Anatomy has 1 question.")) << hub.staCount->Text().toStdString();
 }
 
 } // namespace

@@ -166,7 +166,9 @@ TEST_P(StatisticsNotRead, AreToldInWordsAndReadRightOnceTheFileIsFree)
     }
     EXPECT_EQ(hub.staCount->Text(),
               "The statistics could not be read because another program is using the database; please try again.");
-    EXPECT_EQ(hub.List2->ListCount(), 0);
+    // The list says it could not be read, never shows none.
+    ASSERT_EQ(hub.List2->ListCount(), 1);
+    EXPECT_EQ(hub.List2->List(0), "The wrongly answered questions could not be read.");
     for (const fw::TextField* count : {hub.txtN, hub.txtCC, hub.txtUn, hub.txtTC, hub.txtXX})
         EXPECT_EQ(count->Text(), "") << "no count is known";
     EXPECT_TRUE(Modal().Shown().empty()) << "the panel tells it, no message box";

@@ -147,7 +147,10 @@ TEST_F(ChapterPopup, NamesWithAQuoteOrLettersBeyondAsciiGoInAsTheyAre)
     EXPECT_TRUE(Modal().Shown().empty());
 }
 
-TEST_F(ChapterPopup, MarksThatCouldNotBeClearedAreToldAndShownAsStored)
+// The pop-up files the open test's session, marks included, before it starts
+// a new one: when the marks cannot be written, that is told, nothing is
+// replaced, and the marks stay as stored.
+TEST_F(ChapterPopup, MarksThatCouldNotBeStoredKeepTheTestAsItWas)
 {
     frmMain& w = TestWithAnswers("Alpha");
     ASSERT_TRUE(
@@ -155,11 +158,11 @@ TEST_F(ChapterPopup, MarksThatCouldNotBeClearedAreToldAndShownAsStored)
     test_support::ExpectedDbFailures expected;
     Choose(w, "Alpha");
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
-    EXPECT_TRUE(Modal().MessageTexts().front().startsWith(
-        "The questions are shown, but the marks of those answered before could not be cleared because"))
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("The change was not saved because"))
         << Modal().MessageTexts().front().toStdString();
     EXPECT_EQ(MarkedCount(), 3);
-    EXPECT_EQ(w.lblX->Text(), "X") << "position 1 is still marked in the file";
+    EXPECT_EQ(ScoreBox(w), "2/1/3/66") << "the test goes on as it was";
+    EXPECT_EQ(w.txtSet->Text(), "4");
     EXPECT_FALSE(expected.Failures().empty());
 }
 

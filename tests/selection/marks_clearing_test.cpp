@@ -78,7 +78,12 @@ TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
     }
 
     EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Mark WHERE XX IS NOT ''")).IdxField(1).StringValue(), "0");
-    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT group_concat(ID) FROM (SELECT ID FROM MarkWrites ORDER BY ID)"))
+    // The pop-up files the session it replaces, its marks kept, before it
+    // clears them: the same rows, written more than once.
+    const QString written = road == Road::kChapterPopup
+        ? "SELECT group_concat(ID) FROM (SELECT DISTINCT ID FROM MarkWrites ORDER BY ID)"
+        : "SELECT group_concat(ID) FROM (SELECT ID FROM MarkWrites ORDER BY ID)";
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect(written))
                   .IdxField(1)
                   .StringValue()
                   .toStdString(),

@@ -263,18 +263,18 @@ TEST_F(MemoryBankTest, LoadUnansweredQuestionsOnlyDrillsThemAndHidesTheHub)
     EXPECT_FALSE(Hub().Visible());
 }
 
-// The hub counts the unanswered questions of its own choice, the drill those
-// of the open test window's chapter: when that drill finds none and closes
-// the test window, the hub stays, so the user is never left without a window.
-TEST_F(MemoryBankTest, AHidingLauncherKeepsTheHubWhenTheDrillClosedTheTestWindow)
+// Beside an open test of another chapter, the hub's drill takes the hub's own
+// choice: the chapter it counted the unanswered questions of.
+TEST_F(MemoryBankTest, TheHubsDrillBesideAnOpenTestTakesTheHubsChoice)
 {
     OpenTest("Cardio");
     ChooseOnHub("Anatomy");
     ASSERT_NE(Hub().txtUn->Text(), "0");
     Hub().PushButton1->Push();
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{"You have no unanswered questions currently stored."});
-    EXPECT_FALSE(fw::IsOpen<frmMain>());
-    EXPECT_TRUE(Hub().Visible());
+    EXPECT_TRUE(Modal().MessageTexts().isEmpty()) << Modal().MessageTexts().join(" | ").toStdString();
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(Loaded(Test()), (QStringList{A(3)}));
+    EXPECT_FALSE(Hub().Visible());
 }
 
 // A refused read is no empty drill: told why, and the test goes on.

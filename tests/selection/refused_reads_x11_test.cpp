@@ -236,6 +236,57 @@ TEST_P(RefusedRoad, IsToldWithinOneWaitChangesNothingAndWorksOnceTheLockIsGone)
         EXPECT_EQ(w.Questions().RecordCount(), 1) << "a test of one question";
 }
 
+// A hub launcher beside an open test stores that test before it starts
+// anything; under another program's lock it cannot, and then starts nothing:
+// the test stays on its card, told, with nothing of it lost.
+struct LauncherCase {
+    const char* name;
+    fw::PushButton* frmContents::*button;
+    bool asks; // Resume Test asks before it stores the open test
+};
+
+void PrintTo(const LauncherCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LauncherUnderALock : public RefusedReads, public ::testing::WithParamInterface<LauncherCase> {};
+
+TEST_P(LauncherUnderALock, KeepsTheOpenTestItCouldNotStore)
+{
+    const LauncherCase& c = GetParam();
+    SetSetting("Chapter", "Beta");
+    SetSetting("Count", "7");
+    frmMain& w = LoadChapterByHand("Alpha");
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 1");
+    w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    Hub().ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    Modal().ClearRecord();
+    {
+        test_support::LockingProcess other(DatabasePath());
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        if (c.asks)
+            Modal().AnswerYes();
+        ClickOnHub(c.button);
+        const QString told = Modal().MessageTexts().join("\n");
+        EXPECT_TRUE(told.contains("was not saved because another program is using the database")) << told.toStdString();
+        ASSERT_TRUE(fw::IsOpen<frmMain>()) << "the test goes on";
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "the card as it was";
+        EXPECT_EQ(w.txtK->Text(), "Alpha");
+    }
+    EXPECT_EQ(Setting("Chapter"), "Beta") << "the last session stays";
+    EXPECT_EQ(Setting("Count"), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Launchers, LauncherUnderALock,
+                         ::testing::Values(LauncherCase{"ResumeTest", &frmContents::cmdReLoad, true},
+                                           LauncherCase{"LoadChapter", &frmContents::cmdLoadChapter, false},
+                                           LauncherCase{"IncorrectOnly", &frmContents::cmdMistakes, false},
+                                           LauncherCase{"PrintTestResults", &frmContents::cmdPrint, false}),
+                         [](const ::testing::TestParamInfo<LauncherCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Roads, RefusedRoad, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              std::string name;
@@ -255,8 +306,11 @@ const QString kMarksNotCleared = "The questions are shown, but the marks of thos
 std::vector<Case> NewSetRoads()
 {
     std::vector<Case> roads;
+    // The pop-up begins a session of its own: it files the open test first,
+    // a write, which a read lock refuses and which is told as not saved
+    // (chapter_popup_test.cpp).
     for (const Case& c : kCases)
-        if (!c.bankAfterwards)
+        if (!c.bankAfterwards && std::string(c.name) != "Chapter pop-up")
             roads.push_back(c);
     return roads;
 }

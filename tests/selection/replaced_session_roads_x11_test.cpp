@@ -84,6 +84,8 @@ struct ReplacingRoad {
 
 TEST_F(ReplacedSessionRoads, TheReplacedTestIsFiledWithItsHighScoreAndTheNewSetCountsOnItsOwn)
 {
+    // The hub's Resume Test beside an open test stores it and reopens it
+    // (hub_roads_another_chapter_x11_test.cpp); these roads replace it in place.
     const ReplacingRoad roads[] = {
         {"the pop-up's other chapter", [](ReplacedSessionRoads&, frmMain& w) { PopUp(w, "Alpha"); }, "Alpha",
          "0/0/0", "1/0/1"},
@@ -91,14 +93,6 @@ TEST_F(ReplacedSessionRoads, TheReplacedTestIsFiledWithItsHighScoreAndTheNewSetC
          "Earth Science", "0/0/0", "1/0/1"},
         {"a saved session", [](ReplacedSessionRoads& t, frmMain& w) { t.LoadSession(w); }, "Alpha", "1/0/1",
          "2/0/2"},
-        {"the hub's Resume Test, Yes",
-         [](ReplacedSessionRoads& t, frmMain& w) {
-             ASSERT_TRUE(user::Activate(t.Hub()));
-             t.Modal().AnswerYes();
-             user::Click(t.Hub().cmdReLoad);
-             ASSERT_TRUE(user::Activate(w));
-         },
-         "Alpha", "5/2/7", "6/2/8"},
     };
     for (const ReplacingRoad& r : roads) {
         SCOPED_TRACE(r.name);

@@ -187,14 +187,13 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsForItsOwnChapter)
     EXPECT_EQ(HighScoreOf("Beta"), "90");
 }
 
-// The hub's "Load Chapter" while a test runs renames the test window's
-// chapter without loading its questions; the test's score is its own
-// chapter's, not the other one's, and so is the session it leaves: the hub
-// chooses the tested chapter again and announces its new high score.
+// The hub's "Load Chapter" while a test runs stores that test first, with its
+// high score on its own chapter, then opens the chapter chosen on the hub:
+// the other chapter's high score is left alone.
 TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
 {
     SetHighScore("Beta", "90");
-    frmMain& w = ScoreSeventyFive();
+    ScoreSeventyFive();
     frmContents& hub = Hub();
     for (int row = 0; row < hub.List1->ListCount(); ++row) {
         if (hub.List1->List(row) == "Beta")
@@ -202,15 +201,11 @@ TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
     }
     ASSERT_EQ(hub.txtK->Text(), "Beta");
     hub.cmdLoadChapter->Push();
-    ASSERT_EQ(&Test(), &w) << "the open test window, not reloaded";
-    ASSERT_EQ(w.txtK->Text(), "Beta");
-    w.cmdExit->Push();
+    ASSERT_TRUE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(Test().txtK->Text(), "Beta") << "the chapter chosen on the hub";
     EXPECT_EQ(HighScoreOf("Beta"), "90");
     EXPECT_EQ(HighScoreOf("Alpha"), "75");
     EXPECT_EQ(Setting("Chapter"), "Alpha");
-    EXPECT_EQ(Hub().txtK->Text(), "Alpha");
-    EXPECT_EQ(Hub().lblScore->Text(), "New High Score --> ");
-    EXPECT_EQ(Hub().txtLastScore->Text(), "75") << "the chosen chapter's high score";
 }
 
 // What counts is the high score stored when the test is left, not the one

@@ -121,7 +121,9 @@ TEST_F(LockWaits, AChapterClickOnTheHubWaitsOnceAndTellsWhyNoFiguresShow)
     EXPECT_LT(took, 2 * kBusyTimeoutMs);
     EXPECT_EQ(hub.staCount->Text(),
               "The statistics could not be read because another program is using the database; please try again.");
-    EXPECT_EQ(hub.List2->ListCount(), 0);
+    // The list of wrong answers says it could not be read, never shows none.
+    ASSERT_EQ(hub.List2->ListCount(), 1);
+    EXPECT_EQ(hub.List2->List(0), "The wrongly answered questions could not be read.");
     EXPECT_EQ(hub.List1->ListCount(), 2);
 
     user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));

@@ -171,10 +171,14 @@ TEST_F(Moves, OnAnEmptyTestNoMoveLeavesTheFirstPosition)
 
 class FindFast : public SessionTest {
 protected:
+    // The hub's request to find a question in the open test.
     void Find(const QString& question)
     {
-        Hub().txtQuestion->SetText(question);
-        Test().cmdFindFast->Push();
+        frmMain::Request request;
+        request.chapter = Test().Chapter();
+        request.set = frmMain::Request::Set::kQuestion;
+        request.question = question;
+        frmMain::Open(request);
     }
 };
 
@@ -195,13 +199,15 @@ TEST_F(FindFast, MovesToTheChosenQuestionWithItsPosition)
     EXPECT_EQ(Modal().MessageTexts(), QStringList({"This is the last question."}));
 }
 
-TEST_F(FindFast, SearchesOnFromTheQuestionOnTheCard)
+// From the card on first; a question only before it is found there, never
+// passed over in silence.
+TEST_F(FindFast, SearchesOnFromTheQuestionOnTheCardThenBeforeIt)
 {
     frmMain& w = OpenTest("Alpha");
     w.cmdLast->Push();
     Find("Alpha question 2");
-    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 4");
-    EXPECT_EQ(w.txtSet->Text(), "4");
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
+    EXPECT_EQ(w.txtSet->Text(), "2");
 }
 
 TEST_F(FindFast, AQuestionNotFoundLeavesTheCardWhereItWas)
