@@ -254,9 +254,7 @@ bool frmMain::LeaveForAnotherTest()
         return false;
     frmContents& hub = fw::Win<frmContents>();
     fw::Speak(QStringLiteral(" "), true);
-    // Replaced, the test is done: it files its high score as the Exit button
-    // does, as a new session in the window does (FileHeldSession).
-    const FiledSession filed = FileSession(*this, SameQuestionReload(), /*recordHighScore=*/true);
+    const FiledSession filed = FileSession(*this, SameQuestionReload(), /*recordHighScore=*/false);
     // Not stored: told, and the test stays, so nothing of it is lost.
     if (!filed.stored) {
         fw::MsgBox(filed.failure);
@@ -265,8 +263,6 @@ bool frmMain::LeaveForAnotherTest()
     hub.Show();
     Close();
     hub.ReadFiguresAgain();
-    if (filed.recorded && filed.highScoreChapter)
-        hub.AnnounceHighScore(*filed.highScoreChapter);
     return true;
 }
 

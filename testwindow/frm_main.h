@@ -275,9 +275,8 @@ public:
     // must leave the test and the hub as they are.
     [[nodiscard]] bool LeaveForHub();
     // The same for a road that starts another test in the window's place,
-    // except that the test files its high score, as the Exit button does, and
-    // a session that cannot be stored is told and the test stays (false):
-    // the road must not go on and drop it.
+    // except that a session that cannot be stored is told and the test stays
+    // (false): the road must not go on and drop it.
     [[nodiscard]] bool LeaveForAnotherTest();
     // An answer was stored: the window holds a session the user took, and
     // the next failure to store one is told again.

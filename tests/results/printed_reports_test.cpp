@@ -180,13 +180,14 @@ TEST_F(PrintedReportTest, TheStatisticsReportHeadsEveryQuestionPageWithTheChoice
         frmContents& hub = Hub();
         hub.ChooseChapter(choice);
         hub.chkQuestions->SetValue(false);
-        hub.staCount->SetText("Questions: 5\rWrong: 3");
         hub.cmdReport2->Push();
         const fw::RecordedJob& job = Printer().LastJob();
         ASSERT_EQ(job.pages, 2) << choice;
         EXPECT_EQ(job.TextsOnPage(1).first(), choice) << "printed whatever the check box";
         EXPECT_EQ(job.TextsOnPage(1).contains("3) Cardiology question 2"), QString(choice) == "All");
-        EXPECT_EQ(job.texts.back().text, "Questions: 5\rWrong: 3");
+        // The statistics as the hub shows them for the choice.
+        EXPECT_EQ(job.texts.back().text, hub.staCount->Text());
+        EXPECT_TRUE(hub.staCount->Text().startsWith(QString(choice) + " has ")) << hub.staCount->Text().toStdString();
         EXPECT_EQ(job.TextsOnPage(2).mid(0, 3),
                   (QStringList{"Report For User: Ada Lovelace", "Brindleway Software", "2"}));
     }

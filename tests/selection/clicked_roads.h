@@ -4,6 +4,7 @@
 // pop-up, a saved session and the high scores it leaves.
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "desktop/menu_bars.h"
 #include "framework/windows.h"
@@ -165,6 +166,46 @@ public:
               std::pair{"Incorrect", s.incorrect}, std::pair{"Count", s.count}, std::pair{"Score", s.score},
               std::pair{"state", s.mode}})
             SetSetting(column, value);
+    }
+
+    // The last session one of `chapter`, 5/2/7, in "Bypass Answer Button".
+    void SetLastSessionFiveTwoSeven(const char* chapter)
+    {
+        SetLastSession({.chapter = chapter,
+                        .total = "1",
+                        .correct = "5",
+                        .incorrect = "2",
+                        .count = "7",
+                        .score = "71",
+                        .mode = "Bypass Answer Button"});
+    }
+
+    // Two questions each of "Earth Science" and "Alpha" ("Alpha question 1",
+    // ...), answered in "Bypass Answer Button".
+    void WriteEarthScienceAndAlpha()
+    {
+        test_support::BankBuilder bank;
+        for (const char* chapter : {"Earth Science", "Alpha"})
+            for (int n = 1; n <= 2; ++n)
+                bank.Question(chapter, QStringLiteral("%1 question %2").arg(chapter).arg(n)).Teach("");
+        bank.Setting("state", "Bypass Answer Button");
+        WriteBank(bank);
+    }
+
+    // On the hub: the chapter's row, "Load Incorrect Questions Only", its
+    // first question answered rightly.
+    frmMain& DrillWrongAnswersAndAnswerOne(const QString& chapter)
+    {
+        namespace user = test_support::user;
+        frmContents& hub = Hub();
+        EXPECT_TRUE(user::Activate(hub));
+        user::ClickRow(hub.List1, user::RowOf(hub.List1, chapter));
+        user::Click(hub.cmdMistakes);
+        frmMain& w = Test();
+        EXPECT_TRUE(user::Activate(w));
+        AnswerRightly(w);
+        EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+        return w;
     }
 };
 

@@ -44,28 +44,16 @@ protected:
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X', Elephant = '', Remember = ''"));
         ASSERT_TRUE(Db().SQLExecute(
             "UPDATE Questions SET Elephant = 'X', Remember = 'R' WHERE Question LIKE 'World Geography%'"));
-        SetLastSession({.chapter = "World Geography",
-                        .total = "1",
-                        .correct = "5",
-                        .incorrect = "2",
-                        .count = "7",
-                        .score = "71",
-                        .mode = "Bypass Answer Button"});
+        SetLastSessionFiveTwoSeven("World Geography");
     }
 
     // On the hub: Earth Science, "Load Incorrect Questions Only", one answer;
     // then World Geography chosen on the hub.
     frmMain& DrillThenChooseAnother()
     {
-        frmContents& hub = Hub();
-        EXPECT_TRUE(user::Activate(hub));
-        user::ClickRow(hub.List1, user::RowOf(hub.List1, "Earth Science"));
-        user::Click(hub.cmdMistakes);
-        frmMain& w = Test();
-        EXPECT_TRUE(user::Activate(w));
+        frmMain& w = DrillWrongAnswersAndAnswerOne("Earth Science");
         EXPECT_EQ(w.LoadedCount(), 2);
-        AnswerRightly(w);
-        EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+        frmContents& hub = Hub();
         EXPECT_TRUE(user::Activate(hub));
         user::ClickRow(hub.List1, user::RowOf(hub.List1, "World Geography"));
         EXPECT_EQ(hub.txtK->Text(), "World Geography");

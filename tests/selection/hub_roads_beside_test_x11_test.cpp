@@ -21,13 +21,7 @@ protected:
     // The last session before each road: Alpha's, 5/2/7.
     void StoreAlphasSession()
     {
-        SetLastSession({.chapter = "Alpha",
-                        .total = "1",
-                        .correct = "5",
-                        .incorrect = "2",
-                        .count = "7",
-                        .score = "71",
-                        .mode = "Bypass Answer Button"});
+        SetLastSessionFiveTwoSeven("Alpha");
     }
 
 public:
@@ -39,12 +33,7 @@ protected:
     void SetUp() override
     {
         ClickedRoads::SetUp();
-        test_support::BankBuilder bank;
-        for (const char* chapter : {"Earth Science", "Alpha"})
-            for (int n = 1; n <= 2; ++n)
-                bank.Question(chapter, QStringLiteral("%1 question %2").arg(chapter).arg(n)).Teach("");
-        bank.Setting("state", "Bypass Answer Button");
-        WriteBank(bank);
+        WriteEarthScienceAndAlpha();
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X'"));
         StoreAlphasSession();
     }

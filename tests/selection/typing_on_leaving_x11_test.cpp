@@ -36,12 +36,7 @@ protected:
     void SetUp() override
     {
         ClickedRoads::SetUp();
-        test_support::BankBuilder bank;
-        for (const char* chapter : {"Earth Science", "Alpha"})
-            for (int n = 1; n <= 2; ++n)
-                bank.Question(chapter, QStringLiteral("%1 question %2").arg(chapter).arg(n)).Teach("");
-        bank.Setting("state", "Bypass Answer Button");
-        WriteBank(bank);
+        WriteEarthScienceAndAlpha();
     }
 
     void Arrange()
@@ -49,27 +44,14 @@ protected:
         fw::ResetQuit();
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = 'X'"));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Question = ? WHERE Question = ?", {kQuestion, kTyped}));
-        SetLastSession({.chapter = "Alpha",
-                        .total = "1",
-                        .correct = "5",
-                        .incorrect = "2",
-                        .count = "7",
-                        .score = "71",
-                        .mode = "Bypass Answer Button"});
+        SetLastSessionFiveTwoSeven("Alpha");
     }
 
     // Earth Science's wrong answers beside the hub, one answered rightly; its
     // card unlocked and typed into at the end of the question.
     frmMain& TypingBesideTheHub()
     {
-        frmContents& hub = Hub();
-        EXPECT_TRUE(user::Activate(hub));
-        user::ClickRow(hub.List1, user::RowOf(hub.List1, "Earth Science"));
-        user::Click(hub.cmdMistakes);
-        frmMain& w = Test();
-        EXPECT_TRUE(user::Activate(w));
-        AnswerRightly(w);
-        EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+        frmMain& w = DrillWrongAnswersAndAnswerOne("Earth Science");
         EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
         user::Click(w.txtQuestion);
         user::Key(Qt::Key_End);

@@ -187,8 +187,8 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsForItsOwnChapter)
     EXPECT_EQ(HighScoreOf("Beta"), "90");
 }
 
-// The hub's "Load Chapter" while a test runs stores that test first, with its
-// high score on its own chapter, then opens the chapter chosen on the hub:
+// The hub's "Load Chapter" while a test runs stores that test first, as
+// File > Exit does (no high score), then opens the chapter chosen on the hub:
 // the other chapter's high score is left alone.
 TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
 {
@@ -204,8 +204,9 @@ TEST_F(HighScore, LoadChapterDuringATestLeavesTheOtherChaptersHighScoreAlone)
     ASSERT_TRUE(fw::IsOpen<frmMain>());
     EXPECT_EQ(Test().txtK->Text(), "Beta") << "the chapter chosen on the hub";
     EXPECT_EQ(HighScoreOf("Beta"), "90");
-    EXPECT_EQ(HighScoreOf("Alpha"), "75");
+    EXPECT_EQ(HighScoreOf("Alpha"), "");
     EXPECT_EQ(Setting("Chapter"), "Alpha");
+    EXPECT_EQ(Setting("Score"), "75");
 }
 
 // What counts is the high score stored when the test is left, not the one
