@@ -32,8 +32,6 @@ bool frmContents::EndProgram()
 {
     if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForHub())
         return false;
-    if (fw::IsOpen<frmMain>())
-        return false;
     fw::Quit(fw::QuitToken());
     return true;
 }

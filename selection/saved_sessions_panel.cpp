@@ -125,10 +125,13 @@ void LoadSession(frmMain& w)
     // the window holds is filed first; when it cannot be, the test goes on.
     const int position =
         set_loading::PositionWhere(session, questions::Call, session.Field(session_copy::MarkLast).StringValue());
-    db::RowsCopy copy = db::RowsView(session).Duplicate();
-    for (int p = 1; p < position && !copy.AtEOF(); ++p)
-        copy.MoveNext();
-    const QString chapterName = copy.AtEOF() ? QString() : copy.Field(questions::Chapter).StringValue();
+    // The chapter of the copy it opens on, read in place: the set is large,
+    // and the window moves its own cursor to that copy anyway.
+    session.MoveFirst();
+    for (int p = 1; p < position && !session.AtEOF(); ++p)
+        session.MoveNext();
+    const QString chapterName = session.AtEOF() ? QString() : session.Field(questions::Chapter).StringValue();
+    session.MoveFirst();
     chapters::ChapterRow chapter;
     const bool chapterRead =
         desktop::ReadOrTell(chapters::RowNamed(w.ZelD, chapterName), chapter, QStringLiteral("The session's chapter"));
