@@ -30,6 +30,13 @@ set(ZELTMARK_LAYERS
     # 7: the programs (the build-time generators among them).
     "tools/artwork tools/spelldict app")
 
+# Inside the windows' library, the test window stands below the hub: the hub
+# starts tests and the test window asks the hub only through what the hub
+# registers with it (frmMain::HubSide), so the test window's folders never
+# include the hub's.
+set(ZELTMARK_BELOW_THE_HUB testwindow session)
+set(ZELTMARK_HUB_FOLDERS contents)
+
 # ZELTMARK_FOLDERS: every folder of the table, bottom layer first.
 set(ZELTMARK_FOLDERS)
 foreach(layer IN LISTS ZELTMARK_LAYERS)

@@ -6,6 +6,16 @@
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
+namespace contents {
+
+// The one holder of the right to end the program on the hub: only the end
+// below makes the token, not every member of the hub.
+struct ProgramEnd {
+    static void Quit() { fw::Quit(fw::QuitToken()); }
+};
+
+} // namespace contents
+
 // Closing it beside a test on screen leaves the test running; otherwise the
 // program ends, unless the user keeps the test for typing not stored on its
 // card: then the hub stays open too.
@@ -16,22 +26,12 @@ bool frmContents::Event_CancelClose()
     return !EndProgram();
 }
 
-// The open test leaves as File > Exit leaves it, before something else takes
-// its place. False while it stays open: the user kept it for typing not
-// stored on its card, or its session could not be stored (told).
-bool frmContents::LeaveOpenTest()
-{
-    if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForAnotherTest())
-        return false;
-    return !fw::IsOpen<frmMain>();
-}
-
 // A session that cannot be stored is told and the program ends all the same:
 // a bank that stays locked or read-only must not keep the user in.
 bool frmContents::EndProgram()
 {
-    if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForHub())
+    if (frmMain::LeaveOpenTest(frmMain::Road::kProgramEnd).What() == frmMain::Passage::Outcome::kCancelled)
         return false;
-    fw::Quit(fw::QuitToken());
+    contents::ProgramEnd::Quit();
     return true;
 }

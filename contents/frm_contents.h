@@ -75,15 +75,15 @@ public:
     // txtCheck := the destination as stored; false, told, when not read.
     bool CheckList();
     void CallCopy();
-    // A test open beside the hub leaves through its way out, its session
-    // stored as File > Exit stores it: every launcher that starts something
-    // else does this first. True when no test window is open afterwards.
-    bool LeaveOpenTest();
     // Every end of the program the user asks for on the hub: a test open
-    // beside it leaves first through its way out, its session stored as
-    // File > Exit stores it. False when the user keeps the test for typing
-    // not stored on its card: the program, the hub and the test go on.
+    // beside it leaves first through its door, its session stored as
+    // File > Exit stores it (told when it cannot be: the end goes on). False
+    // when the user keeps the test for typing not stored on its card: the
+    // program, the hub and the test go on.
     bool EndProgram();
+    // The hub stands beside every test window: what the test asks of it when
+    // it opens and when it is left (frmMain::HubSide). At start-up.
+    static void StandBesideTests();
 
 protected:
     void Layout() override;

@@ -19,11 +19,12 @@ namespace {
 
 using Set = frmMain::Request::Set;
 
-// The open test stored, then the request: true when the test window is
-// shown afterwards (an empty drill goes back to the hub, which must then stay).
-bool StartInPlaceOfTheOpenTest(frmContents& hub, const frmMain::Request& request)
+// The open test through its door, then the request: true when the test
+// window is shown afterwards (an empty drill goes back to the hub, which
+// must then stay).
+bool StartInPlaceOfTheOpenTest(const frmMain::Request& request)
 {
-    return hub.LeaveOpenTest() && frmMain::Open(request);
+    return frmMain::Open(request, frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
 }
 
 // Whether the open test holds this question, so the hub's list of wrong
@@ -62,30 +63,36 @@ void frmContents::cmdLoadChapter_Action()
         fw::MsgBox(QStringLiteral("There is no chapter selected. Please create or select a chapter first."));
         return;
     }
-    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kTest)))
+    if (StartInPlaceOfTheOpenTest(RequestFor(Set::kTest)))
         Hide();
 }
 
 void frmContents::List1_DoubleClick()
 {
-    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kTest)))
+    if (StartInPlaceOfTheOpenTest(RequestFor(Set::kTest)))
         Hide();
 }
 
+// The whole bank is chosen on the hub only once it is started: a bank that
+// cannot be read, or an open test that stays, leaves the hub's choice alone.
 void frmContents::cmdLoadAll_Action()
 {
-    ChooseChapter(QStringLiteral("All"));
-    cmdGet->Push();
     // Only an empty bank is refused; a bank with every question answered loads.
     db::RecordSet any;
-    if (!desktop::ReadOrTell(ZelD.SQLSelect(QStringLiteral("select ID from Questions limit 1")), any))
+    if (!desktop::ReadOrTell(ZelD.SQLSelect(QStringLiteral("select ID from Questions limit 1")), any,
+                             QStringLiteral("The questions of the bank")))
         return;
     if (any.AtEOF()) {
         fw::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have created a "
                                   "chapter and have added questions."));
         return;
     }
-    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kTest)))
+    const frmMain::Passage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
+    if (!left.Stored())
+        return;
+    ChooseChapter(QStringLiteral("All"));
+    cmdGet->Push();
+    if (frmMain::Open(RequestFor(Set::kTest), left))
         Hide();
 }
 
@@ -95,19 +102,19 @@ void frmContents::PushButton1_Action()
         fw::MsgBox(QStringLiteral("There are no unanswered questions for ") + txtK->Text() + QStringLiteral(" ."));
         return;
     }
-    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kUnanswered)))
+    if (StartInPlaceOfTheOpenTest(RequestFor(Set::kUnanswered)))
         Hide();
 }
 
 void frmContents::PushButton2_Action()
 {
-    if (StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kElephant)))
+    if (StartInPlaceOfTheOpenTest(RequestFor(Set::kElephant)))
         Hide();
 }
 
 void frmContents::cmdMistakes_Action()
 {
-    StartInPlaceOfTheOpenTest(*this, RequestFor(Set::kWrongAnswers));
+    StartInPlaceOfTheOpenTest(RequestFor(Set::kWrongAnswers));
 }
 
 // Resume Test beside an open test asks first: the open test is stored, so
@@ -120,7 +127,7 @@ void frmContents::cmdReLoad_Action()
             return;
         request.resumeAgreed = true;
     }
-    StartInPlaceOfTheOpenTest(*this, request);
+    StartInPlaceOfTheOpenTest(request);
 }
 
 // A question double-clicked in the list of wrong answers is found in the
@@ -136,9 +143,9 @@ void frmContents::List2_DoubleClick()
     frmMain::Request request = RequestFor(Set::kQuestion);
     request.question = question;
     if (OpenTestHolds(question))
-        frmMain::Open(request);
+        frmMain::ShowQuestionOfOpenTest(request);
     else
-        StartInPlaceOfTheOpenTest(*this, request);
+        StartInPlaceOfTheOpenTest(request);
 }
 
 void frmContents::List2_Open() {}

@@ -28,7 +28,7 @@ void frmContents::cmdReset_Action()
     // A test window open on the old memory would show stale marks: it
     // leaves first through its way out, its session stored; kept by the user
     // for typing not stored, nothing is reset.
-    if (fw::IsOpen<frmMain>() && !fw::Win<frmMain>().LeaveForHub())
+    if (!frmMain::LeaveOpenTest(frmMain::Road::kBackToHub).Stored())
         return;
     if (reset) {
         fw::SetCursor(fw::MouseCursor::kWait);

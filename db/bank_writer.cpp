@@ -127,6 +127,8 @@ bool WriteContent(sqlite3* handle, const BankContent& content, ErrorState& error
         if (!Exec(handle, CreateTableStatement(table), error))
             return false;
     }
+    if (!Exec(handle, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), error))
+        return false;
 
     Inserter settings(handle, QStringLiteral("Settings1"), FindTable(QStringLiteral("Settings1"))->columns, error);
     if (!settings.Row(SettingsRow(content.user)))

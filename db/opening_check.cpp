@@ -1,5 +1,6 @@
 #include "db/opening_check.h"
 
+#include "db/bank_upgrade.h"
 #include "db/lock_wait.h"
 #include "db/schema.h"
 #include "db/unicode_upper.h"
@@ -295,6 +296,10 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     // An empty file opens as an empty database; it is not the question database.
     if (schemaEntries.toLongLong() == 0)
         return fail(SQLITE_NOTADB, OpenFailure::kNotADatabase, QStringLiteral("the file holds no tables"));
+    // A bank of an earlier layout gains what this program needs.
+    rc = UpgradeLayout(handle);
+    if (rc != SQLITE_OK)
+        return failFromHandle(rc);
     // A table or column that another program dropped would otherwise fail
     // only the statements that need it, some after others of the same
     // change had been written.

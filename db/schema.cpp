@@ -1,6 +1,7 @@
 #include "db/schema.h"
 
 #include "db/chapter_columns.h"
+#include "db/kept_mark_columns.h"
 #include "db/mark_columns.h"
 #include "db/question_columns.h"
 #include "db/session_copy_columns.h"
@@ -55,6 +56,7 @@ const QList<TableSchema>& Tables()
         {"Recall", {"ID", "Chapter", "Time", "Count", "Correct", "Incorrect", "Score", "Call", "QNUM"}, true},
         {"Terms", {"ID", "terms", "def", "chapter"}, true},
         {"Vocab", {"ID", "Terms", "Def", "Extra"}, true},
+        {TableName<kept_mark_table::Column>(), Names(kept_mark_table::kColumns), true},
     };
     return tables;
 }

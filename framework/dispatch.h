@@ -3,7 +3,9 @@
 #include <functional>
 #include <stdexcept>
 
-class frmContents;
+namespace contents {
+struct ProgramEnd;
+}
 class frmSplash;
 namespace desktop {
 struct FailedConnection;
@@ -42,12 +44,13 @@ void PostWhenNoHandlerRuns(std::function<void()> task);
 void OnHandlerReturn(std::function<void(int depth)> listener);
 
 // The right to end the program, made only by its holders: the hub's End
-// (frmContents::EndProgram, which stores an open test first), a bank that
+// (contents::ProgramEnd, which only frmContents::EndProgram reaches, once the
+// open test has passed its door), a bank that
 // cannot be opened (desktop::FailedConnection), the splash window's Exit
 // before anything opens, the platform's own Quit item (which the hub takes
 // first when it has a handler), and the framework's tests.
 class QuitToken {
-    friend class ::frmContents;
+    friend struct ::contents::ProgramEnd;
     friend class ::frmSplash;
     friend struct ::desktop::FailedConnection;
     friend struct ::test_support::QuitDoor;

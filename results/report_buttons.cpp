@@ -77,9 +77,7 @@ void PrintTestReport(frmMain& test)
         return;
     // The window goes on with the last session's counts: the questions it
     // answered count no more.
-    if (!answered.isEmpty())
-        test.TakeAnswered(
-            [&answered](db::RowsView row) { return answered.contains(question_queries::QuestionKey(row)); });
+    test.TakeStoredSession(answered);
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;
         session.chapter = hub.txtChapterLook->Text();

@@ -1,7 +1,7 @@
 // The hub's two print buttons: the test window prints, through its hidden
 // report buttons, for the chapter the hub's request names. A printout loads
 // its questions into a test window of its own: a test open beside the hub
-// is never changed by it, but stored first (frmContents::LeaveOpenTest).
+// is never changed by it, but stored first, through its door.
 #include "contents/frm_contents.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
@@ -18,7 +18,8 @@ using Set = frmMain::Request::Set;
 // "Print Test Results": the last session's report (that of a test just left).
 void PrintTestResults(frmContents& hub)
 {
-    if (!hub.LeaveOpenTest())
+    const frmMain::Passage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
+    if (!left.Stored())
         return;
     // Without wrongly answered questions there is nothing to list.
     if (hub.txtN->Text().isEmpty())
@@ -26,7 +27,7 @@ void PrintTestResults(frmContents& hub)
     // The last session's chapter becomes the choice the test window opens on.
     const bool sameChoice = hub.txtK->Text() == hub.txtChapterLook->Text();
     hub.ChooseChapter(hub.txtChapterLook->Text());
-    frmMain::Open(hub.RequestFor(Set::kTestReport));
+    frmMain::Open(hub.RequestFor(Set::kTestReport), left);
     // The statistics and the high score describe the choice again.
     if (!sameChoice) {
         hub.cmdGet->Push();
@@ -41,8 +42,7 @@ void PrintStatistics(frmContents& hub)
     if (!hub.ChosenChapter().IsWholeBank())
         hub.ChooseChapter(hub.txtChapter->Text());
     const frmMain::Request request = hub.RequestFor(Set::kStatisticsReport);
-    if (hub.LeaveOpenTest())
-        frmMain::Open(request);
+    frmMain::Open(request, frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
 }
 
 void AddReportLaunchers(frmContents& hub)

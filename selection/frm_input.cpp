@@ -52,7 +52,8 @@ void frmInput::cmdOK_Action()
         // Opened again, on the hub's choice, when it was left meanwhile.
         frmMain& test = fw::IsOpen<frmMain>()
             ? fw::Win<frmMain>()
-            : frmMain::OpenOn(fw::Win<frmContents>().RequestFor(frmMain::Request::Set::kTest));
+            : frmMain::OpenOn(fw::Win<frmContents>().RequestFor(frmMain::Request::Set::kTest),
+                              frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
         if (!fw::IsOpen<frmMain>())
             return;
         test.txtInput->SetText(typed);

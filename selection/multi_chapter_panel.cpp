@@ -161,7 +161,9 @@ void CreateTest(frmMain& w)
                    db::NotReadMessage(QStringLiteral("The questions"), selected));
         return;
     }
-    w.StartQuestions(drawn, DrawnFrom(included));
+    // Kept by the user for the card's typing: the panel stays open.
+    if (!w.StartQuestions(drawn, DrawnFrom(included)))
+        return;
     w.Show();
     w.Canvas1->SetVisible(true);
     w.canChapters->SetVisible(false);

@@ -73,8 +73,7 @@ Resumed ResumeStoredSession(frmMain& w)
     // score rests on them. Shown only once the questions are read.
     if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total)))
         return Resumed::kNotRead;
-    if (!answered.isEmpty())
-        w.TakeAnswered([&answered](db::RowsView row) { return answered.contains(question_queries::QuestionKey(row)); });
+    w.TakeStoredSession(answered);
     w.rs2 = settings;
     w.ShowScoreBox({stored(settings1::Correct), stored(settings1::Incorrect), stored(settings1::Score), stored(settings1::Count)});
     w.txtQNUMLook->SetText(stored(settings1::Total));

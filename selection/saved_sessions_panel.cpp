@@ -150,7 +150,7 @@ void LoadSession(frmMain& w)
     w.SetAnswered(w.Right().Plus(w.Wrong()));
     const int markColumn = session.FieldPosition(questions::XX);
     if (markColumn > 0)
-        w.TakeAnswered([markColumn](db::RowsView row) { return row.Text(markColumn) == kept_marks::kRunning; });
+        w.TakeStoredSession([markColumn](db::RowsView row) { return row.Text(markColumn) == kept_marks::kRunning; });
     ClosePanel(w);
 }
 

@@ -33,11 +33,9 @@ void Search(frmMain& w)
     // A refused search is told; the card keeps its question.
     if (!desktop::ReadOrTell(SelectContaining(w.ZelD, w.txtInput->Text()), found))
         return;
-    if (found.RecordCount() > 0) {
-        w.StartQuestions(found, frmMain::QuestionSet::Other());
-    } else if (!w.ReloadDatabase()) {
+    // Kept by the user for the card's typing: the field stays open.
+    if (found.RecordCount() > 0 ? !w.StartQuestions(found, frmMain::QuestionSet::Other()) : !w.ReloadDatabase())
         return;
-    }
     w.txtInput->SetText(QString());
     CloseSearchField(w);
     // First clears the answer state of the card; Timer5 presses it once more

@@ -96,9 +96,14 @@ void SaveSession(frmMain& w)
             return false;
         db::RowsCopy row = w.Questions().Duplicate();
         const SessionCopies copies(w.Questions());
-        for (; !row.AtEOF(); row.MoveNext())
-            if (!copies.Insert(w.ZelD, row, stamp, w.IsAnswered(row.Position())))
+        // Answered in this set, or in another set of the same session.
+        const int keyColumn = question_queries::KeyPosition(w.Questions());
+        for (; !row.AtEOF(); row.MoveNext()) {
+            const bool answered = w.IsAnswered(row.Position()) ||
+                (keyColumn > 0 && w.SessionAnswered().contains(row.IdxField(keyColumn).StringValue()));
+            if (!copies.Insert(w.ZelD, row, stamp, answered))
                 return false;
+        }
         return true;
     });
     const QString told = saved ? QStringLiteral("Cloning Operation Completed")

@@ -21,7 +21,7 @@ void LoadTagged(frmMain& test, const char* tag)
 template <void (*Find)(frmMain&)> void ShowTestWindowAndFind(frmContents& hub)
 {
     const frmMain::Request request = hub.RequestFor(frmMain::Request::Set::kTest);
-    if (hub.LeaveOpenTest() && frmMain::Open(request))
+    if (frmMain::Open(request, frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest)))
         Find(fw::Win<frmMain>());
 }
 

@@ -1,7 +1,8 @@
-// The marks of the positions answered in this test. A position counts once:
+// The marks of the positions answered in this set. A position counts once:
 // picks and the Answer step count only while its mark is empty. The window
-// keeps them in memory, with the key of each answered question so that a
-// session can keep them; the Answer step also stores its mark in the
+// keeps them in memory, with the key of each answered question, and the keys
+// of every question the session answered over all its sets, so that filing
+// the session keeps them; the Answer step also stores its mark in the
 // position's Mark row. A new set clears only the rows this test marked.
 #include "db/mark_columns.h"
 #include "db/transaction.h"
@@ -24,6 +25,7 @@ bool frmMain::UpDateMark()
         // A test longer than Mark: the mark lives in memory for this test.
         lblX->SetText(kept_marks::kRunning);
         answered_.insert(position, question);
+        sessionAnswered_.insert(question);
         return true;
     }
 
@@ -40,7 +42,8 @@ bool frmMain::UpDateMark()
         return false;
     ZelD.Commit();
     answered_.insert(position, question);
-    markRowsWritten_.insert(markRow);
+    sessionAnswered_.insert(question);
+    markRowsWritten_.insert(markRow, wq_.Field(mark_table::ID).StringValue().toLongLong());
 
     const QString key = txtIDKey->Text();
     if (wq_.Field(mark_table::ID).StringValue() != key) {
@@ -65,7 +68,7 @@ bool frmMain::ClearAnsweredMarks()
     answered_.clear();
     if (markRowsWritten_.isEmpty())
         return true;
-    QList<int> rows = markRowsWritten_.values();
+    QList<int> rows = markRowsWritten_.keys();
     std::sort(rows.begin(), rows.end());
     const bool cleared = db::AllOrNothing(ZelD, {&wq_}, [&] {
         wq_.MoveFirst();
@@ -87,7 +90,7 @@ bool frmMain::ClearAnsweredMarks()
     if (cleared)
         markRowsWritten_.clear();
     else
-        for (const int row : std::as_const(markRowsWritten_))
+        for (const int row : markRowsWritten_.keys())
             answered_.insert(row, before.value(row));
     wq_.MoveFirst();
     marks_cursor::Step(wq_, 1, CardPosition());
@@ -99,15 +102,28 @@ bool frmMain::ReadMarksAfresh()
     return desktop::ReadOrTell(ZelD.SQLSelect(marks_cursor::kSelectMarks), wq_, QStringLiteral("The answered marks"));
 }
 
-QStringList frmMain::AnsweredKeys() const
+void frmMain::TakeStoredSession(const QSet<QString>& keys)
 {
-    return answered_.values();
+    sessionAnswered_ = keys;
+    if (!keys.isEmpty()) {
+        // The key's column found once, not at every row of a long walk.
+        const int keyColumn = question_queries::KeyPosition(Questions());
+        for (db::RowsCopy row = Questions().Duplicate(); keyColumn > 0 && !row.AtEOF(); row.MoveNext())
+            if (const QString key = row.IdxField(keyColumn).StringValue(); keys.contains(key))
+                answered_.insert(row.Position(), key);
+    }
+    lblX->SetText(IsAnswered(CardPosition()) ? kept_marks::kRunning : QString());
 }
 
-void frmMain::TakeAnswered(const std::function<bool(db::RowsView)>& wasAnswered)
+void frmMain::TakeStoredSession(const std::function<bool(db::RowsView)>& wasAnswered)
 {
-    for (db::RowsCopy row = Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
-        if (wasAnswered(row))
-            answered_.insert(row.Position(), question_queries::QuestionKey(row));
+    sessionAnswered_.clear();
+    const int keyColumn = question_queries::KeyPosition(Questions());
+    for (db::RowsCopy row = Questions().Duplicate(); keyColumn > 0 && !row.AtEOF(); row.MoveNext())
+        if (wasAnswered(row)) {
+            const QString key = row.IdxField(keyColumn).StringValue();
+            answered_.insert(row.Position(), key);
+            sessionAnswered_.insert(key);
+        }
     lblX->SetText(IsAnswered(CardPosition()) ? kept_marks::kRunning : QString());
 }

@@ -1,38 +1,43 @@
 #include "session/kept_marks.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace kept_marks {
 
-bool Keep(db::Database& database, const QStringList& keys)
+bool Keep(db::Database& database, const QSet<QString>& keys)
 {
-    // Only marked rows are written: most of a large bank's are empty.
-    if (!database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE XX IS NOT ''")))
+    // Nothing answered before and nothing now writes nothing.
+    if (!database.SQLExecute(QStringLiteral("DELETE FROM KeptMark")))
         return false;
-    if (keys.isEmpty())
-        return true;
-    db::RecordSet rows;
-    if (!database.SQLSelect(QStringLiteral("SELECT ID FROM Mark ORDER BY ID LIMIT ?"), {qlonglong(keys.size())})
-             .Into(rows))
-        return false;
-    for (const QString& key : keys) {
-        if (rows.AtEOF())
-            break;
-        if (!database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = ?, \"Key\" = ? WHERE ID = ?"),
-                                 {kKept, key, rows.IdxField(1).StringValue().toLongLong()}))
+    // In the order of the keys, so that a bank holds the same rows for the
+    // same session.
+    QStringList ordered(keys.cbegin(), keys.cend());
+    std::sort(ordered.begin(), ordered.end());
+    for (const QString& key : std::as_const(ordered))
+        if (!database.SQLExecute(QStringLiteral("INSERT INTO KeptMark (\"Key\") VALUES (?)"), {key}))
             return false;
-        rows.MoveNext();
-    }
+    return true;
+}
+
+bool ClearRunning(db::Database& database, const QList<qlonglong>& markIds)
+{
+    for (const qlonglong id : markIds)
+        if (!database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE ID = ?"), {id}))
+            return false;
     return true;
 }
 
 bool DropRunning(db::Database& database)
 {
     // Also a mark another tool left as NULL or a blank.
-    return database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE XX IS NOT '' AND XX IS NOT ?"), {kKept});
+    return database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE XX IS NOT ''"));
 }
 
 db::Read<QSet<QString>> Kept(db::Database& database)
 {
-    const db::Selected selected = database.SQLSelect(QStringLiteral("SELECT \"Key\" FROM Mark WHERE XX = ?"), {kKept});
+    const db::Selected selected = database.SQLSelect(QStringLiteral("SELECT \"Key\" FROM KeptMark"));
     db::RecordSet rows;
     if (!selected.Into(rows))
         return selected;

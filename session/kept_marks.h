@@ -2,26 +2,29 @@
 #include "db/database.h"
 #include "db/record_set.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
-// The answered marks a session keeps after its window is left. Mark holds
-// two kinds of rows: "X" marks a position answered in the running test (row
-// k for position k); "S" keeps, in Key, a question the last stored session
-// answered. A bank written before the kept marks has none, and its last
-// session resumes with every question unanswered.
+// The answered marks. Mark holds the running test's: "X" marks a position
+// answered (row k for position k). The last stored session's answered
+// questions are kept apart, by key, in KeptMark, so that no running mark and
+// no new set's clearing reaches them, however large the session. A bank
+// written before sessions kept their marks has none, and its last session
+// resumes with every question unanswered.
 namespace kept_marks {
 
 inline const QString kRunning = QStringLiteral("X");
-inline const QString kKept = QStringLiteral("S");
 
 // The questions `keys` become the last session's answered ones, in place of
-// those kept before, and the running test's marks are cleared: part of the
-// caller's transaction. As many are kept as Mark has rows.
-bool Keep(db::Database& database, const QStringList& keys);
+// those kept before: part of the caller's transaction.
+bool Keep(db::Database& database, const QSet<QString>& keys);
 
-// Clears every mark but the last session's kept ones.
+// Clears the running marks of these Mark rows (by ID): part of the caller's
+// transaction.
+bool ClearRunning(db::Database& database, const QList<qlonglong>& markIds);
+
+// Clears every running mark (left by a test that was never left).
 bool DropRunning(db::Database& database);
 
 // The keys of the questions the last stored session answered.

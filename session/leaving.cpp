@@ -1,11 +1,13 @@
-// Leaving the test: the Exit button and File > Exit store the session in the
-// settings row with its answered marks, go back to the hub and close the
-// window; only the Exit button records a new high score. Typing on the card
-// not yet stored is asked about first. A new session in the open window files
-// the one it replaces in the same way.
+// The open test's one door. Every road that ends the test (the Exit button,
+// File > Exit, the hub's launchers and ends) or puts another set in its place
+// (the pop-up, a saved session, the drills, filters, searches and random
+// tests) passes here: the card's typing not yet stored is asked about, and a
+// road that ends the session stores it in the settings row with every
+// question it answered, the running marks cleared, all in one transaction.
+// Only the Exit button records a new high score. A session that cannot be
+// stored is told and the test stays, but for the program's end.
 #include "chapters/chapter_queries.h"
 #include "chapters/chapter_statement.h"
-#include "contents/frm_contents.h"
 #include "db/chapter_columns.h"
 #include "db/not_saved.h"
 #include "db/question_columns.h"
@@ -21,7 +23,6 @@
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -32,6 +33,33 @@ namespace {
 QString QuestionLeftAt(const frmMain& w)
 {
     return w.Chapter().IsWholeBank() ? w.txtCall->Text() : w.txtQNUM->Text();
+}
+
+// The chapters, as stored now, of the questions of these keys; stops once it
+// has found `enough`. Read a batch at a time, so the cost follows the test,
+// not the bank. False when not read.
+bool ChaptersOf(db::Database& database, const QStringList& keys, int enough, QSet<QString>& chapters)
+{
+    constexpr int kBatch = 500;
+    for (qsizetype from = 0; from < keys.size() && chapters.size() < enough; from += kBatch) {
+        const QStringList batch = keys.mid(from, kBatch);
+        db::Values values;
+        values.reserve(batch.size());
+        for (const QString& key : batch)
+            values.push_back(key.toLongLong());
+        QStringList marks(batch.size(), QStringLiteral("?"));
+        const chapters::Statement select = chapters::Statement(QStringLiteral("SELECT DISTINCT "))
+                                               .ChapterColumn()
+                                               .Then(QStringLiteral(" FROM Questions WHERE ID IN (") +
+                                                         marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                                     values);
+        db::RecordSet rows;
+        if (!database.SQLSelect(select.Sql(), select.Values()).Into(rows))
+            return false;
+        for (; !rows.AtEOF(); rows.MoveNext())
+            chapters.insert(rows.IdxField(1).StringValue());
+    }
+    return true;
 }
 
 // The chapter the session is filed under, so that Resume opens a set that
@@ -57,30 +85,20 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
     bool anyOfWindow = false;
     QSet<QString> elsewhere; // the chapters, as stored, of the questions not the window's
     QStringList others;      // the keys of those questions
+    const int chapterColumn = w.Questions().FieldPosition(questions::Chapter);
     for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
         const QString key = question_queries::QuestionKey(row);
         if (key.isEmpty())
-            elsewhere.insert(row.Field(questions::Chapter).StringValue());
+            elsewhere.insert(chapterColumn > 0 ? row.IdxField(chapterColumn).StringValue() : QString());
         else if (ofWindow.contains(key))
             anyOfWindow = true;
         else
             others.append(key);
     }
-    if (!others.isEmpty()) {
-        // One pass over the bank, however many questions the test held; a
-        // deleted question is in no chapter to reopen.
-        QHash<QString, QString> chapterOf;
-        db::RecordSet bank;
-        const chapters::Statement select =
-            chapters::Statement(QStringLiteral("SELECT ID, ")).ChapterColumn().Then(QStringLiteral(" FROM Questions"));
-        if (!w.ZelD.SQLSelect(select.Sql()).Into(bank))
-            return window;
-        for (; !bank.AtEOF(); bank.MoveNext())
-            chapterOf.insert(bank.IdxField(1).StringValue(), bank.IdxField(2).StringValue());
-        for (const QString& key : others)
-            if (const auto found = chapterOf.constFind(key); found != chapterOf.constEnd())
-                elsewhere.insert(*found);
-    }
+    // Two chapters are enough to file it under the whole bank; a deleted
+    // question is in no chapter to reopen.
+    if (!ChaptersOf(w.ZelD, others, 2 - int(anyOfWindow) - int(elsewhere.size()), elsewhere))
+        return window;
 
     std::optional<chapters::ChapterRow> holding;
     if (anyOfWindow)
@@ -106,7 +124,7 @@ bool StoreSession(frmMain& w)
     w.rs2 = settings;
     settings_row::Write write(w.rs2, settings_row::Writer::LeavingTest);
     SetSessionColumns(write, SessionRecordOf(w));
-    return write.Store(w.ZelD);
+    return write.Update();
 }
 
 // A better score becomes the high score of the chapter row the test held
@@ -132,45 +150,50 @@ bool RecordHighScore(frmMain& w, bool& recorded)
     return recorded;
 }
 
-// The session the window holds filed as the exits file it: the cleared
-// marks, the session and (when asked) the high score stored together or not
-// at all, through the test window's own connection.
-struct FiledSession {
-    bool stored = false;
-    bool recorded = false; // a new high score
-    std::optional<chapters::ChapterRow> highScoreChapter;
-    QString failure; // why it was not stored
-};
-
-// The window hands its own token: filing moves it to the session's chapter.
-FiledSession FileSession(frmMain& w, const frmMain::SameQuestionReload& token, bool recordHighScore)
+bool ClosesWindow(frmMain::Road road)
 {
-    fw::SetCursor(fw::MouseCursor::kWait);
-    // The session names the row the high score goes to. That row may have
-    // been renamed on the hub meanwhile: the session is stored under the
-    // name it has now. A test of other questions is filed where they are.
-    if (const std::optional<chapters::ChapterRow> tested = w.HighScoreRow())
-        w.FollowChapter(token, *tested);
-    w.RefreshChapterName();
-    if (!w.HighScoreRow() && w.SessionTaken())
-        w.FollowChapter(token, ChapterOfTheSession(w));
-    w.txtChapterLook->SetText(w.txtK->Text());
-    w.txtQNUMLook->SetText(QuestionLeftAt(w));
-    // The session with its answered marks, and the high score, are stored
-    // together or not at all, through the test window's own connection. A
-    // window that only held a printout's questions leaves the last session,
-    // and the marks it keeps, as they were.
-    FiledSession filed;
-    filed.stored = db::AllOrNothing(w.ZelD, [&] {
-        const bool marks =
-            w.SessionTaken() ? kept_marks::Keep(w.ZelD, w.AnsweredKeys()) : kept_marks::DropRunning(w.ZelD);
-        return marks && (!w.SessionTaken() || StoreSession(w)) &&
-            (!recordHighScore || RecordHighScore(w, filed.recorded));
-    });
-    filed.highScoreChapter = w.HighScoreRow();
-    filed.failure = filed.stored ? QString() : db::NotSavedMessage(w.ZelD);
-    fw::SetCursor(fw::MouseCursor::kStandard);
-    return filed;
+    using Road = frmMain::Road;
+    return road == Road::kExitButton || road == Road::kBackToHub || road == Road::kAnotherTest ||
+        road == Road::kProgramEnd;
+}
+
+// What was not done when the session could not be stored, by the road.
+QString NotStoredMessage(frmMain::Road road, const db::Database& database)
+{
+    using Road = frmMain::Road;
+    switch (road) {
+    case Road::kAnotherTest:
+        return db::NotDoneMessage(QStringLiteral("The open test could not be stored, so what you chose was not "
+                                                 "started and the test stays open"),
+                                  database);
+    case Road::kNewSession:
+        return db::NotDoneMessage(QStringLiteral("The test could not be stored, so the new one was not started and "
+                                                 "the test stays as it was"),
+                                  database);
+    case Road::kProgramEnd:
+        return db::NotDoneMessage(QStringLiteral("The test could not be stored, and the program ends all the same"),
+                                  database);
+    default:
+        return db::NotDoneMessage(QStringLiteral("The test could not be stored, so it stays open"), database);
+    }
+}
+
+// The question asked about typing not stored, in the words of what follows.
+QString TypingQuestion(frmMain::Road road)
+{
+    using Road = frmMain::Road;
+    switch (road) {
+    case Road::kProgramEnd:
+        return QStringLiteral("The question has changes that are not stored yet. Store them before the program "
+                              "ends?");
+    case Road::kNewSession:
+    case Road::kNewSet:
+        return QStringLiteral("The question has changes that are not stored yet. Store them before other "
+                              "questions are loaded?");
+    default:
+        return QStringLiteral("The question has changes that are not stored yet. Store them before leaving the "
+                              "test?");
+    }
 }
 
 // Typing on the card that Update (or Save, for a new question) has not stored
@@ -178,13 +201,11 @@ FiledSession FileSession(frmMain& w, const frmMain::SameQuestionReload& token, b
 // road that leaves it anyway asks: Yes stores the typing as that button does,
 // No drops it (the card shows its question as stored), Cancel stays. False
 // when the test is to stay: cancelled, or the typing not stored (told there).
-bool TypingSettled(frmMain& w)
+bool TypingSettled(frmMain& w, frmMain::Road road)
 {
     if (w.cmdExit->Enabled())
         return true;
-    const int answer = fw::MsgBox(QStringLiteral("The question has changes that are not stored yet. "
-                                                 "Store them before leaving the test?"),
-                                  fw::kYesNoCancel | fw::kQuestionIcon);
+    const int answer = fw::MsgBox(TypingQuestion(road), fw::kYesNoCancel | fw::kQuestionIcon);
     if (answer == fw::kNo) {
         w.UpdateDisplay();
         return true;
@@ -201,79 +222,96 @@ bool TypingSettled(frmMain& w)
 
 } // namespace
 
-bool frmMain::LeaveTest(bool recordHighScore)
+frmMain::HubSide& frmMain::Hub()
 {
-    frmMain& w = *this;
-    if (!TypingSettled(w))
-        return false;
-    frmContents& hub = fw::Win<frmContents>();
-
-    fw::Speak(QStringLiteral(" "), true);
-    const FiledSession filed = FileSession(w, SameQuestionReload(), recordHighScore);
-
-    hub.Show();
-    w.Close();
-    // From here on only the hub: the closed window must not be reopened. The
-    // hub keeps its own choice and reads its figures again.
-    hub.ReadFiguresAgain();
-    // Not stored: the hub shows the earlier session and high score.
-    if (filed.stored && filed.recorded && filed.highScoreChapter)
-        hub.AnnounceHighScore(*filed.highScoreChapter);
-    if (!filed.stored)
-        fw::MsgBox(filed.failure);
-    return true;
+    static HubSide hub;
+    return hub;
 }
 
-bool frmMain::FileHeldSession()
+void frmMain::StandBeside(HubSide hub)
 {
-    const FiledSession filed = FileSession(*this, SameQuestionReload(), /*recordHighScore=*/true);
-    if (!filed.stored) {
-        fw::MsgBox(filed.failure);
-        return false;
+    Hub() = std::move(hub);
+}
+
+frmMain::Passage frmMain::LeaveOpenTest(Road road)
+{
+    if (!fw::IsOpen<frmMain>())
+        return Passage(Passage::Outcome::kStored);
+    return fw::Win<frmMain>().Pass(road);
+}
+
+frmMain::Passage frmMain::Pass(Road road)
+{
+    if (!TypingSettled(*this, road))
+        return Passage(Passage::Outcome::kCancelled);
+    // The session goes on with another set of its own.
+    if (road == Road::kNewSet)
+        return Passage(Passage::Outcome::kStored);
+    const bool closes = ClosesWindow(road);
+    if (closes)
+        fw::Speak(QStringLiteral(" "), true);
+
+    // A window that only held a printout's questions, with nothing answered
+    // since, holds no session: the last one and its marks stay as they were.
+    bool stored = true;
+    bool recorded = false;
+    std::optional<chapters::ChapterRow> highScoreChapter;
+    if (SessionTaken()) {
+        fw::SetCursor(fw::MouseCursor::kWait);
+        // The session names the row the high score goes to. That row may
+        // have been renamed on the hub meanwhile: the session is stored under
+        // the name it has now. A test of other questions is filed where they are.
+        const chapters::ChapterRow before = chapter_;
+        if (const std::optional<chapters::ChapterRow> tested = HighScoreRow())
+            chapter_ = *tested;
+        RefreshChapterName();
+        if (!HighScoreRow())
+            chapter_ = ChapterOfTheSession(*this);
+        txtK->SetText(chapter_.Name());
+        txtChapterLook->SetText(txtK->Text());
+        txtQNUMLook->SetText(QuestionLeftAt(*this));
+        QList<qlonglong> running = markRowsWritten_.values();
+        stored = db::AllOrNothing(ZelD, [&] {
+            return kept_marks::Keep(ZelD, sessionAnswered_) && kept_marks::ClearRunning(ZelD, running) &&
+                StoreSession(*this) && (road != Road::kExitButton || RecordHighScore(*this, recorded));
+        });
+        highScoreChapter = HighScoreRow();
+        fw::SetCursor(fw::MouseCursor::kStandard);
+        if (!stored) {
+            // The test stays as it was, on the chapter it showed.
+            const QString told = NotStoredMessage(road, ZelD);
+            if (road != Road::kProgramEnd) {
+                chapter_ = before;
+                txtK->SetText(chapter_.Name());
+            }
+            fw::MsgBox(told);
+            if (road != Road::kProgramEnd)
+                return Passage(Passage::Outcome::kRefused);
+        }
     }
-    // The hub beside shows the new high score of its chosen chapter.
-    if (filed.recorded && filed.highScoreChapter && fw::IsOpen<frmContents>())
-        fw::Win<frmContents>().AnnounceHighScore(*filed.highScoreChapter);
-    return true;
+    if (!closes)
+        return Passage(Passage::Outcome::kStored);
+
+    HubSide& hub = Hub();
+    if (hub.show)
+        hub.show();
+    Close();
+    // From here on only the hub: the closed window must not be reopened. The
+    // hub keeps its own choice and reads its figures again.
+    if (hub.readFiguresAgain)
+        hub.readFiguresAgain();
+    if (stored && recorded && highScoreChapter && hub.announceHighScore)
+        hub.announceHighScore(*highScoreChapter);
+    return Passage(stored ? Passage::Outcome::kStored : Passage::Outcome::kRefused);
 }
 
 void frmMain::cmdExit_Action()
 {
     // Greyed while typing is not stored; a press from elsewhere asks.
-    (void)LeaveTest(/*recordHighScore=*/true);
+    (void)LeaveOpenTest(Road::kExitButton);
 }
 
 void frmMain::_FileExit_Action()
 {
-    (void)LeaveTest(/*recordHighScore=*/false);
-}
-
-bool frmMain::LeaveForAnotherTest()
-{
-    if (!TypingSettled(*this))
-        return false;
-    frmContents& hub = fw::Win<frmContents>();
-    fw::Speak(QStringLiteral(" "), true);
-    const FiledSession filed = FileSession(*this, SameQuestionReload(), /*recordHighScore=*/false);
-    // Not stored: told, and the test stays, so nothing of it is lost.
-    if (!filed.stored) {
-        fw::MsgBox(filed.failure);
-        return false;
-    }
-    hub.Show();
-    Close();
-    hub.ReadFiguresAgain();
-    return true;
-}
-
-bool frmMain::LeaveForHub()
-{
-    if (SessionTaken())
-        return LeaveTest(/*recordHighScore=*/false);
-    if (!TypingSettled(*this))
-        return false;
-    // Nothing the user took: the hub stays on its own choice.
-    fw::Win<frmContents>().Show();
-    Close();
-    return true;
+    (void)LeaveOpenTest(Road::kBackToHub);
 }

@@ -21,9 +21,9 @@ bool frmMain::StartQuestions(const db::Selected& set, const QuestionSet& what, i
 
 bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int position)
 {
-    // A session of its own replaces the one the window holds: that one is
-    // filed first, or nothing changes.
-    if (what.startsSession && SessionTaken() && !FileHeldSession())
+    // Through the door: the card's typing asked about, and a session of its
+    // own filed in place of the one the window holds; else nothing changes.
+    if (!Pass(what.startsSession ? Road::kNewSession : Road::kNewSet).Stored())
         return false;
     // A press on a drawn option, or a move's clearing, still waiting belongs
     // to the card before.

@@ -4,7 +4,6 @@
 // card, the stored type and answer mode; and for a chapter without
 // questions, a blank card and the offer to add some. Then what the request
 // asks: a drill, the resume, a question found, a report printed.
-#include "contents/frm_contents.h"
 #include "db/mark_columns.h"
 #include "desktop/database_connection.h"
 #include "desktop/menu_bars.h"
@@ -76,7 +75,7 @@ void PrepareFirstQuestion(frmMain& w)
 
 } // namespace
 
-frmMain& frmMain::OpenOn(const Request& request)
+frmMain& frmMain::OpenOn(const Request& request, const Passage&)
 {
     if (fw::IsOpen<frmMain>()) {
         frmMain& open = fw::Win<frmMain>();
@@ -89,10 +88,12 @@ frmMain& frmMain::OpenOn(const Request& request)
     return w;
 }
 
-bool frmMain::Open(const Request& request)
+bool frmMain::Open(const Request& request, const Passage& left)
 {
-    const bool wasOpen = fw::IsOpen<frmMain>();
-    frmMain& w = OpenOn(request);
+    // A test still in the window's place (kept, or not stored) is not replaced.
+    if (!left.Stored() || fw::IsOpen<frmMain>())
+        return false;
+    frmMain& w = OpenOn(request, left);
     // The user gave up on a database another program holds: nothing opened.
     if (!fw::IsOpen<frmMain>())
         return false;
@@ -100,16 +101,33 @@ bool frmMain::Open(const Request& request)
     if (fw::PushButton* frmMain::*button = ButtonOf(request.set)) {
         // Opened only for what it then loads: until a set is loaded as a test
         // or an answer is stored, the window holds no session the user took.
-        if (!wasOpen && request.set != Request::Set::kQuestion)
+        if (request.set != Request::Set::kQuestion)
             w.HoldNoSessionYet();
         (w.*button)->Push();
     }
     return fw::IsOpen<frmMain>() && fw::Win<frmMain>().Visible();
 }
 
+bool frmMain::ShowQuestionOfOpenTest(const Request& request)
+{
+    if (!fw::IsOpen<frmMain>())
+        return false;
+    frmMain& w = fw::Win<frmMain>();
+    // Another question on the card: its typing is asked about first.
+    if (!w.Pass(Road::kNewSet).Stored())
+        return false;
+    w.request_ = request;
+    w.Show();
+    w.cmdFindFast->Push();
+    return fw::IsOpen<frmMain>() && w.Visible();
+}
+
 void frmMain::Event_Open()
 {
-    frmContents& hub = fw::Win<frmContents>();
+    // The hub stands beside the window from its opening on (built first, as
+    // the program's home): its skin is the window's.
+    const HubSide& hub = Hub();
+    const QString hubSkin = hub.skin ? hub.skin() : QString();
     request_ = handed ? *handed : Request{.chapter = chapters::ChapterRow::WholeBank(), .set = Request::Set::kTest,
                                               .maximized = false, .highScore = QString(), .question = QString(),
                                               .resumeAgreed = false};
@@ -129,7 +147,8 @@ void frmMain::Event_Open()
     case desktop::Connected::kYes: break;
     case desktop::Connected::kCancelled:
         // Another program holds the file: no test, back to the hub, which stays open.
-        hub.Show();
+        if (hub.show)
+            hub.show();
         Close();
         return;
     case desktop::Connected::kFailed: desktop::FailedConnection::Quit(); return;
@@ -139,13 +158,15 @@ void frmMain::Event_Open()
     kept_marks::DropRunning(ZelD);
     answered_.clear();
     markRowsWritten_.clear();
+    sessionAnswered_.clear();
 
     txtCloneTell->SetText(QString());
     SetCardPosition(1);
     // What cannot be read is told, and the window being opened closes: the
     // hub, the bank and the last session stay as they were.
     auto giveUp = [this, &hub] {
-        hub.Show();
+        if (hub.show)
+            hub.show();
         Close();
     };
     if (!ReadMarksAfresh()) {
@@ -154,7 +175,7 @@ void frmMain::Event_Open()
     }
     cmdTransfer->SetVisible(true);
 
-    txtSkin->SetText(hub.txtSkin->Text());
+    txtSkin->SetText(hubSkin);
     GetColors();
 
     // The pop-up keeps showing its design row: choosing a row there starts
@@ -248,6 +269,7 @@ void frmMain::Timer8_Action()
         QStringLiteral(", would you like to add some?");
     if (fw::MsgBox(offer, fw::kYesNo | fw::kQuestionIcon, QString()) == fw::kYes)
         return;
-    fw::Win<frmContents>().Show();
+    if (Hub().show)
+        Hub().show();
     Close();
 }

@@ -58,4 +58,9 @@ QString QuestionKey(db::RowsView set)
     return HoldsSessionCopies(set) ? set.Text(session_copy::Clone) : set.Text(questions::ID);
 }
 
+int KeyPosition(db::RowsView set)
+{
+    return HoldsSessionCopies(set) ? set.FieldPosition(session_copy::Clone) : set.FieldPosition(questions::ID);
+}
+
 } // namespace question_queries

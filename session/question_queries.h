@@ -36,5 +36,7 @@ bool HoldsSessionCopies(db::RowsView set);
 // The key (ID in Questions) of the question the current row is or was copied
 // from: a copy keeps it in its column Clone; empty for a copy saved without it.
 QString QuestionKey(db::RowsView set);
+// The position of that key's column in the set's rows (0 when it has none).
+int KeyPosition(db::RowsView set);
 
 } // namespace question_queries

@@ -29,6 +29,10 @@ void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
     case QuestionSet::Kind::kPrintout: testedChapter_.reset(); break;
     }
     sessionTaken_ = what.kind != QuestionSet::Kind::kPrintout;
+    // A session of its own begins with no question answered; a stored one
+    // takes its own answered questions (TakeStoredSession).
+    if (what.startsSession)
+        sessionAnswered_.clear();
     if (what.movesWindow) {
         chapter_ = what.chapter;
         txtK->SetText(chapter_.Name());

@@ -19,7 +19,7 @@ namespace {
 
 struct RunningTest {
     SessionRecord session;
-    QStringList answered; // the keys of the questions answered in it
+    QSet<QString> answered; // the keys of the questions answered in it
 };
 
 // Never destroyed: the end from outside may come while statics are torn down.
@@ -52,7 +52,7 @@ void Note()
         Running().reset();
         return;
     }
-    Running() = RunningTest{SessionRecordOf(w), w.AnsweredKeys()};
+    Running() = RunningTest{SessionRecordOf(w), w.SessionAnswered()};
 }
 
 bool Noted()
@@ -74,7 +74,10 @@ bool StoreNoted(bool clearMarks)
     if (!bank || !connection.Connect(*bank))
         return false;
     db::Transaction transaction(connection);
-    if (clearMarks && !kept_marks::Keep(connection, Running()->answered))
+    // The session and the questions it answered go together, so that a
+    // resume counts none of them again; the running marks are cleared once
+    // the test is over.
+    if (!kept_marks::Keep(connection, Running()->answered) || (clearMarks && !kept_marks::DropRunning(connection)))
         return false;
     db::RecordSet row;
     if (!settings_row::Select(connection).Into(row))

@@ -16,10 +16,9 @@ void Note();
 bool Noted();
 void Forget();
 
-// Stores the noted session on a connection of its own, in one transaction;
-// when asked, its answered marks are kept with it and the running test's
-// cleared. False when no test was noted or the
-// write failed.
+// Stores the noted session on a connection of its own, in one transaction,
+// with the questions it answered; when asked, the running test's marks are
+// cleared. False when no test was noted or the write failed.
 bool StoreNoted(bool clearMarks);
 
 // The end from outside: every connection closed (what was not committed is

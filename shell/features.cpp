@@ -1,5 +1,6 @@
 #include "shell/features.h"
 
+#include "contents/frm_contents.h"
 #include "editing/register.h"
 #include "printing/register.h"
 #include "results/register.h"
@@ -11,6 +12,7 @@ namespace shell {
 
 void RegisterFeatures()
 {
+    frmContents::StandBesideTests();
     selection::Register();
     editing::Register();
     results::Register();

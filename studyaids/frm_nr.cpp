@@ -90,8 +90,7 @@ void frmNR::LaunchChapter()
     hub.ChooseChapter(txtChapter->Text());
     hub.GetLastScore();
     const frmMain::Request request = hub.RequestFor(frmMain::Request::Set::kTest);
-    if (hub.LeaveOpenTest())
-        frmMain::Open(request);
+    frmMain::Open(request, frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
     Close();
 }
 

@@ -105,18 +105,24 @@ public:
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();
-    // Empties the marks of this test: the Mark rows it marked, and those of
-    // positions marked only in memory; false when Mark could not be written.
+    // Empties the marks of the positions of this set: the Mark rows it
+    // marked, and those of positions marked only in memory; false when Mark
+    // could not be written. The session's answered questions stay.
     bool ClearAnsweredMarks();
-    // The positions of this test answered once, in Mark or in memory.
+    // The positions of this set answered once, in Mark or in memory.
     bool IsAnswered(int position) const { return answered_.contains(position); }
-    // The keys of the questions answered in this test, for its session to keep.
-    QStringList AnsweredKeys() const;
-    // The positions of the set just started whose rows `wasAnswered` finds
-    // answered in its session (a resumed or saved one): they count no more,
-    // as before the session was left. Kept in memory only: the Mark rows
-    // still hold the last session's kept marks.
-    void TakeAnswered(const std::function<bool(db::RowsView)>& wasAnswered);
+    // The keys of the questions answered in the session the window holds,
+    // over every set it has held since the session began (and those the
+    // stored session it took up had answered): what filing it keeps.
+    const QSet<QString>& SessionAnswered() const { return sessionAnswered_; }
+    // The set just started belongs to a stored session (resumed, saved or
+    // reported), whose answered questions are `keys`: they are the session's,
+    // and the positions of the set that hold one count no more, as before the
+    // session was left.
+    void TakeStoredSession(const QSet<QString>& keys);
+    // The same for a saved session whose rows say themselves whether they
+    // were answered.
+    void TakeStoredSession(const std::function<bool(db::RowsView)>& wasAnswered);
     // wq := the Mark rows as stored, its cursor on the first.
     // False, told, and the marks cursor as it was, when not read.
     [[nodiscard]] bool ReadMarksAfresh();
@@ -169,14 +175,63 @@ public:
         QString question;          // kQuestion: the text of the question to find
         bool resumeAgreed = false; // kResume: the user has already said Yes to it
     };
-    // Opens the window on the request's chapter (a new test of it), or hands
-    // the request to the window already open, then does what it asks. True
-    // when the window is shown afterwards (an empty drill goes back to the
-    // hub; a bank another program holds opens nothing).
-    static bool Open(const Request& request);
+    // ---- the one door of the open test. Every road that ends the test or
+    // puts another set in its place passes it: the card's typing not yet
+    // stored is asked about (stored, dropped, or the road cancelled), and a
+    // road that ends the session files it with every answered mark, in one
+    // transaction; only the Exit button records a new high score.
+    enum class Road {
+        kExitButton,  // the Exit button: back to the hub, a new high score recorded
+        kBackToHub,   // File > Exit, and every other road back to the hub
+        kAnotherTest, // the hub starts something else: the window closes first
+        kProgramEnd,  // End, Quit, the hub's close box: the end goes on after telling
+        kNewSession,  // a set that begins a session of its own, in the window
+        kNewSet,      // another set of the same session, in the window
+    };
+    // What the door answered: the test stored (or nothing to store: no
+    // window, or no session the user took), cancelled by the user for the
+    // card's typing, or refused (told) because the session could not be
+    // stored. Only the door makes one; it cannot be copied.
+    class [[nodiscard]] Passage {
+    public:
+        enum class Outcome { kStored, kCancelled, kRefused };
+        Outcome What() const { return outcome_; }
+        bool Stored() const { return outcome_ == Outcome::kStored; }
+        Passage(const Passage&) = delete;
+        Passage& operator=(const Passage&) = delete;
+
+    private:
+        friend class frmMain;
+        explicit Passage(Outcome outcome) : outcome_(outcome) {}
+        Outcome outcome_;
+    };
+    // The open test's door, for the road taken; a road that closes the
+    // window closes it here (a refused one keeps it, but for the program's
+    // end). Without an open window: stored.
+    static Passage LeaveOpenTest(Road road);
+    // Opens the window on the request's chapter (a new test of it), then does
+    // what it asks; only with the door's answer that no test holds the
+    // window's place any more (false, nothing opened, otherwise). True when
+    // the window is shown afterwards (an empty drill goes back to the hub; a
+    // bank another program holds opens nothing).
+    static bool Open(const Request& request, const Passage& left);
     // The same without the request's set: the window opened on its chapter,
-    // or handed the request when it is open. Tests and the hub's drills.
-    static frmMain& OpenOn(const Request& request);
+    // or handed the request when it is open. Tests and the random tests.
+    static frmMain& OpenOn(const Request& request, const Passage& left);
+    // The hub's list of wrong answers finds a question in the open test that
+    // holds it: the card's typing asked about first. False when no test is
+    // open or the user kept the typing.
+    static bool ShowQuestionOfOpenTest(const Request& request);
+    // What the test window asks of the hub beside it, registered by the
+    // hub, so that the test needs nothing of the hub's class.
+    struct HubSide {
+        std::function<void()> show;
+        // A test was left: the last session and the choice's figures may have changed.
+        std::function<void()> readFiguresAgain;
+        std::function<void(const chapters::ChapterRow&)> announceHighScore;
+        std::function<QString()> skin; // the skin the hub wears
+    };
+    static void StandBeside(HubSide hub);
     // The request the window was last opened or changed with.
     const Request& HubRequest() const { return request_; }
 
@@ -191,7 +246,7 @@ public:
     // which are no test the user took.
     // A set that begins a session of its own (a new test, a stored
     // session's questions with its counts) replaces the session the window
-    // holds: StartQuestions files that one first.
+    // holds: StartQuestions files that one first, at the door.
     struct QuestionSet {
         enum class Kind { kNewTest, kOfChapter, kOther, kPrintout };
         Kind kind;
@@ -213,11 +268,12 @@ public:
     // verdict, the letter hidden, no pick or clearing still waiting, the
     // option areas and media buttons of that question, no position marked
     // answered (each position of the new set counts once). Every road that
-    // puts another set before the user starts here; the counters stay the
-    // road's own. A set that starts a session files the one the window holds
-    // as the Exit button does (with its high score); when that cannot be
-    // stored the user is told, and the window, the questions and the session
-    // stay as they were: false.
+    // puts another set before the user starts here, through the door: the
+    // card's typing is asked about, and a set that starts a session files
+    // the one the window holds. When the user keeps the typing, or the
+    // session cannot be stored (told), the window, the questions, the card
+    // and the session stay as they were: false. The counters stay the road's
+    // own.
     bool StartQuestions(db::RecordSet set, const QuestionSet& what, int position = 1);
     // The same for the rows of a select; when SQLite refused them the user
     // is told why, in plain words, and the window, the questions and the
@@ -267,17 +323,8 @@ public:
     // resume, a printout): until a set is loaded as a test or an answer is
     // stored, it holds no session the user took.
     void HoldNoSessionYet() { sessionTaken_ = false; }
-    // Back to the hub: a window that holds a session leaves as File > Exit
-    // does (the session stored, the marks cleared, no high score); one that
-    // holds none shows the hub and closes, the last session as it was.
-    // Typing on the card not yet stored is asked about first (store it, drop
-    // it, or stay): false when the test stays, as it was, and the caller
-    // must leave the test and the hub as they are.
-    [[nodiscard]] bool LeaveForHub();
-    // The same for a road that starts another test in the window's place,
-    // except that a session that cannot be stored is told and the test stays
-    // (false): the road must not go on and drop it.
-    [[nodiscard]] bool LeaveForAnotherTest();
+    // Back to the hub through the door, as File > Exit leaves (kBackToHub).
+    Passage LeaveForHub() { return LeaveOpenTest(Road::kBackToHub); }
     // An answer was stored: the window holds a session the user took, and
     // the next failure to store one is told again.
     void NoteAnswerStored();
@@ -304,15 +351,9 @@ public:
     void FollowHubSkin(const QString& skin);
 
 private:
-    // The one way out: the session stored as the exits store it, the marks
-    // cleared, the hub shown, the window closed (leaving.cpp). Nothing else
-    // closes the window. Typing on the card not yet stored is asked about
-    // first: false when the test stays.
-    [[nodiscard]] bool LeaveTest(bool recordHighScore);
-    // The session the window holds stored as the Exit button stores it, the
-    // window staying open for the set that replaces it. False, told, when
-    // it was not stored.
-    bool FileHeldSession();
+    // The door itself (leaving.cpp). Nothing else closes the window.
+    Passage Pass(Road road);
+    static HubSide& Hub();
     using ElasticWindow::Close;
 
     // Every replacement of the loaded questions: `set` becomes rs, as `what`
@@ -326,10 +367,13 @@ private:
 
     db::RecordSet rs_;           // the loaded test; its current row is the question on the card
     db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test
-    // The answered positions of this test and their questions' keys: what
-    // the card shows in lblX. Those in markRowsWritten_ are also "X" in Mark.
+    // The answered positions of this set and their questions' keys: what the
+    // card shows in lblX. Those in markRowsWritten_ are also "X" in Mark, on
+    // the row of that ID.
     QHash<int, QString> answered_;
-    QSet<int> markRowsWritten_;
+    QHash<int, qlonglong> markRowsWritten_;
+    // The keys the session answered, over all its sets.
+    QSet<QString> sessionAnswered_;
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;

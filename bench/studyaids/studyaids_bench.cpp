@@ -22,7 +22,7 @@ void ReviewTextOfAChapter(benchmark::State& state)
 {
     frmContents& hub = fw::Win<frmContents>();
     hub.ChooseChapter(QStringLiteral("Chapter 1"));
-    frmMain& test = frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest));
+    frmMain& test = frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
     for (auto _ : state) {
         frmRead& reading = fw::Win<frmRead>();
         state.PauseTiming();

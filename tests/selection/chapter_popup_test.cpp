@@ -148,8 +148,8 @@ TEST_F(ChapterPopup, NamesWithAQuoteOrLettersBeyondAsciiGoInAsTheyAre)
 }
 
 // The pop-up files the open test's session, marks included, before it starts
-// a new one: when the marks cannot be written, that is told, nothing is
-// replaced, and the marks stay as stored.
+// a new one: when the marks cannot be written, what was not done is told,
+// nothing is replaced, and the marks stay as stored.
 TEST_F(ChapterPopup, MarksThatCouldNotBeStoredKeepTheTestAsItWas)
 {
     frmMain& w = TestWithAnswers("Alpha");
@@ -158,7 +158,8 @@ TEST_F(ChapterPopup, MarksThatCouldNotBeStoredKeepTheTestAsItWas)
     test_support::ExpectedDbFailures expected;
     Choose(w, "Alpha");
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
-    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("The change was not saved because"))
+    EXPECT_TRUE(Modal().MessageTexts().front().startsWith(
+        "The test could not be stored, so the new one was not started and the test stays as it was because"))
         << Modal().MessageTexts().front().toStdString();
     EXPECT_EQ(MarkedCount(), 3);
     EXPECT_EQ(ScoreBox(w), "2/1/3/66") << "the test goes on as it was";

@@ -184,6 +184,12 @@ TEST_F(HubRoadsAnotherChapterTest, EveryRoadActsOnTheHubsChoiceAndStoresTheOpenT
             continue;
         }
         EXPECT_EQ(StoredSession(), "Earth Science 1/0/1") << "the open test's session, stored once";
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Question FROM Questions WHERE ID IN (SELECT "
+                                                    "CAST(\"Key\" AS INTEGER) FROM KeptMark)"))
+                      .IdxField(1)
+                      .StringValue(),
+                  "Earth Science question 1")
+            << "with the question it answered, whatever follows";
         if (r.after == After::kNewSet) {
             ASSERT_TRUE(fw::IsOpen<frmMain>());
             frmMain& w = Test();

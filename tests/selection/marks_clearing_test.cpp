@@ -48,8 +48,10 @@ TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
     const Road road = GetParam().road;
     SetSetting("state", "Bypass Answer Button");
     frmMain* w = road == Road::kNewTest ? nullptr : &OpenTest("Alpha");
-    if (road == Road::kChapterPopup) {
-        // A running test's marks are its answers.
+    if (road == Road::kChapterPopup || road == Road::kExit) {
+        // A running test's marks are its answers: leaving clears those it
+        // wrote, by their rows (marks another tool left are cleared as the
+        // next test opens, ANewTest).
         for (const char letter : {'A', 'B', 'C'}) {
             Pick(*w, letter);
             w->cmdNext->Push();

@@ -1,8 +1,9 @@
 // Every road that puts a session of its own in place of the test the window
 // holds (a new test from the chapter pop-up, a saved session, the resume),
 // walked with real clicks and keys: the test it replaces is filed first as
-// the Exit button files it (its counts, its date, its high score), then the
-// new set counts its answers from its own counters.
+// every road that replaces a test files it (its counts, its date, the
+// questions it answered; a high score only by the Exit button), then the new
+// set counts its answers from its own counters.
 #include "clicked_roads.h"
 
 #include "framework/windows.h"
@@ -82,7 +83,7 @@ struct ReplacingRoad {
     const char* countsAfterAnswer;
 };
 
-TEST_F(ReplacedSessionRoads, TheReplacedTestIsFiledWithItsHighScoreAndTheNewSetCountsOnItsOwn)
+TEST_F(ReplacedSessionRoads, TheReplacedTestIsFiledAndTheNewSetCountsOnItsOwn)
 {
     // The hub's Resume Test beside an open test stores it and reopens it
     // (hub_roads_another_chapter_x11_test.cpp); these roads replace it in place.
@@ -106,9 +107,11 @@ TEST_F(ReplacedSessionRoads, TheReplacedTestIsFiledWithItsHighScoreAndTheNewSetC
         ASSERT_EQ(&Test(), &w) << "the window stays open for the new set";
         EXPECT_EQ(StoredSession(), "Earth Science 2/0/2 100") << "the replaced test, filed";
         EXPECT_EQ(Setting("Date1"), began);
-        EXPECT_EQ(Line("Earth Science"), "100") << "its high score";
+        EXPECT_EQ(Line("Earth Science"), "50") << "no high score but by the Exit button";
         EXPECT_EQ(Line("Alpha"), "50");
         EXPECT_EQ(MarkedCount(), 0);
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM KeptMark")).IdxField(1).StringValue(), "2")
+            << "its two answered questions kept with it";
 
         EXPECT_EQ(w.txtK->Text(), r.chapter);
         EXPECT_EQ(Counts(w), r.counts);
@@ -159,7 +162,9 @@ TEST_F(ReplacedSessionRoads, ATestThatCannotBeFiledStays)
     }
     ASSERT_TRUE(Db().SQLExecute("DROP TRIGGER refuse"));
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
-    EXPECT_TRUE(Modal().MessageTexts().first().startsWith("The change was not saved because"));
+    EXPECT_TRUE(Modal().MessageTexts().first().startsWith(
+        "The test could not be stored, so the new one was not started and the test stays as it was because"))
+        << Modal().MessageTexts().first().toStdString();
     EXPECT_EQ(w.txtK->Text(), "Earth Science");
     EXPECT_EQ(w.cmb1->ListIndex(), 0) << "the pop-up back on its heading";
     EXPECT_EQ(w.txtQuestion->Text(), question);

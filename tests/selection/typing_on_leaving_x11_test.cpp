@@ -25,6 +25,7 @@ namespace user = test_support::user;
 const QString kQuestion = "Earth Science question 1";
 const QString kTyped = "Earth Science question 1 and more";
 const QString kAsked = "The question has changes that are not stored yet. Store them before leaving the test?";
+const QString kAskedAtTheEnd = "The question has changes that are not stored yet. Store them before the program ends?";
 
 class TypingOnLeaving : public ClickedRoads {
 public:
@@ -72,11 +73,13 @@ protected:
             .IdxField(1)
             .StringValue();
     }
-    int Asked()
+    // The question about the typing, in the words of what follows: the end
+    // of the program, or leaving the test.
+    int Asked(bool ends = false)
     {
         int asked = 0;
         for (const fw::ModalRecord& shown : Modal().Shown())
-            if (shown.text == kAsked) {
+            if (shown.text == (ends ? kAskedAtTheEnd : kAsked)) {
                 EXPECT_TRUE(fw::IsQuestionWithCancel(shown.buttons));
                 ++asked;
             }
@@ -161,7 +164,7 @@ TEST_F(TypingOnLeaving, EveryHubRoadAsksAndCancelKeepsYesStoresNoDropsTheTyping)
         Modal().ClearRecord();
         Modal().AnswerCancelToQuestion();
         r.road(*this, Hub(), *w);
-        EXPECT_EQ(Asked(), 1);
+        EXPECT_EQ(Asked(r.ends), 1);
         EXPECT_FALSE(fw::QuitRequested());
         ASSERT_TRUE(fw::IsOpen<frmMain>());
         EXPECT_EQ(&Test(), w) << "the test stays";
@@ -176,7 +179,7 @@ TEST_F(TypingOnLeaving, EveryHubRoadAsksAndCancelKeepsYesStoresNoDropsTheTyping)
         Modal().ClearRecord();
         Modal().AnswerYes();
         r.road(*this, Hub(), *w);
-        EXPECT_EQ(Asked(), 1);
+        EXPECT_EQ(Asked(r.ends), 1);
         EXPECT_EQ(QuestionInBank(), kTyped) << "stored as Update stores it";
         EXPECT_EQ(StoredSession(), "Earth Science 1/0/1") << "then the test left";
         EXPECT_EQ(fw::QuitRequested(), r.ends);
@@ -190,7 +193,7 @@ TEST_F(TypingOnLeaving, EveryHubRoadAsksAndCancelKeepsYesStoresNoDropsTheTyping)
         Modal().ClearRecord();
         Modal().AnswerNo();
         r.road(*this, Hub(), *w);
-        EXPECT_EQ(Asked(), 1);
+        EXPECT_EQ(Asked(r.ends), 1);
         EXPECT_EQ(QuestionInBank(), kQuestion) << "the typing dropped";
         EXPECT_EQ(StoredSession(), "Earth Science 1/0/1");
         EXPECT_EQ(fw::QuitRequested(), r.ends);
@@ -234,7 +237,7 @@ TEST_F(TypingOnLeaving, TypingThatCannotBeStoredKeepsTheTest)
         user::Click(Hub().cmdExit);
     }
     ASSERT_TRUE(Db().SQLExecute("DROP TRIGGER refuse"));
-    EXPECT_EQ(Asked(), 1);
+    EXPECT_EQ(Asked(/*ends=*/true), 1);
     EXPECT_EQ(Modal().MessageTexts().size(), 2) << "the failure told";
     EXPECT_FALSE(fw::QuitRequested());
     ASSERT_TRUE(fw::IsOpen<frmMain>());

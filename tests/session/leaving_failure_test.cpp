@@ -1,5 +1,6 @@
 // Leaving a test when its writes cannot be stored: nothing of it is stored,
-// the user is told once, and the hub shows what the file holds.
+// the user is told once what was not done and why, and the test stays open
+// with everything it holds, to be left once the cause is gone.
 #include "tests/support/selected_rows.h"
 #include "tests/support/case_printer.h"
 #include "tests/support/session_fixture.h"
@@ -41,11 +42,22 @@ protected:
         EXPECT_EQ(Setting("Chapter"), "Beta");
         EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT Line FROM Chapters WHERE Chapter = 'Alpha'")).IdxField(1).StringValue(), "60");
         EXPECT_EQ(MarkedCount(), 4) << "the marks are cleared with the rest or not at all";
-        frmContents& hub = Hub();
-        EXPECT_TRUE(hub.Visible());
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM KeptMark")).IdxField(1).StringValue(), "0");
+        ASSERT_TRUE(fw::IsOpen<frmMain>()) << "the test stays";
+        EXPECT_EQ(ScoreBox(Test()), "3/1/4/75");
+        EXPECT_EQ(Test().txtK->Text(), "Alpha");
+        EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");
+    }
+
+    // Left once the cause is gone: stored, with the high score.
+    void LeaveAgain()
+    {
+        Test().cmdExit->Push();
         EXPECT_FALSE(fw::IsOpen<frmMain>());
-        EXPECT_EQ(hub.txtScore->Text(), "40");
-        EXPECT_NE(hub.lblScore->Text(), "New High Score --> ");
+        EXPECT_EQ(Setting("Score"), "75");
+        EXPECT_EQ(Setting("Chapter"), "Alpha");
+        EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM KeptMark")).IdxField(1).StringValue(), "4");
+        EXPECT_EQ(MarkedCount(), 0);
     }
 
     // The last message, after the test's own ones.
@@ -76,8 +88,9 @@ TEST_F(LeavingFailure, AReadOnlyDataFileIsToldAndNothingIsStored)
         EXPECT_FALSE(expected.Failures().empty());
     }
     ExpectNothingStored();
-    ExpectToldOnce("The change was not saved because the database file or its folder cannot be written to (it is "
-                   "read-only).");
+    ExpectToldOnce("The test could not be stored, so it stays open because the database file or its folder cannot "
+                   "be written to (it is read-only).");
+    LeaveAgain();
 }
 
 struct FailingWrite {
@@ -103,7 +116,9 @@ TEST_P(LeavingInterrupted, StoresNothingOfTheSession)
         ASSERT_EQ(expected.Failures().size(), 1u);
     }
     ExpectNothingStored();
-    ExpectToldOnce("The change was not saved because of a database error: injected.");
+    ExpectToldOnce("The test could not be stored, so it stays open because of a database error: injected.");
+    ASSERT_TRUE(Db().SQLExecute("DROP TRIGGER fail"));
+    LeaveAgain();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -178,7 +178,7 @@ protected:
         request.chapter = Test().Chapter();
         request.set = frmMain::Request::Set::kQuestion;
         request.question = question;
-        frmMain::Open(request);
+        frmMain::ShowQuestionOfOpenTest(request);
     }
 };
 
@@ -228,7 +228,7 @@ TEST_F(FindFast, OpensTheTestWindowOnTheHubsChapterFirst)
     hub.ChooseChapter("Beta");
     frmMain::Request request = hub.RequestFor(frmMain::Request::Set::kQuestion);
     request.question = "Beta question 2";
-    ASSERT_TRUE(frmMain::Open(request));
+    ASSERT_TRUE(frmMain::Open(request, frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest)));
     EXPECT_EQ(Test().txtQuestion->Text(), "Beta question 2");
     EXPECT_EQ(Test().txtSet->Text(), "2");
 }

@@ -60,9 +60,10 @@ TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindo
     for (const auto& [column, value] : stored)
         EXPECT_EQ(Setting(column), value) << column;
     EXPECT_EQ(MarkedCount(), clearMarks ? 0 : 2);
-    // Leaving keeps the answered questions with the session, for its resume.
-    const db::RecordSet kept = test_support::Rows(Db().SQLSelect("SELECT \"Key\" FROM Mark WHERE XX = 'S' ORDER BY \"Key\""));
-    EXPECT_EQ(kept.RecordCount(), clearMarks ? 2 : 0);
+    // The answered questions go with the session, for its resume, also when
+    // it is only saved at a log-out and the test goes on.
+    const db::RecordSet kept = test_support::Rows(Db().SQLSelect("SELECT \"Key\" FROM KeptMark ORDER BY \"Key\""));
+    EXPECT_EQ(kept.RecordCount(), 2);
     EXPECT_TRUE(fw::IsOpen<frmMain>()) << "the window was left alone";
     EXPECT_EQ(w.txtCorrect->Text(), "99");
 }

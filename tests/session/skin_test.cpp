@@ -112,7 +112,7 @@ TEST_F(Skin, ASkinChosenInTheHubWithTheTestWindowOpenIsWornWhole)
         for (fw::RectControl* label : std::initializer_list<fw::RectControl*>{
                  w.txtOption, w.lblState, w.txtSet, w.lblSpeak, w.lblQuestionCount, w.lblDatabaseCount, w.staQ})
             EXPECT_EQ(label->TextColor(), colours.blackWhenMixed) << label->Name().toStdString();
-        ASSERT_TRUE(w.LeaveForHub());
+        ASSERT_TRUE(w.LeaveForHub().Stored());
         ASSERT_FALSE(fw::IsOpen<frmMain>());
     }
 }

@@ -1,0 +1,437 @@
+// Every road inside the test window that ends its test or puts another set in
+// its place, walked with real clicks and keys: questions answered before and
+// after the road, then a normal end or an end that stores nothing more (the
+// windows gone without a word, as when the program is killed), then Resume
+// and every answered question answered again: nothing counts twice. The
+// bank is read back after each step.
+#include "clicked_roads.h"
+
+#include "db/question_columns.h"
+#include "framework/dispatch.h"
+#include "framework/windows.h"
+#include "tests/support/database_files.h"
+#include "tests/support/db_failure_guard.h"
+#include "tests/support/test_steps.h"
+#include "tests/support/user_input.h"
+
+#include <QSet>
+#include <functional>
+
+namespace session_test {
+namespace {
+
+namespace user = test_support::user;
+
+class OpenTestDoor : public ClickedRoads {
+public:
+    using ClickedRoads::Modal;
+
+    // "Earth Science" three questions (the third answered wrongly before),
+    // "World Geography" three; every answer B; the last session World
+    // Geography's, 5/2/7; a saved session of World Geography's questions.
+    void SetUp() override
+    {
+        ClickedRoads::SetUp();
+        test_support::BankBuilder bank;
+        bank.Chapter("Earth Science", 3).Chapter("World Geography", 3);
+        bank.Setting("state", "Bypass Answer Button");
+        WriteBank(bank);
+    }
+
+    void Arrange()
+    {
+        fw::ResetQuit();
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Remember = 'R'"));
+        SetColumn("Earth Science question 3", "X", "X");
+        SetLastSessionFiveTwoSeven("World Geography");
+        ASSERT_TRUE(Db().SQLExecute("DELETE FROM KeptMark"));
+        ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
+        for (int n = 1; n <= 3; ++n) {
+            const QString question = QStringLiteral("World Geography question %1").arg(n);
+            db::ColumnValues row;
+            for (const char* column : {"Question", "Answer", "QNUM", "Call", "A", "B", "C", "D", "Chapter"})
+                row.emplace_back(QLatin1String(column), Column(question, QLatin1String(column)));
+            row.emplace_back("Clone", Column(question, "ID"));
+            row.emplace_back("Bookmark", "1");
+            row.emplace_back("Right", "0");
+            row.emplace_back("Wrong", "0");
+            row.emplace_back("Score", "0");
+            ASSERT_TRUE(Db().InsertRecord("Clone", row));
+        }
+    }
+
+    // Load Chapter Earth Science by hand, its first question answered rightly.
+    frmMain& OneRight()
+    {
+        frmMain& w = LoadChapterByHand("Earth Science");
+        AnswerRightly(w);
+        EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+        return w;
+    }
+
+    // The same, then the second answered wrongly.
+    frmMain& OneRightOneWrong()
+    {
+        frmMain& w = OneRight();
+        user::Click(w.cmdNext);
+        ClickOption(w, 'A');
+        EXPECT_EQ(ScoreBox(w), "1/1/2/50");
+        return w;
+    }
+
+    // Walks the set from its first question to the first one not among
+    // `answered` and answers it rightly.
+    void AnswerOneNotIn(frmMain& w, const QStringList& answered)
+    {
+        ASSERT_TRUE(user::Activate(w));
+        user::Click(w.cmdFirst);
+        for (int step = 0; step < w.LoadedCount() && answered.contains(w.txtQuestion->Text()); ++step)
+            user::Click(w.cmdNext);
+        ASSERT_FALSE(answered.contains(w.txtQuestion->Text()));
+        AnswerRightly(w);
+    }
+
+    QString StoredSession()
+    {
+        return Setting("Chapter") + " " + Setting("Correct") + "/" + Setting("Incorrect") + "/" + Setting("Count");
+    }
+
+    // The questions the last stored session answered, as the bank keeps them.
+    QStringList KeptQuestions()
+    {
+        db::RecordSet rows = test_support::Rows(Db().SQLSelect(
+            "SELECT Question FROM Questions WHERE ID IN (SELECT CAST(\"Key\" AS INTEGER) FROM KeptMark) ORDER BY "
+            "Question"));
+        QStringList texts;
+        for (; !rows.AtEOF(); rows.MoveNext())
+            texts.append(rows.IdxField(1).StringValue());
+        return texts;
+    }
+
+    // The program killed: every window gone without a word, nothing more
+    // stored; then started again, the hub on screen.
+    void Killed()
+    {
+        fw::registry::CloseAll();
+        fw::registry::FlushClosed();
+        fw::ResetQuit();
+        ASSERT_TRUE(user::Activate(Hub()));
+    }
+
+    // Resume Test, Yes; then every question of the set that `answered` names
+    // answered rightly again, the first from the set's first question.
+    QString ResumeAndAnswerAgain(const QStringList& answered)
+    {
+        EXPECT_TRUE(user::Activate(Hub()));
+        Modal().AnswerYes();
+        user::Click(Hub().cmdReLoad);
+        if (!fw::IsOpen<frmMain>())
+            return "not resumed";
+        frmMain& w = Test();
+        EXPECT_TRUE(user::Activate(w));
+        user::Click(w.cmdFirst);
+        for (int position = 1; position <= w.LoadedCount(); ++position) {
+            if (answered.contains(w.txtQuestion->Text()))
+                AnswerRightly(w);
+            if (position < w.LoadedCount())
+                user::Click(w.cmdNext);
+        }
+        const QString counts = w.txtCorrect->Text() + "/" + w.txtIncorrect->Text() + "/" + w.txtCount1->Text();
+        EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
+        return counts;
+    }
+
+    // The question texts of the set, in order; the card stays where it is.
+    static QStringList LoadedQuestions(const frmMain& w)
+    {
+        QStringList texts;
+        for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
+            texts.append(row.Field(questions::Question).StringValue());
+        return texts;
+    }
+};
+
+enum class End { kRoadEndedIt, kFileExit, kKilled };
+
+struct InsideRoad {
+    const char* name;
+    std::function<frmMain&(OpenTestDoor&)> begin;
+    // The road; it may answer more in the set it put before the user.
+    std::function<void(OpenTestDoor&, frmMain&)> road;
+    End end;
+    const char* stored;   // the session stored once the test ended
+    QStringList answered; // the questions it kept as answered
+};
+
+TEST_F(OpenTestDoor, EveryRoadOfTheTestWindowKeepsEveryAnsweredQuestionOfTheSession)
+{
+    const QStringList first{"Earth Science question 1"};
+    const QStringList firstAndSecond{"Earth Science question 1", "Earth Science question 2"};
+    const QStringList firstAndThird{"Earth Science question 1", "Earth Science question 3"};
+    auto oneRight = [](OpenTestDoor& t) -> frmMain& { return t.OneRight(); };
+    // A road that goes on with the session: one more answer in its new set.
+    auto andAnswerThird = [](OpenTestDoor& t, frmMain& w) {
+        t.AnswerOneNotIn(w, {"Earth Science question 1", "Earth Science question 2"});
+    };
+    const InsideRoad roads[] = {
+        {"the Exit button", oneRight, [](auto&, frmMain& w) { user::Click(w.cmdExit); }, End::kRoadEndedIt,
+         "Earth Science 1/0/1", first},
+        {"File > Exit", oneRight, [](auto&, frmMain& w) { ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit)); },
+         End::kRoadEndedIt, "Earth Science 1/0/1", first},
+        {"the chapter pop-up, then killed", oneRight, [](auto&, frmMain& w) { PopUp(w, "World Geography"); },
+         End::kKilled, "Earth Science 1/0/1", first},
+        {"the chapter pop-up, another answer, then killed", oneRight,
+         [](auto&, frmMain& w) {
+             PopUp(w, "World Geography");
+             AnswerRightly(w);
+         },
+         End::kKilled, "Earth Science 1/0/1", first},
+        {"a saved session's load, then killed", oneRight, [](OpenTestDoor& t, frmMain& w) { t.LoadSession(w); },
+         End::kKilled, "Earth Science 1/0/1", first},
+        {"the window Print Test Results leaves open",
+         [](OpenTestDoor& t) -> frmMain& {
+             frmMain& w = t.OneRightOneWrong();
+             user::Click(w.cmdExit);
+             EXPECT_TRUE(user::Activate(t.Hub()));
+             user::Click(t.Hub().cmdPrint);
+             frmMain& report = t.Test();
+             EXPECT_TRUE(user::Activate(report));
+             return report;
+         },
+         [](auto&, frmMain& w) {
+             // Question 2, answered in the session: a pick counts no more.
+             ASSERT_EQ(w.txtQuestion->Text(), "Earth Science question 2");
+             ClickOption(w, 'B');
+             user::Click(w.cmdExit);
+         },
+         End::kRoadEndedIt, "Earth Science 1/1/2", firstAndSecond},
+        {"Display Incorrectly Answered Questions - This Chapter", oneRight,
+         [andAnswerThird](OpenTestDoor& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
+             andAnswerThird(t, w);
+         },
+         End::kFileExit, "Earth Science 2/0/2", firstAndThird},
+        {"Display All Incorrectly Answered Questions - Entire Database", oneRight,
+         [andAnswerThird](OpenTestDoor& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsDisplayAllIncorrectlyAnsweredQuestionsEntireDatabase);
+             andAnswerThird(t, w);
+         },
+         End::kFileExit, "Earth Science 2/0/2", firstAndThird},
+        {"Search", oneRight,
+         [andAnswerThird](OpenTestDoor& t, frmMain& w) {
+             t.Search(w, "Earth Science question 3");
+             andAnswerThird(t, w);
+         },
+         End::kFileExit, "Earth Science 2/0/2", firstAndThird},
+        {"Ramdomize Questions", oneRight,
+         [](OpenTestDoor& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsRamdomizeQuestions);
+             t.AnswerOneNotIn(w, {"Earth Science question 1", "Earth Science question 2"});
+         },
+         End::kFileExit, "Earth Science 2/0/2", firstAndThird},
+        {"Order Questions", oneRight,
+         [](OpenTestDoor& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsOrderQuestions);
+             t.AnswerOneNotIn(w, {"Earth Science question 1", "Earth Science question 2"});
+         },
+         End::kFileExit, "Earth Science 2/0/2", firstAndThird},
+        {"Display Level 1 Questions Only", oneRight,
+         [](OpenTestDoor& t, frmMain& w) {
+             t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly);
+             t.AnswerOneNotIn(w, {"Earth Science question 1", "Earth Science question 2"});
+         },
+         End::kFileExit, "Earth Science 2/0/2", firstAndThird},
+        {"a random test of the chapter", oneRight,
+         [](OpenTestDoor& t, frmMain& w) {
+             t.RandomTest(w, TestWindowMenu::RandomFromCurrent, "3");
+             t.AnswerOneNotIn(w, {"Earth Science question 1", "Earth Science question 2"});
+         },
+         End::kFileExit, "Earth Science 2/0/2", firstAndThird},
+    };
+    for (const InsideRoad& r : roads) {
+        SCOPED_TRACE(r.name);
+        Arrange();
+        frmMain& w = r.begin(*this);
+        Modal().ClearRecord();
+        r.road(*this, w);
+        switch (r.end) {
+        case End::kRoadEndedIt: ASSERT_FALSE(fw::IsOpen<frmMain>()); break;
+        case End::kFileExit:
+            ASSERT_TRUE(fw::IsOpen<frmMain>());
+            ASSERT_TRUE(Test().ChooseMenu(TestWindowMenu::FileExit));
+            break;
+        case End::kKilled: Killed(); break;
+        }
+        EXPECT_EQ(StoredSession(), r.stored);
+        EXPECT_EQ(KeptQuestions(), r.answered) << "every question the session answered, kept with it";
+        EXPECT_EQ(MarkedCount(), 0) << "no running mark left behind";
+
+        EXPECT_EQ(ResumeAndAnswerAgain(r.answered), QString(r.stored).section(' ', -1))
+            << "no answered question counted twice";
+        EXPECT_EQ(StoredSession(), r.stored);
+        fw::registry::CloseAll();
+        fw::registry::FlushClosed();
+    }
+}
+
+// A session answered far past Mark's rows keeps every answered question.
+TEST_F(OpenTestDoor, ASessionOfAnySizeKeepsAllItsMarks)
+{
+    test_support::BankBuilder bank;
+    bank.Chapter("Earth Science", 20).Marks(5);
+    bank.Setting("state", "Bypass Answer Button");
+    WriteBank(bank);
+    frmMain& w = LoadChapterByHand("Earth Science");
+    QStringList answered;
+    for (int n = 1; n <= 12; ++n) {
+        answered.append(w.txtQuestion->Text());
+        AnswerRightly(w);
+        user::Click(w.cmdNext);
+    }
+    ASSERT_EQ(ScoreBox(w), "12/0/12/100");
+    user::Click(w.cmdExit);
+    answered.sort();
+    EXPECT_EQ(KeptQuestions(), answered);
+    EXPECT_EQ(ResumeAndAnswerAgain(answered), "12/0/12");
+}
+
+// The test window's Exit and File > Exit when the session cannot be stored
+// (another program holds the file, or reads it so that no write can finish):
+// told what was not done,
+// and the test stays with everything it holds; stored once the cause is gone.
+TEST_F(OpenTestDoor, ATestWhoseSessionCannotBeStoredStaysOpen)
+{
+    struct Refusal {
+        const char* name;
+        test_support::LockingProcess::Hold hold;
+        const char* told;
+    };
+    const Refusal refusals[] = {
+        {"the whole file held", test_support::LockingProcess::Hold::kWholeFile,
+         "The test could not be stored, so it stays open because another program is using the database"},
+        {"another program reading", test_support::LockingProcess::Hold::kReading,
+         "The test could not be stored, so it stays open because another program is using the database"},
+    };
+    for (const Refusal& refusal : refusals) {
+        for (const bool exitButton : {true, false}) {
+            SCOPED_TRACE(std::string(refusal.name) + (exitButton ? ", Exit" : ", File > Exit"));
+            Arrange();
+            frmMain& w = OneRight();
+            Modal().ClearRecord();
+            {
+                test_support::LockingProcess other(DatabasePath(), refusal.hold);
+                ASSERT_TRUE(other.Held());
+                test_support::ExpectedDbFailures expected;
+                if (exitButton)
+                    user::Click(w.cmdExit);
+                else
+                    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
+            }
+            ASSERT_EQ(Modal().MessageTexts().size(), 1);
+            EXPECT_TRUE(Modal().MessageTexts().first().startsWith(refusal.told))
+                << Modal().MessageTexts().first().toStdString();
+            ASSERT_TRUE(fw::IsOpen<frmMain>());
+            EXPECT_EQ(&Test(), &w);
+            EXPECT_TRUE(w.Visible());
+            EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+            EXPECT_EQ(w.txtK->Text(), "Earth Science");
+            EXPECT_EQ(StoredSession(), "World Geography 5/2/7");
+            EXPECT_EQ(KeptQuestions(), QStringList());
+            user::Click(w.cmdExit);
+            EXPECT_FALSE(fw::IsOpen<frmMain>());
+            EXPECT_EQ(StoredSession(), "Earth Science 1/0/1");
+            EXPECT_EQ(KeptQuestions(), QStringList{"Earth Science question 1"});
+            fw::registry::CloseAll();
+            fw::registry::FlushClosed();
+        }
+    }
+}
+
+// Typing on the card not yet stored, on each road inside the test window that
+// puts another set in its place: asked; Cancel keeps the test, its set and
+// the typing; Yes stores the typing, then the road goes on; No drops it.
+TEST_F(OpenTestDoor, TypingOnTheCardIsAskedAboutOnEveryRoadInside)
+{
+    const QString asked =
+        "The question has changes that are not stored yet. Store them before other questions are loaded?";
+    const QString typed = "Earth Science question 1 and more";
+    struct Road {
+        const char* name;
+        std::function<void(OpenTestDoor&, frmMain&)> road;
+        bool startsSession; // the test it replaces is stored
+    };
+    const Road roads[] = {
+        {"the chapter pop-up", [](auto&, frmMain& w) { PopUp(w, "World Geography"); }, true},
+        {"Ctrl+I",
+         [](auto&, frmMain& w) {
+             ASSERT_TRUE(user::Activate(w));
+             user::Key(Qt::Key_I, Qt::ControlModifier);
+         },
+         false},
+        {"Search", [](OpenTestDoor& t, frmMain& w) { t.Search(w, "World Geography question"); }, false},
+        {"Ramdomize Questions",
+         [](OpenTestDoor& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsRamdomizeQuestions); }, false},
+        {"Display Level 1 Questions Only",
+         [](OpenTestDoor& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly); }, false},
+        {"a random test of the chapter",
+         [](OpenTestDoor& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomFromCurrent, "2"); }, false},
+        {"a saved session's load", [](OpenTestDoor& t, frmMain& w) { t.LoadSession(w); }, true},
+    };
+    auto questionInBank = [this] {
+        return test_support::Rows(Db().SQLSelect("SELECT Question FROM Questions WHERE Chapter = 'Earth Science' "
+                                                 "ORDER BY CAST(QNUM AS INTEGER) LIMIT 1"))
+            .IdxField(1)
+            .StringValue();
+    };
+    auto askedCount = [this, &asked] {
+        int count = 0;
+        for (const fw::ModalRecord& shown : Modal().Shown())
+            if (shown.text == asked)
+                ++count;
+        return count;
+    };
+    for (const Road& r : roads) {
+        for (const int answer : {fw::kCancel, fw::kYes, fw::kNo}) {
+            SCOPED_TRACE(std::string(r.name) + (answer == fw::kCancel ? ", Cancel" : answer == fw::kYes ? ", Yes" : ", No"));
+            Arrange();
+            ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET Question = 'Earth Science question 1' WHERE "
+                                        "Question = ?",
+                                        {typed}));
+            frmMain& w = OneRight();
+            const QStringList before = LoadedQuestions(w);
+            ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
+            user::Click(w.txtQuestion);
+            user::Key(Qt::Key_End);
+            user::Type(" and more");
+            ASSERT_EQ(w.txtQuestion->Text(), typed);
+            Modal().ClearRecord();
+            if (answer == fw::kCancel)
+                Modal().AnswerCancelToQuestion();
+            else if (answer == fw::kYes)
+                Modal().AnswerYes();
+            else
+                Modal().AnswerNo();
+            r.road(*this, w);
+            EXPECT_EQ(askedCount(), 1);
+            ASSERT_TRUE(fw::IsOpen<frmMain>());
+            EXPECT_EQ(&Test(), &w);
+            if (answer == fw::kCancel) {
+                EXPECT_EQ(LoadedQuestions(w), before) << "the set stays";
+                EXPECT_EQ(w.txtQuestion->Text(), typed) << "so does the typing";
+                EXPECT_FALSE(w.cmdExit->Enabled());
+                EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+                EXPECT_EQ(questionInBank(), "Earth Science question 1");
+                EXPECT_EQ(StoredSession(), "World Geography 5/2/7");
+            } else {
+                EXPECT_EQ(questionInBank(), answer == fw::kYes ? typed : QString("Earth Science question 1"));
+                EXPECT_EQ(StoredSession(), r.startsSession ? "Earth Science 1/0/1" : "World Geography 5/2/7");
+                EXPECT_TRUE(w.cmdExit->Enabled()) << "nothing left waiting";
+            }
+            fw::registry::CloseAll();
+            fw::registry::FlushClosed();
+        }
+    }
+}
+
+} // namespace
+} // namespace session_test
