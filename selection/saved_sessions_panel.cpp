@@ -120,6 +120,10 @@ void LoadSession(frmMain& w)
         return; // nothing chosen, or a session deleted since
     if (!fw::AskYesNo(LoadQuestion(id)))
         return;
+    // The card's typing settled before the card is told it shows copies:
+    // storing or dropping it shows the card's own question again.
+    if (!frmMain::LeaveOpenTest(frmMain::Road::kNewSet).Stored())
+        return;
     // Copies, with the counts of the save: no chapter's high score rests on
     // them. The window is on the chapter of the copy it opens on. The session
     // the window holds is filed first; when it cannot be, the test goes on.

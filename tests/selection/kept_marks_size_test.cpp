@@ -1,5 +1,6 @@
-// A session keeps every question it answered, however large: 6,000 answers
-// on a bank of 20,000 questions whose Mark has 5,000 rows, stored and resumed.
+// A session keeps every question it answered, however large: a session of
+// 6,000 answered questions on a bank of 20,000 whose Mark has 5,000 rows,
+// resumed, answered on, stored and resumed again.
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
@@ -19,38 +20,46 @@ TEST_F(KeptMarksAtSize, ASessionPastMarksRowsKeepsAllItsAnswersThroughResume)
     constexpr int kAnswered = 6000;
     test_support::BankBuilder bank;
     bank.Chapter("Big", kQuestions).Marks(5000);
-    bank.Setting("state", "Bypass Answer Button");
+    // Each pick answers and moves on.
+    bank.Setting("state", "Turbo-Answer");
     WriteBank(bank);
+    // The last session: the chapter's first 6,000 questions answered rightly.
+    for (const auto& [column, value] : {std::pair{"Chapter", "Big"}, std::pair{"Total", "6001"},
+                                        std::pair{"Correct", "6000"}, std::pair{"Incorrect", "0"},
+                                        std::pair{"Count", "6000"}, std::pair{"Score", "100"}})
+        SetSetting(column, value);
+    ASSERT_TRUE(Db().SQLExecute("INSERT INTO KeptMark (\"Key\") SELECT ID FROM Questions WHERE CAST(QNUM AS "
+                                "INTEGER) <= ?",
+                                {kAnswered}));
 
-    frmMain& w = OpenTest("Big");
-    ASSERT_EQ(w.LoadedCount(), kQuestions);
-    for (int n = 1; n <= kAnswered; ++n) {
-        Pick(w, 'B');
-        w.cmdNext->Push();
-    }
-    ASSERT_EQ(w.Right().Value(), kAnswered);
+    auto resume = [this]() -> frmMain& {
+        Modal().AnswerYes();
+        Hub().cmdReLoad->Push();
+        EXPECT_TRUE(fw::IsOpen<frmMain>());
+        return Test();
+    };
+    frmMain& w = resume();
+    for (const int position : {1, 5000, 5001, kAnswered})
+        EXPECT_TRUE(w.IsAnswered(position)) << position;
+    EXPECT_FALSE(w.IsAnswered(kAnswered + 1));
+    // One more answered, past Mark's rows as the others.
+    w.ShowPosition(kAnswered + 1);
+    Pick(w, 'B');
+    EXPECT_EQ(w.Right().Value(), kAnswered + 1);
     w.cmdExit->Push();
     ASSERT_FALSE(fw::IsOpen<frmMain>());
     fw::registry::FlushClosed();
-    EXPECT_EQ(Setting("Count"), QString::number(kAnswered));
+    EXPECT_EQ(Setting("Count"), QString::number(kAnswered + 1));
     EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM KeptMark")).IdxField(1).StringValue(),
-              QString::number(kAnswered));
+              QString::number(kAnswered + 1));
     EXPECT_EQ(MarkedCount(), 0);
 
-    Modal().AnswerYes();
-    Hub().cmdReLoad->Push();
-    ASSERT_TRUE(fw::IsOpen<frmMain>());
-    frmMain& resumed = Test();
-    // Every answered question is marked, the 6,000th too; the next is not.
-    for (const int position : {1, 5000, 5001, kAnswered})
-        EXPECT_TRUE(resumed.IsAnswered(position)) << position;
-    EXPECT_FALSE(resumed.IsAnswered(kAnswered + 1));
-    resumed.ShowPosition(kAnswered);
-    Pick(resumed, 'B');
-    EXPECT_EQ(resumed.Right().Value(), kAnswered) << "counted once, before the session was left";
-    resumed.ShowPosition(kAnswered + 1);
-    Pick(resumed, 'B');
-    EXPECT_EQ(resumed.Right().Value(), kAnswered + 1);
+    frmMain& again = resume();
+    for (const int position : {1, 5001, kAnswered + 1})
+        EXPECT_TRUE(again.IsAnswered(position)) << position;
+    again.ShowPosition(5001);
+    Pick(again, 'B');
+    EXPECT_EQ(again.Right().Value(), kAnswered + 1) << "counted once, before the session was left";
 }
 
 } // namespace

@@ -24,7 +24,9 @@ namespace user = test_support::user;
 
 class OpenTestDoor : public ClickedRoads {
 public:
+    using ClickedRoads::Hub;
     using ClickedRoads::Modal;
+    using ClickedRoads::Test;
 
     // "Earth Science" three questions (the third answered wrongly before),
     // "World Geography" three; every answer B; the last session World
@@ -264,18 +266,26 @@ TEST_F(OpenTestDoor, EveryRoadOfTheTestWindowKeepsEveryAnsweredQuestionOfTheSess
         }
         EXPECT_EQ(StoredSession(), r.stored);
         EXPECT_EQ(KeptQuestions(), r.answered) << "every question the session answered, kept with it";
-        EXPECT_EQ(MarkedCount(), 0) << "no running mark left behind";
+        // A killed program leaves its running marks; the next opening clears them.
+        if (r.end != End::kKilled)
+            EXPECT_EQ(MarkedCount(), 0) << "no running mark left behind";
 
         EXPECT_EQ(ResumeAndAnswerAgain(r.answered), QString(r.stored).section(' ', -1))
             << "no answered question counted twice";
         EXPECT_EQ(StoredSession(), r.stored);
+        EXPECT_EQ(MarkedCount(), 0);
         fw::registry::CloseAll();
         fw::registry::FlushClosed();
     }
 }
 
 // A session answered far past Mark's rows keeps every answered question.
-TEST_F(OpenTestDoor, ASessionOfAnySizeKeepsAllItsMarks)
+class OpenTestDoorPastMark : public OpenTestDoor {
+protected:
+    void SetUp() override { ClickedRoads::SetUp(); }
+};
+
+TEST_F(OpenTestDoorPastMark, ASessionOfAnySizeKeepsAllItsMarks)
 {
     test_support::BankBuilder bank;
     bank.Chapter("Earth Science", 20).Marks(5);
@@ -355,27 +365,64 @@ TEST_F(OpenTestDoor, TypingOnTheCardIsAskedAboutOnEveryRoadInside)
     const QString asked =
         "The question has changes that are not stored yet. Store them before other questions are loaded?";
     const QString typed = "Earth Science question 1 and more";
+    // Each road queues the answer to the typing's question (`answer`) just
+    // before the road asks it.
+    using Answer = std::function<void()>;
     struct Road {
         const char* name;
-        std::function<void(OpenTestDoor&, frmMain&)> road;
+        std::function<void(OpenTestDoor&, frmMain&, const Answer&)> road;
         bool startsSession; // the test it replaces is stored
     };
     const Road roads[] = {
-        {"the chapter pop-up", [](auto&, frmMain& w) { PopUp(w, "World Geography"); }, true},
+        {"the chapter pop-up",
+         [](auto&, frmMain& w, const Answer& answer) {
+             answer();
+             user::Click(w.cmb1);
+             user::Type("World Geography");
+             user::Key(Qt::Key_Return);
+         },
+         true},
         {"Ctrl+I",
-         [](auto&, frmMain& w) {
+         [](auto&, frmMain& w, const Answer& answer) {
+             answer();
              ASSERT_TRUE(user::Activate(w));
              user::Key(Qt::Key_I, Qt::ControlModifier);
          },
          false},
-        {"Search", [](OpenTestDoor& t, frmMain& w) { t.Search(w, "World Geography question"); }, false},
+        {"Search",
+         [](OpenTestDoor& t, frmMain& w, const Answer& answer) {
+             answer();
+             t.Search(w, "World Geography question");
+         },
+         false},
         {"Ramdomize Questions",
-         [](OpenTestDoor& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsRamdomizeQuestions); }, false},
+         [](OpenTestDoor&, frmMain& w, const Answer& answer) {
+             answer();
+             ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsRamdomizeQuestions));
+         },
+         false},
         {"Display Level 1 Questions Only",
-         [](OpenTestDoor& t, frmMain& w) { t.Menu(w, TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly); }, false},
+         [](OpenTestDoor&, frmMain& w, const Answer& answer) {
+             answer();
+             ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsDisplayLevel1QuestionsOnly));
+         },
+         false},
         {"a random test of the chapter",
-         [](OpenTestDoor& t, frmMain& w) { t.RandomTest(w, TestWindowMenu::RandomFromCurrent, "2"); }, false},
-        {"a saved session's load", [](OpenTestDoor& t, frmMain& w) { t.LoadSession(w); }, true},
+         [](OpenTestDoor& t, frmMain& w, const Answer& answer) {
+             answer();
+             t.RandomTest(w, TestWindowMenu::RandomFromCurrent, "2");
+         },
+         false},
+        {"a saved session's load",
+         [](OpenTestDoor& t, frmMain& w, const Answer& answer) {
+             user::Click(w.cmdRecall);
+             ASSERT_TRUE(w.CanRecall->Visible());
+             user::ClickRow(w.List2, 0);
+             t.Modal().AnswerYes(); // load it
+             answer();
+             user::Click(w.cmdLoad);
+         },
+         true},
     };
     auto questionInBank = [this] {
         return test_support::Rows(Db().SQLSelect("SELECT Question FROM Questions WHERE Chapter = 'Earth Science' "
@@ -405,13 +452,14 @@ TEST_F(OpenTestDoor, TypingOnTheCardIsAskedAboutOnEveryRoadInside)
             user::Type(" and more");
             ASSERT_EQ(w.txtQuestion->Text(), typed);
             Modal().ClearRecord();
-            if (answer == fw::kCancel)
-                Modal().AnswerCancelToQuestion();
-            else if (answer == fw::kYes)
-                Modal().AnswerYes();
-            else
-                Modal().AnswerNo();
-            r.road(*this, w);
+            r.road(*this, w, [this, answer] {
+                if (answer == fw::kCancel)
+                    Modal().AnswerCancelToQuestion();
+                else if (answer == fw::kYes)
+                    Modal().AnswerYes();
+                else
+                    Modal().AnswerNo();
+            });
             EXPECT_EQ(askedCount(), 1);
             ASSERT_TRUE(fw::IsOpen<frmMain>());
             EXPECT_EQ(&Test(), &w);
