@@ -61,9 +61,20 @@ private:
     bool HasShownRow() const;
     bool InsertMode() const;
     void LeaveInsertMode();
+    // Update and Delete are offered only while a term is shown (Update also
+    // while a new one is typed); the next term shown gets back what was
+    // withheld, unless the lock or New has set the buttons meanwhile.
+    void WithholdEditsWithoutTerm();
+    void OfferWithheldEdits();
+    void ForgetWithheldEdits();
+    // An empty card with a title and a line saying why no term is shown.
+    void ShowNoTerm(const QString& title, const QString& why);
     // The list row that shows `text`: the chosen row when it does, else the first.
     int ListRowOf(const QString& text) const;
     void InsertShownTexts();
     void UpdateShownRow();
     void ShowNotSaved();
+
+    bool updateWithheld_ = false;
+    bool deleteWithheld_ = false;
 };

@@ -16,6 +16,12 @@ namespace {
 // Any other text is edit mode; this is the field's design text.
 const QString kEditMode = QStringLiteral("txtLook");
 
+// The card's words when a look-up finds no term.
+const QString kNoTermFound = QStringLiteral("No Term Found");
+const QString kNoSearchMatch =
+    QStringLiteral("No term matches the search. Type a whole term, or the start of one followed by %.");
+const QString kChosenTermGone = QStringLiteral("The chosen term is no longer in the library.");
+
 } // namespace
 
 void frmTerms::Event_Open()
@@ -59,8 +65,52 @@ void frmTerms::LeaveInsertMode()
     txtLook->SetText(kEditMode);
 }
 
-// With no current row (nothing found, nothing chosen) the display keeps what
-// it showed.
+// Update changes and Delete removes only the row the card shows, so with
+// none shown neither is offered (Update stays for a new term being typed).
+// What is taken back here comes back with the next term shown.
+void frmTerms::WithholdEditsWithoutTerm()
+{
+    if (HasShownRow())
+        return;
+    if (cmdDelete->Enabled()) {
+        cmdDelete->SetEnabled(false);
+        deleteWithheld_ = true;
+    }
+    if (!InsertMode() && cmdSave->Enabled()) {
+        cmdSave->SetEnabled(false);
+        updateWithheld_ = true;
+    }
+}
+
+void frmTerms::OfferWithheldEdits()
+{
+    if (updateWithheld_)
+        cmdSave->SetEnabled(true);
+    if (deleteWithheld_)
+        cmdDelete->SetEnabled(true);
+    ForgetWithheldEdits();
+}
+
+void frmTerms::ForgetWithheldEdits()
+{
+    updateWithheld_ = false;
+    deleteWithheld_ = false;
+}
+
+// The card shows no term, and says why: texts from an earlier term would pass
+// for the one found.
+void frmTerms::ShowNoTerm(const QString& title, const QString& why)
+{
+    rs = db::RecordSet();
+    for (fw::TextArea* area : {txtTerm, txtDef})
+        area->SetText(QString());
+    lblTerm->SetText(title);
+    lblDef->SetText(why);
+    WithholdEditsWithoutTerm();
+}
+
+// With no current row the display keeps what it showed; the roads that can
+// find nothing empty it themselves (ShowNoTerm).
 void frmTerms::UpDateDisplay()
 {
     if (!HasShownRow())
@@ -83,9 +133,22 @@ void frmTerms::List1_Change()
     cmdDelete->SetEnabled(true);
     txtK->SetText(List1->Text());
     LeaveInsertMode();
-    if (!desktop::ReadOrTell(term_queries::TermsNamed(ZelD, txtK->Text()), rs, QStringLiteral("The term")))
+    // A click below the rows chooses none: nothing chosen, nothing shown.
+    if (List1->ListIndex() < 0) {
+        ShowNoTerm(QString(), QString());
         return;
+    }
+    // Refused: told, and the card keeps its term and its row.
+    if (!desktop::ReadOrTell(term_queries::TermsNamed(ZelD, txtK->Text()), rs, QStringLiteral("The term"))) {
+        WithholdEditsWithoutTerm();
+        return;
+    }
+    if (!HasShownRow()) {
+        ShowNoTerm(kNoTermFound, kChosenTermGone);
+        return;
+    }
     UpDateDisplay();
+    OfferWithheldEdits();
 }
 
 void frmTerms::txtTerm_KeyUp(fw::EventArgs&)
@@ -93,16 +156,20 @@ void frmTerms::txtTerm_KeyUp(fw::EventArgs&)
     lblTerm->SetText(txtTerm->Text());
 }
 
-// Every key, also one that changes nothing, offers Update.
+// Every key, also one that changes nothing, offers Update, when there is a
+// term shown or a new one being typed to store.
 void frmTerms::txtDef_KeyUp(fw::EventArgs&)
 {
     lblDef->SetText(txtDef->Text());
-    desktop::OfferUpdate(desktop::ListEditorOf(*this));
+    if (HasShownRow() || InsertMode())
+        desktop::OfferUpdate(desktop::ListEditorOf(*this));
 }
 
 void frmTerms::cmdUnlock_Action()
 {
+    ForgetWithheldEdits();
     desktop::SwitchLock(desktop::ListEditorOf(*this));
+    WithholdEditsWithoutTerm();
 }
 
 // The count goes up now, before anything is stored. While the new term is
@@ -110,6 +177,7 @@ void frmTerms::cmdUnlock_Action()
 void frmTerms::cmdNew_Action()
 {
     desktop::StartNewRow(desktop::ListEditorOf(*this));
+    ForgetWithheldEdits();
     rs = db::RecordSet();
 }
 
@@ -140,7 +208,7 @@ void frmTerms::InsertShownTexts()
 // The shown row takes the trimmed texts; its list row follows the stored term.
 void frmTerms::UpdateShownRow()
 {
-    // After a search that found nothing, or a Delete, the texts belong to no row.
+    // Not offered then, but pressed all the same: the texts belong to no row.
     if (!HasShownRow()) {
         fw::MsgBox(QStringLiteral("Nothing was stored. Please select a term on the list to update."));
         return;
@@ -174,19 +242,14 @@ void frmTerms::cmdDelete_Action()
         ShowNotSaved();
         return;
     }
-    rs = db::RecordSet();
     const int row = ListRowOf(term);
     if (row >= 0)
         List1->RemoveRow(row);
     int count = 0;
     if (desktop::ReadOrTell(term_queries::TermCount(ZelD), count, QStringLiteral("The number of terms")))
         txtCount->SetText(fw::Format(count, QStringLiteral("0")));
-    cmdDelete->SetEnabled(false);
     // The card shows no term that is gone.
-    for (fw::TextArea* area : {txtTerm, txtDef})
-        area->SetText(QString());
-    for (fw::Label* label : {lblTerm, lblDef})
-        label->SetText(QString());
+    ShowNoTerm(QString(), QString());
 }
 
 int frmTerms::ListRowOf(const QString& text) const
@@ -209,9 +272,16 @@ void frmTerms::txtSearch_KeyUp(fw::EventArgs&)
 {
     LeaveInsertMode();
     // A refused search is told; the term shown stays.
-    if (!desktop::ReadOrTell(term_queries::TermsLike(ZelD, txtSearch->Text()), rs, QStringLiteral("The search")))
+    if (!desktop::ReadOrTell(term_queries::TermsLike(ZelD, txtSearch->Text()), rs, QStringLiteral("The search"))) {
+        WithholdEditsWithoutTerm();
         return;
-    UpDateDisplay();
+    }
+    if (HasShownRow()) {
+        UpDateDisplay();
+        OfferWithheldEdits();
+    } else {
+        ShowNoTerm(kNoTermFound, kNoSearchMatch);
+    }
     lblSearch->SetText(QStringLiteral("Click To Clear"));
 }
 

@@ -13,6 +13,9 @@ namespace {
 using LibraryTest = TermsTest;
 
 const QString kNothingStored = QStringLiteral("Nothing was stored. Please select a term on the list to update.");
+const QString kNoTermFound = QStringLiteral("No Term Found");
+const QString kNoSearchMatch =
+    QStringLiteral("No term matches the search. Type a whole term, or the start of one followed by %.");
 
 QStringList Sorted(QStringList rows)
 {
@@ -72,7 +75,7 @@ TEST_F(LibraryTest, ATermBeyondAToZIsFoundInEitherCase)
 
 struct SearchCase {
     const char* typed;
-    const char* shown; // the term shown afterwards; the first shown term when nothing matched
+    const char* shown; // the term shown afterwards; empty when nothing matched
 };
 using test_support::PrintTo;
 
@@ -83,8 +86,14 @@ TEST_P(SearchTest, ShowsTheFirstMatchOfTheWholePattern)
     frmTerms& w = Library();
     Choose(w.List1, "Apnea");
     Type(w.txtSearch, GetParam().typed);
-    EXPECT_EQ(w.txtTerm->Text(), GetParam().shown);
-    EXPECT_EQ(w.lblTerm->Text(), GetParam().shown);
+    const QString shown = GetParam().shown;
+    EXPECT_EQ(w.txtTerm->Text(), shown);
+    EXPECT_EQ(w.lblTerm->Text(), shown.isEmpty() ? kNoTermFound : shown);
+    if (shown.isEmpty()) {
+        EXPECT_EQ(w.txtDef->Text(), "");
+        EXPECT_EQ(w.lblDef->Text(), kNoSearchMatch);
+        EXPECT_FALSE(w.cmdDelete->Enabled()) << "no term shown to delete";
+    }
     EXPECT_EQ(w.lblSearch->Text(), "Click To Clear");
     EXPECT_EQ(w.List1->Text(), "Apnea"); // the list and its choice stay
     EXPECT_EQ(w.txtCount->Text(), "6");
@@ -92,12 +101,12 @@ TEST_P(SearchTest, ShowsTheFirstMatchOfTheWholePattern)
 
 INSTANTIATE_TEST_SUITE_P(Patterns, SearchTest,
                          ::testing::Values(SearchCase{"cyanosis", "Cyanosis"},         // a whole term, another case
-                                           SearchCase{"Brady", "Apnea"},               // only the start: nothing
+                                           SearchCase{"Brady", ""},                    // only the start: nothing
                                            SearchCase{"brady%", "Bradycardia"},        // the user's per cent sign
                                            SearchCase{"_pnea", "Apnea"},               // the user's underscore
                                            SearchCase{"%card%", "Tachycardia"},        // first in the table's order
                                            SearchCase{"nurse's aide", "Nurse's aide"}, // a quote is a character
-                                           SearchCase{"x' OR '1'='1", "Apnea"}));      // and never SQL
+                                           SearchCase{"x' OR '1'='1", ""}));           // and never SQL
 
 // SQLite refuses a LIKE pattern over 50,000 bytes: a longer term is found as
 // it stands, in either case, and the search never passes for no match.
@@ -246,8 +255,10 @@ TEST_F(LibraryTest, DeleteRemovesTheShownTermNotTheChosenListRow)
     EXPECT_EQ(w.txtTerm->Text() + w.txtDef->Text() + w.lblTerm->Text() + w.lblDef->Text(), "")
         << "the card shows no deleted term";
 
-    // The deleted row is no longer the shown one: Update writes nothing, and says so.
+    // The deleted row is no longer the shown one: Update is not offered, and
+    // pressed all the same it writes nothing and says so.
     Type(w.txtDef, "Written to no row.");
+    EXPECT_FALSE(w.cmdSave->Enabled());
     w.cmdSave->Push();
     EXPECT_EQ(StoredTerms(), left);
     EXPECT_EQ(Modal().MessageTexts().back(), kNothingStored);
@@ -282,16 +293,57 @@ TEST_F(LibraryTest, WithNothingFoundUpdateAndDeleteWriteNothing)
 {
     frmTerms& w = Library();
     Type(w.txtSearch, "nothing like it");
-    EXPECT_EQ(w.txtTerm->Text(), "Tachycardia"); // the display keeps what it showed
+    EXPECT_EQ(w.txtTerm->Text(), ""); // no earlier term passes for the one found
     w.cmdUnlock->Push();
+    EXPECT_TRUE(w.cmdNew->Enabled());
+    EXPECT_FALSE(w.cmdSave->Enabled());
+    EXPECT_FALSE(w.cmdDelete->Enabled());
     Type(w.txtDef, "Not to be written.");
-    w.cmdSave->Push();
+    EXPECT_FALSE(w.cmdSave->Enabled());
+    EXPECT_TRUE(w.cmdNew->Enabled()) << "a new term can still be added";
+    w.cmdSave->Push(); // pressed by code all the same
     w.cmdUnlock->Push();
     w.cmdUnlock->Push();
     w.cmdDelete->Push();
     EXPECT_EQ(Modal().MessageTexts(), QStringList{kNothingStored});
     EXPECT_EQ(StoredTerms(), kStoredOrder);
     EXPECT_EQ(DefinitionOf("Tachycardia"), "Tachycardia means something.");
+}
+
+// What no term shown took away comes back with the next term shown, unless
+// the lock has been closed meanwhile.
+TEST_F(LibraryTest, UpdateAndDeleteComeBackWithTheNextTermShown)
+{
+    struct Case {
+        const char* name;
+        bool lockedMeanwhile;
+        void (*show)(frmTerms& w);
+        bool update; // offered afterwards
+        bool remove;
+    };
+    const Case cases[] = {
+        {"found by a search", false, [](frmTerms& w) { Type(w.txtSearch, "apnea"); }, true, true},
+        {"chosen in the list", false, [](frmTerms& w) { Choose(w.List1, "Apnea"); }, true, true},
+        {"found with the lock closed", true, [](frmTerms& w) { Type(w.txtSearch, "apnea"); }, false, false},
+        // a choice in the list offers Delete, as it always does
+        {"chosen with the lock closed", true, [](frmTerms& w) { Choose(w.List1, "Apnea"); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmTerms& w = Library();
+        w.cmdUnlock->Push();
+        Type(w.txtSearch, "nothing like it");
+        ASSERT_FALSE(w.cmdSave->Enabled());
+        ASSERT_FALSE(w.cmdDelete->Enabled());
+        if (c.lockedMeanwhile)
+            w.cmdUnlock->Push();
+        c.show(w);
+        EXPECT_EQ(w.txtTerm->Text(), "Apnea");
+        EXPECT_EQ(w.cmdSave->Enabled(), c.update);
+        EXPECT_EQ(w.cmdDelete->Enabled(), c.remove);
+        w.Close();
+        fw::registry::FlushClosed();
+    }
 }
 
 TEST_F(LibraryTest, NewTwiceRaisesTheCountAndDeleteSetsItBack)

@@ -1,6 +1,6 @@
-// Update in the terminology library with the mouse and keys: when the texts
-// on screen belong to no stored row it says that nothing was stored, and a
-// changed term is stored on one line, as shown.
+// Update in the terminology library with the mouse and keys: a pasted
+// definition is stored without control characters, and a changed term is
+// stored on one line, as shown.
 #include "terms_fixture.h"
 
 #include "framework/windows.h"
@@ -13,58 +13,6 @@ namespace terms_test {
 namespace {
 
 namespace user = test_support::user;
-
-struct Road {
-    const char* name;
-    void (*arrange)(frmTerms& w, fw::ScriptedModal& modal);
-};
-
-void PrintTo(const Road& r, std::ostream* os)
-{
-    *os << r.name;
-}
-
-class TermsUpdateTest : public TermsTest, public ::testing::WithParamInterface<Road> {};
-
-TEST_P(TermsUpdateTest, UpdateWithNoRowShownSaysNothingWasStored)
-{
-    frmTerms& w = Library();
-    ASSERT_TRUE(user::Activate(w));
-    user::Click(w.cmdUnlock);
-    GetParam().arrange(w, Modal());
-    const QStringList arranged = StoredTerms();
-    const int messages = static_cast<int>(Modal().Shown().size());
-
-    user::Click(w.txtDef);
-    user::Key(Qt::Key_End, Qt::ControlModifier);
-    user::Type(" Typed by the user.");
-    ASSERT_TRUE(w.cmdSave->Enabled());
-    user::Click(w.cmdSave);
-
-    EXPECT_EQ(Modal().MessageTexts().mid(messages),
-              QStringList{"Nothing was stored. Please select a term on the list to update."});
-    EXPECT_EQ(StoredTerms(), arranged);
-    for (const QString& term : arranged)
-        EXPECT_FALSE(DefinitionOf(term).contains("Typed by the user.")) << term.toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Roads, TermsUpdateTest,
-                         ::testing::Values(Road{"NothingFound",
-                                                [](frmTerms& w, fw::ScriptedModal&) {
-                                                    user::Click(w.txtSearch);
-                                                    user::Type("no such term");
-                                                }},
-                                           Road{"AfterDelete",
-                                                [](frmTerms& w, fw::ScriptedModal& modal) {
-                                                    for (int row = 0; row < w.List1->ListCount(); ++row)
-                                                        if (w.List1->List(row) == "Bradycardia")
-                                                            user::ClickRow(w.List1, row);
-                                                    ASSERT_EQ(w.txtTerm->Text(), "Bradycardia");
-                                                    modal.AnswerYes();
-                                                    user::Click(w.cmdDelete);
-                                                    ASSERT_EQ(w.List1->ListCount(), 5);
-                                                }}),
-                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 // A NUL pasted into the definition never reaches the glossary.
 TEST_F(TermsTest, APastedDefinitionIsStoredWithoutControlCharacters)
