@@ -3,6 +3,7 @@
 #include "chapters/chapter_queries.h"
 #include "contents/frm_contents.h"
 #include "db/chapter_columns.h"
+#include "testwindow/percentage.h"
 
 void frmContents::GetLastScore()
 {
@@ -12,10 +13,11 @@ void frmContents::GetLastScore()
     // Not read (another program holds the file): the score shown stays.
     if (!chapters::FindRow(ZelD, ChosenChapter()).Into(rs))
         return;
-    txtLastScore->SetText(rs.Field(chapter_table::Line).StringValue());
-    const bool hasScore = !txtLastScore->Text().isEmpty();
-    lblScore->SetText(hasScore ? QStringLiteral("High Score -->") : QString());
-    lblPercent->SetVisible(hasScore);
+    // One that is no percentage shows a dash, without the "%".
+    const Percentage high = Percentage::Read(rs.Field(chapter_table::Line).StringValue());
+    txtLastScore->SetText(high.Figure());
+    lblScore->SetText(high.IsNone() ? QString() : QStringLiteral("High Score -->"));
+    lblPercent->SetVisible(high.IsReadable());
 }
 
 

@@ -5,6 +5,18 @@
 #include "framework/text.h"
 #include "testwindow/settings_row.h"
 #include "testwindow/answer_count.h"
+#include "testwindow/percentage.h"
+
+namespace {
+
+// "80%" ("%" alone for none), or the words that say the stored score is no
+// percentage.
+QString ScoreLine(const Percentage& score)
+{
+    return score.IsUnreadable() ? score.Words() : score.Figure() + QStringLiteral("%");
+}
+
+} // namespace
 
 bool frmContents::GetScore()
 {
@@ -20,6 +32,7 @@ bool frmContents::GetScore()
     auto count = [&column](settings1::Column name) { return AnswerCount::Read(column(name)).Text(); };
     txtCorrect->SetText(count(settings1::Correct));
     txtIncorrect->SetText(count(settings1::Incorrect));
+    // Kept as stored, for the report; shown only as a percentage.
     txtScore->SetText(column(settings1::Score));
     txtCount->SetText(count(settings1::Count));
     // Where the last session stopped; kept for other windows, not shown.
@@ -38,7 +51,7 @@ bool frmContents::GetScore()
         {"Time Duration -", txtTime->Text()},
         {"Number Of Questions Answered Correctly -", txtCorrect->Text()},
         {"Number Of Questions Answered Incorrectly -", txtIncorrect->Text()},
-        {"Score -", txtScore->Text() + QStringLiteral("%")},
+        {"Score -", ScoreLine(Percentage::Read(txtScore->Text()))},
         {"Last Question Answered -", txtCount->Text()},
     };
     QString captions;

@@ -2,6 +2,7 @@
 
 #include "framework/text.h"
 #include "testwindow/answer_count.h"
+#include "testwindow/percentage.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ QString TestReportSummary(const LastSession& s, int questionsInChapter)
         QStringLiteral("Number Of Questions Answered Incorrectly:  ") + s.incorrect + gap +
         QStringLiteral("Total Number Of Questions Answered:  ") + number(answered) + cr +
         QStringLiteral("Total Number Of Questions Not Answered:  ") + number(notAnswered) + gap +
-        QStringLiteral("Score:  ") + s.score + cr + QStringLiteral("Last Question Answered:  ") + s.lastQuestion + gap +
+        QStringLiteral("Score:  ") + Percentage::Read(s.score).Words() + cr + QStringLiteral("Last Question Answered:  ") + s.lastQuestion + gap +
         s.chapter + QStringLiteral(" Has A Total Of ") + number(questionsInChapter) + QStringLiteral(" Questions.") +
         cr + QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") + s.wrongSinceReset +
         gap + QStringLiteral("Total Number Of Questions In Application:") + s.questionsInBank + cr;

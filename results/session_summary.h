@@ -19,7 +19,8 @@ struct LastSession {
 
 // The summary page of the test report: thirteen lines, each ended by CR and
 // some by two, with the answered and unanswered counts worked out from the
-// session's answers and `questionsInChapter`.
+// session's answers and `questionsInChapter`; a score that is no percentage
+// is printed as such.
 QString TestReportSummary(const LastSession& session, int questionsInChapter);
 
 } // namespace results

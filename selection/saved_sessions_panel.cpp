@@ -15,6 +15,7 @@
 #include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
+#include "testwindow/percentage.h"
 
 namespace selection {
 
@@ -57,8 +58,9 @@ bool FillList(frmMain& w)
         const QString bookmark = rows.Field(session_copy::Bookmark).StringValue();
         if (first || bookmark != w.txtLook->Text()) {
             QStringList cells;
-            for (int column = 1; column <= 5; ++column)
+            for (int column = 1; column <= 4; ++column)
                 cells.append(rows.IdxField(column).StringValue());
+            cells.append(Percentage::Read(rows.IdxField(5).StringValue()).Figure());
             if (!sessions.Add(cells))
                 break;
         }

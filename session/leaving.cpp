@@ -21,6 +21,7 @@
 #include "session/session_record.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
+#include "testwindow/percentage.h"
 #include "testwindow/settings_row.h"
 
 #include <QSet>
@@ -142,7 +143,8 @@ bool RecordHighScore(frmMain& w, bool& recorded)
         return false;
     if (stored.AtEOF())
         return true;
-    if (!(fw::Val(stored.Field(chapter_table::Line).StringValue()) < w.Score()))
+    // One stored that is no percentage stands for no high score.
+    if (!(Percentage::Read(stored.Field(chapter_table::Line).StringValue()).Value().value_or(0) < w.Score()))
         return true;
     stored.Edit();
     stored.Field(chapter_table::Line).SetStringValue(fw::Trim(w.ScoreBox().score));

@@ -10,7 +10,6 @@
 #include "desktop/window_placement.h"
 #include "framework/dialogs.h"
 #include "framework/speech.h"
-#include "framework/text.h"
 #include "framework/windows.h"
 #include "studyaids/registry_scores.h"
 #include "studyaids/study_connection.h"
@@ -46,15 +45,18 @@ bool frmNR::GetScore()
         return false;
     const std::pair<fw::Label*, fw::TextField*> rows[] = {{txtAir, txt1}, {txtHeart, txt2}, {txtTra, txt3},
                                                           {txtMed, txt4}, {txtEMS, txt5},   {txtAll, txtScore1}};
-    for (const auto& [label, score] : rows) {
-        if (!desktop::ReadOrTell(chapters::FindRow(ZelD, label->Text()), rs, QStringLiteral("The high scores")))
+    // Worked out from the scores as stored; each shown as a percentage, a
+    // dash where a stored one is no percentage.
+    std::array<QString, 6> stored;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (!desktop::ReadOrTell(chapters::FindRow(ZelD, rows[i].first->Text()), rs, QStringLiteral("The high scores")))
             return true;
-        score->SetText(rs.Field(chapter_table::Line).StringValue());
+        stored[i] = rs.Field(chapter_table::Line).StringValue();
+        rows[i].second->SetText(Percentage::Read(stored[i]).Figure());
     }
-    const int average =
-        registry_scores::Average({txt1->Text(), txt2->Text(), txt3->Text(), txt4->Text(), txt5->Text()});
-    txtScore->SetText(fw::Format(average, QStringLiteral("0")));
-    txtTotal->SetText(fw::Format(registry_scores::Total(average, txtScore1->Text()), QStringLiteral("0")));
+    const Percentage average = registry_scores::Average({stored[0], stored[1], stored[2], stored[3], stored[4]});
+    txtScore->SetText(average.Figure());
+    txtTotal->SetText(registry_scores::Total(average, stored[5]).Figure());
     return true;
 }
 

@@ -5,19 +5,26 @@
 namespace registry_scores {
 
 // Whole numbers as the test window's score is: the fraction is dropped.
-int Average(const std::array<QString, 5>& categories)
+Percentage Average(const std::array<QString, 5>& categories)
 {
     int sum = 0;
-    for (const QString& score : categories)
-        sum += fw::ToInt32(fw::Val(score));
-    return fw::ToInt32(sum / 5.0);
+    for (const QString& stored : categories) {
+        const Percentage score = Percentage::Read(stored);
+        if (score.IsUnreadable())
+            return score;
+        sum += score.Value().value_or(0);
+    }
+    return Percentage::Of(fw::ToInt32(sum / 5.0));
 }
 
-int Total(int average, const QString& allCategories)
+Percentage Total(const Percentage& average, const QString& allCategories)
 {
-    if (allCategories.isEmpty())
+    const Percentage all = Percentage::Read(allCategories);
+    if (all.IsNone() || !average.IsReadable())
         return average;
-    return fw::ToInt32((average + fw::ToInt32(fw::Val(allCategories))) / 2.0);
+    if (all.IsUnreadable())
+        return all;
+    return Percentage::Of(fw::ToInt32((*average.Value() + *all.Value()) / 2.0));
 }
 
 } // namespace registry_scores

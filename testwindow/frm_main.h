@@ -81,7 +81,10 @@ public:
     int Score() const; // txtScore
     void SetScore(int percent);
     // The score box as a session keeps it; the counts shown go through
-    // AnswerCount, so a stored count out of range is shown within it.
+    // AnswerCount, so a stored count out of range is shown within it, and
+    // the score through Percentage, so one that is no percentage shows a
+    // dash. A score shown from a session is kept as the session stored it
+    // until the test works out its own.
     struct ScoreBoxText {
         QString right, wrong, score, answered;
     };
@@ -378,6 +381,7 @@ private:
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;
     bool answerFailureTold_ = false;
+    std::optional<QString> scoreAsStored_; // the score shown by ShowScoreBox, as given
     // Window picture, backdrops, card and the 36 captions' colours: all of
     // them put on by PutOnSkin whenever the worn skin changes.
     appearance::WornSkin skin_{[this](const appearance::Skin& skin) { PutOnSkin(skin); }};

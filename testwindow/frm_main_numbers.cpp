@@ -2,6 +2,7 @@
 // so the rest of the program never parses or formats their text.
 #include "framework/text.h"
 #include "testwindow/frm_main.h"
+#include "testwindow/percentage.h"
 
 namespace {
 
@@ -77,19 +78,23 @@ int frmMain::Score() const
 }
 void frmMain::SetScore(int percent)
 {
+    scoreAsStored_.reset();
     txtScore->SetText(Whole(percent));
 }
 
 frmMain::ScoreBoxText frmMain::ScoreBox() const
 {
-    return {txtCorrect->Text(), txtIncorrect->Text(), txtScore->Text(), txtCount1->Text()};
+    // Leaving or saving again stores the score as it came: showing it
+    // changes nothing that is stored.
+    return {txtCorrect->Text(), txtIncorrect->Text(), scoreAsStored_.value_or(txtScore->Text()), txtCount1->Text()};
 }
 
 void frmMain::ShowScoreBox(const ScoreBoxText& stored)
 {
     SetRight(AnswerCount::Read(stored.right));
     SetWrong(AnswerCount::Read(stored.wrong));
-    txtScore->SetText(stored.score);
+    txtScore->SetText(Percentage::Read(stored.score).Figure());
+    scoreAsStored_ = stored.score;
     SetAnswered(AnswerCount::Read(stored.answered));
 }
 

@@ -73,6 +73,42 @@ TEST_F(HubStudyAidsTest, TheRegistryExamLaunchesTheChapterClickedOnItsStoredQues
     EXPECT_EQ(test.txtQuestion->Text(), stored.front());
 }
 
+// High scores another program stored outside 0 to 100 show a dash, and so
+// do the average and total resting on them; a click on a row reads them
+// again, and nothing is stored.
+TEST_F(HubStudyAidsTest, TheRegistryExamShowsStoredScoresAsPercentagesOrADash)
+{
+    FailOnHandlerErrors();
+    const QStringList categories = {"NR - Airway, Respiration, And Ventilation", "NR - Cardiology And Resuscitation",
+                                    "NR - Trauma", "NR - Medical And OB-Gyn", "NR - EMS Operations",
+                                    "NR - All Categories"};
+    QList<std::pair<QString, int>> chapters;
+    for (const QString& category : categories)
+        chapters.append({category, 1});
+    WriteBank(Bank(chapters));
+    const QStringList stored = {"80", "90", "70", "60", "100", "2147483647"};
+    for (int i = 0; i < categories.size(); ++i)
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = ? WHERE Chapter = ?", {stored[i], categories[i]}));
+    frmNR& w = OpenThrough<frmNR>(&frmContents::cmdNR);
+    const auto shown = [&w] {
+        QStringList scores;
+        for (const fw::TextField* field : {w.txt1, w.txt2, w.txt3, w.txt4, w.txt5, w.txtScore1, w.txtScore, w.txtTotal})
+            scores << field->Text();
+        return scores;
+    };
+    EXPECT_EQ(shown(), QStringList({"80", "90", "70", "60", "100", "--", "80", "--"}));
+
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = '-5' WHERE Chapter = ?", {categories[1]}));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = '40' WHERE Chapter = ?", {categories[5]}));
+    user::ClickRow(w.List1, RowOf(w.List1, "NR - Trauma"));
+    EXPECT_EQ(shown(), QStringList({"80", "--", "70", "60", "100", "40", "--", "--"}));
+
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = '' WHERE Chapter = ?", {categories[1]}));
+    user::ClickRow(w.List1, RowOf(w.List1, "NR - EMS Operations"));
+    EXPECT_EQ(shown(), QStringList({"80", "", "70", "60", "100", "40", "62", "51"}));
+    EXPECT_EQ(Scalar("SELECT Line FROM Chapters WHERE Chapter = 'NR - EMS Operations'"), "100");
+}
+
 TEST_F(HubStudyAidsTest, TheSkillSheetClickedIsPrinted)
 {
     FailOnHandlerErrors();

@@ -23,8 +23,8 @@ const QStringList kCategories = {"NR - Airway, Respiration, And Ventilation",
 struct ScoreCase {
     std::array<QString, 5> categories;
     QString allCategories;
-    int average;
-    int total;
+    QString average; // as its field shows it
+    QString total;
 };
 using test_support::PrintTo;
 
@@ -33,20 +33,27 @@ class RegistryScores : public ::testing::TestWithParam<ScoreCase> {};
 TEST_P(RegistryScores, AverageAndTotal)
 {
     const ScoreCase& c = GetParam();
-    const int average = registry_scores::Average(c.categories);
-    EXPECT_EQ(average, c.average);
-    EXPECT_EQ(registry_scores::Total(average, c.allCategories), c.total);
+    const Percentage average = registry_scores::Average(c.categories);
+    EXPECT_EQ(average.Figure(), c.average);
+    EXPECT_EQ(registry_scores::Total(average, c.allCategories).Figure(), c.total);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegistryScores,
-                         ::testing::Values(ScoreCase{{"", "", "", "", ""}, "", 0, 0},
-                                           ScoreCase{{"80", "75", "90", "60", "70"}, "", 75, 75},
-                                           ScoreCase{{"80", "75", "90", "60", "70"}, "85", 75, 80},
-                                           ScoreCase{{"80", "80", "80", "80", ""}, "", 64, 64},
-                                           ScoreCase{{"80", "80", "80", "80", "80"}, "0", 80, 40},
+                         ::testing::Values(ScoreCase{{"", "", "", "", ""}, "", "0", "0"},
+                                           ScoreCase{{"80", "75", "90", "60", "70"}, "", "75", "75"},
+                                           ScoreCase{{"80", "75", "90", "60", "70"}, "85", "75", "80"},
+                                           ScoreCase{{"80", "80", "80", "80", ""}, "", "64", "64"},
+                                           ScoreCase{{"80", "80", "80", "80", "80"}, "0", "80", "40"},
                                            // Fractions are dropped, as in the test window's score.
-                                           ScoreCase{{"81", "80", "80", "80", "80"}, "", 80, 80},
-                                           ScoreCase{{"80", "80", "80", "80", "80"}, "81", 80, 80}));
+                                           ScoreCase{{"81", "80", "80", "80", "80"}, "", "80", "80"},
+                                           ScoreCase{{"80", "80", "80", "80", "80"}, "81", "80", "80"},
+                                           ScoreCase{{"100", "100", "100", "100", "100"}, "100", "100", "100"},
+                                           // A stored score that is no percentage makes no figure of
+                                           // its own: what rests on it cannot be read either.
+                                           ScoreCase{{"80", "2147483647", "80", "80", "80"}, "", "--", "--"},
+                                           ScoreCase{{"80", "80", "-5", "80", "80"}, "80", "--", "--"},
+                                           ScoreCase{{"80", "80", "80", "80", "80"}, "101", "80", "--"},
+                                           ScoreCase{{"80", "80", "80", "80", "eighty"}, "", "--", "--"}));
 
 // A bank with the six registry chapters (and one other), the hub on it.
 class RegistryExamTest : public HubTest {

@@ -1,8 +1,11 @@
 // The test window's numbers: each accessor writes its control in the "0"
 // format and reads back what the control shows, a blank or a word as 0. The
 // score box's counts are read within 0 and the largest int, whatever text
-// their control or a stored session holds.
+// their control or a stored session holds; a stored score is shown as a
+// percentage or a dash, and kept as stored.
 #include "layout_fixture.h"
+
+#include "testwindow/percentage.h"
 
 namespace testwindow_test {
 namespace {
@@ -130,6 +133,80 @@ TEST_F(TestWindowNumbers, TheScoreBoxShowsAStoredSessionsCountsWithinRange)
         EXPECT_EQ(shown.wrong, count);
         EXPECT_EQ(shown.score, "75");
         EXPECT_EQ(shown.answered, count);
+    }
+}
+
+// A stored score, the whole percentage it is (none, or one that cannot be
+// read, shows no number), as a figure and as words.
+struct ScoreText {
+    const char* stored;
+    std::optional<int> value;
+    const char* figure;
+    const char* words;
+};
+// clang-format off
+const ScoreText kScores[] = {
+    {"80", 80, "80", "80"},
+    {" 80 ", 80, "80", "80"},
+    {"0", 0, "0", "0"},
+    {"100", 100, "100", "100"},
+    {"100.0", 100, "100", "100"},
+    {"99.9", 99, "99", "99"},
+    {"-0", 0, "0", "0"},
+    {"", std::nullopt, "", ""},
+    {"  ", std::nullopt, "", ""},
+    {"-5", std::nullopt, "--", "cannot be read"},
+    {"-0.5", std::nullopt, "--", "cannot be read"},
+    {"100.5", std::nullopt, "--", "cannot be read"},
+    {"101", std::nullopt, "--", "cannot be read"},
+    {"2147483647", std::nullopt, "--", "cannot be read"},
+    {"-2147483648", std::nullopt, "--", "cannot be read"},
+    {"1e300", std::nullopt, "--", "cannot be read"},
+    {"80%", std::nullopt, "--", "cannot be read"},
+    {"7 of 9", std::nullopt, "--", "cannot be read"},
+    {"eighty", std::nullopt, "--", "cannot be read"},
+    {"nan", std::nullopt, "--", "cannot be read"},
+    {"--", std::nullopt, "--", "cannot be read"},
+};
+// clang-format on
+
+TEST(StoredScores, AreReadAsAWholePercentageNoneOrUnreadable)
+{
+    for (const ScoreText& t : kScores) {
+        SCOPED_TRACE(t.stored);
+        const Percentage score = Percentage::Read(QString::fromLatin1(t.stored));
+        EXPECT_EQ(score.Value(), t.value);
+        EXPECT_EQ(score.IsNone(), QString::fromLatin1(t.stored).trimmed().isEmpty());
+        EXPECT_EQ(score.IsUnreadable(), !score.IsNone() && !t.value);
+        EXPECT_EQ(score.Figure(), t.figure);
+        EXPECT_EQ(score.Words(), t.words);
+        // What is shown reads back as the same score.
+        EXPECT_EQ(Percentage::Read(score.Figure()), score);
+    }
+    EXPECT_EQ(Percentage::Of(0), Percentage::Read("0"));
+    EXPECT_EQ(Percentage::Of(100), Percentage::Read("100"));
+    EXPECT_TRUE(Percentage::Of(-1).IsUnreadable());
+    EXPECT_TRUE(Percentage::Of(101).IsUnreadable());
+}
+
+// The score box shows a stored score as a percentage, and hands it on as
+// stored until the test works out its own.
+TEST_F(TestWindowNumbers, TheScoreBoxShowsAStoredScoreAsAPercentageAndKeepsItAsStored)
+{
+    frmMain& w = Window();
+    for (const ScoreText& t : kScores) {
+        SCOPED_TRACE(t.stored);
+        const QString stored = QString::fromLatin1(t.stored);
+        w.ShowScoreBox({QStringLiteral("3"), QStringLiteral("1"), stored, QStringLiteral("4")});
+        EXPECT_EQ(w.txtScore->Text(), t.figure);
+        EXPECT_EQ(w.ScoreBox().score, stored);
+        // As an answer not stored puts the box back.
+        w.ShowScoreBox(w.ScoreBox());
+        EXPECT_EQ(w.txtScore->Text(), t.figure);
+        EXPECT_EQ(w.ScoreBox().score, stored);
+        w.SetScore(75);
+        EXPECT_EQ(w.txtScore->Text(), "75");
+        EXPECT_EQ(w.ScoreBox().score, "75");
     }
 }
 
