@@ -270,7 +270,11 @@ TEST_P(LauncherUnderALock, KeepsTheOpenTestItCouldNotStore)
             Modal().AnswerYes();
         ClickOnHub(c.button);
         const QString told = Modal().MessageTexts().join("\n");
-        EXPECT_TRUE(told.contains("was not saved because another program is using the database")) << told.toStdString();
+        // What was not done, and why: the user changed nothing.
+        EXPECT_TRUE(told.contains("The open test could not be stored, so what you chose was not started and the test "
+                                  "stays open because another program is using the database"))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains("The change was not saved")) << told.toStdString();
         ASSERT_TRUE(fw::IsOpen<frmMain>()) << "the test goes on";
         EXPECT_TRUE(w.Visible());
         EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "the card as it was";

@@ -26,7 +26,6 @@ struct LockedOperation {
     // The clicks of the operation, on the test window of "Alpha".
     std::function<void(frmMain& w)> clicks;
     const char* told; // how every message told begins
-    bool backOnHub;
 };
 
 void PrintTo(const LockedOperation& c, std::ostream* os)
@@ -35,10 +34,11 @@ void PrintTo(const LockedOperation& c, std::ostream* os)
 }
 
 const LockedOperation kOperations[] = {
-    {"Pick", [](frmMain& w) { user::Click(w.optA); }, "The change was not saved because another program", false},
-    {"SaveSession", [](frmMain& w) { user::Click(w.cmdClone); }, "The change was not saved because another program",
-     false},
-    {"Exit", [](frmMain& w) { user::Click(w.cmdExit); }, "The change was not saved because another program", true},
+    {"Pick", [](frmMain& w) { user::Click(w.optA); }, "The change was not saved because another program"},
+    {"SaveSession", [](frmMain& w) { user::Click(w.cmdClone); }, "The change was not saved because another program"},
+    // The test stays open, its session not stored: nothing of it is lost.
+    {"Exit", [](frmMain& w) { user::Click(w.cmdExit); }, "The test could not be stored, so it stays open because "
+                                                          "another program"},
 };
 
 class LockWaits : public SessionTest, public ::testing::WithParamInterface<LockedOperation> {
@@ -79,22 +79,7 @@ TEST_P(LockWaits, AnOperationWaitsOnceAndTellsTheUser)
     for (const QString& text : Modal().MessageTexts())
         EXPECT_TRUE(text.startsWith(c.told)) << text.toStdString();
 
-    if (!c.backOnHub)
-        return;
-    // The hub's reads were refused too: told, and nothing shown as empty.
-    ASSERT_FALSE(fw::IsOpen<frmMain>());
-    EXPECT_EQ(hub.staCount->Text(),
-              "The statistics could not be read because another program is using the database; please try again.");
-    EXPECT_EQ(hub.List1->ListCount(), 2) << "the chapters stay listed";
-    EXPECT_EQ(hub.txtK->Text(), "Alpha") << "the choice stays";
-    EXPECT_EQ(hub.txtChapter->Text(), "Alpha");
-
-    // The lock is gone: a click reads everything right again.
-    ASSERT_TRUE(user::Activate(hub));
-    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta"));
-    user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
-    EXPECT_EQ(hub.staCount->Text(), statistics);
-    EXPECT_EQ(hub.txtK->Text(), "Alpha");
+    EXPECT_TRUE(fw::IsOpen<frmMain>()) << "the test stays, nothing of it lost";
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, LockWaits, ::testing::ValuesIn(kOperations),
