@@ -6,6 +6,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -94,7 +95,65 @@ bool StillRuns(const LockHolder& holder)
 
 ClaimRefusal Refusal(ClaimRefusal::Why why, const QString& bankPath, const QString& lockPath)
 {
-    return {why, bankPath, lockPath, QString(), QString()};
+    ClaimRefusal refusal;
+    refusal.why = why;
+    refusal.bank = bankPath;
+    refusal.lockFile = lockPath;
+    return refusal;
+}
+
+// The system's answer to making a file beside the lock file, written as the
+// lock file is (a full disk may give the name and refuse the content), and
+// removed again: 0 when it could be made. QLockFile keeps its reasons to
+// itself, and says "no permission" for a read-only mount too.
+int ErrorMakingAFileBeside(const QString& lockPath)
+{
+    const QByteArray probe = QFile::encodeName(lockPath + QStringLiteral(".%1").arg(::getpid()));
+    const int descriptor = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return errno;
+    const QByteArray content(256, '\n');
+    const ssize_t written = ::write(descriptor, content.constData(), size_t(content.size()));
+    int error = written < 0 ? errno : written < content.size() ? ENOSPC : 0;
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    ::unlink(probe.constData());
+    return error;
+}
+
+QString SystemWords(int error)
+{
+    return QString::fromLocal8Bit(::strerror(error));
+}
+
+// What kept the lock file from being made: the folder's own answer first,
+// then the left-over lock's. `removeError` is why a left-over lock file
+// could not be removed, 0 when none had to be.
+ClaimRefusal CannotLock(const QString& bankPath, const QString& lockPath, int removeError)
+{
+    using Obstacle = ClaimRefusal::Obstacle;
+    ClaimRefusal refusal = Refusal(ClaimRefusal::Why::kCannotLock, bankPath, lockPath);
+    if (QFileInfo(lockPath).isDir()) {
+        refusal.obstacle = Obstacle::kFolder;
+        return refusal;
+    }
+    const int error = ErrorMakingAFileBeside(lockPath);
+    switch (error) {
+    case 0:
+        refusal.obstacle = removeError != 0 ? Obstacle::kLeftOverStays : Obstacle::kOther;
+        if (removeError != 0)
+            refusal.reason = SystemWords(removeError);
+        return refusal;
+    case EROFS: refusal.obstacle = Obstacle::kReadOnlyFileSystem; return refusal;
+    case EACCES:
+    case EPERM: refusal.obstacle = Obstacle::kNoPermission; return refusal;
+    case ENOSPC:
+    case EDQUOT: refusal.obstacle = Obstacle::kNoRoom; return refusal;
+    default: break;
+    }
+    refusal.obstacle = Obstacle::kOther;
+    refusal.reason = SystemWords(error);
+    return refusal;
 }
 
 } // namespace
@@ -103,7 +162,8 @@ ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
 {
     const QString lockPath = LockPathOf(bankPath);
     int descriptor = -1;
-    if (LockBankFile(bankPath, descriptor) == BankLock::kHeld)
+    const BankLock bankLock = LockBankFile(bankPath, descriptor);
+    if (bankLock == BankLock::kHeld)
         return {std::nullopt, Refusal(ClaimRefusal::Why::kOpenHere, bankPath, lockPath)};
     auto closeBankFile = [&descriptor] {
         if (descriptor >= 0)
@@ -115,11 +175,15 @@ ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
     // Only a holder that has gone makes a lock stale, never its age: a
     // program stays open for hours. The holder is judged here.
     lockFile->setStaleLockTime(0);
-    const bool folderInTheWay = QFileInfo(lockPath).isDir();
-    if (!folderInTheWay && !bankPath.isEmpty() && !lockFile->tryLock(0) &&
+    int removeError = 0;
+    if (!QFileInfo(lockPath).isDir() && !bankPath.isEmpty() && !lockFile->tryLock(0) &&
         lockFile->error() == QLockFile::LockFailedError) {
         const std::optional<LockHolder> holder = HolderOf(lockPath);
-        if (holder && OfThisComputer(*holder) && StillRuns(*holder)) {
+        // A program of this computer that holds this bank holds its file's
+        // lock too. With that lock just taken here, a live holder the lock
+        // file names holds another file: the folder was copied, lock file
+        // and all, while a program had the original open.
+        if (holder && OfThisComputer(*holder) && bankLock != BankLock::kTaken && StillRuns(*holder)) {
             closeBankFile();
             return {std::nullopt, Refusal(ClaimRefusal::Why::kOpenHere, bankPath, lockPath)};
         }
@@ -130,19 +194,16 @@ ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
             return {std::nullopt, refusal};
         }
         // Its process gone, the lock unreadable or empty (a crash while it
-        // was written), or another computer's lock the user lets go. Racing
-        // starts met at the bank file's lock before here.
-        if (QFile::remove(lockPath))
+        // was written), a copy's, or another computer's lock the user lets
+        // go. Racing starts met at the bank file's lock before here.
+        if (::unlink(QFile::encodeName(lockPath).constData()) == 0)
             lockFile->tryLock(0);
+        else
+            removeError = errno;
     }
     if (!lockFile->isLocked() && bankThere) {
         closeBankFile();
-        ClaimRefusal refusal = Refusal(ClaimRefusal::Why::kCannotLock, bankPath, lockPath);
-        refusal.reason = folderInTheWay ? QStringLiteral("there is a folder of that name")
-            : lockFile->error() == QLockFile::PermissionError
-            ? QStringLiteral("there is no permission to write in its folder")
-            : QStringLiteral("the system did not let it be written");
-        return {std::nullopt, refusal};
+        return {std::nullopt, CannotLock(bankPath, lockPath, removeError)};
     }
     ClaimAttempt attempt;
     attempt.claim = BankClaim(bankPath, lockFile->isLocked() ? std::move(lockFile) : nullptr, descriptor);
@@ -196,6 +257,38 @@ const BankClaim* ClaimInUse()
     return claimInUse;
 }
 
+namespace {
+
+// What stands in the lock file's way, and what the user can do about it.
+std::pair<QString, QString> ObstacleLines(const ClaimRefusal& refusal)
+{
+    using Obstacle = ClaimRefusal::Obstacle;
+    switch (refusal.obstacle) {
+    case Obstacle::kFolder:
+        return {QStringLiteral("there is a folder of that name"), QStringLiteral("Move that folder away")};
+    case Obstacle::kNoPermission:
+        return {QStringLiteral("there is no permission to write in its folder"),
+                QStringLiteral("Let your user account write in that folder")};
+    case Obstacle::kReadOnlyFileSystem:
+        return {QStringLiteral("its folder is on a disk or share mounted read-only"),
+                QStringLiteral("Mount it for writing")};
+    case Obstacle::kNoRoom:
+        return {QStringLiteral("there is no room left on its disk"), QStringLiteral("Make room on that disk")};
+    case Obstacle::kLeftOverStays:
+        return {QStringLiteral("a lock file left there cannot be removed: %1")
+                    .arg(refusal.reason),
+                QStringLiteral("Remove that file")};
+    case Obstacle::kNone:
+    case Obstacle::kOther: break;
+    }
+    return {refusal.reason.isEmpty()
+                ? QStringLiteral("the system did not let it be written")
+                : QStringLiteral("the system did not let it be written: %1").arg(refusal.reason),
+            QStringLiteral("Make sure that file can be written in its folder")};
+}
+
+} // namespace
+
 QStringList RefusalLines(const ClaimRefusal& refusal)
 {
     switch (refusal.why) {
@@ -206,10 +299,12 @@ QStringList RefusalLines(const ClaimRefusal& refusal)
         return {QStringLiteral("The question database %1 is open in Zeltmark on the computer %2.")
                     .arg(refusal.bank, refusal.host),
                 QStringLiteral("Exit Zeltmark there, then start the program again.")};
-    case ClaimRefusal::Why::kCannotLock:
+    case ClaimRefusal::Why::kCannotLock: {
+        const auto [why, remedy] = ObstacleLines(refusal);
         return {QStringLiteral("The question database %1 cannot be opened: its lock file %2 cannot be made (%3).")
-                    .arg(refusal.bank, refusal.lockFile, refusal.reason),
-                QStringLiteral("Make room for that file, then start the program again.")};
+                    .arg(refusal.bank, refusal.lockFile, why),
+                remedy + QStringLiteral(", then start the program again.")};
+    }
     case ClaimRefusal::Why::kNone: break;
     }
     return {};

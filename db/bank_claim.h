@@ -33,11 +33,22 @@ struct ClaimRefusal {
         kOpenOnAnotherComputer, // its lock file names another computer
         kCannotLock,            // the lock file cannot be made
     };
+    // kCannotLock: what stands in the lock file's way, as the system told it.
+    enum class Obstacle {
+        kNone,
+        kFolder,             // a folder of the lock file's name
+        kNoPermission,       // the folder may not be written in
+        kReadOnlyFileSystem, // the folder lies on a read-only mount
+        kNoRoom,             // its disk (or the user's quota) is full
+        kLeftOverStays,      // a left-over lock file cannot be removed
+        kOther,              // anything else; `reason` has the system's words
+    };
     Why why = Why::kNone;
     QString bank;     // the path as given
     QString lockFile; // beside the bank, the links to it followed
     QString host;     // kOpenOnAnotherComputer: the computer the lock names
-    QString reason;   // kCannotLock: what stood in the way
+    Obstacle obstacle = Obstacle::kNone;
+    QString reason; // kLeftOverStays, kOther: the system's own words, when it gave any
 };
 
 struct ClaimAttempt;
@@ -71,8 +82,10 @@ struct ClaimAttempt {
 };
 
 // Claims the bank at `bankPath`. A lock that no live program of this computer
-// can hold (its process gone, an empty or unreadable file) is taken over; a
-// lock of another computer is taken over only when asked. A bank that is not
+// can hold (its process gone, an empty or unreadable file) is taken over, and
+// so is one whose holder on this computer does not hold this bank file (a
+// copy of the bank's folder carries the lock file of the program that holds
+// the original); a lock of another computer is taken over only when asked. A bank that is not
 // there yet is claimed even where no lock file can be made: nothing can be
 // opened there, and the opening tells the user so.
 ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver = TakeOver::kNo);

@@ -89,7 +89,7 @@ QString CannotOpenMessage(const db::Database& failed)
 
 void FailedConnection::Quit()
 {
-    fw::Quit(fw::QuitToken());
+    fw::Quit(fw::QuitToken(), kStatusBankNotOpened);
 }
 
 } // namespace desktop

@@ -27,8 +27,13 @@ QString CannotOpenMessage(db::OpenFailure why, const QString& path, const QStrin
 // The same for a connection that failed.
 QString CannotOpenMessage(const db::Database& failed);
 
-// A bank that cannot be opened, or is found damaged, ends the program:
-// besides the hub's End (frmContents::EndProgram), the only road out.
+// The status the program ends with when the bank cannot be opened, or the
+// user gave up waiting for it while the hub opened.
+inline constexpr int kStatusBankNotOpened = 5;
+
+// A bank that cannot be opened, or is found damaged, ends the program with
+// kStatusBankNotOpened: besides the hub's End (frmContents::EndProgram), the
+// only road out.
 struct FailedConnection {
     static void Quit();
 };

@@ -11,6 +11,7 @@ namespace {
 
 int g_depth = 0;
 bool g_quit = false;
+int g_quitStatus = 0; // from Quit inside a handler to the outermost
 
 ErrorReporter& Reporter()
 {
@@ -64,12 +65,12 @@ void HandlerReturned()
     }
 }
 
-void EndProgram()
+void EndProgram(int status)
 {
     g_quit = true;
     if (auto* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            app, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void Dispatch(const std::function<void()>& handler)
             HandlerReturned();
             throw; // the handlers around this one end too
         }
-        EndProgram();
+        EndProgram(g_quitStatus);
     } catch (const std::exception& e) {
         Reporter()(QString::fromUtf8(e.what()));
     } catch (...) {
@@ -114,13 +115,14 @@ void OnHandlerReturn(std::function<void(int depth)> listener)
     ReturnListeners().push_back(std::move(listener));
 }
 
-void Quit(const QuitToken&)
+void Quit(const QuitToken&, int status)
 {
     if (g_depth > 0) {
         g_quit = true;
+        g_quitStatus = status;
         throw QuitSignal{};
     }
-    EndProgram();
+    EndProgram(status);
 }
 
 bool QuitRequested()
@@ -130,6 +132,7 @@ bool QuitRequested()
 void ResetQuit()
 {
     g_quit = false;
+    g_quitStatus = 0;
 }
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter)

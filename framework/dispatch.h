@@ -62,9 +62,10 @@ public:
     QuitToken& operator=(const QuitToken&) = delete;
 };
 
-// Ends the program. Inside a handler the rest of the handler is skipped
-// (the call does not return); outside any handler it returns.
-void Quit(const QuitToken&);
+// Ends the program with `status` (not 0: it ended for want of something).
+// Inside a handler the rest of the handler is skipped (the call does not
+// return); outside any handler it returns.
+void Quit(const QuitToken&, int status = 0);
 // True once Quit() was called (tests observe it instead of exiting).
 bool QuitRequested();
 // Tests: forget an earlier Quit().

@@ -1,4 +1,5 @@
 #pragma once
+#include "desktop/database_connection.h"
 
 // The program's start and end, in a fixed order: the application object gets
 // its menu bar before the splash window opens, and the splash window is open
@@ -22,6 +23,9 @@ void CleanUp();
 inline constexpr int kStatusBankOpenElsewhere = 3;
 // The status of a start refused because the bank's lock file cannot be made.
 inline constexpr int kStatusBankNotLocked = 4;
+// The status of a program that could not open its bank (at the start: a
+// bank missing, damaged, read-only or one this program cannot use).
+inline constexpr int kStatusBankNotOpened = desktop::kStatusBankNotOpened;
 
 // The whole run: StartUp, the event loop, CleanUp, with the question bank
 // claimed throughout (db/bank_claim.h). When the bank cannot be claimed,

@@ -1,7 +1,10 @@
 // One running program per question bank, with real programs: a second start
-// on a bank that a running copy holds is told and opens nothing; the bank is
-// free again once the first copy has ended, by Exit or killed outright; a
-// lock that no running copy holds never keeps the user out.
+// on a bank that a running copy holds is told and opens nothing, whatever road
+// it takes to the bank; the bank is free again once the first copy has ended,
+// by Exit or killed outright; a lock that no running copy holds never keeps
+// the user out, nor one copied with the bank's folder. (A lock file that
+// cannot be made: start_refusal_test.cpp.)
+#include "running_copy.h"
 #include "shell_fixture.h"
 
 #include "db/installer.h"
@@ -22,61 +25,6 @@
 
 namespace {
 
-// A copy of the program (one_copy_child) on the sandbox's folders.
-class Copy {
-public:
-    // `answer`: "yes" or "no" to a question the program asks.
-    explicit Copy(const QString& documents = fw::DocumentsFolder(), const QString& answer = QString())
-    {
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        QStringList arguments{documents, fw::AppFolder()};
-        if (!answer.isEmpty())
-            arguments << answer;
-        process_.start(QStringLiteral(ONE_COPY_CHILD), arguments);
-    }
-    ~Copy()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
-    // True once its event loop runs; false when it ended before.
-    bool WaitUntilRunning()
-    {
-        while (!output_.contains("running\n") && process_.waitForReadyRead(20000))
-            output_ += process_.readAllStandardOutput();
-        return output_.contains("running\n");
-    }
-    // Its status once it has ended, or -1 when it did not end by itself.
-    int WaitForEnd()
-    {
-        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(20000))
-            return -1;
-        if (process_.exitStatus() != QProcess::NormalExit)
-            return -1;
-        output_ += process_.readAllStandardOutput();
-        return process_.exitCode();
-    }
-    void Exit() { process_.write("exit\n"); }
-    // Exit, and whether it ended well, having been told nothing.
-    bool ExitTold()
-    {
-        Exit();
-        return WaitForEnd() == 0 && output_ == "running\n";
-    }
-    qint64 Pid() const { return process_.processId(); }
-    void Signal(int signalNumber) { ::kill(static_cast<pid_t>(process_.processId()), signalNumber); }
-
-    QByteArray Output() const { return output_; }
-    QString Errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
-
-private:
-    QProcess process_;
-    QByteArray output_;
-};
-
 class OneCopy : public ShellTest {
 protected:
     QString LockPath() const { return DatabasePath() + ".lock"; }
@@ -91,10 +39,15 @@ protected:
         return lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray();
     }
     // The process a lock file names: its first line.
-    qint64 LockHolder() const { return LockContent().split('\n').value(0).toLongLong(); }
-    QByteArray ToldAlreadyOpen() const
+    static qint64 HolderOf(const QString& lockPath)
     {
-        return ("message: The question database " + DatabasePath() +
+        QFile lock(lockPath);
+        return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
+    }
+    qint64 LockHolder() const { return HolderOf(LockPath()); }
+    QByteArray ToldAlreadyOpen(const QString& bank = QString()) const
+    {
+        return ("message: The question database " + (bank.isEmpty() ? DatabasePath() : bank) +
                 " is already open in another Zeltmark window.|Use that window, or exit it and start the program "
                 "again.\n")
             .toUtf8();
@@ -103,11 +56,11 @@ protected:
 
 TEST_F(OneCopy, ASecondStartIsToldAndOpensNothingUntilTheFirstHasEnded)
 {
-    Copy first;
+    RunningCopy first;
     ASSERT_TRUE(first.WaitUntilRunning()) << first.Errors().toStdString();
     EXPECT_TRUE(QFile::exists(LockPath())) << "the lock lies beside the bank";
 
-    Copy second;
+    RunningCopy second;
     EXPECT_EQ(second.WaitForEnd(), shell::kStatusBankOpenElsewhere) << second.Errors().toStdString();
     EXPECT_EQ(second.Output(), ToldAlreadyOpen()) << "told, and no event loop ran";
 
@@ -116,7 +69,7 @@ TEST_F(OneCopy, ASecondStartIsToldAndOpensNothingUntilTheFirstHasEnded)
     EXPECT_EQ(first.Output(), "running\n") << "the first copy was told nothing";
     EXPECT_FALSE(QFile::exists(LockPath())) << "Exit lets the bank go";
 
-    Copy third;
+    RunningCopy third;
     ASSERT_TRUE(third.WaitUntilRunning()) << third.Errors().toStdString();
     third.Exit();
     EXPECT_EQ(third.WaitForEnd(), 0);
@@ -127,15 +80,15 @@ TEST_F(OneCopy, ASecondStartIsToldAndOpensNothingUntilTheFirstHasEnded)
 // file behind; the next start sees that its process has gone and takes over.
 TEST_F(OneCopy, ACopyKilledOutrightLocksNobodyOut)
 {
-    Copy killed;
+    RunningCopy killed;
     ASSERT_TRUE(killed.WaitUntilRunning()) << killed.Errors().toStdString();
     killed.Signal(SIGKILL);
     EXPECT_EQ(killed.WaitForEnd(), -1) << "ended by the signal";
     ASSERT_TRUE(QFile::exists(LockPath())) << "the dead copy's lock is left";
 
-    Copy next;
+    RunningCopy next;
     ASSERT_TRUE(next.WaitUntilRunning()) << next.Output().toStdString() << next.Errors().toStdString();
-    Copy another;
+    RunningCopy another;
     EXPECT_EQ(another.WaitForEnd(), shell::kStatusBankOpenElsewhere) << "the next copy holds the bank";
     EXPECT_EQ(another.Output(), ToldAlreadyOpen());
     next.Exit();
@@ -151,9 +104,9 @@ TEST_F(OneCopy, ALinkToTheBankIsTheSameBank)
     ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("Brindleway Data")));
     ASSERT_TRUE(QFile::link(DatabasePath(), other.filePath(QStringLiteral("Brindleway Data/ZelD.rsd"))));
 
-    Copy first;
+    RunningCopy first;
     ASSERT_TRUE(first.WaitUntilRunning()) << first.Errors().toStdString();
-    Copy throughTheLink(other.path());
+    RunningCopy throughTheLink(other.path());
     EXPECT_EQ(throughTheLink.WaitForEnd(), shell::kStatusBankOpenElsewhere) << throughTheLink.Errors().toStdString();
     first.Exit();
     EXPECT_EQ(first.WaitForEnd(), 0);
@@ -165,7 +118,7 @@ TEST_F(OneCopy, AnEndFromOutsideLetsTheBankGo)
 {
     for (int signalNumber : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signalNumber);
-        Copy ended;
+        RunningCopy ended;
         ASSERT_TRUE(ended.WaitUntilRunning()) << ended.Errors().toStdString();
         ended.Signal(signalNumber);
         EXPECT_EQ(ended.WaitForEnd(), fw::StatusForSignal(signalNumber)) << ended.Errors().toStdString();
@@ -195,10 +148,10 @@ TEST_F(OneCopy, ALockNoRunningCopyHoldsIsTakenOver)
     for (const auto& left : kLeftLocks) {
         SCOPED_TRACE(left.name);
         ASSERT_TRUE(LeaveLock(left.content));
-        Copy copy;
+        RunningCopy copy;
         ASSERT_TRUE(copy.WaitUntilRunning()) << copy.Output().toStdString() << copy.Errors().toStdString();
         EXPECT_EQ(LockHolder(), copy.Pid()) << "the lock is the new copy's";
-        Copy second;
+        RunningCopy second;
         EXPECT_EQ(second.WaitForEnd(), shell::kStatusBankOpenElsewhere) << "and holds the bank";
         EXPECT_EQ(second.Output(), ToldAlreadyOpen());
         EXPECT_TRUE(copy.ExitTold());
@@ -218,33 +171,18 @@ TEST_F(OneCopy, ALockOfAnotherComputerIsToldAndTakenOverOnlyWhenTheUserAgrees)
                               "work. If it is not, open it here.|Open the question database here?\n")
                                  .toUtf8();
 
-    Copy declined(fw::DocumentsFolder(), QStringLiteral("no"));
+    RunningCopy declined(fw::DocumentsFolder(), QStringLiteral("no"));
     EXPECT_EQ(declined.WaitForEnd(), shell::kStatusBankOpenElsewhere) << declined.Errors().toStdString();
     EXPECT_EQ(declined.Output(), asked) << "asked, and nothing opened";
     EXPECT_EQ(LockContent(), elsewhere) << "the other computer's lock is left alone";
 
-    Copy agreed(fw::DocumentsFolder(), QStringLiteral("yes"));
+    RunningCopy agreed(fw::DocumentsFolder(), QStringLiteral("yes"));
     ASSERT_TRUE(agreed.WaitUntilRunning()) << agreed.Output().toStdString() << agreed.Errors().toStdString();
     EXPECT_EQ(LockHolder(), agreed.Pid());
     EXPECT_EQ(LockContent().split('\n').value(2), QSysInfo::machineHostName().toUtf8()) << "now this computer's";
     agreed.Exit();
     EXPECT_EQ(agreed.WaitForEnd(), 0);
     EXPECT_EQ(agreed.Output(), "running\n" + asked);
-}
-
-// A lock file that cannot be made is told as that, not as a bank in use.
-TEST_F(OneCopy, ALockThatCannotBeMadeIsToldAsThat)
-{
-    ASSERT_TRUE(QDir().mkpath(LockPath()));
-    Copy copy;
-    EXPECT_EQ(copy.WaitForEnd(), shell::kStatusBankNotLocked) << copy.Errors().toStdString();
-    EXPECT_EQ(copy.Output(),
-              ("message: The question database " + DatabasePath() + " cannot be opened: its lock file " +
-               QFileInfo(DatabasePath()).canonicalFilePath() +
-               ".lock cannot be made (there is a folder of that name).|Make room for that file, then start the "
-               "program again.\n")
-                  .toUtf8());
-    EXPECT_TRUE(QFileInfo(LockPath()).isDir()) << "the folder is left as it was";
 }
 
 // A second home whose bank is a hard link to this one's: another name, another
@@ -261,9 +199,9 @@ TEST_F(OneCopy, AHardLinkInASecondHomeIsTheSameBank)
         SCOPED_TRACE(firstHere ? "this home first" : "the second home first");
         const QString firstHome = firstHere ? fw::DocumentsFolder() : secondHome.path();
         const QString otherHome = firstHere ? secondHome.path() : fw::DocumentsFolder();
-        Copy first(firstHome);
+        RunningCopy first(firstHome);
         ASSERT_TRUE(first.WaitUntilRunning()) << first.Errors().toStdString();
-        Copy second(otherHome);
+        RunningCopy second(otherHome);
         EXPECT_EQ(second.WaitForEnd(), shell::kStatusBankOpenElsewhere) << second.Errors().toStdString();
         EXPECT_EQ(second.Output(),
                   ("message: The question database " + db::QuestionDatabasePath(otherHome) +
@@ -274,15 +212,82 @@ TEST_F(OneCopy, AHardLinkInASecondHomeIsTheSameBank)
     }
 }
 
+// The same bank reached by another road: a path through "..", a bind mount
+// of the Documents folder elsewhere. Each names another lock file, or the
+// same one by another name; the bank file is the same.
+TEST_F(OneCopy, TheSameBankByAnotherRoadIsRefused)
+{
+    const QString documents = fw::DocumentsFolder();
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    const struct {
+        const char* name;
+        QString documents; // as the second start is given it
+        QStringList wrapper;
+    } kRoads[] = {
+        {"through ..", documents + "/../" + QFileInfo(documents).fileName(), {}},
+        {"a bind mount", mountPoint.path(),
+         AfterMounting(QStringLiteral("mount --bind \"$1\" \"$2\""), {documents, mountPoint.path()})},
+    };
+    RunningCopy first;
+    ASSERT_TRUE(first.WaitUntilRunning()) << first.Errors().toStdString();
+    for (const auto& road : kRoads) {
+        SCOPED_TRACE(road.name);
+        if (!road.wrapper.isEmpty() && !MountsCanBeMade()) {
+            EXPECT_TRUE(first.ExitTold());
+            GTEST_SKIP() << "no mount can be made here (user namespaces)";
+        }
+        RunningCopy second(road.documents, QString(), road.wrapper);
+        EXPECT_EQ(second.WaitForEnd(), shell::kStatusBankOpenElsewhere) << second.Errors().toStdString();
+        EXPECT_EQ(second.Output(), ToldAlreadyOpen(db::QuestionDatabasePath(road.documents)));
+    }
+    EXPECT_TRUE(first.ExitTold());
+}
+
+// A backup of the bank's folder (cp -a) made while a program holds the bank
+// carries that program's lock file, naming a live program of this computer.
+// The copied bank is another file: it opens in another home while the first
+// program runs, and is then held as any bank is.
+TEST_F(OneCopy, ACopyOfTheHeldFolderOpensInAnotherHome)
+{
+    RunningCopy original;
+    ASSERT_TRUE(original.WaitUntilRunning()) << original.Errors().toStdString();
+    QTemporaryDir otherHome;
+    ASSERT_TRUE(otherHome.isValid());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"),
+                                {QStringLiteral("-a"), QFileInfo(DatabasePath()).path(), otherHome.path()}),
+              0);
+    const QString copiedBank = db::QuestionDatabasePath(otherHome.path());
+    const QString copiedLock = QFileInfo(copiedBank).canonicalFilePath() + ".lock";
+    ASSERT_EQ(HolderOf(copiedLock), original.Pid()) << "the copied lock file names the running original";
+
+    RunningCopy onTheCopy(otherHome.path());
+    ASSERT_TRUE(onTheCopy.WaitUntilRunning()) << onTheCopy.Output().toStdString() << onTheCopy.Errors().toStdString();
+    EXPECT_EQ(HolderOf(copiedLock), onTheCopy.Pid()) << "the copy's lock file is now its own";
+    EXPECT_EQ(LockHolder(), original.Pid()) << "the original's is left alone";
+
+    RunningCopy againOnTheCopy(otherHome.path());
+    EXPECT_EQ(againOnTheCopy.WaitForEnd(), shell::kStatusBankOpenElsewhere) << againOnTheCopy.Errors().toStdString();
+    EXPECT_EQ(againOnTheCopy.Output(), ToldAlreadyOpen(copiedBank)) << "the copy is held by the program on it";
+    RunningCopy againOnTheOriginal;
+    EXPECT_EQ(againOnTheOriginal.WaitForEnd(), shell::kStatusBankOpenElsewhere);
+    EXPECT_EQ(againOnTheOriginal.Output(), ToldAlreadyOpen()) << "and the original by its own";
+
+    EXPECT_TRUE(onTheCopy.ExitTold());
+    EXPECT_FALSE(QFile::exists(copiedLock));
+    EXPECT_TRUE(original.ExitTold());
+    EXPECT_FALSE(QFile::exists(LockPath()));
+}
+
 // Copies started at the same moment: exactly one runs, the others are told.
 TEST_F(OneCopy, CopiesStartedTogetherLeaveExactlyOneRunning)
 {
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        std::vector<std::unique_ptr<Copy>> copies;
+        std::vector<std::unique_ptr<RunningCopy>> copies;
         for (int i = 0; i < 3; ++i)
-            copies.push_back(std::make_unique<Copy>());
-        Copy* running = nullptr;
+            copies.push_back(std::make_unique<RunningCopy>());
+        RunningCopy* running = nullptr;
         int told = 0;
         for (auto& copy : copies) {
             if (copy->WaitUntilRunning()) {

@@ -2,8 +2,9 @@
 // recorded, for the tests of one running copy per question bank.
 // Arguments: the Documents folder (with the question database), the folder
 // the program lies in and, optionally, "yes" or "no": the answer to a
-// question the program asks. Prints "running" once the event loop runs, and ends
-// the program as Exit does when "exit" arrives on its standard input. When
+// question the program asks. Prints "running" once the event loop runs. Lines
+// on its standard input: "launch" presses the splash window's "Launch Program"
+// (then prints "launched"); "exit" ends the program as Exit does. When
 // the program ends, prints each message box shown as "message: " and its
 // text (line breaks as "|"), and ends with the program's status.
 #include "tests/support/quit_door.h"
@@ -12,6 +13,8 @@
 #include "framework/outside_end.h"
 #include "framework/recording_services.h"
 #include "framework/text.h"
+#include "framework/windows.h"
+#include "shell/frm_splash.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -44,11 +47,19 @@ int main(int argc, char** argv)
     });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&input] {
-        char line[64];
-        const ssize_t read = ::read(STDIN_FILENO, line, sizeof line);
-        if (read <= 0 || QByteArray(line, int(read)).startsWith("exit")) {
-            input.setEnabled(false);
-            test_support::QuitDoor::Quit();
+        char buffer[64];
+        const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        const QList<QByteArray> lines = read > 0 ? QByteArray(buffer, int(read)).split('\n') : QList<QByteArray>{"exit"};
+        for (const QByteArray& line : lines) {
+            if (line == "launch") {
+                fw::Win<frmSplash>().cmdLaunch->Push();
+                std::printf("launched\n");
+                std::fflush(stdout);
+            } else if (line == "exit") {
+                input.setEnabled(false);
+                test_support::QuitDoor::Quit();
+                return;
+            }
         }
     });
 

@@ -1,0 +1,102 @@
+#pragma once
+// A copy of the program (one_copy_child) started as a user starts it, on a
+// Documents folder of the test's choosing, for the tests that run real
+// programs side by side.
+#include "framework/folders.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <csignal>
+
+class RunningCopy {
+public:
+    // `answer`: "yes" or "no" to a question the program asks. `wrapper`: a
+    // command the program is started through (its arguments follow it).
+    explicit RunningCopy(const QString& documents = fw::DocumentsFolder(), const QString& answer = QString(),
+                         QStringList wrapper = {})
+    {
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        QStringList arguments{documents, fw::AppFolder()};
+        if (!answer.isEmpty())
+            arguments << answer;
+        if (wrapper.isEmpty()) {
+            process_.start(QStringLiteral(ONE_COPY_CHILD), arguments);
+            return;
+        }
+        const QString program = wrapper.takeFirst();
+        process_.start(program, wrapper + QStringList{QStringLiteral(ONE_COPY_CHILD)} + arguments);
+    }
+    ~RunningCopy()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
+
+    // True once its output holds `line` (with its line break); false when it
+    // ended before.
+    bool WaitFor(const QByteArray& line)
+    {
+        while (!output_.contains(line + '\n') && process_.waitForReadyRead(20000))
+            output_ += process_.readAllStandardOutput();
+        return output_.contains(line + '\n');
+    }
+    // True once its event loop runs; false when it ended before.
+    bool WaitUntilRunning() { return WaitFor("running"); }
+    // Its status once it has ended, or -1 when it did not end by itself.
+    int WaitForEnd()
+    {
+        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(20000))
+            return -1;
+        if (process_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        output_ += process_.readAllStandardOutput();
+        return process_.exitCode();
+    }
+    // Presses "Launch Program" on its splash window, as the user does.
+    void Launch() { process_.write("launch\n"); }
+    void Exit() { process_.write("exit\n"); }
+    // Exit, and whether it ended well, having been told nothing.
+    bool ExitTold()
+    {
+        Exit();
+        return WaitForEnd() == 0 && output_ == "running\n";
+    }
+    qint64 Pid() const { return process_.processId(); }
+    void Signal(int signalNumber) { ::kill(static_cast<pid_t>(process_.processId()), signalNumber); }
+
+    QByteArray Output() const { return output_; }
+    QString Errors() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+
+private:
+    QProcess process_;
+    QByteArray output_;
+};
+
+// A wrapper (RunningCopy's `wrapper`) that runs the program in a mount
+// namespace of its own, once the shell commands `setUp` have run on $1, $2..
+// (`values`): what they mount only the program sees, and nothing is left
+// mounted when it ends. Runs as the namespace's root, so no test needs to.
+inline QStringList AfterMounting(const QString& setUp, const QStringList& values)
+{
+    return QStringList{QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                       QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("set -e; %1; shift %2; exec \"$@\"").arg(setUp).arg(values.size()),
+                       QStringLiteral("sh")} +
+        values;
+}
+
+// Whether AfterMounting can mount here (some systems allow no user namespaces).
+inline bool MountsCanBeMade()
+{
+    QTemporaryDir point;
+    return point.isValid() &&
+        QProcess::execute(QStringLiteral("unshare"),
+                          {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                           QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                           QStringLiteral("tmpfs"), point.path()}) == 0;
+}
