@@ -75,7 +75,6 @@ Resumed ResumeStoredSession(frmMain& w)
         return Resumed::kNotRead;
     if (!answered.isEmpty())
         w.TakeAnswered([&answered](db::RowsView row) { return answered.contains(question_queries::QuestionKey(row)); });
-    w.rs2 = settings;
     w.ShowScoreBox({stored(settings1::Correct), stored(settings1::Incorrect), stored(settings1::Score), stored(settings1::Count)});
     w.txtQNUMLook->SetText(stored(settings1::Total));
     w.txtChapterLook->SetText(stored(settings1::Chapter));
