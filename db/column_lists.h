@@ -22,9 +22,16 @@ namespace detail {
 template <class C, class... Lists> constexpr bool kOneOf = (std::same_as<std::remove_cvref_t<C>, Lists> || ...);
 } // namespace detail
 
-// A column of one of the tables' lists, and nothing else.
+// A column of one of the tables' lists, and nothing else: one list a line.
+// clang-format off
 template <class C>
-concept ColumnName = detail::kOneOf<C, questions::Column, settings1::Column, chapter_table::Column,
-                                    mark_table::Column, session_copy::Column, recall_table::Column>;
+concept ColumnName = detail::kOneOf<C,
+    questions::Column,
+    settings1::Column,
+    chapter_table::Column,
+    mark_table::Column,
+    session_copy::Column,
+    recall_table::Column>;
+// clang-format on
 
 } // namespace db

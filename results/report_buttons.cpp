@@ -28,7 +28,9 @@ bool ShowLastSession(frmMain& test)
         desktop::TellNotRead(read, QStringLiteral("The last session"));
         return false;
     }
-    const auto column = [&test](settings1::Column column) { return settings_row::ReadText(test.SettingsRow(), column); };
+    const auto column = [&test](settings1::Column column) {
+        return settings_row::ReadText(test.SettingsRow(), column);
+    };
     test.ShowScoreBox({column(settings1::Correct), column(settings1::Incorrect), column(settings1::Score),
                        column(settings1::Count)});
     test.txtQNUMLook->SetText(column(settings1::Total));
