@@ -1,13 +1,12 @@
 #pragma once
+#include "db/column_lists.h"
 #include "db/value.h"
 
 #include <QLatin1StringView>
 #include <QString>
 
-#include <concepts>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace db {
@@ -19,14 +18,6 @@ struct RecordSetData;
 
 class Database;
 class RecordSet;
-
-// The typed name of a column of one of the program's tables, made only by
-// the table's list (questions::Column): a misspelt name does not build.
-template <class C>
-concept ColumnName = requires(const C& column) {
-    { column.Name() } -> std::same_as<QLatin1StringView>;
-    { C::kTable } -> std::convertible_to<std::string_view>;
-};
 
 // One column of a record set's current row, reached by RecordSet::Field or
 // IdxField. Reading gives the row's text ("" for NULL and where there is no
@@ -81,6 +72,8 @@ public:
     void MoveLast();
 
     // The column of that name, ignoring case; the first when names repeat.
+    // By written name for the tables without a list (Terms, Vocab); a listed
+    // table's column is named by its list (db/column_lists.h).
     db::Field Field(const QString& name) const;
     template <ColumnName C> db::Field Field(const C& column) const { return FieldNamed(column.Name()); }
     // The column at a 1-based position.

@@ -23,7 +23,8 @@ public:
     void MoveLast() { rows_.MoveLast(); }
     // The current row's column, to read: no Edit can start on a copy, so
     // nothing set through it is written. Columns are named only through
-    // their table's list (questions::Question), or by position.
+    // their table's list (questions::Question, db/column_lists.h), or by
+    // position.
     template <ColumnName C> db::Field Field(const C& column) const { return rows_.Field(column); }
     db::Field IdxField(int position) const { return rows_.IdxField(position); }
     int FieldCount() const { return rows_.FieldCount(); }
@@ -52,7 +53,7 @@ public:
     int Position() const { return set_->Position(); }
     // The current row's column, to read: a view starts no Edit, so nothing
     // set through it is written. Columns are named only through their
-    // table's list (questions::Question), or by position.
+    // table's list (questions::Question, db/column_lists.h), or by position.
     template <ColumnName C> QString Text(const C& column) const { return set_->Field(column).StringValue(); }
     QString Text(int position) const { return set_->IdxField(position).StringValue(); }
     template <ColumnName C> int FieldPosition(const C& column) const { return set_->FieldPosition(column); }

@@ -4,6 +4,7 @@
 #include "db/kept_mark_columns.h"
 #include "db/mark_columns.h"
 #include "db/question_columns.h"
+#include "db/recall_columns.h"
 #include "db/session_copy_columns.h"
 #include "db/settings_columns.h"
 
@@ -53,7 +54,7 @@ const QList<TableSchema>& Tables()
         {TableName<settings1::Column>(), Names(settings1::kColumns), true},
         {TableName<mark_table::Column>(), Names(mark_table::kColumns), true},
         {TableName<session_copy::Column>(), CloneColumns(), false},
-        {"Recall", {"ID", "Chapter", "Time", "Count", "Correct", "Incorrect", "Score", "Call", "QNUM"}, true},
+        {TableName<recall_table::Column>(), Names(recall_table::kColumns), true},
         {"Terms", {"ID", "terms", "def", "chapter"}, true},
         {"Vocab", {"ID", "Terms", "Def", "Extra"}, true},
         {TableName<kept_mark_table::Column>(), Names(kept_mark_table::kColumns), true},

@@ -2,7 +2,8 @@
 // A column of one of the program's tables, named through the table's list
 // (db/settings_columns.h, db/chapter_columns.h): only the list makes one, so a
 // misspelt column does not build. The question table has its own list,
-// db/question_columns.h.
+// db/question_columns.h. Rows are read only by the lists db/column_lists.h
+// names: a new list is added there.
 #include <QLatin1StringView>
 
 #include <string_view>

@@ -1,9 +1,16 @@
 #pragma once
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/settings_columns.h"
 #include "framework/window_declaration.h"
 #include "printcentre/frm_build_controls.h"
 #include "resizing/elastic_window.h"
+
+#include <functional>
+
+namespace settings_row {
+class Write;
+}
 
 // The printing centre: prints the test window's loaded questions as lists,
 // keys, sheets and flashcards, and the terminology library, with the title,
@@ -15,7 +22,6 @@ public:
     static constexpr const char* kClassName = "frmBuild";
 
     db::Database ZelD; // the window's own connection to the question bank
-    db::RecordSet rs;  // the settings row, set only by the opening and print_settings.cpp
 
     FW_CONTROL_MEMBERS(frmBuild, FRMBUILD_CONTROLS)
 
@@ -31,6 +37,16 @@ public:
     // True while a printout runs (centre_printout.h): its buttons, Exit and
     // close box wait for it to end.
     bool Printing() const;
+
+private:
+    // The settings row, set only by the opening and print_settings.cpp, read
+    // and written through settings_row by settings1::Column.
+    db::RecordSet rs;
+    // Selects the row afresh into rs, lets `set` fill the columns and stores
+    // them; false, told, when it was not stored.
+    bool StoreSettings(const std::function<void(settings_row::Write&)>& set);
+    // The colour picker's choice into the swatch and its column.
+    void ChooseColour(fw::Rectangle& swatch, settings1::Column column);
 
 protected:
     void Layout() override;

@@ -10,42 +10,34 @@
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
-#include <functional>
-
-namespace {
-
-// Selects the settings row afresh into the window's rs, lets `set` fill the
-// columns and stores them; a failed write is told, with its reason, and the
-// caller leaves the screen as the row is.
-bool StoreSettings(frmBuild& centre, const std::function<void(settings_row::Write&)>& set)
+// A failed write is told, with its reason, and the caller leaves the screen
+// as the row is.
+bool frmBuild::StoreSettings(const std::function<void(settings_row::Write&)>& set)
 {
-    const db::Selected selected = settings_row::Select(centre.ZelD);
-    if (!selected.Into(centre.rs)) {
+    const db::Selected selected = settings_row::Select(ZelD);
+    if (!selected.Into(rs)) {
         fw::MsgBox(db::NotSavedMessage(selected));
         return false;
     }
-    if (centre.rs.AtEOF())
+    if (rs.AtEOF())
         return false;
-    settings_row::Write write(centre.rs, settings_row::Writer::PrintingCentre);
+    settings_row::Write write(rs, settings_row::Writer::PrintingCentre);
     set(write);
-    if (write.Store(centre.ZelD))
+    if (write.Store(ZelD))
         return true;
-    fw::MsgBox(db::NotSavedMessage(centre.ZelD));
+    fw::MsgBox(db::NotSavedMessage(ZelD));
     return false;
 }
 
-// The colour picker, starting on black; the chosen colour goes to the swatch
-// and its column.
-void ChooseColour(frmBuild& centre, fw::Rectangle& swatch, settings1::Column column)
+// The colour picker starts on black.
+void frmBuild::ChooseColour(fw::Rectangle& swatch, settings1::Column column)
 {
     const QColor chosen = fw::Modal().PickColor(QColor(0, 0, 0), QStringLiteral("Choose a color"));
     if (!chosen.isValid())
         return;
-    if (StoreSettings(centre, [&](settings_row::Write& write) { write.SetColour(column, chosen); }))
+    if (StoreSettings([&](settings_row::Write& write) { write.SetColour(column, chosen); }))
         swatch.SetFillColor(chosen);
 }
-
-} // namespace
 
 void frmBuild::optDefaultTitle_Action()
 {
@@ -78,12 +70,12 @@ bool frmBuild::recTextColor_KeyDown(fw::EventArgs&)
 
 void frmBuild::cmdTitleColor_Action()
 {
-    ChooseColour(*this, *recTitleColor, settings1::fontColor);
+    ChooseColour(*recTitleColor, settings1::fontColor);
 }
 
 void frmBuild::cmdTextColor_Action()
 {
-    ChooseColour(*this, *recTextColor, settings1::backcolor);
+    ChooseColour(*recTextColor, settings1::backcolor);
 }
 
 void frmBuild::popFont_Open()
@@ -97,7 +89,7 @@ void frmBuild::popFont_Change()
     if (popFont->ListIndex() < 0)
         return;
     const QString face = popFont->Text();
-    if (StoreSettings(*this, [&](settings_row::Write& write) {
+    if (StoreSettings([&](settings_row::Write& write) {
             write.SetGeneral(settings1::fontmain, face);
             write.SetGeneral(settings1::fontbold, txtFontSize->Text());
         }))
@@ -106,7 +98,7 @@ void frmBuild::popFont_Change()
 
 void frmBuild::cmdChange_Action()
 {
-    StoreSettings(*this, [&](settings_row::Write& write) {
+    StoreSettings([&](settings_row::Write& write) {
         write.SetGeneral(settings1::fontmain, txtFont->Text());
         write.SetGeneral(settings1::fontbold, txtFontSize->Text());
         write.SetGeneral(settings1::fontItal, txtPrintFont->Text());
@@ -115,7 +107,7 @@ void frmBuild::cmdChange_Action()
 
 void frmBuild::cmdRestore_Action()
 {
-    if (!StoreSettings(*this, [](settings_row::Write& write) {
+    if (!StoreSettings([](settings_row::Write& write) {
             write.SetGeneral(settings1::fontmain, QStringLiteral("System"));
             write.SetGeneral(settings1::fontbold, QStringLiteral("0"));
             write.SetGeneral(settings1::fontItal, QStringLiteral("10"));

@@ -24,9 +24,13 @@ namespace {
 // The last session as the settings row keeps it, into the score box.
 bool ShowLastSession(frmMain& test)
 {
-    if (!desktop::ReadOrTell(settings_row::Select(test.ZelD), test.rs2, QStringLiteral("The last session")))
+    if (const db::Selected read = test.SelectSettings(); read.Failed()) {
+        desktop::TellNotRead(read, QStringLiteral("The last session"));
         return false;
-    const auto column = [&test](settings1::Column column) { return settings_row::ReadText(test.rs2, column); };
+    }
+    const auto column = [&test](settings1::Column column) {
+        return settings_row::ReadText(test.SettingsRow(), column);
+    };
     test.ShowScoreBox({column(settings1::Correct), column(settings1::Incorrect), column(settings1::Score),
                        column(settings1::Count)});
     test.txtQNUMLook->SetText(column(settings1::Total));

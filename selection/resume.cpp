@@ -74,7 +74,6 @@ Resumed ResumeStoredSession(frmMain& w)
     if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total)))
         return Resumed::kNotRead;
     w.TakeStoredSession(answered);
-    w.rs2 = settings;
     w.ShowScoreBox({stored(settings1::Correct), stored(settings1::Incorrect), stored(settings1::Score), stored(settings1::Count)});
     w.txtQNUMLook->SetText(stored(settings1::Total));
     w.txtChapterLook->SetText(stored(settings1::Chapter));

@@ -3,6 +3,7 @@
 #include "chapters/chapter_statement.h"
 #include "db/not_saved.h"
 #include "db/question_columns.h"
+#include "db/recall_columns.h"
 #include "db/session_copy_columns.h"
 #include "db/transaction.h"
 #include "desktop/read_or_tell.h"
@@ -212,18 +213,19 @@ void LoadOldSession(frmMain& w)
             w.ZelD.SQLSelect(QStringLiteral("SELECT * FROM Recall WHERE UPPER(ID) = UPPER(?)"), {id}), old,
             QStringLiteral("The saved session")))
         return;
-    auto column = [&old](const char* name) { return old.Field(QLatin1String(name)).StringValue(); };
+    auto column = [&old](recall_table::Column column) { return old.Field(column).StringValue(); };
     chapters::ChapterRow chapter;
-    if (!desktop::ReadOrTell(chapters::RowNamed(w.ZelD, column("Chapter")), chapter,
+    if (!desktop::ReadOrTell(chapters::RowNamed(w.ZelD, column(recall_table::Chapter)), chapter,
                              QStringLiteral("The session's chapter")))
         return;
-    const bool wholeBank = question_queries::IsWholeBank(column("Chapter"));
-    const QString number = wholeBank ? column("Call") : column("QNUM");
+    const bool wholeBank = question_queries::IsWholeBank(column(recall_table::Chapter));
+    const QString number = wholeBank ? column(recall_table::Call) : column(recall_table::QNUM);
     // The counts of an old session: no high score rests on them.
     if (!set_loading::StartAtStoredNumber(w, chapter, number))
         return;
-    w.ShowScoreBox({column("Correct"), column("Incorrect"), column("Score"), column("Count")});
-    w.txtChapter2->SetText(column("Chapter"));
+    w.ShowScoreBox({column(recall_table::Correct), column(recall_table::Incorrect), column(recall_table::Score),
+                    column(recall_table::Count)});
+    w.txtChapter2->SetText(column(recall_table::Chapter));
     w.txtQNUMLook->SetText(number);
     w.CanRecall->SetVisible(false);
     w.cmdClone->SetEnabled(true);

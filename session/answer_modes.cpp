@@ -46,20 +46,20 @@ bool HasItemOfItsOwn(const frmMain& w)
 // Stores the mode in Settings1.state and shows it as stored.
 void ChooseMode(frmMain& w, const QString& mode)
 {
-    const db::Selected selected = settings_row::Select(w.ZelD);
-    if (!selected.Into(w.rs2)) {
+    const db::Selected selected = w.SelectSettings();
+    if (selected.Failed()) {
         // Not read: nothing stored, the mode still holds for this test.
         fw::MsgBox(db::NotSavedMessage(selected));
         w.txtOption->SetText(mode);
         ArrangeForChosenMode(w);
         return;
     }
-    settings_row::Write write(w.rs2, settings_row::Writer::AnswerMode);
+    settings_row::Write write = w.WriteSettings(settings_row::Writer::AnswerMode);
     w.txtOption->SetText(mode);
     write.SetText(settings1::state, w.txtOption->Text());
     // Without a settings row nothing is stored; the mode still holds for this test.
     if (write.Store(w.ZelD))
-        w.txtOption->SetText(settings_row::ReadText(w.rs2, settings1::state));
+        w.txtOption->SetText(settings_row::ReadText(w.SettingsRow(), settings1::state));
     ArrangeForChosenMode(w);
 }
 

@@ -119,11 +119,9 @@ bool StoreSession(frmMain& w)
 {
     // A refused read leaves its failure on the connection, told as a change
     // not saved.
-    db::RecordSet settings;
-    if (!settings_row::Select(w.ZelD).Into(settings))
+    if (w.SelectSettings().Failed())
         return false;
-    w.rs2 = settings;
-    settings_row::Write write(w.rs2, settings_row::Writer::LeavingTest);
+    settings_row::Write write = w.WriteSettings(settings_row::Writer::LeavingTest);
     SetSessionColumns(write, SessionRecordOf(w));
     return write.Update();
 }

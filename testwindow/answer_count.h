@@ -5,10 +5,18 @@
 // The one way in from stored text keeps it in range: a number below 0 is
 // read as 0 and one past the largest as the largest, whatever another
 // program wrote. Counting on from the largest stays there instead of
-// wrapping round to a negative count.
+// wrapping round to a negative count. A count is made only from a count:
+// the number goes in only through Read, and the copy is written out so that
+// a count is not trivially copyable (std::bit_cast makes none from an int).
 class AnswerCount {
 public:
     constexpr AnswerCount() = default;
+    constexpr AnswerCount(const AnswerCount& other) : value_(other.value_) {}
+    constexpr AnswerCount& operator=(const AnswerCount& other)
+    {
+        value_ = other.value_;
+        return *this;
+    }
 
     // The number at the start of a stored or shown text, as fw::Val reads it
     // ("" and words are 0), kept within range.

@@ -12,6 +12,7 @@
 #include "testwindow/answer_count.h"
 #include "testwindow/frm_main_controls.h"
 #include "testwindow/frm_main_menu_items.h"
+#include "testwindow/settings_row.h"
 
 #include <QHash>
 #include <QList>
@@ -45,7 +46,6 @@ public:
 
     // ---- state of the running test
     bool AddMode = false;         // a new question is being entered (between New and Save)
-    db::RecordSet rs2;            // the settings row
     std::int32_t elapsedTime = 0; // stopwatch: seconds counted
     std::int32_t startTime = 0;   // stopwatch: clock second at which the count was zero
     std::int32_t SW = 0;          // stopwatch: pause flag of the left arrow, 0 or 1
@@ -53,6 +53,18 @@ public:
     db::Database ZelD;            // the window's own connection to the question bank
     db::RecordSet cl;             // every saved-session row, read to number a new copy
     std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
+
+    // ---- the settings row, held in the private rs2: reached only through
+    // settings_row by settings1::Column (no record set of it leaves the
+    // window, so no column is named by a written name).
+    // rs2 := the row selected afresh on ZelD. The select's answer: when it
+    // Failed(), rs2 stays as it was.
+    [[nodiscard]] db::Selected SelectSettings();
+    // The row rs2 stands on, to read (settings_row::ReadText ...): at its end
+    // in a bank without a settings row.
+    db::RowsView SettingsRow() const { return rs2; }
+    // One writer's change of the row rs2 stands on.
+    settings_row::Write WriteSettings(settings_row::Writer writer) { return settings_row::Write(rs2, writer); }
 
     // ---- controls, in creation order, and the handlers of their events
     FW_CONTROL_MEMBERS(frmMain, FRMMAIN_CONTROLS)
@@ -369,6 +381,7 @@ private:
     bool LoadQuestions(const db::Selected& set, const QuestionSet& what);
 
     db::RecordSet rs_;           // the loaded test; its current row is the question on the card
+    db::RecordSet rs2;           // the settings row
     db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test
     // The answered positions of this set and their questions' keys: what the
     // card shows in lblX. Those in markRowsWritten_ are also "X" in Mark, on

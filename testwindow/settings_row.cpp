@@ -89,24 +89,24 @@ db::Selected Select(db::Database& connection)
     return connection.SQLSelect(QStringLiteral("SELECT * FROM Settings1"));
 }
 
-QString ReadText(const db::RecordSet& row, settings1::Column column)
+QString ReadText(db::RowsView row, settings1::Column column)
 {
     const ColumnKind kind = KindOf(column);
     if (kind != ColumnKind::Unused)
         ExpectKind(column, kind, ColumnKind::Text);
-    return row.Field(column).StringValue();
+    return row.Text(column);
 }
 
-QString ReadGeneral(const db::RecordSet& row, settings1::Column column)
+QString ReadGeneral(db::RowsView row, settings1::Column column)
 {
     ExpectKind(column, KindOf(column), ColumnKind::General);
-    return row.Field(column).StringValue();
+    return row.Text(column);
 }
 
-QColor ReadColour(const db::RecordSet& row, settings1::Column column)
+QColor ReadColour(db::RowsView row, settings1::Column column)
 {
     ExpectKind(column, KindOf(column), ColumnKind::Colour);
-    return ColourFromText(row.Field(column).StringValue());
+    return ColourFromText(row.Text(column));
 }
 
 Write::Write(db::RecordSet row, Writer writer) : row_(std::move(row)), writer_(writer)

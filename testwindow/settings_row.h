@@ -1,6 +1,7 @@
 #pragma once
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/rows_view.h"
 #include "db/settings_columns.h"
 
 #include <QColor>
@@ -48,11 +49,12 @@ QColor ColourFromText(const QString& text);
 // Selects the row afresh on a connection; the set stands on it.
 db::Selected Select(db::Database& connection);
 
-// Reading the row a set stands on. Each throws std::logic_error when the
-// column is not of the kind read (a colour read as text, say).
-QString ReadText(const db::RecordSet& row, settings1::Column column);
-QString ReadGeneral(const db::RecordSet& row, settings1::Column column);
-QColor ReadColour(const db::RecordSet& row, settings1::Column column);
+// Reading the row a set (or the test window's SettingsRow()) stands on.
+// Each throws std::logic_error when the column is not of the kind read (a
+// colour read as text, say).
+QString ReadText(db::RowsView row, settings1::Column column);
+QString ReadGeneral(db::RowsView row, settings1::Column column);
+QColor ReadColour(db::RowsView row, settings1::Column column);
 
 // One change of the row by one writer: starts editing the row the set stands
 // on, takes the writer's columns and writes them all with Store. Setting a

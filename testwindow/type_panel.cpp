@@ -26,14 +26,14 @@ double TypeSize(const QString& typed)
 // The panel's face, size and colour into the settings row (none without a row).
 void StoreType(frmMain& w)
 {
-    const db::Selected selected = settings_row::Select(w.ZelD);
-    if (!selected.Into(w.rs2)) {
+    const db::Selected selected = w.SelectSettings();
+    if (selected.Failed()) {
         fw::MsgBox(db::NotSavedMessage(selected));
         return;
     }
-    if (w.rs2.AtEOF())
+    if (w.SettingsRow().AtEOF())
         return;
-    settings_row::Write write(w.rs2, settings_row::Writer::TypePanel);
+    settings_row::Write write = w.WriteSettings(settings_row::Writer::TypePanel);
     write.SetGeneral(settings1::fontmain, w.txtFont->Text());
     write.SetGeneral(settings1::fontbold, w.txtFontSize->Text());
     write.SetColour(settings1::backcolor, w.recTextColor->FillColor());

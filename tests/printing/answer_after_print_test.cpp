@@ -19,7 +19,7 @@ TEST_F(AnswerAfterPrint, ThePickAndTheMarkAreStoredThroughTheFreshConnection)
     frmMain& w = OpenTest("Alpha");
     w.cmdPrint2->Push();
     ASSERT_EQ(Printer().Jobs().size(), 1u);
-    for (const db::RowsView set : {w.Questions(), w.Marks(), db::RowsView(w.rs2)})
+    for (const db::RowsView set : {w.Questions(), w.Marks(), w.SettingsRow()})
         EXPECT_TRUE(set.WritesThrough(w.ZelD));
 
     QElapsedTimer took;
