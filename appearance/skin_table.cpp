@@ -75,18 +75,30 @@ QColor ListTextColour(const QString& name)
 
 namespace {
 
-// The chosen row's colour moved a step at a time, darker or lighter, until
-// its ground stands out from the other rows' and the list's text (when
-// given) reads on it; invalid when that way reaches neither.
-QColor MovedApart(const QColor& chosen, const QColor& row, const QColor& text, bool darker)
+constexpr int kSteps = 255;
+
+// The colour a share t of the way to black (darker) or to white.
+QColor Moved(const QColor& colour, double t, bool darker)
 {
-    for (int step = 1; step <= 50; ++step) {
-        const double t = step / 50.0;
-        const auto move = [&](int v) { return darker ? int(v * (1 - t)) : int(v + (255 - v) * t); };
-        const QColor moved(move(chosen.red()), move(chosen.green()), move(chosen.blue()));
+    const auto move = [&](int v) { return int(darker ? v * (1 - t) : v + (255 - v) * t + 0.5); };
+    return QColor(move(colour.red()), move(colour.green()), move(colour.blue()));
+}
+
+struct Move {
+    QColor colour;
+    int steps = 0;
+};
+
+// The chosen row's colour moved a step at a time, darker or lighter, until
+// its ground stands kChosenRowApart from the other rows' and the ink (when
+// given) reads on it; invalid when that way reaches none.
+Move MovedApart(const QColor& chosen, const QColor& row, const QColor& ink, bool darker)
+{
+    for (int step = 1; step <= kSteps; ++step) {
+        const QColor moved = Moved(chosen, double(step) / kSteps, darker);
         if (fw::ContrastRatio(moved, row) >= kChosenRowApart &&
-            (!text.isValid() || fw::ContrastRatio(moved, text) >= fw::kReadableContrast))
-            return moved;
+            (!ink.isValid() || fw::ContrastRatio(moved, ink) >= fw::kReadableContrast))
+            return {moved, step};
     }
     return {};
 }
@@ -107,18 +119,20 @@ QColor ListRowColour(const QString& name, bool selected)
     const QColor chosen = skin->listSelectedRow == kNoColour ? ground : ColourOf(skin->listSelectedRow);
     if (fw::ContrastRatio(chosen, ground) >= kChosenRowApart)
         return chosen;
-    // Too near the rows' own colour to be seen: moved away from the text's
-    // lightness first, so that the text keeps its colour.
+    // Too near the rows' own colour to be seen at once: moved as little as
+    // will do, the row's text drawn as on the skin's own chosen colour where
+    // it can be, else in the list's text colour, else black or white.
     const QColor text = ListTextColour(name);
-    const bool lightText = fw::RelativeLuminance(text) > fw::RelativeLuminance(ground);
-    // Where no such colour keeps the text's, the list draws the text black
-    // or white on it (fw::ReadableInk).
-    for (const QColor& keep : {text, QColor()})
-        for (const bool darker : {lightText, !lightText}) {
-            const QColor moved = MovedApart(chosen, ground, keep, darker);
-            if (moved.isValid())
-                return moved;
+    for (const QColor& ink : {fw::ReadableInk(text, chosen), text, QColor()}) {
+        Move nearest;
+        for (const bool darker : {true, false}) {
+            const Move moved = MovedApart(chosen, ground, ink, darker);
+            if (moved.colour.isValid() && (!nearest.colour.isValid() || moved.steps < nearest.steps))
+                nearest = moved;
         }
+        if (nearest.colour.isValid())
+            return nearest.colour;
+    }
     return chosen;
 }
 

@@ -53,17 +53,19 @@ QStringList SkinNames();
 // The colours the hub's lists paint with under a skin name; a name outside
 // the table has white text and no row colours (invalid QColor).
 QColor ListTextColour(const QString& name);
-// The chosen row takes the skin's chosen-row colour, unless its ground and
-// the other rows' are closer than kChosenRowApart: it is then made darker (or
-// lighter) until they are that far apart, keeping the list's text colour
-// readable on it (4.5:1) where any such colour can. A skin without row
-// colours fills its chosen row alone, apart from the list's white ground.
+// The chosen row takes the skin's chosen-row colour where it stands
+// kChosenRowApart from the other rows' (ground against ground). Otherwise it
+// is made darker or lighter until it does: first keeping readable (4.5:1)
+// the ink the list draws on the skin's own chosen colour, else the list's
+// text colour, else with the list drawing the text black or white on it
+// (fw::ReadableInk), one of which always reads. A skin without row colours
+// fills its chosen row alone, apart from the list's white ground.
 QColor ListRowColour(const QString& name, bool selected);
 
 // The contrast ratio every chosen row's ground keeps from the other rows':
-// one figure for the colours kept and the colours moved, so that none stays
-// just over a lower one.
-inline constexpr double kChosenRowApart = 1.6;
+// the usual figure for a control's state, so that the chosen row is seen at
+// once.
+inline constexpr double kChosenRowApart = 3.0;
 
 // The picture, or a null image when it cannot be read.
 QImage ImageOf(PictureAccessor picture);

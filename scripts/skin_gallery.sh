@@ -4,9 +4,10 @@
 # skin on a virtual X server, on the sample bank, and saves each as drawn;
 # the hub after a test (its chapter highlighted) and the test window of each
 # skin are kept at their real sizes. The lowest contrast the test measured
-# in each skin, the chosen list row nearest its other rows, and the lowest
-# text of a test window opened in the skin after every other skin was chosen
-# while it stayed open, go to docs/skin_contrast.md.
+# in each skin, the chosen list row nearest its other rows (and the hub's
+# own two), and the lowest text of a test window opened in the skin after
+# every other skin was chosen while it stayed open, go to
+# docs/skin_contrast.md.
 #   scripts/skin_gallery.sh [BUILD_DIR]     (default: build, after ./test.sh)
 # Every other window and panel is left in $ZELTMARK_SKIN_SHOTS (default: a
 # temporary folder, named at the end) for a closer look.
@@ -54,10 +55,11 @@ figures=docs/skin_contrast.md
     echo "The lowest contrast the contrast test measured, in each skin, between a"
     echo "text's drawn ink and its ground in any of its windows and panels (the aim:"
     echo "4.5:1, 3:1 for large text), with the control, the ink and the ground; and"
-    echo "the chosen list row whose ground stands nearest to its list's other rows"
-    echo "(the aim: 1.6:1, ground against ground). Then the lowest text of the test"
-    echo "window opened in the skin, after each other skin was chosen in the table of"
-    echo "contents while it stayed open (named \"<opened in> then <chosen>\")."
+    echo "the chosen list row whose ground stands nearest to its list's other rows,"
+    echo "and that of each of the table of contents' two lists (the aim: 3:1, ground"
+    echo "against ground). Then the lowest text of the test window opened in the skin,"
+    echo "after each other skin was chosen in the table of contents while it stayed"
+    echo "open (named \"<opened in> then <chosen>\")."
     echo "The pictures are in [skins.md](skins.md)."
     echo
     echo "Made by \`scripts/skin_gallery.sh\` from the program itself (see"
@@ -90,8 +92,9 @@ while read -r param; do
         # The test prints its lowest figures after the line that starts it.
         awk -v p="/$param" 'index($0, "[ RUN      ]") { on = (substr($0, length($0) - length(p) + 1) == p) }
             on && /^lowest / { sub(/^lowest /, ""); print "- Lowest " $0 }
-            on && /^nearest chosen row: / { sub(/^nearest /, ""); print "- Nearest " $0 }' "$shots/contrast.log"
+            on && /^nearest chosen row: / { sub(/^nearest /, ""); print "- Nearest " $0 }
+            on && /^hub chosen row: / { sub(/^hub /, ""); print "- Hub " $0 }' "$shots/contrast.log"
     } >> "$figures"
 done
-grep -h '^lowest \|^nearest ' "$shots/contrast.log" || true
+grep -h '^lowest \|^nearest \|^hub chosen ' "$shots/contrast.log" || true
 echo "every window and panel: $shots"

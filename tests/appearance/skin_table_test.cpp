@@ -73,30 +73,36 @@ TEST(SkinTable, HoldsTheEighteenSkinsInThePopupsOrderWithTheirPicturesLabelSetsA
         EXPECT_EQ(appearance::FindSkin(e.name), &s);
         EXPECT_EQ(appearance::ListTextColour(e.name), QColor::fromRgb(e.text));
         EXPECT_EQ(appearance::ListRowColour(e.name, false), RowColour(e.row));
-        if (e.row >= 0 && fw::ContrastRatio(RowColour(e.selected), RowColour(e.row)) >= 1.6) {
+        if (e.row >= 0 && fw::ContrastRatio(RowColour(e.selected), RowColour(e.row)) >= appearance::kChosenRowApart) {
             EXPECT_EQ(appearance::ListRowColour(e.name, true), RowColour(e.selected));
         }
     }
 }
 
-// A chosen row whose colour the eye cannot tell from the other rows' (under
-// 1.6:1 between the grounds) is made darker or lighter until it stands out as
-// far as the others, its text colour still readable on it where it can be.
+// A chosen row whose colour stands under 3:1 from the other rows' is made
+// darker or lighter until it stands 3:1 from them, its text readable on it:
+// drawn as on the skin's own chosen colour where it can be, else in the
+// list's text colour, else black or white.
 TEST(SkinTable, TheChosenRowStandsOutFromTheOtherRowsInEverySkin)
 {
     struct Case {
         const char* skin;
-        bool moved;     // the table's chosen colour is too near the rows'
+        bool moved;     // the table's chosen colour stands too near the rows'
         bool keepsText; // the list's text colour reads on the chosen row
+        bool sameInk;   // the text drawn in the ink it has on the table's chosen colour
     };
     const std::vector<Case> cases = {
-        {"Apple", false, true},          {"Beach 1", true, true},         {"Beach 2", true, true},
-        {"Beach 3", true, true},         {"Beach 4", true, true},         {"Beach 5", true, true},
-        {"Blue Linin", false, false},    {"Bluff", true, true},           {"Breakers", true, true},
-        {"Dune", true, true},            {"Fire", false, false},          {"Gray", true, true},
-        {"Brindleway 1", true, true},    {"Brindleway 2", false, false},  {"Plasma", false, false},        {"Pomfret Cherry", true, false},
-        {"Sunset", false, false},        {"White", false, false},
+        {"Apple", true, true, true},           {"Beach 1", true, true, true},
+        {"Beach 2", true, false, true},        {"Beach 3", true, true, true},
+        {"Beach 4", true, true, true},         {"Beach 5", true, true, true},
+        {"Blue Linin", true, false, true},     {"Bluff", true, true, true},
+        {"Breakers", true, true, true},        {"Dune", true, true, true},
+        {"Fire", false, false, true},          {"Gray", true, true, false},
+        {"Brindleway 1", true, false, false},  {"Brindleway 2", false, false, true},
+        {"Plasma", false, false, true},        {"Pomfret Cherry", true, false, false},
+        {"Sunset", true, false, true},         {"White", true, false, true},
     };
+    ASSERT_EQ(cases.size(), appearance::Skins().size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skin);
         const appearance::Skin* skin = appearance::FindSkin(c.skin);
@@ -106,13 +112,17 @@ TEST(SkinTable, TheChosenRowStandsOutFromTheOtherRowsInEverySkin)
         const QColor chosen = appearance::ListRowColour(c.skin, true);
         const QColor table = skin->listSelectedRow == -1 ? QColor(Qt::white) : RowColour(skin->listSelectedRow);
         const QColor text = appearance::ListTextColour(c.skin);
-        EXPECT_GE(fw::ContrastRatio(chosen, row), 1.6) << "the chosen row stands out";
+        EXPECT_GE(fw::ContrastRatio(chosen, row), 3.0) << "the chosen row stands out";
         EXPECT_EQ(chosen != table, c.moved);
-        if (c.moved) { // the same hue, only darker or lighter
+        // The same hue, only darker or lighter (a grey, or nearly one, has
+        // none to keep).
+        if (c.moved && table.hslSaturationF() > 0.1 && chosen.hslSaturationF() > 0.1) {
             EXPECT_NEAR(chosen.hslHueF(), table.hslHueF(), 0.05);
         }
-        EXPECT_EQ(fw::ContrastRatio(chosen, text) >= 4.5, c.keepsText);
-        EXPECT_GE(fw::ContrastRatio(fw::ReadableInk(text, chosen), chosen), 4.5) << "the text as the list draws it";
+        EXPECT_EQ(fw::ContrastRatio(chosen, text) >= fw::kReadableContrast, c.keepsText);
+        const QColor drawn = fw::ReadableInk(text, chosen);
+        EXPECT_GE(fw::ContrastRatio(drawn, chosen), fw::kReadableContrast) << "the text as the list draws it";
+        EXPECT_EQ(fw::ReadableInk(text, table) == drawn, c.sameInk);
     }
 }
 

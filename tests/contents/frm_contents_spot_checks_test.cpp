@@ -42,8 +42,8 @@ const Spot kSpots[] = {
     {"txtChapter", "text field", "GroupBox5", "ALL", 20, 47, 349, 23, true, true},
     {"List1", "list box", "GroupBox5", "", 20, 82, 349, 459, true, true},
     {"Reset", "label", "GroupBox5", "Find All", 312, 24, 57, 15, true, true},
-    {"txtLastScore", "label", "GroupBox5", "", 164, 24, 25, 20, true, true},
-    {"lblScore", "label", "GroupBox5", "High Score -->", 84, 25, 83, 20, true, true},
+    {"txtLastScore", "label", "GroupBox5", "", 179, 24, 25, 20, true, true},
+    {"lblScore", "label", "GroupBox5", "High Score -->", 84, 25, 95, 20, true, true},
     // button groups and the incorrect-questions button
     {"cmdTerms", "push button", "GroupBox2", "Terminology", 1038, 722, 105, 21, true, true},
     {"cmdExit", "push button", "GroupBox2", "Exit", 1160, 722, 75, 21, true, true},

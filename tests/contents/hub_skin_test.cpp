@@ -163,12 +163,13 @@ TEST_F(HubSkinTest, BothListsPaintTheSkinsRowSelectedRowAndTextColours)
         QColor text, row, selected; // invalid: nothing filled
     };
     const Case cases[] = {
-        // Its chosen colour, 1.07:1 from its rows, made darker until it stands out.
-        {"Pomfret Cherry", QColor(80, 80, 80), QColor(235, 235, 235), QColor(188, 187, 131)},
-        {"Apple", kBlack, QColor(218, 218, 218), QColor(148, 148, 148)},
-        {"Sunset", kWhite, QColor(127, 96, 84), QColor(232, 136, 49)},
+        // Each skin's chosen colour (1.07:1, 2.17:1 and 2.16:1 from its rows)
+        // made darker or lighter until it stands 3:1 from them.
+        {"Pomfret Cherry", QColor(80, 80, 80), QColor(235, 235, 235), QColor(138, 137, 96)},
+        {"Apple", kBlack, QColor(218, 218, 218), QColor(123, 123, 123)},
+        {"Sunset", kWhite, QColor(127, 96, 84), QColor(240, 176, 118)},
         // No row colours: the chosen row alone is filled.
-        {"Brindleway 1", QColor(80, 80, 80), QColor(), QColor(204, 204, 204)},
+        {"Brindleway 1", QColor(80, 80, 80), QColor(), QColor(148, 148, 148)},
         {"", kWhite, QColor(), QColor()},
     };
     frmContents& hub = HubWith("Apple");

@@ -5,8 +5,8 @@
 // items); texts that are empty when a window opens are filled as use fills
 // them, lists hold rows, some of them chosen, and the hub is seen again
 // after a test with its chapter highlighted. The ratio aimed at is 4.5:1,
-// or 3:1 for large text; a list's chosen row keeps 1.6:1 from its other rows,
-// ground against ground, so that the user sees which row is chosen.
+// or 3:1 for large text; a list's chosen row keeps 3:1 from its other rows,
+// ground against ground, so that the user sees at once which row is chosen.
 #include "appearance/picture_table.h"
 #include "appearance/skin_table.h"
 #include "contents/frm_contents.h"
@@ -212,6 +212,20 @@ TEST_P(SkinContrastOnScreen, EveryTextDrawnInEveryWindowAndPanelStandsOutFromIts
     const std::string grounds = contrast::Findings::Describe(findings_.nearestGrounds);
     RecordProperty("nearest_chosen_row", grounds);
     std::printf("nearest chosen row: %s\n", grounds.c_str());
+    // The hub's own lists, each with a chosen row among others: the figure
+    // of each, where it stands nearest.
+    for (const char* list : {"List1", "List2"}) {
+        const contrast::Finding* nearest = nullptr;
+        for (const contrast::Finding& f : findings_.chosenRows)
+            if (f.window.startsWith(skin + " hub") && f.text.startsWith(QString::fromLatin1(list) + " row") &&
+                (!nearest || f.ratio < nearest->ratio))
+                nearest = &f;
+        ASSERT_NE(nearest, nullptr) << "the hub's " << list << " showed no chosen row among others";
+        EXPECT_GE(nearest->ratio, 3.0) << contrast::Findings::Describe(*nearest);
+        const std::string line = contrast::Findings::Describe(*nearest);
+        RecordProperty(std::string("hub_chosen_row_") + list, line);
+        std::printf("hub chosen row: %s\n", line.c_str());
+    }
 }
 
 // A skin chosen in the hub's pop-up while a test window is open, from every

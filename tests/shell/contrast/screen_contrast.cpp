@@ -340,6 +340,7 @@ std::vector<Finding> ChosenRowsApart(const Renders& r)
 void Findings::Add(const Finding& f)
 {
     if (f.grounds) {
+        chosenRows.push_back(f);
         if (f.ratio < nearestGrounds.ratio)
             nearestGrounds = f;
         if (f.ratio < f.aim)

@@ -32,6 +32,7 @@ struct Findings {
     Finding nearestText{QString(), QString(), 99, 1, {}, {}};
     Finding nearestRow{QString(), QString(), 99, 1, {}, {}, true};
     Finding nearestGrounds{QString(), QString(), 99, 1, {}, {}, true, true};
+    std::vector<Finding> chosenRows; // every chosen row measured against its list's other rows
     void Add(const Finding& f);
     std::string Report() const;
     static std::string Describe(const Finding& f);
