@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The table of contents: the hub the user chooses chapters in and starts
 // tests from. Every control is a member named as the control, so other
 // windows reach it as fw::Win<frmContents>().txtK; the controls and their
@@ -57,6 +59,9 @@ public:
     // score, shown. False when the session could not be read.
     bool GetScore();
     void GetLastScore();
+    // The high score shown, when it is the chosen chapter's as read; empty
+    // when it could not be read or is the one of a chapter chosen before.
+    QString HighScoreOfChoice() const;
     // What the hub shows read again after a test was left: the last
     // session, the chosen chapter's statistics and high score. The choice
     // stays the hub's own.
@@ -126,4 +131,6 @@ private:
     bool followingChoice_ = false;
     // List2 says its questions could not be read: its row is no question.
     bool wrongQuestionsUnread_ = false;
+    // The chapter whose high score txtLastScore shows; none when not read.
+    std::optional<chapters::ChapterRow> highScoreOf_;
 };

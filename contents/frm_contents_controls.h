@@ -47,9 +47,10 @@
     X(fw::Label, lblChapter, GroupBox5, "Chapter", 20, 24, 56, 21, (.bold = true, .textColour = 5000268)) \
     X(fw::Listbox, List1, GroupBox5, "", 20, 82, 349, 459, (.bold = true, .noFocusRing = true), Change, MouseEnter, CellTextPaint, DoubleClick, CellBackgroundPaint) \
     X(fw::Label, Reset, GroupBox5, "Find All", 312, 24, 57, 15, (.bold = true, .helpTag = "Resets Database To All"), KeyDown, MouseDown) \
-    /* lblScore wide enough for "New High Score --> " at every scale, the score and "%" after it. */ \
+    /* lblScore wide enough for "New High Score --> " at every scale, the score and "%" after it; */ \
+    /* up to "Find All" to say the high score could not be read (no score or "%" then). */ \
     X(fw::Label, txtLastScore, GroupBox5, "", 179, 24, 25, 20, (.size = 10, .align = fw::Align::Right)) \
-    X(fw::Label, lblScore, GroupBox5, "High Score -->", 84, 25, 95, 20, (.size = 10)) \
+    X(fw::Label, lblScore, GroupBox5, "High Score -->", 84, 25, 224, 20, (.size = 10)) \
     X(fw::Label, lblPercent, GroupBox5, "%", 205, 24, 14, 20, (.size = 10)) \
     X(fw::TextField, txtK, window, "All", 854, -7, 244, 21, (.hidden = true)) \
     X(fw::PushButton, cmdGet, window, "Get", 1029, 781, 158, 19, (.hidden = true), Action) \

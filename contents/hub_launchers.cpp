@@ -52,7 +52,7 @@ frmMain::Request frmContents::RequestFor(frmMain::Request::Set set) const
     return {.chapter = ChosenChapter(),
             .set = set,
             .maximized = fw::Same(txtDetect->Text(), QStringLiteral("Max")),
-            .highScore = txtLastScore->Text(),
+            .highScore = HighScoreOfChoice(),
             .question = QString(),
             .resumeAgreed = false};
 }

@@ -12,6 +12,7 @@ namespace db::detail {
 namespace {
 
 bool lockWaitedOut = false;
+quint64 operation = 1;
 
 // Never destroyed: connections held by statics may still go after it.
 std::vector<Connection*>& OpenConnections()
@@ -21,6 +22,11 @@ std::vector<Connection*>& OpenConnections()
 }
 
 } // namespace
+
+quint64 CurrentOperation()
+{
+    return operation;
+}
 
 Connection::Connection(sqlite3* handle, const QString& path) : handle_(handle), path_(path)
 {
@@ -107,6 +113,7 @@ bool LockWaitedOut()
 void ForgetLockWaits()
 {
     detail::lockWaitedOut = false;
+    ++detail::operation;
 }
 
 } // namespace db

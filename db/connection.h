@@ -3,18 +3,28 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+#include <QtGlobal>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db::detail {
 
+// The user operation running now (db/lock_wait.h): a new one begins with
+// each db::ForgetLockWaits.
+quint64 CurrentOperation();
+
 // The outcome of the last operation: 0 and no text when it went well,
 // otherwise an SQLite result code (or SQLITE_ERROR for the layer's own
-// refusals) and a message that says what went wrong.
+// refusals) and a message that says what went wrong. The latest failure of
+// the user operation stays known after a later success clears the outcome:
+// a row read back after a refused write must not hide why it was refused.
 struct ErrorState {
     int code = 0;
     QString message;
+    int failedCode = 0;
+    QString failedMessage{};
+    quint64 failedIn = 0; // the user operation of that failure
 
     bool Failed() const { return code != 0; }
     void Clear()
@@ -26,6 +36,21 @@ struct ErrorState {
     {
         code = newCode;
         message = newMessage;
+        if (newCode != 0) {
+            failedCode = newCode;
+            failedMessage = newMessage;
+            failedIn = CurrentOperation();
+        }
+    }
+    // The last outcome when it failed, else the latest failure of this user
+    // operation; code 0 when it had none.
+    ErrorState Refusal() const
+    {
+        if (Failed())
+            return {code, message};
+        if (failedCode != 0 && failedIn == CurrentOperation())
+            return {failedCode, failedMessage};
+        return {};
     }
 };
 

@@ -216,4 +216,14 @@ QString Database::ErrorMessage() const
     return connection_->Error().message;
 }
 
+int Database::RefusalCode() const
+{
+    return connection_->Error().Refusal().code;
+}
+
+QString Database::RefusalMessage() const
+{
+    return connection_->Error().Refusal().message;
+}
+
 } // namespace db

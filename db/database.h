@@ -74,6 +74,12 @@ public:
     bool Error() const;
     int ErrorCode() const;
     QString ErrorMessage() const;
+    // Why the user operation's change failed on this connection: the last
+    // outcome when it failed, else the latest failure since the operation
+    // began (db/lock_wait.h), which a later success, such as a row read
+    // back, does not hide. Code 0 when the operation had none.
+    int RefusalCode() const;
+    QString RefusalMessage() const;
     // Puts back an earlier outcome (a rollback must not hide the failure that
     // caused it).
     void RestoreError(int code, const QString& message);

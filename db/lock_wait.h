@@ -9,8 +9,9 @@ namespace db {
 
 // Whether a wait for a lock has run out since the operation began.
 bool LockWaitedOut();
-// A new user operation begins: it may wait once again. The windows call it
-// each time control returns to the event loop.
+// A new user operation begins: it may wait once again, and the failures of
+// the one before no longer explain its own (Database::RefusalCode). The
+// windows call it each time control returns to the event loop.
 void ForgetLockWaits();
 
 } // namespace db

@@ -45,7 +45,7 @@ QString NotSavedMessage(int code, const QString& detail)
 
 QString NotSavedMessage(const Database& database)
 {
-    return NotSavedMessage(database.ErrorCode(), database.ErrorMessage());
+    return NotSavedMessage(database.RefusalCode(), database.RefusalMessage());
 }
 
 QString NotSavedMessage(const Selected& refused)
@@ -55,7 +55,7 @@ QString NotSavedMessage(const Selected& refused)
 
 QString NotDoneMessage(const QString& what, const Database& database)
 {
-    return what + QStringLiteral(" because ") + Reason(database.ErrorCode(), database.ErrorMessage()) +
+    return what + QStringLiteral(" because ") + Reason(database.RefusalCode(), database.RefusalMessage()) +
         QStringLiteral(".");
 }
 
@@ -67,7 +67,7 @@ QString NotReadMessage(const QString& what, int code, const QString& detail)
 
 QString NotReadMessage(const QString& what, const Database& database)
 {
-    return NotReadMessage(what, database.ErrorCode(), database.ErrorMessage());
+    return NotReadMessage(what, database.RefusalCode(), database.RefusalMessage());
 }
 
 QString NotReadMessage(const QString& what, const Selected& refused)

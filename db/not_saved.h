@@ -9,15 +9,17 @@ class Selected;
 // The one plain message a window shows when a change could not be written:
 // that it was not saved, and why, from the SQLite code of the failure.
 QString NotSavedMessage(int code, const QString& detail);
-// The same for the last failure on the window's connection.
+// The same for the failure of the user operation on the window's connection
+// (Database::RefusalCode).
 QString NotSavedMessage(const Database& database);
 // The same for a select refused on the way to a change (the row to write).
 QString NotSavedMessage(const Selected& refused);
 
-// For a write the program makes on its own, beside what the user asked for:
-// `what` (as in "The marks ... could not be cleared") finished with why the
-// last failure on the window's connection happened. Never "The change was
-// not saved", since the user changed nothing.
+// `what` was not done (as in "The marks ... could not be cleared", for a
+// write the program makes on its own, or "The question's changes were not
+// stored"), finished with why the user operation failed on the window's
+// connection. Never "The change was not saved", where the user changed
+// nothing or the change has a name of its own.
 QString NotDoneMessage(const QString& what, const Database& database);
 
 // What a window shows in place of figures it could not read: `what` (the

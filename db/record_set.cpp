@@ -62,7 +62,7 @@ struct RecordSetData {
     {
         error = failure;
         if (connection)
-            connection->Error() = failure;
+            connection->Error().Set(failure.code, failure.message);
         return false;
     }
     // The same for a failure no one has reported yet.

@@ -74,7 +74,7 @@ bool SaveNewQuestion(frmMain& w)
     }
     if (!db::InsertQuestion(w.ZelD, NewQuestionColumns(w))) {
         // Still the New state: the card keeps what was typed.
-        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        fw::MsgBox(db::NotDoneMessage(QStringLiteral("The new question was not stored"), w.ZelD));
         return false;
     }
     // Read within the insert's own write: a refusal leaves the row to be

@@ -40,7 +40,7 @@ bool UpdateQuestion(frmMain& w)
     const CardWrite write = StoreCardChanges(w, WriteBackColumns());
     if (write.onRow && !write.stored) {
         // Not stored: the edit stays on the card with Update offered again.
-        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        fw::MsgBox(db::NotDoneMessage(QStringLiteral("The question's changes were not stored"), w.ZelD));
         return false;
     }
     if (copy && write.questionGone)

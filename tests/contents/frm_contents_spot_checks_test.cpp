@@ -43,7 +43,8 @@ const Spot kSpots[] = {
     {"List1", "list box", "GroupBox5", "", 20, 82, 349, 459, true, true},
     {"Reset", "label", "GroupBox5", "Find All", 312, 24, 57, 15, true, true},
     {"txtLastScore", "label", "GroupBox5", "", 179, 24, 25, 20, true, true},
-    {"lblScore", "label", "GroupBox5", "High Score -->", 84, 25, 95, 20, true, true},
+    // Wide enough, up to "Find All", to say the high score could not be read.
+    {"lblScore", "label", "GroupBox5", "High Score -->", 84, 25, 224, 20, true, true},
     // button groups and the incorrect-questions button
     {"cmdTerms", "push button", "GroupBox2", "Terminology", 1038, 722, 105, 21, true, true},
     {"cmdExit", "push button", "GroupBox2", "Exit", 1160, 722, 75, 21, true, true},

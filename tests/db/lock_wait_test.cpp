@@ -5,6 +5,7 @@
 // everything through again.
 #include "tests/support/selected_rows.h"
 #include "db/lock_wait.h"
+#include "db/not_saved.h"
 #include "db/transaction.h"
 #include "tests/db/db_test_support.h"
 
@@ -128,6 +129,57 @@ TEST_F(LockWaitTest, AWaitTheLockEndsDoesNotStopTheNext)
     const qint64 took = Timed([&] { EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed()); });
     EXPECT_GE(took, kTimeoutMs) << "this one waits its own time";
     Unlock();
+}
+
+// A write refused on another program's write lock is told as that lock,
+// whatever the operation read successfully after it before telling: the
+// row read back, a select. A later failure of the same operation is the one
+// told; the next operation is told none of the one before.
+struct AfterTheRefusal {
+    const char* name;
+    std::function<void(Database&, RecordSet&)> then;
+};
+
+TEST_F(LockWaitTest, ARefusedWriteIsToldAsTheLockAfterWhatTheOperationReadSince)
+{
+    const QString lock = "because another program is using the database; please try again.";
+    const AfterTheRefusal cases[] = {
+        {"nothing", [](Database&, RecordSet&) {}},
+        {"the row read back",
+         [](Database&, RecordSet& row) {
+             row.Edit();
+             EXPECT_TRUE(row.Update());
+         }},
+        {"a select", [](Database& db, RecordSet&) { EXPECT_FALSE(db.SQLSelect("SELECT * FROM Settings1").Failed()); }},
+    };
+    for (const AfterTheRefusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::ForgetLockWaits();
+        RecordSet row = test_support::Rows(first_.SQLSelect("SELECT * FROM Questions"));
+        ASSERT_EQ(sqlite3_exec(other_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_FALSE(db::AllOrNothing(first_, [&] {
+            row.Edit();
+            row.Field("X").SetStringValue("X");
+            return row.Update();
+        }));
+        c.then(first_, row);
+        EXPECT_EQ(db::NotSavedMessage(first_), "The change was not saved " + lock);
+        EXPECT_EQ(db::NotDoneMessage("The question's changes were not stored", first_),
+                  "The question's changes were not stored " + lock);
+        EXPECT_EQ(db::NotReadMessage("The statistics", first_), "The statistics could not be read " + lock);
+        Unlock();
+
+        // A later failure of the operation is the one told.
+        EXPECT_FALSE(first_.SQLExecute("UPDATE NoSuchTable SET X = ''"));
+        EXPECT_FALSE(first_.SQLSelect("SELECT * FROM Chapters").Failed());
+        EXPECT_EQ(db::NotSavedMessage(first_),
+                  "The change was not saved because of a database error: no such table: NoSuchTable.");
+        // The next operation: nothing of this one.
+        db::ForgetLockWaits();
+        EXPECT_EQ(db::NotSavedMessage(first_),
+                  "The change was not saved because of a database error that SQLite did not explain.");
+        EXPECT_EQ(RawValue(path_, "SELECT COUNT(*) FROM Questions WHERE X = 'X'"), "0") << "nothing stored";
+    }
 }
 
 } // namespace

@@ -98,17 +98,19 @@ private:
     bool held_ = false;
 };
 
-// Another program holding the whole file (BEGIN EXCLUSIVE), or reading it
-// (a transaction that has read, so its SHARED lock lets others read but not
-// write), in a process of its own, from construction until Release or the
-// end of the scope.
+// Another program holding the whole file (BEGIN EXCLUSIVE), writing to it
+// (BEGIN IMMEDIATE: others read, none writes), or reading it (a transaction
+// that has read, so its SHARED lock lets others read but not write), in a
+// process of its own, from construction until Release or the end of the
+// scope.
 class LockingProcess {
 public:
-    enum class Hold { kWholeFile, kReading };
+    enum class Hold { kWholeFile, kWriting, kReading };
 
     explicit LockingProcess(const QString& path, Hold hold = Hold::kWholeFile)
     {
         const char* begin = hold == Hold::kWholeFile ? "BEGIN EXCLUSIVE"
+            : hold == Hold::kWriting                 ? "BEGIN IMMEDIATE"
                                                      : "BEGIN; SELECT count(*) FROM sqlite_master";
         int held[2];
         int release[2];
