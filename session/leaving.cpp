@@ -15,6 +15,7 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "session/card_edits.h"
 #include "session/kept_marks.h"
 #include "session/session_record.h"
 #include "session/question_queries.h"
@@ -180,7 +181,7 @@ FiledSession FileSession(frmMain& w, const frmMain::SameQuestionReload& token, b
 // when the test is to stay: cancelled, or the typing not stored (told there).
 bool TypingSettled(frmMain& w)
 {
-    if (w.cmdExit->Enabled())
+    if (!card::HasUnstoredChanges(w))
         return true;
     const int answer = fw::MsgBox(QStringLiteral("The question has changes that are not stored yet. "
                                                  "Store them before leaving the test?"),
@@ -196,7 +197,7 @@ bool TypingSettled(frmMain& w)
             store->Push();
             break;
         }
-    return w.cmdExit->Enabled();
+    return !card::HasUnstoredChanges(w);
 }
 
 } // namespace

@@ -109,6 +109,8 @@ bool frmMain::Open(const Request& request)
 
 void frmMain::Event_Open()
 {
+    // Every change of the card's fields is seen from the first fill on.
+    storedCard.Watch(*this);
     frmContents& hub = fw::Win<frmContents>();
     request_ = handed ? *handed : Request{.chapter = chapters::ChapterRow::WholeBank(), .set = Request::Set::kTest,
                                               .maximized = false, .highScore = QString(), .question = QString(),
