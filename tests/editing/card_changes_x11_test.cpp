@@ -11,6 +11,7 @@
 #include "framework/windows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -122,13 +125,27 @@ void AtTheEndOfTheQuestion(frmMain& w)
     user::Key(Qt::Key_End, Qt::ControlModifier);
 }
 
-// The last two characters of the question (" 1") selected.
-void LastTwoSelected(frmMain& w)
+// A word of a text area selected with a double click on the character at
+// `offset`, and a pause, so that the next press is no third click. Answers
+// the point clicked.
+QPoint DoubleClickOnWord(fw::TextArea* area, int offset)
 {
-    AtTheEndOfTheQuestion(w);
-    user::Key(Qt::Key_Left, Qt::ShiftModifier);
-    user::Key(Qt::Key_Left, Qt::ShiftModifier);
-    ASSERT_EQ(w.txtQuestion->SelText(), " 1");
+    auto* edit = qobject_cast<QTextEdit*>(area->Widget());
+    if (!edit)
+        return {};
+    QTextCursor at(edit->document());
+    at.setPosition(offset);
+    const QPoint point = edit->viewport()->mapTo(edit, edit->cursorRect(at).center() + QPoint(2, 0));
+    user::DoubleClickAt(area, point);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    return point;
+}
+
+// The last word of the question ("1") selected with the mouse.
+void LastWordSelected(frmMain& w)
+{
+    DoubleClickOnWord(w.txtQuestion, static_cast<int>(kQuestion.size()) - 1);
+    ASSERT_EQ(w.txtQuestion->SelText(), "1");
 }
 
 void OnTheClipboard(const QString& text, QClipboard::Mode mode = QClipboard::Clipboard)
@@ -229,28 +246,26 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ChangeRoad{"Edit > Cut",
                    [](CardChanges&, frmMain& w) {
-                       LastTwoSelected(w);
+                       LastWordSelected(w);
                        EveryChange::ChooseWithMouse(w, TestWindowMenu::EditCut);
-                       EXPECT_EQ(w.txtQuestion->Text(), "Alpha question");
+                       EXPECT_EQ(w.txtQuestion->Text(), "Alpha question ");
                    },
                    true},
         ChangeRoad{"Edit > Delete",
                    [](CardChanges&, frmMain& w) {
-                       LastTwoSelected(w);
+                       LastWordSelected(w);
                        EveryChange::ChooseWithMouse(w, TestWindowMenu::EditClear);
-                       EXPECT_EQ(w.txtQuestion->Text(), "Alpha question");
+                       EXPECT_EQ(w.txtQuestion->Text(), "Alpha question ");
                    },
                    true},
         ChangeRoad{"a word of option A dragged to the question",
                    [](CardChanges&, frmMain& w) {
                        // The first word of option A selected, then dragged past the question's text.
-                       user::ClickAt(w.txtA, QPoint(12, 8));
-                       user::Key(Qt::Key_Home);
-                       user::Key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
-                       ASSERT_EQ(w.txtA->SelText(), "Alpha ");
-                       user::Drag(w.txtA, QPoint(12, 8), w.txtQuestion, QPoint(w.txtQuestion->Width() - 60, 8));
+                       const QPoint word = DoubleClickOnWord(w.txtA, 1);
+                       ASSERT_EQ(w.txtA->SelText(), "Alpha");
+                       user::Drag(w.txtA, word, w.txtQuestion, QPoint(w.txtQuestion->Width() - 60, 8));
                        EXPECT_TRUE(w.txtQuestion->Text().startsWith(kQuestion) &&
-                                   w.txtQuestion->Text().endsWith("Alpha "))
+                                   w.txtQuestion->Text().endsWith("Alpha"))
                            << w.txtQuestion->Text().toStdString() << " | " << w.txtA->Text().toStdString();
                    },
                    true},
@@ -324,6 +339,14 @@ TEST_F(CardChanges, WhatTheStorePutsOnTheCardIsNoChange)
     user::ClickAt(locked.txtQuestion, QPoint(locked.txtQuestion->Width() - 60, 8), Qt::NoModifier,
                   Qt::MiddleButton);
     EXPECT_EQ(locked.txtQuestion->Text(), kQuestion);
+    // Nor does the Edit menu change it.
+    for (const auto& item : {TestWindowMenu::EditCut, TestWindowMenu::EditClear, TestWindowMenu::EditPaste}) {
+        SCOPED_TRACE(item.Name().data());
+        DoubleClickOnWord(locked.txtQuestion, 1);
+        ASSERT_EQ(locked.txtQuestion->SelText(), "Alpha");
+        ChooseWithMouse(locked, item);
+        EXPECT_EQ(locked.txtQuestion->Text(), kQuestion);
+    }
     EXPECT_EQ(Moves(locked), "offered");
     Modal().ClearRecord();
     user::Click(locked.cmdExit);
