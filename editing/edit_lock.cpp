@@ -1,12 +1,14 @@
 // The edit lock: the state label and the lock items switch the card between
-// showing and editing; the first key typed starts an edit, which withholds
-// everything but the button that stores it.
+// showing and editing; an edit (any change of a field's text, however it
+// came) withholds everything but the button that stores it until it is
+// stored or taken back.
 #include "editing/edit_lock.h"
 
 #include "desktop/menu_bars.h"
 #include "framework/dialogs.h"
 #include "framework/menu.h"
 #include "framework/text.h"
+#include "session/card_edits.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -127,17 +129,30 @@ void UnlockStuff(frmMain& w)
         move->SetEnabled(true);
 }
 
-void KeyTyped(frmMain& w)
+void FollowCardEdits(frmMain& w, bool edited)
 {
-    if (InState(w, kUnlocked))
-        LockStuff(w);
-    if (InState(w, kNew)) {
-        for (fw::RectControl* button : {w.cmdFirst, w.cmdNext, w.cmdPrevious, w.cmdLast, w.cmdExit})
-            button->SetEnabled(false);
-        w.cmdSave->SetVisible(true);
-        w.cmdSave->SetEnabled(true);
-        w.cmdSave2->SetVisible(false);
+    if (edited) {
+        if (InState(w, kUnlocked))
+            LockStuff(w);
+        if (InState(w, kNew)) {
+            for (fw::RectControl* button : {w.cmdFirst, w.cmdNext, w.cmdPrevious, w.cmdLast, w.cmdExit})
+                button->SetEnabled(false);
+            w.cmdSave->SetVisible(true);
+            w.cmdSave->SetEnabled(true);
+            w.cmdSave2->SetVisible(false);
+        }
+        return;
     }
+    // Back to what is stored: nothing for Update to store. A new question
+    // keeps Save offered, as New left it.
+    if (InState(w, kUnlocked)) {
+        UnlockStuff(w);
+        w.cmdSave2->SetEnabled(false);
+    } else {
+        for (fw::RectControl* button : {w.cmdFirst, w.cmdNext, w.cmdPrevious, w.cmdLast, w.cmdExit})
+            button->SetEnabled(true);
+    }
+    w.cmdNext->SetVisible(true);
 }
 
 void CheckLevel(frmMain& w)
@@ -167,9 +182,14 @@ void AddEditLock(frmMain& w)
     });
     w.On(frmMain::_QuestionsLockQuestions_Action, [&w] { LockStep(w); });
 
-    // The key handlers never look at the key and never swallow it.
+    // The card's own changes decide the buttons, whatever made them.
+    w.storedCard.Listen([&w](bool edited) { FollowCardEdits(w, edited); });
+    // The key handlers never look at the key and never swallow it. A key in
+    // a card being edited offers its Update again (after an unlock, which
+    // hides it); the change the key makes is seen by the card itself.
     const auto typed = [&w](fw::EventArgs&) {
-        KeyTyped(w);
+        if (card::HasUnstoredChanges(w))
+            FollowCardEdits(w, true);
         return false;
     };
     for (const auto& keyDown : {frmMain::txtQuestion_MagicSpellerTA_KeyDown, frmMain::txtA_MagicSpellerTA_KeyDown,

@@ -31,8 +31,11 @@ void ApplyCopyRule(frmMain& w);
 void LockStuff(frmMain& w);
 void UnlockStuff(frmMain& w);
 
-// A key typed into one of the card's eight fields.
-void KeyTyped(frmMain& w);
+// The buttons follow whether the card holds changes not stored: while it
+// does (edited), only the button that stores them is offered; once every
+// field is back to what is stored, the moves and Exit are offered again, as a
+// stored edit leaves them.
+void FollowCardEdits(frmMain& w, bool edited);
 // The level field holds 1 or 2: anything else is answered and set back to "1".
 void CheckLevel(frmMain& w);
 

@@ -11,6 +11,7 @@
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
+#include "session/card_edits.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -43,15 +44,20 @@ void NewQuestion(frmMain& w)
     w.cmdDelete->SetEnabled(false);
     w.cmdSave2->SetVisible(false);
 
-    for (fw::TextEdit* field : {static_cast<fw::TextEdit*>(w.txtQuestion), static_cast<fw::TextEdit*>(w.txtA),
-                                static_cast<fw::TextEdit*>(w.txtB), static_cast<fw::TextEdit*>(w.txtC),
-                                static_cast<fw::TextEdit*>(w.txtD), static_cast<fw::TextEdit*>(w.txtAnswer)})
-        field->SetText(QString());
-    w.txtRemember->SetText(QStringLiteral("R"));
-    w.txtLevel->SetText(QStringLiteral("2"));
-    w.CallFonts();
-    // A new question starts with the notes of the last one stored here.
-    w.txtNotes->SetText(w.txtTemp->Text());
+    {
+        // The empty card is where the new question starts: no edit yet.
+        card::StoredCard::Fill fill(w.storedCard);
+        for (fw::TextEdit* field :
+             {static_cast<fw::TextEdit*>(w.txtQuestion), static_cast<fw::TextEdit*>(w.txtA),
+              static_cast<fw::TextEdit*>(w.txtB), static_cast<fw::TextEdit*>(w.txtC),
+              static_cast<fw::TextEdit*>(w.txtD), static_cast<fw::TextEdit*>(w.txtAnswer)})
+            field->SetText(QString());
+        w.txtRemember->SetText(QStringLiteral("R"));
+        w.txtLevel->SetText(QStringLiteral("2"));
+        w.CallFonts();
+        // A new question starts with the notes of the last one stored here.
+        w.txtNotes->SetText(w.txtTemp->Text());
+    }
     w.txtAnswer->SetVisible(true);
 
     w.SetLoadedCount(w.Questions().RecordCount());
@@ -83,6 +89,7 @@ bool SaveNewQuestion(frmMain& w)
     if (!LastInsertedKey(w.ZelD).Into(key))
         key.clear();
     w.ZelD.Commit();
+    w.storedCard.TakeAsStored();
 
     w.txtTemp->SetText(w.txtNotes->Text());
     w.lblState->SetText(kUnlocked);

@@ -11,6 +11,7 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/card.h"
+#include "session/card_edits.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -43,6 +44,8 @@ bool UpdateQuestion(frmMain& w)
         fw::MsgBox(db::NotDoneMessage(QStringLiteral("The question's changes were not stored"), w.ZelD));
         return false;
     }
+    if (write.stored)
+        w.storedCard.TakeAsStored();
     if (copy && write.questionGone)
         fw::MsgBox(QStringLiteral("The question of this saved session is no longer in the question bank: the change "
                                   "was stored in the saved session only."));

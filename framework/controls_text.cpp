@@ -129,6 +129,14 @@ void TextEdit::SelectAll()
     SetSelLength(static_cast<int>(Text().size()));
 }
 
+void TextEdit::TextChanged()
+{
+    // The followers first: a TextChange handler may close the window.
+    for (const std::function<void()>& follower : followers_)
+        follower();
+    Raise(QStringLiteral("TextChange"));
+}
+
 void TextEdit::SetReadOnly(bool v)
 {
     readOnly_ = v;
@@ -169,7 +177,7 @@ QWidget* TextField::CreateWidget(QWidget* content)
         if (t == text_)
             return;
         text_ = t;
-        Raise(QStringLiteral("TextChange"));
+        TextChanged();
     });
     QObject::connect(edit, &QLineEdit::selectionChanged, [this] { Raise(QStringLiteral("SelChange")); });
     return edit;
@@ -192,7 +200,7 @@ void TextField::SetText(const QString& text)
     if (t == text_)
         return;
     text_ = t;
-    Raise(QStringLiteral("TextChange"));
+    TextChanged();
 }
 
 int TextField::SelStart() const
@@ -314,7 +322,7 @@ QWidget* TextArea::CreateWidget(QWidget* content)
     pending_.clear();
     QObject::connect(edit, &QTextEdit::textChanged, [this] {
         if (recolouring_ == 0)
-            Raise(QStringLiteral("TextChange"));
+            TextChanged();
         UserMovedOrTyped();
     });
     QObject::connect(edit, &QTextEdit::selectionChanged, [this] { UserMovedOrTyped(); });

@@ -1,6 +1,9 @@
 #pragma once
 #include "framework/control.h"
 
+#include <functional>
+#include <vector>
+
 namespace fw {
 
 // Common ground of text fields and text areas. Setting Text from code raises
@@ -33,7 +36,15 @@ public:
 
     bool TakesFocus() const override { return true; }
 
+    // Told after each change of the text, whoever made it (typing, a paste,
+    // cut, delete, undo, a drop, code), beside the TextChange event: what
+    // the window keeps in step with the text, which its design binds no
+    // handler for.
+    void FollowText(std::function<void()> follower) { followers_.push_back(std::move(follower)); }
+
 protected:
+    // The followers told, then TextChange raised.
+    void TextChanged();
     virtual void ApplyReadOnly() = 0;
     virtual void ApplyAlignment() = 0;
     void ApplyBackColor();
@@ -42,6 +53,7 @@ private:
     bool readOnly_ = false;
     QColor backColor_ = QColor(255, 255, 255);
     int alignment_ = 0;
+    std::vector<std::function<void()>> followers_;
 };
 
 // Single-line text field. Control characters other than tab and line breaks

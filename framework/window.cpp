@@ -480,18 +480,26 @@ bool Window::ChooseMenuNamed(const QString& itemName)
     if (!edit)
         return false;
     const QString name = item->Name();
-    if (name.compare(QLatin1String("EditUndo"), Qt::CaseInsensitive) == 0)
-        edit->Undo();
-    else if (name.compare(QLatin1String("EditCut"), Qt::CaseInsensitive) == 0)
-        edit->Cut();
-    else if (name.compare(QLatin1String("EditCopy"), Qt::CaseInsensitive) == 0)
+    const auto is = [&name](const char* standard) {
+        return name.compare(QLatin1String(standard), Qt::CaseInsensitive) == 0;
+    };
+    if (is("EditCopy")) {
         edit->Copy();
-    else if (name.compare(QLatin1String("EditPaste"), Qt::CaseInsensitive) == 0)
-        edit->Paste();
-    else if (name.compare(QLatin1String("EditClear"), Qt::CaseInsensitive) == 0)
-        edit->Clear();
-    else
+        return true;
+    }
+    if (!is("EditUndo") && !is("EditCut") && !is("EditPaste") && !is("EditClear"))
         return false;
+    // A read-only field is copied from and nothing else, as with its keys.
+    if (edit->ReadOnly())
+        return true;
+    if (is("EditUndo"))
+        edit->Undo();
+    else if (is("EditCut"))
+        edit->Cut();
+    else if (is("EditPaste"))
+        edit->Paste();
+    else
+        edit->Clear();
     return true;
 }
 

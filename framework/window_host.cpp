@@ -40,6 +40,9 @@ void RunStandardEditItem(RectControl* control, const QString& item)
         return;
     // Captions taken from a menu bar carry their mnemonic ("&Copy", "Cu&t").
     const QString plain = QString(item).remove(QChar('&'));
+    // A read-only field is copied from and nothing else, as with its keys.
+    if (text->ReadOnly() && plain != QLatin1String("Copy"))
+        return;
     if (plain == QLatin1String("Cut"))
         text->Cut();
     else if (plain == QLatin1String("Copy"))

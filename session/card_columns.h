@@ -81,7 +81,8 @@ inline constexpr unsigned kMemory = kShown | kFirstCopy; // written by the picks
 struct CardTable {
     // In the order the card is filled: the option texts before the answer
     // letter, which the reveal of the correct option reads with them. No field
-    // here has a change handler, so no other order is relied on.
+    // here has a change handler, and what follows the card's texts waits for
+    // the whole fill (StoredCard::Fill), so no other order is relied on.
     static constexpr CardColumn kRows[] = {
         {questions::Question, Field<&frmMain::txtQuestion>, kEveryRoad},
         {questions::A, Field<&frmMain::txtA>, kEveryRoad},

@@ -17,6 +17,7 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "session/card_edits.h"
 #include "session/kept_marks.h"
 #include "session/session_record.h"
 #include "session/question_queries.h"
@@ -203,7 +204,7 @@ QString TypingQuestion(frmMain::Road road)
 // when the test is to stay: cancelled, or the typing not stored (told there).
 bool TypingSettled(frmMain& w, frmMain::Road road)
 {
-    if (w.cmdExit->Enabled())
+    if (!card::HasUnstoredChanges(w))
         return true;
     const int answer = fw::MsgBox(TypingQuestion(road), fw::kYesNoCancel | fw::kQuestionIcon);
     if (answer == fw::kNo) {
@@ -217,7 +218,7 @@ bool TypingSettled(frmMain& w, frmMain::Road road)
             store->Push();
             break;
         }
-    return w.cmdExit->Enabled();
+    return !card::HasUnstoredChanges(w);
 }
 
 } // namespace

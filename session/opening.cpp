@@ -124,6 +124,8 @@ bool frmMain::ShowQuestionOfOpenTest(const Request& request)
 
 void frmMain::Event_Open()
 {
+    // Every change of the card's fields is seen from the first fill on.
+    storedCard.Watch(*this);
     // The hub stands beside the window from its opening on (built first, as
     // the program's home): its skin is the window's.
     const HubSide& hub = Hub();

@@ -9,6 +9,7 @@
 #include "framework/events.h"
 #include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
+#include "session/card_edits.h"
 #include "testwindow/answer_count.h"
 #include "testwindow/frm_main_controls.h"
 #include "testwindow/frm_main_menu_items.h"
@@ -53,6 +54,7 @@ public:
     db::Database ZelD;            // the window's own connection to the question bank
     db::RecordSet cl;             // every saved-session row, read to number a new copy
     std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
+    card::StoredCard storedCard;  // the card's editable fields as stored, and whether they differ
 
     // ---- the settings row, held in the private rs2: reached only through
     // settings_row by settings1::Column (no record set of it leaves the

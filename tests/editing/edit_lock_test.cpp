@@ -5,6 +5,7 @@
 
 #include "editing/edit_lock.h"
 #include "framework/windows.h"
+#include "session/card_edits.h"
 
 #include <vector>
 
@@ -74,23 +75,32 @@ TEST_F(EditLock, UnlockingOpensTheFieldsAndOffersTheEditButtons)
         EXPECT_FALSE(media->Visible()) << media->Name().toStdString();
 }
 
-TEST_F(EditLock, TheFirstKeyInAnyFieldStartsAnEdit)
+TEST_F(EditLock, AChangeInAnyFieldStartsAnEditAndTakingItBackEndsIt)
 {
     frmMain& w = OpenUnlocked("Alpha");
-    const QString stored = Buttons(w);
+    const QString editing = "cmdNew:shown/off cmdSave:hidden/off cmdSave2:shown/on cmdDelete:shown/off "
+                            "cmdFirst:shown/off cmdPrevious:shown/off cmdNext:hidden/on cmdLast:shown/off "
+                            "cmdExit:shown/off";
+    // As a stored edit leaves them: nothing for Update to store.
+    const QString stored = "cmdNew:shown/on cmdSave:hidden/off cmdSave2:shown/off cmdDelete:shown/on "
+                           "cmdFirst:shown/on cmdPrevious:shown/on cmdNext:shown/on cmdLast:shown/on cmdExit:shown/on";
     for (fw::TextEdit* field : CardFields(w)) {
         SCOPED_TRACE(field->Name().toStdString());
-        Type(field, field == w.txtLevel ? "2" : QString(QChar(fw::keys::Backspace)));
+        // A key that changes no text is no edit.
+        const QString untouched = Buttons(w);
+        Type(field, QString(QChar(fw::keys::Left)));
+        EXPECT_FALSE(card::HasUnstoredChanges(w));
+        EXPECT_EQ(Buttons(w), untouched);
+
+        const QString before = field->Text();
+        // The level and the one-letter answer take another value of their own.
+        TypeText(field, field == w.txtLevel ? "2" : field == w.txtAnswer ? "C" : before + "x");
+        EXPECT_TRUE(card::HasUnstoredChanges(w));
         EXPECT_EQ(w.lblState->Text(), "Unlocked");
-        EXPECT_EQ(Buttons(w),
-                  "cmdNew:shown/off cmdSave:hidden/off cmdSave2:shown/on cmdDelete:shown/off "
-                  "cmdFirst:shown/off cmdPrevious:shown/off cmdNext:hidden/on cmdLast:shown/off "
-                  "cmdExit:shown/off");
-        // As a stored edit leaves them, before the next field.
-        editing::UnlockStuff(w);
-        w.cmdNext->SetVisible(true);
-        w.cmdSave->SetVisible(true);
-        w.cmdSave2->SetVisible(false);
+        EXPECT_EQ(Buttons(w), editing);
+
+        field->SetText(before);
+        EXPECT_FALSE(card::HasUnstoredChanges(w));
         EXPECT_EQ(Buttons(w), stored);
     }
 }
@@ -98,16 +108,18 @@ TEST_F(EditLock, TheFirstKeyInAnyFieldStartsAnEdit)
 TEST_F(EditLock, LockingInTheMiddleOfAnEditKeepsTheMovesWithheld)
 {
     frmMain& w = OpenUnlocked("Alpha");
-    Type(w.txtQuestion);
+    TypeText(w.txtQuestion, "Alpha question 1, changed");
     ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsLockQuestions));
     EXPECT_EQ(w.lblState->Text(), "Locked");
     EXPECT_EQ(Buttons(w),
               "cmdNew:shown/off cmdSave:hidden/off cmdSave2:hidden/on cmdDelete:shown/off "
               "cmdFirst:shown/off cmdPrevious:shown/off cmdNext:hidden/on cmdLast:shown/off "
               "cmdExit:shown/off");
+    EXPECT_TRUE(card::HasUnstoredChanges(w)) << "the change is still on the card";
     ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
-    Type(w.txtA);
-    EXPECT_TRUE(w.cmdSave2->Visible() && w.cmdSave2->Enabled()) << "unlocking and typing again offers Update";
+    EXPECT_FALSE(w.cmdSave2->Visible());
+    Type(w.txtA, QString(QChar(fw::keys::Left)));
+    EXPECT_TRUE(w.cmdSave2->Visible() && w.cmdSave2->Enabled()) << "unlocking and a key again offers Update";
 }
 
 TEST_F(EditLock, TheWholeBankIsNeverUnlockedButAlwaysLocked)

@@ -46,9 +46,9 @@ TEST_F(NewQuestion, NewNumbersTheBlankCardAfterTheChapterAndTheBank)
     EXPECT_TRUE(w.cmdSave->Visible() && w.cmdSave->Enabled());
     EXPECT_FALSE(w.cmdDelete->Enabled());
     EXPECT_FALSE(w.cmdSave2->Visible());
-    EXPECT_TRUE(w.cmdNext->Enabled()) << "moving on stays possible until the first key";
+    EXPECT_TRUE(w.cmdNext->Enabled()) << "moving on stays possible until the first change";
 
-    Type(w.txtQuestion);
+    TypeText(w.txtQuestion, "G");
     for (const fw::RectControl* held : {w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast, w.cmdExit})
         EXPECT_FALSE(held->Enabled()) << held->Name().toStdString();
     EXPECT_TRUE(w.cmdSave->Visible() && w.cmdSave->Enabled());

@@ -1,5 +1,6 @@
 // A text area tells of what the user does (typing, keys and clicks raise
-// SelChange) and not of what code sets; colours are set for a stretch and
+// SelChange) and not of what code sets; what follows its text hears of every
+// change of it, whoever made it; colours are set for a stretch and
 // read per character; a kind of an upper layer handles events itself before
 // its window sees them. Windows are put back where they stood and resized
 // from code even when the user cannot resize them.
@@ -117,6 +118,26 @@ TEST_F(TextAreaEvents, WhatCodeSetsRaisesNoSelChangeAndColoursRaiseNothing)
     w.txtBody->SetRangeTextColor(0, 2, QColor(0, 0, 255));
     w.txtBody->SetTextColor(QColor(0, 128, 0));
     EXPECT_TRUE(w.log.isEmpty()) << w.log.join(", ").toStdString();
+}
+
+// What follows an area's text hears of every change, typed or set, whether
+// or not the window binds TextChange, and of no colour.
+TEST_F(TextAreaEvents, AFollowerHearsEveryChangeOfTheTextAndNoColour)
+{
+    frmAreas& w = fw::Win<frmAreas>();
+    QStringList heard;
+    w.txtEcho->FollowText([&] { heard << w.txtEcho->Text(); });
+    w.txtEcho->SetText("ab");
+    key(w.txtEcho->Widget(), Qt::Key_C, "c");
+    w.txtEcho->SetSelStart(0);
+    w.txtEcho->SetSelLength(1);
+    w.txtEcho->SetSelText("x");
+    EXPECT_EQ(heard, (QStringList{"ab", "cab", "xab"})) << "the caret stood before the text set";
+    w.txtEcho->SetRangeTextColor(0, 2, QColor(255, 0, 0));
+    w.txtEcho->SetTextColor(QColor(0, 128, 0));
+    EXPECT_EQ(heard.size(), 3);
+    w.txtEcho->Undo();
+    EXPECT_EQ(heard.last(), "cab");
 }
 
 TEST_F(TextAreaEvents, StretchesKeepTheirOwnColour)
