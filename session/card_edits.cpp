@@ -11,7 +11,10 @@ void StoredCard::Watch(frmMain& w)
         return;
     fields_ = {w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD, w.txtAnswer, w.txtNotes, w.txtLevel};
     for (std::size_t i = 0; i < kFields; ++i) {
-        fields_[i]->FollowText([this, i] { Changed(i); });
+        fields_[i]->FollowText([this, i, alive = alive_] {
+            if (*alive)
+                Changed(i);
+        });
         stored_[i] = fields_[i]->Text();
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class frmMain;
@@ -22,6 +23,11 @@ public:
     // Told after every change that leaves the card edited (true), and once
     // when every field is back to what is stored (false).
     using Listener = std::function<void(bool edited)>;
+
+    StoredCard() = default;
+    ~StoredCard() { *alive_ = false; }
+    StoredCard(const StoredCard&) = delete;
+    StoredCard& operator=(const StoredCard&) = delete;
 
     // Follows the fields' texts from now on; once, when the controls exist.
     void Watch(frmMain& w);
@@ -59,6 +65,9 @@ private:
     unsigned differing_ = 0; // bit i: field i differs from stored_[i]
     int filling_ = 0;
     std::vector<Listener> listeners_;
+    // The fields outlive the window's members: what they tell after this
+    // card is gone is not heard.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The door the roads out of the test ask: whether the card holds changes
