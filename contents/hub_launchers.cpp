@@ -73,8 +73,9 @@ void frmContents::List1_DoubleClick()
         Hide();
 }
 
-// The whole bank is chosen on the hub only once it is started: a bank that
-// cannot be read, or an open test that stays, leaves the hub's choice alone.
+// The whole bank is chosen on the hub as it is started (or found empty): a
+// bank that cannot be read, or an open test that stays, leaves the hub's
+// choice alone.
 void frmContents::cmdLoadAll_Action()
 {
     // Only an empty bank is refused; a bank with every question answered loads.
@@ -83,6 +84,8 @@ void frmContents::cmdLoadAll_Action()
                              QStringLiteral("The questions of the bank")))
         return;
     if (any.AtEOF()) {
+        ChooseChapter(QStringLiteral("All"));
+        cmdGet->Push();
         fw::MsgBox(QStringLiteral("Does not appear to be any questions available.  Please make sure you have created a "
                                   "chapter and have added questions."));
         return;

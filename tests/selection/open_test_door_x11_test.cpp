@@ -267,8 +267,9 @@ TEST_F(OpenTestDoor, EveryRoadOfTheTestWindowKeepsEveryAnsweredQuestionOfTheSess
         EXPECT_EQ(StoredSession(), r.stored);
         EXPECT_EQ(KeptQuestions(), r.answered) << "every question the session answered, kept with it";
         // A killed program leaves its running marks; the next opening clears them.
-        if (r.end != End::kKilled)
+        if (r.end != End::kKilled) {
             EXPECT_EQ(MarkedCount(), 0) << "no running mark left behind";
+        }
 
         EXPECT_EQ(ResumeAndAnswerAgain(r.answered), QString(r.stored).section(' ', -1))
             << "no answered question counted twice";

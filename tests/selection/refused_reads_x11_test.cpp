@@ -384,14 +384,19 @@ TEST_F(RefusedReads, TheHubsWrongAnswersSayTheyCouldNotBeRead)
     };
     const QStringList wrong = {"Alpha question 2", "", "Alpha question 4", ""};
     ASSERT_EQ(listed(), wrong);
+    user::Click(w.cmdExit);
+    ASSERT_FALSE(fw::IsOpen<frmMain>());
+    fw::registry::FlushClosed();
+    ASSERT_EQ(listed(), wrong);
     Modal().ClearRecord();
     {
+        // A test whose session cannot be stored stays open, so the hub reads
+        // its figures again under the lock at a click on a chapter.
         test_support::LockingProcess other(DatabasePath());
         ASSERT_TRUE(other.Held());
         test_support::ExpectedDbFailures expected;
-        user::Click(w.cmdExit);
-        ASSERT_FALSE(fw::IsOpen<frmMain>());
-        fw::registry::FlushClosed();
+        ASSERT_TRUE(user::Activate(Hub()));
+        user::ClickRow(Hub().List1, user::RowOf(Hub().List1, "Beta"));
         EXPECT_EQ(listed(), QStringList{"The wrongly answered questions could not be read."});
         EXPECT_TRUE(Hub().staCount->Text().contains(kRefused)) << Hub().staCount->Text().toStdString();
     }
