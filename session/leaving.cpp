@@ -87,9 +87,11 @@ chapters::ChapterRow ChapterOfTheSession(frmMain& w)
     bool anyOfWindow = false;
     QSet<QString> elsewhere; // the chapters, as stored, of the questions not the window's
     QStringList others;      // the keys of those questions
+    // The columns found once, not at every row of a long walk.
     const int chapterColumn = w.Questions().FieldPosition(questions::Chapter);
+    const int keyColumn = question_queries::KeyPosition(w.Questions());
     for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
-        const QString key = question_queries::QuestionKey(row);
+        const QString key = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
         if (key.isEmpty())
             elsewhere.insert(chapterColumn > 0 ? row.IdxField(chapterColumn).StringValue() : QString());
         else if (ofWindow.contains(key))
