@@ -37,86 +37,85 @@ QString QuestionLeftAt(const frmMain& w)
     return w.Chapter().IsWholeBank() ? w.txtCall->Text() : w.txtQNUM->Text();
 }
 
-// The chapters, as stored now, of the questions of these keys; stops once it
-// has found `enough`. Read a batch at a time, so the cost follows the test,
-// not the bank. False when not read.
-bool ChaptersOf(db::Database& database, const QStringList& keys, int enough, QSet<QString>& chapters)
-{
-    constexpr int kBatch = 500;
-    for (qsizetype from = 0; from < keys.size() && chapters.size() < enough; from += kBatch) {
-        const QStringList batch = keys.mid(from, kBatch);
-        db::Values values;
-        values.reserve(batch.size());
-        for (const QString& key : batch)
-            values.push_back(key.toLongLong());
-        QStringList marks(batch.size(), QStringLiteral("?"));
-        const chapters::Statement select = chapters::Statement(QStringLiteral("SELECT DISTINCT "))
-                                               .ChapterColumn()
-                                               .Then(QStringLiteral(" FROM Questions WHERE ID IN (") +
-                                                         marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                                     values);
-        db::RecordSet rows;
-        if (!database.SQLSelect(select.Sql(), select.Values()).Into(rows))
-            return false;
-        for (; !rows.AtEOF(); rows.MoveNext())
-            chapters.insert(rows.IdxField(1).StringValue());
-    }
-    return true;
-}
-
 // The chapter the session is filed under, so that Resume opens a set that
-// holds every question the test held, at the question it stood on: the
-// window's chapter when its questions (for a saved session's copies, the
-// questions they were copied from) are all that chapter's now; else the one
-// chapter that holds them all (a multi-chapter test of one chapter made on
-// a window showing another); else the whole bank.
-chapters::ChapterRow ChapterOfTheSession(frmMain& w)
-{
-    const chapters::ChapterRow& window = w.Chapter();
-    if (window.IsWholeBank())
-        return window;
-    const chapters::Statement own =
-        chapters::Statement(QStringLiteral("SELECT ID FROM Questions WHERE ")).Of(chapters::QuestionsOf(window));
-    db::RecordSet rows;
-    if (!w.ZelD.SQLSelect(own.Sql(), own.Values()).Into(rows))
-        return window; // not read: filed as the window shows it
-    QSet<QString> ofWindow;
-    for (; !rows.AtEOF(); rows.MoveNext())
-        ofWindow.insert(rows.IdxField(1).StringValue());
+// holds every question the test held, at the question it stood on: the one
+// chapter that holds them all now (for a saved session's copies, the
+// questions they were copied from; a copy without its question, by the
+// chapter it was copied with), else the whole bank; the window's chapter
+// when none holds any (every question deleted) or they cannot be read. The
+// chapters are read by the questions' keys, a batch at a time, and the walk
+// stops at a second chapter: the cost follows the test, not the bank.
+class SessionChapter {
+public:
+    explicit SessionChapter(frmMain& w) : w_(w) {}
 
-    bool anyOfWindow = false;
-    QSet<QString> elsewhere; // the chapters, as stored, of the questions not the window's
-    QStringList others;      // the keys of those questions
-    // The columns found once, not at every row of a long walk.
-    const int chapterColumn = w.Questions().FieldPosition(questions::Chapter);
-    const int keyColumn = question_queries::KeyPosition(w.Questions());
-    for (db::RowsCopy row = w.Questions().Duplicate(); !row.AtEOF(); row.MoveNext()) {
-        const QString key = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
-        if (key.isEmpty())
-            elsewhere.insert(chapterColumn > 0 ? row.IdxField(chapterColumn).StringValue() : QString());
-        else if (ofWindow.contains(key))
-            anyOfWindow = true;
-        else
-            others.append(key);
-    }
-    // Two chapters are enough to file it under the whole bank; a deleted
-    // question is in no chapter to reopen.
-    if (!ChaptersOf(w.ZelD, others, 2 - int(anyOfWindow) - int(elsewhere.size()), elsewhere))
-        return window;
-
-    std::optional<chapters::ChapterRow> holding;
-    if (anyOfWindow)
-        holding = window;
-    for (const QString& name : elsewhere) {
-        chapters::ChapterRow row;
-        if (!chapters::RowNamed(w.ZelD, name).Into(row))
+    chapters::ChapterRow Of()
+    {
+        const chapters::ChapterRow& window = w_.Chapter();
+        if (window.IsWholeBank())
             return window;
-        if (holding && !(*holding == row))
-            return chapters::ChapterRow::WholeBank();
-        holding = row;
+        const db::RowsView rows = w_.Questions();
+        const int chapterColumn = rows.FieldPosition(questions::Chapter);
+        const int keyColumn = question_queries::KeyPosition(rows);
+        QStringList keys;
+        keys.reserve(rows.RecordCount());
+        for (db::RowsCopy row = rows.Duplicate(); !row.AtEOF(); row.MoveNext()) {
+            const QString key = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
+            if (!key.isEmpty())
+                keys.append(key);
+            else if (!Take(chapterColumn > 0 ? row.IdxField(chapterColumn).StringValue() : QString()))
+                return settled_;
+        }
+        constexpr int kBatch = 500;
+        for (qsizetype from = 0; from < keys.size(); from += kBatch) {
+            const QStringList batch = keys.mid(from, kBatch);
+            db::Values values;
+            values.reserve(batch.size());
+            for (const QString& key : batch)
+                values.push_back(key.toLongLong());
+            const chapters::Statement select =
+                chapters::Statement(QStringLiteral("SELECT DISTINCT "))
+                    .ChapterColumn()
+                    .Then(QStringLiteral(" FROM Questions WHERE ID IN (") +
+                              QStringList(batch.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                              QLatin1Char(')'),
+                          values);
+            db::RecordSet chapters;
+            if (!w_.ZelD.SQLSelect(select.Sql(), select.Values()).Into(chapters))
+                return window; // not read: filed as the window shows it
+            for (; !chapters.AtEOF(); chapters.MoveNext())
+                if (!Take(chapters.IdxField(1).StringValue()))
+                    return settled_;
+        }
+        return holding_ ? *holding_ : window;
     }
-    return holding ? *holding : window;
-}
+
+private:
+    // One more stored chapter name: false once the chapter is settled (a
+    // second chapter, or a name whose row cannot be read).
+    bool Take(const QString& name)
+    {
+        if (names_.contains(name))
+            return true;
+        names_.insert(name);
+        chapters::ChapterRow row;
+        if (!chapters::RowNamed(w_.ZelD, name).Into(row)) {
+            settled_ = w_.Chapter();
+            return false;
+        }
+        if (holding_ && !(*holding_ == row)) {
+            settled_ = chapters::ChapterRow::WholeBank();
+            return false;
+        }
+        holding_ = row;
+        return true;
+    }
+
+    frmMain& w_;
+    QSet<QString> names_; // the stored names seen, each read once
+    std::optional<chapters::ChapterRow> holding_;
+    chapters::ChapterRow settled_;
+};
 
 bool StoreSession(frmMain& w)
 {
@@ -269,7 +268,7 @@ frmMain::Passage frmMain::Pass(Road road)
             chapter_ = *tested;
         RefreshChapterName();
         if (!HighScoreRow())
-            chapter_ = ChapterOfTheSession(*this);
+            chapter_ = SessionChapter(*this).Of();
         txtK->SetText(chapter_.Name());
         txtChapterLook->SetText(txtK->Text());
         txtQNUMLook->SetText(QuestionLeftAt(*this));
