@@ -96,11 +96,11 @@ void SaveSession(frmMain& w)
             return false;
         db::RowsCopy row = w.Questions().Duplicate();
         const SessionCopies copies(w.Questions());
-        // Answered in this set, or in another set of the same session.
+        // Counted in this set, or in another set of the same session.
         const int keyColumn = question_queries::KeyPosition(w.Questions());
         for (; !row.AtEOF(); row.MoveNext()) {
-            const bool answered = w.IsAnswered(row.Position()) ||
-                (keyColumn > 0 && w.SessionAnswered().contains(row.IdxField(keyColumn).StringValue()));
+            const bool answered =
+                w.IsCounted(keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString(), row.Position());
             if (!copies.Insert(w.ZelD, row, stamp, answered))
                 return false;
         }

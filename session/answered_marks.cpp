@@ -1,9 +1,10 @@
-// The marks of the positions answered in this set. A position counts once:
-// picks and the Answer step count only while its mark is empty. The window
-// keeps them in memory, with the key of each answered question, and the keys
-// of every question the session answered over all its sets, so that filing
-// the session keeps them; the Answer step also stores its mark in the
-// position's Mark row. A new set clears only the rows this test marked.
+// The answered marks. Within one session a question counts once: at its
+// first counted answer, whatever set it stands in and at whichever position,
+// so the session keeps the keys of the questions it counted, over all its
+// sets. A set that changes under the test (a drill, a filter, the chapter
+// read again after an edit) moves questions to other positions; marks kept
+// by position would then count the wrong ones. The Answer step also marks
+// the position's Mark row; a new set clears only the rows this test marked.
 #include "db/mark_columns.h"
 #include "db/transaction.h"
 #include "desktop/read_or_tell.h"
@@ -21,11 +22,16 @@ bool frmMain::UpDateMark()
 {
     const int position = CardPosition();
     const QString question = question_queries::QuestionKey(rs_);
+    auto count = [&] {
+        if (question.isEmpty())
+            keylessAnswered_.insert(position);
+        else
+            sessionAnswered_.insert(question);
+    };
     if (!card::HasCurrentRow(wq_)) {
         // A test longer than Mark: the mark lives in memory for this test.
         lblX->SetText(kept_marks::kRunning);
-        answered_.insert(position, question);
-        sessionAnswered_.insert(question);
+        count();
         return true;
     }
 
@@ -41,8 +47,7 @@ bool frmMain::UpDateMark()
     if (!wq_.Update())
         return false;
     ZelD.Commit();
-    answered_.insert(position, question);
-    sessionAnswered_.insert(question);
+    count();
     markRowsWritten_.insert(markRow, wq_.Field(mark_table::ID).StringValue().toLongLong());
 
     const QString key = txtIDKey->Text();
@@ -64,8 +69,7 @@ bool frmMain::UpDateMark()
 
 bool frmMain::ClearAnsweredMarks()
 {
-    const QHash<int, QString> before = answered_;
-    answered_.clear();
+    keylessAnswered_.clear();
     if (markRowsWritten_.isEmpty())
         return true;
     QList<int> rows = markRowsWritten_.keys();
@@ -85,13 +89,10 @@ bool frmMain::ClearAnsweredMarks()
         }
         return true;
     });
-    // Not cleared: the positions still marked in the file stay marked, as
-    // stored, and are cleared with the next set's.
+    // Not cleared: the rows still marked in the file are cleared with the
+    // next set's. What counts is the session's questions, not these rows.
     if (cleared)
         markRowsWritten_.clear();
-    else
-        for (const int row : markRowsWritten_.keys())
-            answered_.insert(row, before.value(row));
     wq_.MoveFirst();
     marks_cursor::Step(wq_, 1, CardPosition());
     return cleared;
@@ -102,28 +103,35 @@ bool frmMain::ReadMarksAfresh()
     return desktop::ReadOrTell(ZelD.SQLSelect(marks_cursor::kSelectMarks), wq_, QStringLiteral("The answered marks"));
 }
 
+bool frmMain::IsCounted(const QString& key, int position) const
+{
+    return key.isEmpty() ? keylessAnswered_.contains(position) : sessionAnswered_.contains(key);
+}
+
+bool frmMain::CardCounted() const
+{
+    return card::HasCurrentRow(rs_) && IsCounted(question_queries::QuestionKey(rs_), CardPosition());
+}
+
 void frmMain::TakeStoredSession(const QSet<QString>& keys)
 {
     sessionAnswered_ = keys;
-    if (!keys.isEmpty()) {
-        // The key's column found once, not at every row of a long walk.
-        const int keyColumn = question_queries::KeyPosition(Questions());
-        for (db::RowsCopy row = Questions().Duplicate(); keyColumn > 0 && !row.AtEOF(); row.MoveNext())
-            if (const QString key = row.IdxField(keyColumn).StringValue(); keys.contains(key))
-                answered_.insert(row.Position(), key);
-    }
-    lblX->SetText(IsAnswered(CardPosition()) ? kept_marks::kRunning : QString());
+    keylessAnswered_.clear();
+    lblX->SetText(CardCounted() ? kept_marks::kRunning : QString());
 }
 
 void frmMain::TakeStoredSession(const std::function<bool(db::RowsView)>& wasAnswered)
 {
     sessionAnswered_.clear();
+    keylessAnswered_.clear();
     const int keyColumn = question_queries::KeyPosition(Questions());
-    for (db::RowsCopy row = Questions().Duplicate(); keyColumn > 0 && !row.AtEOF(); row.MoveNext())
+    for (db::RowsCopy row = Questions().Duplicate(); !row.AtEOF(); row.MoveNext())
         if (wasAnswered(row)) {
-            const QString key = row.IdxField(keyColumn).StringValue();
-            answered_.insert(row.Position(), key);
-            sessionAnswered_.insert(key);
+            const QString key = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
+            if (key.isEmpty())
+                keylessAnswered_.insert(row.Position());
+            else
+                sessionAnswered_.insert(key);
         }
-    lblX->SetText(IsAnswered(CardPosition()) ? kept_marks::kRunning : QString());
+    lblX->SetText(CardCounted() ? kept_marks::kRunning : QString());
 }

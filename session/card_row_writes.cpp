@@ -36,14 +36,14 @@ bool frmMain::DeleteCardRow()
 
 std::optional<QString> frmMain::StoreAnswerWrites(const std::function<bool()>& writes)
 {
-    const QHash<int, QString> answered = answered_;
+    const QSet<int> keylessAnswered = keylessAnswered_;
     const QHash<int, qlonglong> markRowsWritten = markRowsWritten_;
     const QSet<QString> sessionAnswered = sessionAnswered_;
     if (db::AllOrNothing(ZelD, {&rs_, &wq_}, writes))
         return std::nullopt;
     // Read before the rows are read again, which leaves the connection's error behind.
     const QString failure = db::NotSavedMessage(ZelD);
-    answered_ = answered;
+    keylessAnswered_ = keylessAnswered;
     markRowsWritten_ = markRowsWritten;
     sessionAnswered_ = sessionAnswered;
     ReadBack(rs_);

@@ -29,9 +29,9 @@ bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     // to the card before.
     Timer3->SetMode(fw::Timer::kOff);
     Timer4->SetMode(fw::Timer::kOff);
-    // The marks belong to the positions of the set before; the new set's
-    // positions count once each, as on a fresh test. Only the Mark rows this
-    // test marked are written, so a new set costs no pass over Mark. A mark
+    // The Mark rows mark positions of the set before; what counts is the
+    // session's questions, kept by key. Only the Mark rows this test marked
+    // are written, so a new set costs no pass over Mark. A mark
     // left in the file is shown as stored, and told as what it is: the user
     // asked for the questions, not for a change that was not saved.
     const QString marksNotCleared = ClearAnsweredMarks()

@@ -158,7 +158,7 @@ void frmMain::Event_Open()
     // Marks left by a test that was never left (a power cut) are no
     // session's; those the last session keeps stay for its resume.
     kept_marks::DropRunning(ZelD);
-    answered_.clear();
+    keylessAnswered_.clear();
     markRowsWritten_.clear();
     sessionAnswered_.clear();
 

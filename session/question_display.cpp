@@ -16,9 +16,9 @@ void frmMain::UpdateDisplay()
     SetLoadedCount(rs_.RecordCount());
     CallFonts();
 
-    // The marks of this test are in memory: the Mark rows may also hold
-    // those the last session keeps, which are no answer of this test.
-    lblX->SetText(IsAnswered(CardPosition()) ? QStringLiteral("X") : QString());
+    // Whether this question has counted in the session, wherever it stood
+    // when it did: the Mark rows mark positions of the sets before.
+    lblX->SetText(CardCounted() ? QStringLiteral("X") : QString());
     txtKey->SetText(card::HasCurrentRow(wq_) ? wq_.Field(mark_table::ID).StringValue() : QString());
 
     if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone"))) {

@@ -16,6 +16,8 @@
 void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
 {
     rs_ = std::move(set);
+    // Positions name other rows now; the session's counted keys stay.
+    keylessAnswered_.clear();
     switch (what.kind) {
     case QuestionSet::Kind::kNewTest:
         testedChapter_ = what.chapter;

@@ -117,17 +117,22 @@ public:
     // ---- methods of the running test
     void UpdateDisplay();  // the current row of rs onto the card, the mark of wq beside it
     void CallAnswerShow(); // only the correct option's text area shown
-    bool UpDateMark();     // the current position marked answered in this test; false when not stored
+    bool UpDateMark();     // the card's question counted in this session, its position marked; false when not stored
     void CallSpeak();      // the last pick's verdict spoken
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();
     // Empties the marks of the positions of this set: the Mark rows it
-    // marked, and those of positions marked only in memory; false when Mark
-    // could not be written. The session's answered questions stay.
+    // marked, and the positions of rows that name no question; false when
+    // Mark could not be written. The session's counted questions stay.
     bool ClearAnsweredMarks();
-    // The positions of this set answered once, in Mark or in memory.
-    bool IsAnswered(int position) const { return answered_.contains(position); }
+    // Whether the question of `key` (at `position` of this set) has been
+    // counted in the session: a question counts once, wherever it stands in
+    // whichever set. A copy saved without its question's key is known only
+    // by its position in this set.
+    bool IsCounted(const QString& key, int position) const;
+    // The same for the question on the card.
+    bool CardCounted() const;
     // The keys of the questions answered in the session the window holds,
     // over every set it has held since the session began (and those the
     // stored session it took up had answered): what filing it keeps.
@@ -283,8 +288,9 @@ public:
     // (LoadQuestions) and position `position` of it is on the card as a
     // fresh test shows its question: no option chosen or drawn on, no
     // verdict, the letter hidden, no pick or clearing still waiting, the
-    // option areas and media buttons of that question, no position marked
-    // answered (each position of the new set counts once). Every road that
+    // option areas and media buttons of that question; the "X" of a
+    // question the session counted already (a question counts once in a
+    // session, wherever it stands). Every road that
     // puts another set before the user starts here, through the door: the
     // card's typing is asked about, and a set that starts a session files
     // the one the window holds. When the user keeps the typing, or the
@@ -385,13 +391,13 @@ private:
     db::RecordSet rs_;           // the loaded test; its current row is the question on the card
     db::RecordSet rs2;           // the settings row
     db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test
-    // The answered positions of this set and their questions' keys: what the
-    // card shows in lblX. Those in markRowsWritten_ are also "X" in Mark, on
-    // the row of that ID.
-    QHash<int, QString> answered_;
-    QHash<int, qlonglong> markRowsWritten_;
-    // The keys the session answered, over all its sets.
+    // The keys of the questions the session counted, over all its sets:
+    // what the card shows in lblX, and what filing keeps.
     QSet<QString> sessionAnswered_;
+    // The positions of this set counted whose row names no question.
+    QSet<int> keylessAnswered_;
+    // The Mark rows this test marked "X", by position: their IDs.
+    QHash<int, qlonglong> markRowsWritten_;
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;

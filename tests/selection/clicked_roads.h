@@ -32,6 +32,48 @@ public:
         ASSERT_FALSE(w.CanRecall->Visible());
     }
 
+    // The last stored session: its chapter and right/wrong/answered counts.
+    QString StoredSession()
+    {
+        return Setting("Chapter") + " " + Setting("Correct") + "/" + Setting("Incorrect") + "/" + Setting("Count");
+    }
+
+    // The questions the last stored session answered, as the bank keeps them.
+    QStringList KeptQuestions()
+    {
+        db::RecordSet rows = test_support::Rows(Db().SQLSelect(
+            "SELECT Question FROM Questions WHERE ID IN (SELECT CAST(\"Key\" AS INTEGER) FROM KeptMark) ORDER BY "
+            "Question"));
+        QStringList texts;
+        for (; !rows.AtEOF(); rows.MoveNext())
+            texts.append(rows.IdxField(1).StringValue());
+        return texts;
+    }
+
+    // Resume Test, Yes; then every question of the set that `answered` names
+    // answered rightly again, the first from the set's first question.
+    QString ResumeAndAnswerAgain(const QStringList& answered)
+    {
+        namespace user = test_support::user;
+        EXPECT_TRUE(user::Activate(Hub()));
+        Modal().AnswerYes();
+        user::Click(Hub().cmdReLoad);
+        if (!fw::IsOpen<frmMain>())
+            return "not resumed";
+        frmMain& w = Test();
+        EXPECT_TRUE(user::Activate(w));
+        user::Click(w.cmdFirst);
+        for (int position = 1; position <= w.LoadedCount(); ++position) {
+            if (answered.contains(w.txtQuestion->Text()))
+                AnswerRightly(w);
+            if (position < w.LoadedCount())
+                user::Click(w.cmdNext);
+        }
+        const QString counts = w.txtCorrect->Text() + "/" + w.txtIncorrect->Text() + "/" + w.txtCount1->Text();
+        EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
+        return counts;
+    }
+
     // A click on the option the card names as correct.
     static void AnswerRightly(frmMain& w)
     {

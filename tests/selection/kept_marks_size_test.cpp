@@ -38,10 +38,15 @@ TEST_F(KeptMarksAtSize, ASessionPastMarksRowsKeepsAllItsAnswersThroughResume)
         EXPECT_TRUE(fw::IsOpen<frmMain>());
         return Test();
     };
+    // The "X" beside the card of the question at a position.
+    auto counted = [](frmMain& test, int position) {
+        test.ShowPosition(position);
+        return test.lblX->Text() == "X";
+    };
     frmMain& w = resume();
     for (const int position : {1, 5000, 5001, kAnswered})
-        EXPECT_TRUE(w.IsAnswered(position)) << position;
-    EXPECT_FALSE(w.IsAnswered(kAnswered + 1));
+        EXPECT_TRUE(counted(w, position)) << position;
+    EXPECT_FALSE(counted(w, kAnswered + 1));
     // One more answered, past Mark's rows as the others.
     w.ShowPosition(kAnswered + 1);
     Pick(w, 'B');
@@ -56,7 +61,7 @@ TEST_F(KeptMarksAtSize, ASessionPastMarksRowsKeepsAllItsAnswersThroughResume)
 
     frmMain& again = resume();
     for (const int position : {1, 5001, kAnswered + 1})
-        EXPECT_TRUE(again.IsAnswered(position)) << position;
+        EXPECT_TRUE(counted(again, position)) << position;
     again.ShowPosition(5001);
     Pick(again, 'B');
     EXPECT_EQ(again.Right().Value(), kAnswered + 1) << "counted once, before the session was left";

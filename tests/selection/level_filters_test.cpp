@@ -80,7 +80,9 @@ TEST_F(MemoryBankTest, AnswersCountedBeforeAFilterStayCounted)
     w.ChooseMenu(TestWindowMenu::QuestionsDisplayLevel2QuestionsOnly);
     EXPECT_EQ(ScoreBox(w), "3/0/3/100");
     ExpectOnPosition(w, 1, A(2));
-    EXPECT_EQ(w.lblX->Text(), "") << "a new set: each of its positions counts once";
+    EXPECT_EQ(w.lblX->Text(), "X") << "counted before the filter: it counts no more";
+    Pick(w, 'B');
+    EXPECT_EQ(ScoreBox(w), "3/0/3/100");
     w.cmdNext->Push();
     Wait(1);
     ExpectOnPosition(w, 2, A(4));

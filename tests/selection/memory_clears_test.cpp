@@ -218,7 +218,7 @@ TEST_F(MemoryBankTest, AChapterClearHoldsTheWholeChapterAsStoredFromTheFirst)
     EXPECT_EQ(w.txtX->Text(), "");
     EXPECT_EQ(w.txtRemember->Text(), "R");
     EXPECT_EQ(ScoreBox(w), "1/0/1/100");
-    EXPECT_EQ(MarkedCount(), 0) << "a new set: each of its positions counts once";
+    EXPECT_EQ(MarkedCount(), 0) << "a new set clears the Mark rows the test marked";
     EXPECT_EQ(HighScores(), (QStringList{"Anatomy=80", kPats + "=80", "Cardio=80"}));
 
     // The drill of the chapter's wrong answers is empty now.

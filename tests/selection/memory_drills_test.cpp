@@ -111,7 +111,7 @@ TEST_F(MemoryBankTest, AMenuDrillDuringATestKeepsTheCountsAndStandsOnItsFirstQue
     EXPECT_EQ(ScoreBox(w), "2/0/2/100");
     EXPECT_EQ(w.txtK->Text(), "Cardio");
     ExpectOnPosition(w, 1, A(1));
-    EXPECT_EQ(w.lblX->Text(), "") << "a new set: each of its positions counts once";
+    EXPECT_EQ(w.lblX->Text(), "") << "a question not answered in this test";
     EXPECT_EQ(MarkedCount(), 0);
 
     // Every move stays in step, and none passes the last question.

@@ -2,9 +2,9 @@
 // test window, walked with the user's clicks after three questions answered
 // and a pick left unanswered on the card ("Use Answer Button"): the new card
 // is drawn as a fresh test from the hub draws it, nothing of that pick is
-// left, no position of the new set is marked answered by the set before, and
-// the user's own answer on it is the one counted and stored, on the counters
-// the road keeps.
+// left, a question counts once in the test whatever position the new set
+// gives it, and the user's own answer on it is the one judged and stored, on
+// the counters the road keeps.
 #include "clicked_roads.h"
 
 #include "appearance/picture_resources.h"
@@ -90,7 +90,7 @@ struct Case {
     Road road;
     const char* question; // on the card after the road
     const char* counts;   // the score box after it: correct/incorrect/count/score
-    const char* stored;   // the session after one right answer on it: correct/incorrect/count
+    const char* stored;   // the session after one right answer on a question not counted before
 };
 
 // A click on an option the card names as wrong.
@@ -210,10 +210,14 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         }
         EXPECT_EQ(PickStateOf(now), freshCard);
         EXPECT_EQ(ScoreBox(now), c.counts);
-        EXPECT_TRUE(now.lblX->Text().isEmpty()) << "the position is not counted yet";
+        // A road that keeps the test's counts keeps its counted questions:
+        // questions 1 to 3 count no more, wherever the new set puts them.
+        const bool counted = QString(c.counts) == "0/4/3/0" &&
+            QStringList{"Alpha question 1", "Alpha question 2", "Alpha question 3"}.contains(now.txtQuestion->Text());
+        EXPECT_EQ(now.lblX->Text(), counted ? "X" : "");
 
         // The user's own pick of the right option, then Answer: that pick is
-        // the one judged and counted, once, as on a fresh test.
+        // the one judged, and counted once, unless the question counted before.
         ASSERT_TRUE(now.cmdAnswer2->Visible());
         const int answeredBefore = now.Answered().Value();
         const int rightBefore = now.Right().Value();
@@ -222,13 +226,13 @@ TEST_F(NewStart, EveryRoadToAnotherSetStartsItAsAFreshTestDoes)
         user::Click(now.cmdAnswer2);
         EXPECT_TRUE(now.txtSA->Visible());
         EXPECT_EQ(now.txtSA->Text(), "Correct");
-        EXPECT_EQ(now.Answered().Value(), answeredBefore + 1);
-        EXPECT_EQ(now.Right().Value(), rightBefore + 1);
+        EXPECT_EQ(now.Answered().Value(), answeredBefore + (counted ? 0 : 1));
+        EXPECT_EQ(now.Right().Value(), rightBefore + (counted ? 0 : 1));
         EXPECT_EQ(now.lblX->Text(), "X");
         ASSERT_TRUE(now.ChooseMenu(TestWindowMenu::FileExit));
         ASSERT_FALSE(fw::IsOpen<frmMain>());
         fw::registry::FlushClosed();
-        EXPECT_EQ(StoredCounts(), c.stored);
+        EXPECT_EQ(StoredCounts(), counted ? QString("0/4/3") : QString(c.stored));
     }
 }
 

@@ -27,6 +27,9 @@ public:
     using ClickedRoads::Hub;
     using ClickedRoads::Modal;
     using ClickedRoads::Test;
+    using ClickedRoads::StoredSession;
+    using ClickedRoads::KeptQuestions;
+    using ClickedRoads::ResumeAndAnswerAgain;
 
     // "Earth Science" three questions (the third answered wrongly before),
     // "World Geography" three; every answer B; the last session World
@@ -93,23 +96,6 @@ public:
         AnswerRightly(w);
     }
 
-    QString StoredSession()
-    {
-        return Setting("Chapter") + " " + Setting("Correct") + "/" + Setting("Incorrect") + "/" + Setting("Count");
-    }
-
-    // The questions the last stored session answered, as the bank keeps them.
-    QStringList KeptQuestions()
-    {
-        db::RecordSet rows = test_support::Rows(Db().SQLSelect(
-            "SELECT Question FROM Questions WHERE ID IN (SELECT CAST(\"Key\" AS INTEGER) FROM KeptMark) ORDER BY "
-            "Question"));
-        QStringList texts;
-        for (; !rows.AtEOF(); rows.MoveNext())
-            texts.append(rows.IdxField(1).StringValue());
-        return texts;
-    }
-
     // The program killed: every window gone without a word, nothing more
     // stored; then started again, the hub on screen.
     void Killed()
@@ -118,29 +104,6 @@ public:
         fw::registry::FlushClosed();
         fw::ResetQuit();
         ASSERT_TRUE(user::Activate(Hub()));
-    }
-
-    // Resume Test, Yes; then every question of the set that `answered` names
-    // answered rightly again, the first from the set's first question.
-    QString ResumeAndAnswerAgain(const QStringList& answered)
-    {
-        EXPECT_TRUE(user::Activate(Hub()));
-        Modal().AnswerYes();
-        user::Click(Hub().cmdReLoad);
-        if (!fw::IsOpen<frmMain>())
-            return "not resumed";
-        frmMain& w = Test();
-        EXPECT_TRUE(user::Activate(w));
-        user::Click(w.cmdFirst);
-        for (int position = 1; position <= w.LoadedCount(); ++position) {
-            if (answered.contains(w.txtQuestion->Text()))
-                AnswerRightly(w);
-            if (position < w.LoadedCount())
-                user::Click(w.cmdNext);
-        }
-        const QString counts = w.txtCorrect->Text() + "/" + w.txtIncorrect->Text() + "/" + w.txtCount1->Text();
-        EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
-        return counts;
     }
 
     // The question texts of the set, in order; the card stays where it is.

@@ -128,8 +128,8 @@ const Road SessionMarksRoads::kRoads[] = {
     {"Resume", &SessionMarksRoads::LeaveTest, &SessionMarksRoads::Resumed, "1/1/2", "2/1/3"},
     {"SavedSession", &SessionMarksRoads::SaveThenLeave, &SessionMarksRoads::LoadedSaved, "1/1/2", "2/1/3"},
     {"PrintTestResults", &SessionMarksRoads::LeaveTest, &SessionMarksRoads::PrintoutWindow, "1/1/2", "2/1/3"},
-    // A new set clears the marks, the counts staying the search's.
-    {"ResumeThenSearch", &SessionMarksRoads::LeaveTest, &SessionMarksRoads::ResumedThenSearched, "2/1/3", "3/1/4"},
+    // A search inside the resumed test: what the session counted stays counted.
+    {"ResumeThenSearch", &SessionMarksRoads::LeaveTest, &SessionMarksRoads::ResumedThenSearched, "1/1/2", "2/1/3"},
 };
 
 TEST_P(SessionMarksRoads, AQuestionCountsOnceInTheSession)
