@@ -6,15 +6,12 @@
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
-namespace contents {
-
-// The one holder of the right to end the program on the hub: only the end
-// below makes the token, not every member of the hub.
-struct ProgramEnd {
-    static void Quit() { fw::Quit(fw::QuitToken()); }
-};
-
-} // namespace contents
+// The hub's one maker of the token: only the end below reaches it, not
+// every member of the hub.
+void contents::ProgramEnd::Quit()
+{
+    fw::Quit(fw::QuitToken());
+}
 
 // Closing it beside a test on screen leaves the test running; otherwise the
 // program ends, unless the user keeps the test for typing not stored on its

@@ -19,7 +19,7 @@ bool frmContents::ConnectOrQuit()
 {
     const bool opening = !ZelD.IsConnected();
     db::Database fresh;
-    const desktop::Connected outcome =
+    const desktop::Connection outcome =
         desktop::ConnectToQuestionDatabase(fresh, opening ? db::OpeningCheck::kEveryPage : db::OpeningCheck::kSchema);
     if (outcome == desktop::Connected::kYes) {
         ZelD = std::move(fresh);
@@ -30,7 +30,7 @@ bool frmContents::ConnectOrQuit()
             return false;
         fw::MsgBox(desktop::CannotOpenMessage(fresh));
     }
-    desktop::FailedConnection::Quit();
+    outcome.Failed()->Quit();
     return false;
 }
 

@@ -56,25 +56,25 @@ void EndLockWaitsWithEachOperation()
 
 } // namespace
 
-Connected ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck check)
+Connection ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck check)
 {
     EndLockWaitsWithEachOperation();
     const db::BankClaim* bank = db::ClaimInUse();
     if (!bank) {
         fw::MsgBox(QStringLiteral("Cannot open the database.  Aborting.") + fw::CR() +
                    QStringLiteral("No question database has been claimed for this program."));
-        return Connected::kFailed;
+        return Connection(Connected::kFailed);
     }
     const QString& path = bank->BankPath();
     while (!connection.Connect(*bank, check)) {
         if (connection.ConnectFailure() != db::OpenFailure::kLocked) {
             fw::MsgBox(CannotOpenMessage(connection));
-            return Connected::kFailed;
+            return Connection(Connected::kFailed);
         }
         if (!AskToRetry(path))
-            return Connected::kCancelled;
+            return Connection(Connected::kCancelled);
     }
-    return Connected::kYes;
+    return Connection(Connected::kYes);
 }
 
 QString CannotOpenMessage(db::OpenFailure why, const QString& path, const QString& detail)
@@ -87,7 +87,13 @@ QString CannotOpenMessage(const db::Database& failed)
     return CannotOpenMessage(failed.ConnectFailure(), failed.DatabaseFile(), failed.ErrorMessage());
 }
 
-void FailedConnection::Quit()
+Connection TellDamaged(const db::Database& connection)
+{
+    fw::MsgBox(CannotOpenMessage(db::OpenFailure::kDamaged, connection.DatabaseFile()));
+    return Connection(Connected::kFailed);
+}
+
+void FailedConnection::Quit() const
 {
     fw::Quit(fw::QuitToken(), kStatusBankNotOpened);
 }

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 namespace contents {
-struct ProgramEnd;
+class ProgramEnd;
 }
 class frmSplash;
 namespace desktop {
-struct FailedConnection;
+class FailedConnection;
 }
 namespace test_support {
 struct QuitDoor;
@@ -43,16 +43,17 @@ void PostWhenNoHandlerRuns(std::function<void()> task);
 // returns to (0: no handler runs any more). Lives for the run; must not throw.
 void OnHandlerReturn(std::function<void(int depth)> listener);
 
-// The right to end the program, made only by its holders: the hub's End
-// (contents::ProgramEnd, which only frmContents::EndProgram reaches, once the
-// open test has passed its door), a bank that
-// cannot be opened (desktop::FailedConnection), the splash window's Exit
+// The right to end the program, made only by its holders, each maker defined
+// once, out of line: the hub's End (contents::ProgramEnd, which only
+// frmContents::EndProgram reaches, once the open test has passed its door), a
+// bank that cannot be opened (desktop::FailedConnection, which only a failed
+// attempt to connect hands out), the splash window's Exit
 // before anything opens, the platform's own Quit item (which the hub takes
 // first when it has a handler), and the framework's tests.
 class QuitToken {
-    friend struct ::contents::ProgramEnd;
+    friend class ::contents::ProgramEnd;
     friend class ::frmSplash;
-    friend struct ::desktop::FailedConnection;
+    friend class ::desktop::FailedConnection;
     friend struct ::test_support::QuitDoor;
     friend class Window;
     constexpr QuitToken() = default;

@@ -80,11 +80,29 @@ std::vector<Window*> OpenWindows()
     return list;
 }
 
-void CloseAll()
+namespace {
+bool closingAll = false;
+}
+
+void CloseAll(const TeardownToken& token)
 {
     for (Window* w : OpenWindows())
-        w->Close();
+        CloseTornDown(*w, token);
     FlushClosed();
+}
+
+void CloseTornDown(Window& window, const TeardownToken&)
+{
+    const bool outer = !closingAll;
+    closingAll = true;
+    window.Close();
+    if (outer)
+        closingAll = false;
+}
+
+bool ClosingAll()
+{
+    return closingAll;
 }
 
 void FlushClosed()

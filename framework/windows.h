@@ -6,17 +6,43 @@
 #include <typeindex>
 #include <vector>
 
+namespace shell {
+struct ProgramTeardown;
+}
+namespace test_support {
+struct TeardownDoor;
+}
+
 namespace fw {
 
 // The open windows, one instance per class.
 namespace registry {
+// The right to close every window as it stands, a window that closes only
+// through a door of its own included: made only by the program's teardown
+// once its end has passed (shell::ProgramTeardown) and by the tests', which
+// stand in for a program killed (test_support::TeardownDoor).
+class TeardownToken {
+    friend struct ::shell::ProgramTeardown;
+    friend struct ::test_support::TeardownDoor;
+    constexpr TeardownToken() = default;
+
+public:
+    TeardownToken(const TeardownToken&) = delete;
+    TeardownToken& operator=(const TeardownToken&) = delete;
+};
+
 Window* Find(std::type_index type);
 void Add(std::type_index type, std::unique_ptr<Window> window);
 // Takes a closed window out; it is deleted when the event loop next runs.
 void Remove(Window* window);
 std::vector<Window*> OpenWindows();
 // Closes every window (the end of the program, and between tests).
-void CloseAll();
+void CloseAll(const TeardownToken&);
+// Closes one window as CloseAll closes it (tests).
+void CloseTornDown(Window& window, const TeardownToken&);
+// True while CloseAll or CloseTornDown runs: the one close a window that
+// refuses any other close but its door's takes.
+bool ClosingAll();
 // Deletes closed windows now (tests, at the top level).
 void FlushClosed();
 // Deletes every window without running its events (the end of the program).

@@ -39,14 +39,14 @@ void frmBuild::Layout()
 void frmBuild::Event_Open()
 {
     ResizeMode(0);
-    const desktop::Connected outcome = desktop::ConnectToQuestionDatabase(ZelD);
+    const desktop::Connection outcome = desktop::ConnectToQuestionDatabase(ZelD);
     if (outcome == desktop::Connected::kCancelled) {
         // Giving up on the busy file gives up the printing centre, nothing more.
         Close();
         return;
     }
-    if (outcome != desktop::Connected::kYes) {
-        desktop::FailedConnection::Quit();
+    if (const desktop::FailedConnection* failed = outcome.Failed()) {
+        failed->Quit();
         return;
     }
     frmMain& test = fw::Win<frmMain>();

@@ -48,13 +48,12 @@ void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RowsC
 
 bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose)
 {
-    const chapters::ChapterRow chapter = test.Chapter();
     // A window the hub opened for the statistics' report holds no test of its
     // own: its questions are a printout's, as the last session's report's are.
     const bool printout = purpose == WrongQuestionsFor::kLastSessionReport || !test.SessionTaken();
     return test.StartQuestions(
-        SelectQuestions(test.ZelD, ScopeOf(chapter), QStringLiteral("X"), QStringLiteral("X")),
-        printout ? frmMain::QuestionSet::Printout() : frmMain::QuestionSet::OfChapter(chapter));
+        SelectQuestions(test.ZelD, ScopeOf(test.Chapter()), QStringLiteral("X"), QStringLiteral("X")),
+        printout ? frmMain::QuestionSet::Printout() : frmMain::QuestionSet::OfChapter());
 }
 
 bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>& summary)

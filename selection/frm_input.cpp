@@ -29,10 +29,11 @@ void frmInput::Event_Open()
 void frmInput::cmdOK_Action()
 {
     ZelD = db::Database();
-    switch (desktop::ConnectToQuestionDatabase(ZelD)) {
+    const desktop::Connection attempt = desktop::ConnectToQuestionDatabase(ZelD);
+    switch (attempt) {
     case desktop::Connected::kYes: break;
     case desktop::Connected::kCancelled: return;
-    case desktop::Connected::kFailed: desktop::FailedConnection::Quit(); return;
+    case desktop::Connected::kFailed: attempt.Failed()->Quit(); return;
     }
     txtInput->SetFocus();
     const QString typed = txtInput->Text();
@@ -50,12 +51,13 @@ void frmInput::cmdOK_Action()
     const QString trace = txtTrace->Text();
     if (trace == QLatin1String("1") || trace == QLatin1String("2")) {
         // Opened again, on the hub's choice, when it was left meanwhile.
-        frmMain& test = fw::IsOpen<frmMain>()
-            ? fw::Win<frmMain>()
+        frmMain* opened = fw::IsOpen<frmMain>()
+            ? &fw::Win<frmMain>()
             : frmMain::OpenOn(fw::Win<frmContents>().RequestFor(frmMain::Request::Set::kTest),
                               frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
-        if (!fw::IsOpen<frmMain>())
+        if (!opened || !fw::IsOpen<frmMain>())
             return;
+        frmMain& test = *opened;
         test.txtInput->SetText(typed);
         if (trace == QLatin1String("1"))
             selection::CallRandomChapter(test);

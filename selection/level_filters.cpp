@@ -27,7 +27,7 @@ void ShowLevel(frmMain& w, const QString& level)
     if (set_loading::FindsNothing(found))
         set_loading::BackToHub(w, QStringLiteral("THERE ARE NO LEVEL ") + level + QStringLiteral(" QUESTIONS."));
     else
-        w.StartQuestions(std::move(found), frmMain::QuestionSet::OfChapter(w.Chapter()));
+        w.StartQuestions(std::move(found), frmMain::QuestionSet::OfChapter());
 }
 
 void ShowLevel1(frmMain& w)
@@ -54,7 +54,7 @@ void Shuffle(frmMain& w)
             .Of(chapters::QuestionsOf(w.Chapter()))
             .Then(QStringLiteral(" order by random()"));
     w.StartQuestions(w.ZelD.SQLSelect(shuffled.Sql(), shuffled.Values()),
-                     frmMain::QuestionSet::OfChapter(w.Chapter()));
+                     frmMain::QuestionSet::OfChapter());
 }
 
 void AddLevelFilters(frmMain& w)

@@ -184,8 +184,9 @@ void ClearElephantMemoryOfChapter(frmMain& w)
 void ClearMarkers(frmMain& w)
 {
     const bool stored = WriteAll(w, {&kMarkers});
-    w.StartQuestions(question_queries::SelectWholeBank(w.ZelD),
-                      frmMain::QuestionSet::OfChapter(chapters::ChapterRow::WholeBank()));
+    w.StartQuestions(question_queries::SelectWholeBank(w.ZelD), w.Chapter().IsWholeBank()
+                          ? frmMain::QuestionSet::OfChapter()
+                          : frmMain::QuestionSet::Other());
     Tell(w, stored);
 }
 

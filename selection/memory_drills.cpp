@@ -58,12 +58,19 @@ chapters::ChapterRow ChapterOf(const frmMain& w, Scope scope)
     return chapters::ChapterRow::WholeBank();
 }
 
+// What a drill of `chapter` is: of the window's own chapter, or other
+// questions while the window stays on its chapter.
+frmMain::QuestionSet SetOf(const frmMain& w, const chapters::ChapterRow& chapter)
+{
+    return chapter == w.Chapter() ? frmMain::QuestionSet::OfChapter() : frmMain::QuestionSet::Other();
+}
+
 // The hub's Elephant drill found nothing: the test goes on with every
 // question of the requested chapter, or of the bank.
 void LoadWholeSetAndShowHub(frmMain& w)
 {
     const chapters::ChapterRow chapter = ChapterOf(w, Scope::kHubRequest);
-    if (w.StartQuestions(chapters::SelectQuestions(w.ZelD, chapter), frmMain::QuestionSet::OfChapter(chapter)))
+    if (w.StartQuestions(chapters::SelectQuestions(w.ZelD, chapter), SetOf(w, chapter)))
         fw::Win<frmContents>().Show();
 }
 
@@ -76,7 +83,7 @@ void RunDrill(frmMain& w, const Drill& drill)
     if (!desktop::ReadOrTell(set_loading::SelectMarkedIn(w.ZelD, drill.column, marked, chapter), found))
         return;
     if (!set_loading::FindsNothing(found)) {
-        w.StartQuestions(std::move(found), frmMain::QuestionSet::OfChapter(chapter));
+        w.StartQuestions(std::move(found), SetOf(w, chapter));
         return;
     }
     // Nothing to drill: the test keeps its own questions, and leaves with them.

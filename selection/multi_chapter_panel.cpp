@@ -115,15 +115,14 @@ db::Read<std::vector<chapters::ChapterRow>> IncludedChapters(frmMain& w)
     return included;
 }
 
-// Questions of one chapter row (included once or more) or of several.
-frmMain::QuestionSet DrawnFrom(const std::vector<chapters::ChapterRow>& included)
+// Questions of the window's own chapter row alone (included once or more),
+// or of others.
+frmMain::QuestionSet DrawnFrom(const frmMain& w, const std::vector<chapters::ChapterRow>& included)
 {
-    if (included.empty())
-        return frmMain::QuestionSet::Other();
     for (const chapters::ChapterRow& chapter : included)
-        if (!(chapter == included.front()))
+        if (!(chapter == w.Chapter()))
             return frmMain::QuestionSet::Other();
-    return frmMain::QuestionSet::OfChapter(included.front());
+    return included.empty() ? frmMain::QuestionSet::Other() : frmMain::QuestionSet::OfChapter();
 }
 
 void CreateTest(frmMain& w)
@@ -162,7 +161,7 @@ void CreateTest(frmMain& w)
         return;
     }
     // Kept by the user for the card's typing: the panel stays open.
-    if (!w.StartQuestions(drawn, DrawnFrom(included)))
+    if (!w.StartQuestions(drawn, DrawnFrom(w, included)))
         return;
     w.Show();
     w.Canvas1->SetVisible(true);

@@ -35,7 +35,7 @@ void LoadRandomChapter(frmMain& test, int count)
                                           .Of(chapters::QuestionsOf(test.Chapter()))
                                           .Then(QStringLiteral(" ORDER BY random() LIMIT ?"), {count});
     test.StartQuestions(test.ZelD.SQLSelect(drawn.Sql(), drawn.Values()),
-                        frmMain::QuestionSet::OfChapter(test.Chapter()));
+                        frmMain::QuestionSet::OfChapter());
 }
 
 // The count the dialog left in txtInput; it has checked it already.

@@ -10,6 +10,11 @@ class frmMain;
 namespace fw {
 class TextEdit;
 }
+// The stores that write the whole card: Update and Save.
+namespace editing {
+bool UpdateQuestion(frmMain& w);
+bool SaveNewQuestion(frmMain& w);
+} // namespace editing
 
 // Whether the question card holds changes that are not stored. The card is
 // being edited while any of its eight editable fields (the question, the four
@@ -34,8 +39,6 @@ public:
     void Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
 
     bool Edited() const { return differing_ != 0; }
-    // The fields as they stand are what is stored (a store just wrote them).
-    void TakeAsStored();
 
     // While one lives, what changes the fields is the card being filled from
     // the store, no edit; when the last one ends, the fields are what is
@@ -56,6 +59,13 @@ public:
     };
 
 private:
+    // The fields as they stand are what is stored: said only by the stores
+    // that have just written them (and by a fill from the store), so no road
+    // declares typing stored without storing it.
+    friend bool editing::UpdateQuestion(frmMain& w);
+    friend bool editing::SaveNewQuestion(frmMain& w);
+    void TakeAsStored();
+
     static constexpr std::size_t kFields = 8;
     void Changed(std::size_t field);
     void Tell(bool edited);

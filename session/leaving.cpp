@@ -297,7 +297,7 @@ frmMain::Passage frmMain::Pass(Road road)
     HubSide& hub = Hub();
     if (hub.show)
         hub.show();
-    Close();
+    CloseAsLeft();
     // From here on only the hub: the closed window must not be reopened. The
     // hub keeps its own choice and reads its figures again.
     if (hub.readFiguresAgain)

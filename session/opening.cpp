@@ -75,17 +75,20 @@ void PrepareFirstQuestion(frmMain& w)
 
 } // namespace
 
-frmMain& frmMain::OpenOn(const Request& request, const Passage&)
+frmMain* frmMain::OpenOn(const Request& request, const Passage& left)
 {
+    // A test the door kept goes on as it was, with its own request.
+    if (!left.Stored())
+        return nullptr;
     if (fw::IsOpen<frmMain>()) {
         frmMain& open = fw::Win<frmMain>();
         open.request_ = request;
-        return open;
+        return &open;
     }
     handed = request;
     frmMain& w = fw::Win<frmMain>();
     handed.reset();
-    return w;
+    return &w;
 }
 
 bool frmMain::Open(const Request& request, const Passage& left)
@@ -93,10 +96,11 @@ bool frmMain::Open(const Request& request, const Passage& left)
     // A test still in the window's place (kept, or not stored) is not replaced.
     if (!left.Stored() || fw::IsOpen<frmMain>())
         return false;
-    frmMain& w = OpenOn(request, left);
+    frmMain* opened = OpenOn(request, left);
     // The user gave up on a database another program holds: nothing opened.
-    if (!fw::IsOpen<frmMain>())
+    if (!opened || !fw::IsOpen<frmMain>())
         return false;
+    frmMain& w = *opened;
     w.Show();
     if (fw::PushButton* frmMain::*button = ButtonOf(request.set)) {
         // Opened only for what it then loads: until a set is loaded as a test
@@ -145,15 +149,16 @@ void frmMain::Event_Open()
     mov1->SetHeight(0);
 
     ZelD = db::Database();
-    switch (desktop::ConnectToQuestionDatabase(ZelD)) {
+    const desktop::Connection attempt = desktop::ConnectToQuestionDatabase(ZelD);
+    switch (attempt) {
     case desktop::Connected::kYes: break;
     case desktop::Connected::kCancelled:
         // Another program holds the file: no test, back to the hub, which stays open.
         if (hub.show)
             hub.show();
-        Close();
+        CloseAsLeft();
         return;
-    case desktop::Connected::kFailed: desktop::FailedConnection::Quit(); return;
+    case desktop::Connected::kFailed: attempt.Failed()->Quit(); return;
     }
     // Marks left by a test that was never left (a power cut) are no
     // session's; those the last session keeps stay for its resume.
@@ -169,7 +174,7 @@ void frmMain::Event_Open()
     auto giveUp = [this, &hub] {
         if (hub.show)
             hub.show();
-        Close();
+        CloseAsLeft();
     };
     if (!ReadMarksAfresh()) {
         giveUp();
@@ -209,8 +214,7 @@ void frmMain::Event_Open()
     // one is told as damage, never passed off as a chapter without questions.
     for (const int failure : {read.countFailure, questionsRead ? 0 : reading.Refused().ErrorCode()}) {
         if (failure != 0 && db::FailureOfCode(failure) == db::OpenFailure::kDamaged) {
-            fw::MsgBox(desktop::CannotOpenMessage(db::OpenFailure::kDamaged, ZelD.DatabaseFile()));
-            desktop::FailedConnection::Quit();
+            desktop::TellDamaged(ZelD).Failed()->Quit();
             return;
         }
     }
@@ -273,5 +277,5 @@ void frmMain::Timer8_Action()
         return;
     if (Hub().show)
         Hub().show();
-    Close();
+    CloseAsLeft();
 }

@@ -24,7 +24,8 @@ void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
         answerFailureTold_ = false;
         break;
     case QuestionSet::Kind::kOfChapter:
-        if (testedChapter_ && !(*testedChapter_ == what.chapter))
+        // Of the window's own chapter.
+        if (testedChapter_ && !(*testedChapter_ == chapter_))
             testedChapter_.reset();
         break;
     case QuestionSet::Kind::kOther:
@@ -84,13 +85,13 @@ bool frmMain::FirstAnswerFailureOfRun()
 
 bool frmMain::ReloadChapter()
 {
-    return StartQuestions(chapters::SelectQuestions(ZelD, chapter_.AsChapter()), QuestionSet::OfChapter(chapter_));
+    return StartQuestions(chapters::SelectQuestions(ZelD, chapter_.AsChapter()), QuestionSet::OfChapter());
 }
 
 bool frmMain::ReloadDatabase()
 {
     if (chapter_.IsWholeBank()) {
-        return StartQuestions(question_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter(chapter_));
+        return StartQuestions(question_queries::SelectWholeBank(ZelD), QuestionSet::OfChapter());
     } else {
         return ReloadChapter();
     }
@@ -98,7 +99,7 @@ bool frmMain::ReloadDatabase()
 
 bool frmMain::ReadChapterAgain(const SameQuestionReload&, const std::function<int(db::RowsView)>& positionIn)
 {
-    if (!LoadQuestions(chapters::SelectQuestions(ZelD, chapter_), QuestionSet::OfChapter(chapter_)))
+    if (!LoadQuestions(chapters::SelectQuestions(ZelD, chapter_), QuestionSet::OfChapter()))
         return false;
     ShowPosition(positionIn(rs_));
     return true;

@@ -38,9 +38,15 @@ int RunEventLoop()
     return QApplication::exec();
 }
 
+// The program's teardown, once the event loop has ended: every window closed
+// as it stands.
+struct ProgramTeardown {
+    static void CloseAll() { fw::registry::CloseAll(fw::registry::TeardownToken()); }
+};
+
 void CleanUp()
 {
-    fw::registry::CloseAll();
+    ProgramTeardown::CloseAll();
     desktop::ReleaseMenuBars();
     ReleaseAppInstance();
 }

@@ -85,14 +85,18 @@ void frmNR::cmdLaunch_Action()
 }
 
 // The hub is told the chapter as a choice in its own list tells it, with its
-// high score, so that the test's score is measured against this chapter's.
+// high score, so that the test's score is measured against this chapter's:
+// once the open test has passed its door. A test the door keeps (typing kept,
+// or not stored) leaves the hub's choice alone.
 void frmNR::LaunchChapter()
 {
-    frmContents& hub = fw::Win<frmContents>();
-    hub.ChooseChapter(txtChapter->Text());
-    hub.GetLastScore();
-    const frmMain::Request request = hub.RequestFor(frmMain::Request::Set::kTest);
-    frmMain::Open(request, frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
+    const frmMain::Passage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
+    if (left.Stored()) {
+        frmContents& hub = fw::Win<frmContents>();
+        hub.ChooseChapter(txtChapter->Text());
+        hub.GetLastScore();
+        frmMain::Open(hub.RequestFor(frmMain::Request::Set::kTest), left);
+    }
     Close();
 }
 

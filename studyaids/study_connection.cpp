@@ -11,13 +11,14 @@ namespace study_connection {
 bool Reconnect(db::Database& connection)
 {
     db::Database fresh;
-    switch (desktop::ConnectToQuestionDatabase(fresh)) {
+    const desktop::Connection attempt = desktop::ConnectToQuestionDatabase(fresh);
+    switch (attempt) {
     case desktop::Connected::kYes: connection = std::move(fresh); return true;
     // Giving up on the busy file gives up only the window being opened.
     case desktop::Connected::kCancelled: return connection.IsConnected();
     case desktop::Connected::kFailed: break;
     }
-    desktop::FailedConnection::Quit();
+    attempt.Failed()->Quit();
     return false;
 }
 

@@ -10,13 +10,14 @@ namespace terms {
 bool Reconnect(db::Database& connection, OnCancel onCancel)
 {
     db::Database fresh;
-    switch (desktop::ConnectToQuestionDatabase(fresh)) {
+    const desktop::Connection attempt = desktop::ConnectToQuestionDatabase(fresh);
+    switch (attempt) {
     case desktop::Connected::kYes: connection = std::move(fresh); return true;
     case desktop::Connected::kCancelled:
         return onCancel == OnCancel::kKeepConnection && connection.IsConnected();
     case desktop::Connected::kFailed: break;
     }
-    desktop::FailedConnection::Quit();
+    attempt.Failed()->Quit();
     return false;
 }
 

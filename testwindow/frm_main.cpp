@@ -3,6 +3,8 @@
 #include "appearance/picture_resources.h"
 #include "desktop/menu_bars.h"
 #include "desktop/window_placement.h"
+#include "framework/dispatch.h"
+#include "framework/windows.h"
 
 #include <QColor>
 
@@ -30,4 +32,18 @@ FW_DEFINE_CONTROLS(frmMain, FRMMAIN_CONTROLS)
 void frmMain::AddHandlers()
 {
     AddMenuHandlers();
+}
+
+void frmMain::CloseAsLeft()
+{
+    leaving_ = true;
+    Close();
+    leaving_ = false;
+}
+
+// A close that did not come through the door would end the test with its
+// session never stored: refused, and the test goes on.
+bool frmMain::Event_CancelClose()
+{
+    return !(leaving_ || fw::registry::ClosingAll() || fw::QuitRequested());
 }

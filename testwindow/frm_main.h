@@ -239,7 +239,9 @@ public:
     static bool Open(const Request& request, const Passage& left);
     // The same without the request's set: the window opened on its chapter,
     // or handed the request when it is open. Tests and the random tests.
-    static frmMain& OpenOn(const Request& request, const Passage& left);
+    // None (nothing opened, nothing handed to the open test) when the door
+    // kept the test (cancelled or refused).
+    static frmMain* OpenOn(const Request& request, const Passage& left);
     // The hub's list of wrong answers finds a question in the open test that
     // holds it: the card's typing asked about first. False when no test is
     // open or the user kept the typing.
@@ -269,20 +271,33 @@ public:
     // A set that begins a session of its own (a new test, a stored
     // session's questions with its counts) replaces the session the window
     // holds: StartQuestions files that one first, at the door.
-    struct QuestionSet {
-        enum class Kind { kNewTest, kOfChapter, kOther, kPrintout };
-        Kind kind;
-        chapters::ChapterRow chapter;    // of the questions (kNewTest, kOfChapter) or moved to (kOther)
-        bool movesWindow = false;        // the window is on `chapter` afterwards
-        bool startsSession = false;      // a session of its own begins with it
+    // A road names its set by one of the makers; nothing else makes one, and
+    // what it says cannot be changed or copied. A set of the chapter is of the
+    // window's own chapter: no road names another one so.
+    class QuestionSet {
+    public:
         static QuestionSet NewTest(const chapters::ChapterRow& chapter) { return {Kind::kNewTest, chapter, true, true}; }
-        static QuestionSet OfChapter(const chapters::ChapterRow& chapter) { return {Kind::kOfChapter, chapter}; }
-        static QuestionSet Other() { return {Kind::kOther, {}}; }
-        static QuestionSet Other(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true}; }
+        static QuestionSet OfChapter() { return {Kind::kOfChapter, {}, false, false}; }
+        static QuestionSet Other() { return {Kind::kOther, {}, false, false}; }
+        static QuestionSet Other(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true, false}; }
         // A stored session's questions, which take its counts.
         static QuestionSet StoredSession() { return {Kind::kOther, {}, false, true}; }
         static QuestionSet StoredSession(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true, true}; }
-        static QuestionSet Printout() { return {Kind::kPrintout, {}}; }
+        static QuestionSet Printout() { return {Kind::kPrintout, {}, false, false}; }
+        QuestionSet(const QuestionSet&) = delete;
+        QuestionSet& operator=(const QuestionSet&) = delete;
+
+    private:
+        friend class frmMain;
+        enum class Kind { kNewTest, kOfChapter, kOther, kPrintout };
+        QuestionSet(Kind kind, const chapters::ChapterRow& chapter, bool movesWindow, bool startsSession)
+            : kind(kind), chapter(chapter), movesWindow(movesWindow), startsSession(startsSession)
+        {
+        }
+        const Kind kind;
+        const chapters::ChapterRow chapter; // of a new test, or moved to (kOther)
+        const bool movesWindow;             // the window is on `chapter` afterwards
+        const bool startsSession;           // a session of its own begins with it
     };
     // A new start in the open window: `set` becomes the questions
     // (LoadQuestions) and position `position` of it is on the card as a
@@ -378,6 +393,12 @@ private:
     Passage Pass(Road road);
     static HubSide& Hub();
     using ElasticWindow::Close;
+    // The one close the window takes: the door's, once it has decided, and an
+    // opening's that found nothing to test. Any other (a close through
+    // fw::Window, from any feature) is refused and the test goes on; only
+    // the program's end and the teardown (fw::registry::CloseAll) pass too.
+    void CloseAsLeft();
+    bool leaving_ = false;
 
     // Every replacement of the loaded questions: `set` becomes rs, as `what`
     // says it is, and txtK names the window's chapter. The caller then puts a
@@ -419,6 +440,7 @@ protected:
 
     void OnOpen() override;
     void Event_Open() override;
+    bool Event_CancelClose() override;
     void Event_Resized() override;
     void Event_Resizing() override;
     void Event_Paint(fw::Graphics& g) override;

@@ -212,7 +212,7 @@ void TestWindowSkinSwitch(benchmark::State& state)
     fw::SetAppFolder(QStringLiteral(ZELTMARK_APP_DIR));
     frmContents& hub = HubOn(g_chaptersFolder);
     hub.ChooseChapter(QStringLiteral("Chapter 7"));
-    frmMain& test = frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
+    frmMain& test = *frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
     const QString skins[] = {QStringLiteral("Apple"), QStringLiteral("Breakers")};
     int round = 0;
     for (auto _ : state) {
@@ -229,7 +229,7 @@ void TestWindowRescalingPass(benchmark::State& state)
     fw::SetAppFolder(QStringLiteral(ZELTMARK_APP_DIR));
     frmContents& hub = HubOn(g_chaptersFolder);
     hub.ChooseChapter(QStringLiteral("Chapter 7"));
-    frmMain& test = frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
+    frmMain& test = *frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
     test.txtFont->SetText(QStringLiteral("Courier"));
     test.txtFontSize->SetText(QStringLiteral("18"));
     for (auto _ : state) {

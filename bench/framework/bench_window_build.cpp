@@ -1,5 +1,6 @@
 // Building a window of 250 controls from its table, and a full show/hide pass.
 #include "framework/controls.h"
+#include "tests/support/teardown_door.h"
 #include "framework/recording_services.h"
 #include "framework/windows.h"
 
@@ -57,7 +58,7 @@ void BM_BuildWindow250(benchmark::State& state)
         BenchWindow& w = fw::Win<BenchWindow>();
         benchmark::DoNotOptimize(w.ControlCount());
         state.PauseTiming();
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         state.ResumeTiming();
     }
 }
@@ -76,7 +77,7 @@ void BM_ShowHidePass250(benchmark::State& state)
         for (int i = 0; i < w.ControlCount(); ++i)
             static_cast<fw::RectControl*>(w.ControlAt(i))->SetVisible(true);
     }
-    fw::registry::CloseAll();
+    test_support::TeardownDoor::CloseAll();
 }
 BENCHMARK(BM_ShowHidePass250)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // its widget updates, and a whole resize with and without the kit beside it.
 // Live resizing stays smooth while a whole pass takes well under 5 ms.
 #include "framework/controls.h"
+#include "tests/support/teardown_door.h"
 #include "framework/recording_services.h"
 #include "framework/windows.h"
 #include "resizing/elastic_window.h"
@@ -118,7 +119,7 @@ void BM_PassWidgetUpdates250(benchmark::State& state)
                 c->SetTextSize(p.textSize);
         }
     }
-    fw::registry::CloseAll();
+    test_support::TeardownDoor::CloseAll();
     fw::registry::FlushClosed();
 }
 BENCHMARK(BM_PassWidgetUpdates250)->Unit(benchmark::kMicrosecond);
@@ -136,7 +137,7 @@ template <class W> void ResizeBackAndForth(benchmark::State& state)
         else
             w.SetSize(kDesignWidth, kDesignHeight);
     }
-    fw::registry::CloseAll();
+    test_support::TeardownDoor::CloseAll();
     fw::registry::FlushClosed();
 }
 

@@ -6,6 +6,7 @@
 //
 //   bench_spelling_checking [words]
 #include "framework/timer.h"
+#include "tests/support/teardown_door.h"
 #include "framework/window_declaration.h"
 #include "framework/windows.h"
 #include "spelling/core/word_list.h"
@@ -174,6 +175,6 @@ int main(int argc, char** argv)
     std::printf("  dialog check to its end (%d words shown) median %7.2f ms\n", shown, At(dialogMs, 0.5));
     std::printf("  targets: key press p95 < 2 ms: %s; highlight pass < 50 ms: %s\n",
                 At(keyMs, 0.95) < 2 ? "met" : "MISSED", At(passMs, 0.5) < 50 ? "met" : "MISSED");
-    fw::registry::CloseAll();
+    test_support::TeardownDoor::CloseAll();
     return 0;
 }

@@ -22,7 +22,7 @@ void ReviewTextOfAChapter(benchmark::State& state)
 {
     frmContents& hub = fw::Win<frmContents>();
     hub.ChooseChapter(QStringLiteral("Chapter 1"));
-    frmMain& test = frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
+    frmMain& test = *frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
     for (auto _ : state) {
         frmRead& reading = fw::Win<frmRead>();
         state.PauseTiming();
@@ -32,7 +32,8 @@ void ReviewTextOfAChapter(benchmark::State& state)
         fw::registry::FlushClosed();
         state.ResumeTiming();
     }
-    static_cast<fw::Window&>(test).Close();
+    // Left as File > Exit leaves it, through the test's door.
+    (void)test.LeaveForHub();
     fw::registry::FlushClosed();
 }
 

@@ -4,6 +4,7 @@
 // exactly like it; a chapter without a twin keeps every question of its
 // name in any capitals.
 #include "tests/support/hub_fixture.h"
+#include "tests/support/teardown_door.h"
 #include "framework/windows.h"
 
 #include "tests/support/user_input.h"
@@ -146,7 +147,7 @@ TEST_P(ChapterRowLoadTest, LoadChapterTestsTheRowsOwnQuestions)
     frmMain& w = TestWindow();
     EXPECT_EQ(w.LoadedCount(), s.own);
     EXPECT_EQ(w.Questions().RecordCount(), s.own);
-    static_cast<fw::Window&>(w).Close();
+    test_support::TeardownDoor::Close(w);
 }
 
 // A destination typed in another spelling of an existing chapter lands in

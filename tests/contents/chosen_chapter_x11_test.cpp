@@ -3,6 +3,7 @@
 // and after a test, a rename, a delete, "Print Test Results". What the list
 // highlights is what Load Chapter loads.
 #include "tests/support/hub_fixture.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/windows.h"
 #include "tests/support/user_input.h"
@@ -98,7 +99,7 @@ TEST_F(ChosenChapter, TheListHighlightsTheChosenChapterOnEveryRoad)
              t.ClickChapter("Anatomy");
              user::Click(t.Hub().cmdPrint);
              if (fw::IsOpen<frmMain>())
-                 static_cast<fw::Window&>(t.TestWindow()).Close();
+                 test_support::TeardownDoor::Close(t.TestWindow());
              fw::registry::FlushClosed();
          },
          "Cardiology"},
@@ -146,7 +147,7 @@ TEST_F(ChosenChapter, TheListHighlightsTheChosenChapterOnEveryRoad)
         }
         hub.Show();
         if (fw::IsOpen<frmMain>())
-            static_cast<fw::Window&>(TestWindow()).Close();
+            test_support::TeardownDoor::Close(TestWindow());
         fw::registry::FlushClosed();
     }
 }

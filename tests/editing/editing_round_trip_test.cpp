@@ -28,7 +28,7 @@ protected:
         frmContents& hub = fw::Win<frmContents>();
         hub.ChooseChapter(chapter);
         hub.GetLastScore();
-        return frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
+        return *frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
     }
 };
 

@@ -1,6 +1,7 @@
 // Update and Update Database: the card written over its row, the chosen
 // chapter (or the whole bank) read afresh with the same question on the card.
 #include "tests/support/same_question_door.h"
+#include "tests/support/teardown_door.h"
 #include "tests/support/selected_rows.h"
 #include "editing_fixture.h"
 
@@ -204,7 +205,7 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
         EXPECT_EQ(w.Questions().RecordCount(), 4);
         EXPECT_EQ(w.txtQuestion->Text(), c.question) << "the question shown is the one written";
         EXPECT_EQ(w.txtA->Text(), "Changed in the session") << "the card shows what is stored";
-        static_cast<fw::Window&>(w).Close();
+        test_support::TeardownDoor::Close(w);
         fw::registry::FlushClosed();
     }
 }

@@ -1,6 +1,7 @@
 // A disabled label, field or button shows its text faded, whatever text
 // colour a skin gave it, on the shown window.
 #include "framework/controls.h"
+#include "tests/support/teardown_door.h"
 #include "framework/recording_services.h"
 #include "framework/timer.h"
 #include "framework/window_declaration.h"
@@ -77,7 +78,7 @@ TEST(DisabledLook, ADisabledControlsTextIsFadedInAnyTextColourOnAnyGround)
             EXPECT_GT(enabled, 120) << "the enabled text hardly shows";
             EXPECT_LT(disabled, enabled * 2 / 3) << "enabled " << enabled << ", disabled " << disabled;
         }
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
     fw::timers::UseVirtualTime(false);

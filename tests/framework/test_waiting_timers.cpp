@@ -3,6 +3,7 @@
 // waits without costing anything, a modal window's own timers go on, and an
 // error escaping a nested handler is reported while its caller goes on.
 #include "tests/support/quit_door.h"
+#include "tests/support/teardown_door.h"
 #include "framework/controls.h"
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
@@ -116,7 +117,7 @@ protected:
     }
     void TearDown() override
     {
-        registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         SetErrorReporter(previousReporter_);
         SetModalProvider(previousModal_);
         ResetQuit();

@@ -2,6 +2,7 @@
 // installed on every new instance between the window's own handlers and its
 // controls.
 #include "framework/controls.h"
+#include "tests/support/teardown_door.h"
 #include "framework/recording_services.h"
 #include "framework/window_extensions.h"
 #include "framework/windows.h"
@@ -66,7 +67,7 @@ class WindowExtensionTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         registry::FlushClosed();
     }
     std::unique_ptr<RecordingServices> services_ = UseRecordingServices();

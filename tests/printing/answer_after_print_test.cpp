@@ -48,7 +48,7 @@ TEST_F(AnswerAfterPrint, ASetLeftOnAnotherConnectionIsRefusedWithItsReasonAndNot
     frmMain& w = OpenTest("Alpha");
     db::Database other;
     ASSERT_TRUE(other.Connect(Claim()));
-    w.StartQuestions(chapters::SelectQuestions(other, w.Chapter()), frmMain::QuestionSet::OfChapter(w.Chapter()));
+    w.StartQuestions(chapters::SelectQuestions(other, w.Chapter()), frmMain::QuestionSet::OfChapter());
     w.ShowPosition(1);
 
     QElapsedTimer took;

@@ -1,6 +1,7 @@
 // The test window's own chapter printouts on its hidden buttons, on the
 // recording printer: at size 10 a line is 12 points high.
 #include "tests/support/selected_rows.h"
+#include "tests/support/teardown_door.h"
 #include "printing_centre_fixture.h"
 #include "tests/support/database_files.h"
 #include "tests/support/db_failure_guard.h"
@@ -102,7 +103,7 @@ TEST_F(ChapterPrintProcedures, AnItemIsMeasuredWithItsWrappedOptionsBeforeItIsDr
                 lastPage = t.page;
         EXPECT_EQ(lastPage, 2) << "option D on the item's page";
         EXPECT_EQ(job.pages, 2);
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
 }

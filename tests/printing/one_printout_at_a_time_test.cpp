@@ -1,6 +1,7 @@
 // Every printout of the loaded questions starts by one rule: the printer
 // dialog before anything is drawn, and none while another printout runs.
 #include "printing_centre_fixture.h"
+#include "tests/support/teardown_door.h"
 
 #include "studyaids/frm_read.h"
 
@@ -95,7 +96,7 @@ TEST_F(OnePrintoutAtATime, NoOtherPrintoutStartsWhileOneRuns)
         Printer().AnswerCancel();
         running.start(Centre(), test, Reading());
         EXPECT_EQ(Printer().DialogsShown(), 2);
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
 }

@@ -1,6 +1,7 @@
 // The test window's tool bar buttons that open another window over the test:
 // "Print" (added by the printing folder) beside "Terminology" (terms).
 #include "tests/support/session_fixture.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/windows.h"
 #include "printcentre/frm_build.h"
@@ -26,7 +27,7 @@ TEST_F(OtherWindows, TerminologyAndPrintOpenTheirWindowOnceForAChapterOrTheBank)
         EXPECT_TRUE(terms->Visible() && build->Visible());
         EXPECT_TRUE(fw::IsOpen<frmMain>()) << "the test goes on underneath";
         EXPECT_EQ(w.txtSet->Text(), "1");
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
 }

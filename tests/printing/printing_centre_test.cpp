@@ -1,5 +1,6 @@
 // The printing centre's window and its print settings.
 #include "printing_centre_fixture.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/fonts.h"
 #include "tests/support/db_failure_guard.h"
@@ -27,7 +28,7 @@ TEST_F(PrintingCentre, OpensWithTheChapterAsTitleAndTheStoredSettings)
         EXPECT_EQ(centre.txtFontSize->Text(), "14");
         EXPECT_EQ(centre.txtPrintFont->Text(), "12.5");
         EXPECT_EQ(centre.txtCount->Text(), QString::number(Test().Questions().RecordCount()));
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
 }

@@ -2,6 +2,7 @@
 // questions, on the recording printer (a line at size 10 is 12 points, the
 // footer's top is at 720) and once as a real PDF read back.
 #include "tests/support/hub_fixture.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/printer.h"
 #include "framework/recording_services.h"
@@ -123,7 +124,7 @@ TEST_F(PrintedReportTest, TheSummaryCountsTheWrongAnswersOfItsOwnChapter)
         EXPECT_EQ(lines[0], "Chapter Name: " + QString::fromLatin1(c.session));
         EXPECT_TRUE(lines.contains(c.line)) << lines.join('|').toStdString();
         if (fw::IsOpen<frmMain>())
-            static_cast<fw::Window&>(fw::Win<frmMain>()).Close();
+            test_support::TeardownDoor::Close(fw::Win<frmMain>());
         fw::registry::FlushClosed();
     }
 }

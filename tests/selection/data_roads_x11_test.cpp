@@ -2,6 +2,7 @@
 // stored, the high score after sets that are no chapter, a loaded saved
 // session's count and edits, and the question-copy panel's Add.
 #include "tests/support/selected_rows.h"
+#include "tests/support/teardown_door.h"
 #include "clicked_roads.h"
 #include "tests/support/test_steps.h"
 
@@ -77,7 +78,7 @@ TEST_F(DataRoads, AnAnswerThatCannotBeStoredIsToldOnceAndNothingOfItStays)
             test_support::ExpectedDbFailures expected;
             std::shared_ptr<void> failing = c.make(*this, Db(), DatabasePath());
             if (!failing) {
-                static_cast<fw::Window&>(w).Close();
+                test_support::TeardownDoor::Close(w);
                 fw::registry::FlushClosed();
                 continue; // this file system cannot make a file read-only for root
             }

@@ -4,6 +4,7 @@
 // test window's chapter; the open test is stored first, once, as File > Exit
 // stores it; the hub keeps its choice; a new set counts each answer once.
 #include "clicked_roads.h"
+#include "tests/support/teardown_door.h"
 
 #include "db/question_columns.h"
 #include "framework/dispatch.h"
@@ -180,7 +181,7 @@ TEST_F(HubRoadsAnotherChapterTest, EveryRoadActsOnTheHubsChoiceAndStoresTheOpenT
             EXPECT_EQ(ScoreBox(Test()), "1/0/1/100");
             EXPECT_EQ(ChaptersLoaded(Test()), earth);
             EXPECT_EQ(StoredSession(), "World Geography 5/2/7") << "nothing stored";
-            fw::registry::CloseAll();
+            test_support::TeardownDoor::CloseAll();
             continue;
         }
         EXPECT_EQ(StoredSession(), "Earth Science 1/0/1") << "the open test's session, stored once";
@@ -216,7 +217,7 @@ TEST_F(HubRoadsAnotherChapterTest, EveryRoadActsOnTheHubsChoiceAndStoresTheOpenT
                 EXPECT_EQ(StoredSession(), "Earth Science 1/0/1") << "the printout stored no session";
             }
         }
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
     }
 }
 

@@ -3,6 +3,7 @@
 // never changed by the road; it leaves through its one way out, its session
 // stored as File > Exit stores it, its marks cleared.
 #include "clicked_roads.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/dispatch.h"
 #include "framework/windows.h"
@@ -118,7 +119,7 @@ TEST_F(HubRoadsBesideTest, EveryRoadStoresTheOpenTestsSessionAndChangesNothingOf
             const QStringList lines = Services().printer.LastJob().texts.back().text.split('\r');
             EXPECT_EQ(lines[0], "Chapter Name: Earth Science") << "the report of the test just left";
         }
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
     }
 }
 

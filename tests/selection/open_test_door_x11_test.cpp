@@ -5,10 +5,12 @@
 // and every answered question answered again: nothing counts twice. The
 // bank is read back after each step.
 #include "clicked_roads.h"
+#include "tests/support/teardown_door.h"
 
 #include "db/question_columns.h"
 #include "framework/dispatch.h"
 #include "framework/windows.h"
+#include "studyaids/frm_nr.h"
 #include "tests/support/database_files.h"
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/test_steps.h"
@@ -100,7 +102,7 @@ public:
     // stored; then started again, the hub on screen.
     void Killed()
     {
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
         fw::ResetQuit();
         ASSERT_TRUE(user::Activate(Hub()));
@@ -238,7 +240,7 @@ TEST_F(OpenTestDoor, EveryRoadOfTheTestWindowKeepsEveryAnsweredQuestionOfTheSess
             << "no answered question counted twice";
         EXPECT_EQ(StoredSession(), r.stored);
         EXPECT_EQ(MarkedCount(), 0);
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
 }
@@ -315,7 +317,7 @@ TEST_F(OpenTestDoor, ATestWhoseSessionCannotBeStoredStaysOpen)
             EXPECT_FALSE(fw::IsOpen<frmMain>());
             EXPECT_EQ(StoredSession(), "Earth Science 1/0/1");
             EXPECT_EQ(KeptQuestions(), QStringList{"Earth Science question 1"});
-            fw::registry::CloseAll();
+            test_support::TeardownDoor::CloseAll();
             fw::registry::FlushClosed();
         }
     }
@@ -439,9 +441,122 @@ TEST_F(OpenTestDoor, TypingOnTheCardIsAskedAboutOnEveryRoadInside)
                 EXPECT_EQ(StoredSession(), r.startsSession ? "Earth Science 1/0/1" : "World Geography 5/2/7");
                 EXPECT_TRUE(w.cmdExit->Enabled()) << "nothing left waiting";
             }
-            fw::registry::CloseAll();
+            test_support::TeardownDoor::CloseAll();
             fw::registry::FlushClosed();
         }
+    }
+}
+
+// The side ways around the door, each tried on a test with one answer: a
+// close through the framework's window, and opening or launching with what
+// the door answered when it kept the test (the typing on the card kept, or
+// the session not stored under another program's lock). The test stays as it
+// was, with its counts, its chapter and its request, the hub keeps its
+// choice, nothing is stored; the Exit button then stores the session.
+TEST_F(OpenTestDoor, EverySideWayKeepsTheTestAndItsSessionIsStoredByTheDoor)
+{
+    enum class Kept { kNotAsked, kTypingKept, kNotStored };
+    using Way = std::function<void(OpenTestDoor&, frmMain&, const frmMain::Request&)>;
+    struct SideWay {
+        const char* name;
+        Kept kept;
+        std::function<void(OpenTestDoor&)> prepare; // before the typing is asked about or the file locked
+        Way way;
+    };
+    auto nothing = [](OpenTestDoor&) {};
+    auto openOn = [](OpenTestDoor&, frmMain&, const frmMain::Request& other) {
+        EXPECT_EQ(frmMain::OpenOn(other, frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest)), nullptr);
+    };
+    auto open = [](OpenTestDoor&, frmMain&, const frmMain::Request& other) {
+        EXPECT_FALSE(frmMain::Open(other, frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest)));
+    };
+    // The registry exam on one of its chapters; then its Launch, by the mouse.
+    auto chooseInRegistryExam = [](OpenTestDoor&) {
+        frmNR& exam = fw::Win<frmNR>();
+        exam.Show();
+        ASSERT_TRUE(user::Activate(exam));
+        user::ClickRow(exam.List1, 2);
+        ASSERT_EQ(exam.txtChapter->Text(), "NR - Trauma");
+    };
+    auto launch = [](OpenTestDoor&, frmMain&, const frmMain::Request&) {
+        ASSERT_TRUE(fw::IsOpen<frmNR>());
+        user::Click(fw::Win<frmNR>().cmdLaunch);
+        fw::registry::FlushClosed();
+        EXPECT_FALSE(fw::IsOpen<frmNR>());
+    };
+    const SideWay ways[] = {
+        {"a close through the framework's window", Kept::kNotAsked, nothing,
+         [](OpenTestDoor&, frmMain& w, const frmMain::Request&) { static_cast<fw::Window&>(w).Close(); }},
+        {"a close through the framework's window, inside a handler", Kept::kNotAsked, nothing,
+         [](OpenTestDoor&, frmMain& w, const frmMain::Request&) {
+             fw::Dispatch([&w] { static_cast<fw::Window&>(w).Close(); });
+         }},
+        {"OpenOn, the typing kept", Kept::kTypingKept, nothing, openOn},
+        {"OpenOn, the session not stored", Kept::kNotStored, nothing, openOn},
+        {"Open, the typing kept", Kept::kTypingKept, nothing, open},
+        {"Open, the session not stored", Kept::kNotStored, nothing, open},
+        {"the registry exam's Launch, the typing kept", Kept::kTypingKept, chooseInRegistryExam, launch},
+        {"the registry exam's Launch, the session not stored", Kept::kNotStored, chooseInRegistryExam, launch},
+    };
+    const QString typed = " and more";
+    for (const SideWay& s : ways) {
+        SCOPED_TRACE(s.name);
+        Arrange();
+        frmMain& w = OneRight();
+        ASSERT_EQ(Hub().txtK->Text(), "Earth Science");
+        // A request of another chapter, as a caller would build it.
+        Hub().ChooseChapter("World Geography");
+        const frmMain::Request other = Hub().RequestFor(frmMain::Request::Set::kTest);
+        Hub().ChooseChapter("Earth Science");
+        if (s.kept == Kept::kTypingKept) {
+            ASSERT_TRUE(user::Activate(w));
+            ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions));
+            user::Click(w.txtQuestion);
+            user::Key(Qt::Key_End);
+            user::Type(typed);
+            ASSERT_FALSE(w.cmdExit->Enabled());
+        }
+        s.prepare(*this);
+        Modal().ClearRecord();
+        if (s.kept == Kept::kNotStored) {
+            test_support::LockingProcess locking(DatabasePath(), test_support::LockingProcess::Hold::kWholeFile);
+            ASSERT_TRUE(locking.Held());
+            test_support::ExpectedDbFailures expected;
+            s.way(*this, w, other);
+            ASSERT_EQ(Modal().MessageTexts().size(), 1);
+            EXPECT_TRUE(Modal().MessageTexts().first().startsWith("The open test could not be stored"))
+                << Modal().MessageTexts().first().toStdString();
+        } else {
+            if (s.kept == Kept::kTypingKept)
+                Modal().AnswerCancelToQuestion();
+            s.way(*this, w, other);
+            EXPECT_EQ(Modal().Shown().size(), s.kept == Kept::kTypingKept ? 1 : 0);
+        }
+        ASSERT_TRUE(fw::IsOpen<frmMain>());
+        EXPECT_EQ(&Test(), &w);
+        EXPECT_FALSE(w.Closed());
+        EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+        EXPECT_EQ(w.txtK->Text(), "Earth Science");
+        EXPECT_EQ(w.HubRequest().chapter.Name(), "Earth Science") << "the open test was handed nothing";
+        EXPECT_EQ(Hub().txtK->Text(), "Earth Science") << "the hub keeps its choice";
+        EXPECT_EQ(StoredSession(), "World Geography 5/2/7") << "nothing stored yet";
+        EXPECT_EQ(KeptQuestions(), QStringList());
+        ASSERT_TRUE(user::Activate(w));
+        if (s.kept == Kept::kTypingKept) {
+            user::Click(w.txtQuestion);
+            user::Key(Qt::Key_End);
+            for (int i = 0; i < typed.size(); ++i)
+                user::Key(Qt::Key_Backspace);
+            ASSERT_EQ(w.txtQuestion->Text(), "Earth Science question 1");
+        }
+        ASSERT_TRUE(w.cmdExit->Enabled());
+        user::Click(w.cmdExit);
+        EXPECT_FALSE(fw::IsOpen<frmMain>());
+        EXPECT_EQ(StoredSession(), "Earth Science 1/0/1");
+        EXPECT_EQ(KeptQuestions(), QStringList{"Earth Science question 1"});
+        EXPECT_EQ(MarkedCount(), 0);
+        test_support::TeardownDoor::CloseAll();
+        fw::registry::FlushClosed();
     }
 }
 

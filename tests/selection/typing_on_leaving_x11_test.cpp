@@ -5,6 +5,7 @@
 // then the road goes on; No drops it, the bank keeping the question as it
 // was, then the road goes on.
 #include "clicked_roads.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/dispatch.h"
 #include "framework/windows.h"
@@ -184,7 +185,7 @@ TEST_F(TypingOnLeaving, EveryHubRoadAsksAndCancelKeepsYesStoresNoDropsTheTyping)
         EXPECT_EQ(StoredSession(), "Earth Science 1/0/1") << "then the test left";
         EXPECT_EQ(fw::QuitRequested(), r.ends);
         EXPECT_TRUE(!fw::IsOpen<frmMain>() || &Test() != w);
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
 
         // No.
@@ -198,7 +199,7 @@ TEST_F(TypingOnLeaving, EveryHubRoadAsksAndCancelKeepsYesStoresNoDropsTheTyping)
         EXPECT_EQ(StoredSession(), "Earth Science 1/0/1");
         EXPECT_EQ(fw::QuitRequested(), r.ends);
         EXPECT_TRUE(!fw::IsOpen<frmMain>() || &Test() != w);
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
 }

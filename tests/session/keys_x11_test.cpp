@@ -2,6 +2,7 @@
 // on their default and cancel buttons, the type panel's typed face, and the
 // buttons an edit withholds looking disabled in more than one skin.
 #include "tests/support/session_fixture.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/controls.h"
 #include "framework/windows.h"
@@ -102,7 +103,7 @@ TEST_F(WindowKeys, TheButtonsAnEditWithholdsLookDisabledInEverySkin)
             EXPECT_GT(DarkestInk(w, button), enabledInk[i] + 60) << "the disabled caption is not dimmed";
             ++i;
         }
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
 }

@@ -1,4 +1,5 @@
 #include "checking_window.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/timer.h"
 #include "framework/windows.h"
@@ -44,7 +45,7 @@ void CheckingTest::SetUp()
 
 void CheckingTest::TearDown()
 {
-    fw::registry::CloseAll();
+    test_support::TeardownDoor::CloseAll();
     fw::registry::FlushClosed();
     fw::timers::UseVirtualTime(false);
     SpellerTest::TearDown();

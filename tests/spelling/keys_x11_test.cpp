@@ -2,6 +2,7 @@
 // clicks: undo after the inline check, Return and Escape in the dialog, and
 // the dialog's height with its disclosure triangle.
 #include "checking_window.h"
+#include "tests/support/teardown_door.h"
 
 #include "framework/windows.h"
 #include "spelling/magic_speller.h"
@@ -65,7 +66,7 @@ TEST_F(CheckingKeys, EveryUndoAfterTheInlineCheckTakesBackTextTheUserSees)
             user::Key(Qt::Key_Z, Qt::ControlModifier);
             ASSERT_NE(w.txtA->Text(), before) << "undo step " << step << " changed no text";
         }
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
     }
 }

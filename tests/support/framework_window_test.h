@@ -3,6 +3,7 @@
 // clock, the services recording, and every window closed and let go after
 // the test.
 #include "framework/recording_services.h"
+#include "tests/support/teardown_door.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override { fw::timers::UseVirtualTime(true); }
     void TearDown() override
     {
-        fw::registry::CloseAll();
+        test_support::TeardownDoor::CloseAll();
         fw::registry::FlushClosed();
         fw::timers::UseVirtualTime(false);
     }

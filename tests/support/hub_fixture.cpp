@@ -45,7 +45,7 @@ frmMain& HubTest::TestWindow()
 {
     if (fw::IsOpen<frmMain>())
         return fw::Win<frmMain>();
-    return frmMain::OpenOn(Hub().RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
+    return *frmMain::OpenOn(Hub().RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
 }
 
 void HubTest::Choose(const QString& chapter)

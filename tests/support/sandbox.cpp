@@ -1,4 +1,5 @@
 #include "tests/support/sandbox.h"
+#include "tests/support/teardown_door.h"
 
 #include "appearance/picture_resources.h"
 #include "db/installer.h"
@@ -125,7 +126,7 @@ void Sandbox::ReportHandlerErrors(FailureReport report)
 
 void Sandbox::CloseAllWindows()
 {
-    fw::registry::CloseAll();
+    test_support::TeardownDoor::CloseAll();
     fw::registry::FlushClosed();
 }
 

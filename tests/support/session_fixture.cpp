@@ -83,7 +83,7 @@ frmMain& SessionTest::OpenTest(const QString& chapter)
     frmContents& hub = Hub();
     hub.ChooseChapter(chapter);
     hub.GetLastScore();
-    return frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
+    return *frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
 }
 
 frmMain& SessionTest::LoadChapterByHand(const QString& chapter)

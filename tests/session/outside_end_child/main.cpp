@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     frmContents& hub = fw::Win<frmContents>();
     hub.ChooseChapter(QStringLiteral("Alpha"));
     hub.GetLastScore();
-    frmMain& test = frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
+    frmMain& test = *frmMain::OpenOn(hub.RequestFor(frmMain::Request::Set::kTest), frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest));
     test.optA->SetValue(true); // the right answer
 
     std::printf("ready\n");
