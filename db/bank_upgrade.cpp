@@ -80,8 +80,8 @@ int LayoutVersion(sqlite3* handle, int& version)
 int UpgradeLayout(sqlite3* handle, QString& why)
 {
     int version = 0;
-    if (const int rc = LayoutVersion(handle, version); rc != SQLITE_OK || (version >= kSchemaVersion &&
-                                                                          !LacksAnything(handle)))
+    if (const int rc = LayoutVersion(handle, version);
+        rc != SQLITE_OK || (version >= kSchemaVersion && !LacksAnything(handle)))
         return rc;
     int rc = Exec(handle, "BEGIN IMMEDIATE");
     // Another program may have upgraded it while this one waited.

@@ -24,10 +24,11 @@ Verdict Gone(db::Database& database, const QString& name, const QVariant& rowTag
     if (!read.Into(named))
         return {db::NotReadMessage(QStringLiteral("Chapter ") + name, read.Refused()), false};
     if (named.IsListed() && named.Name() == name)
-        return {QStringLiteral("Chapter ") + name +
-                QStringLiteral(" was deleted or renamed on the table of contents, and another chapter now has that name. "
+        return {
+            QStringLiteral("Chapter ") + name +
+            QStringLiteral(" was deleted or renamed on the table of contents, and another chapter now has that name. "
                            "The chapters have been listed again: choose ") +
-                    name + QStringLiteral(" once more to open the chapter of that name now.")};
+            name + QStringLiteral(" once more to open the chapter of that name now.")};
     return {QStringLiteral("Chapter ") + name + QStringLiteral(" no longer exists.")};
 }
 

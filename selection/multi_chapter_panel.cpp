@@ -144,7 +144,8 @@ void CreateTest(frmMain& w)
     // is told, and the lists are read again for the user to choose anew; one
     // that could not be read is told once, the lists left as they were.
     for (int row = 0; row < w.List12->ListCount(); ++row) {
-        const listed_chapter::Verdict gone = listed_chapter::Gone(w.ZelD, w.List12->List(row), w.List12->RowTag(row));
+        const listed_chapter::Verdict gone =
+            listed_chapter::Gone(w.ZelD, w.List12->List(row), w.List12->RowTag(row));
         if (!gone.told.isEmpty()) {
             fw::MsgBox(gone.told);
             if (gone.read)
