@@ -216,7 +216,8 @@ BankClaim::BankClaim(QString path, std::unique_ptr<QLockFile> lockFile, int bank
 
 BankClaim::BankClaim(BankClaim&& other) noexcept
     : path_(std::move(other.path_)), lockFile_(std::move(other.lockFile_)),
-      bankDescriptor_(std::exchange(other.bankDescriptor_, -1))
+      bankDescriptor_(std::exchange(other.bankDescriptor_, -1)),
+      laterVersionAccepted_(std::exchange(other.laterVersionAccepted_, false))
 {}
 
 BankClaim& BankClaim::operator=(BankClaim&& other) noexcept
@@ -226,6 +227,7 @@ BankClaim& BankClaim::operator=(BankClaim&& other) noexcept
         path_ = std::move(other.path_);
         lockFile_ = std::move(other.lockFile_);
         bankDescriptor_ = std::exchange(other.bankDescriptor_, -1);
+        laterVersionAccepted_ = std::exchange(other.laterVersionAccepted_, false);
     }
     return *this;
 }

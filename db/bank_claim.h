@@ -66,6 +66,11 @@ public:
     // connections must be closed first: the lock on the bank file goes with
     // a descriptor of it, and closing one drops SQLite's locks too.
     void Release();
+    // The user has been told that the bank was written by a later version of
+    // the program and chose to open it: the claim's connections open it
+    // (Database::Connect refuses it with OpenFailure::kLaterVersion before).
+    void AcceptLaterVersion() const { laterVersionAccepted_ = true; }
+    bool LaterVersionAccepted() const { return laterVersionAccepted_; }
 
 private:
     friend ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver);
@@ -74,6 +79,9 @@ private:
     QString path_;
     std::unique_ptr<QLockFile> lockFile_;
     int bankDescriptor_ = -1;
+    // Asked once for the claim's life; the claim in use is handed around
+    // read-only.
+    mutable bool laterVersionAccepted_ = false;
 };
 
 struct ClaimAttempt {

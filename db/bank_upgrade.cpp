@@ -11,26 +11,13 @@ namespace db::detail {
 
 namespace {
 
-int Version(sqlite3* handle, int& version)
-{
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(handle, "PRAGMA user_version", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-        version = sqlite3_column_int(stmt, 0);
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(stmt);
-    return rc;
-}
-
 int Exec(sqlite3* handle, const QByteArray& sql)
 {
     return sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr);
 }
 
-// A table (not a view) with that column.
+// A table (not a view) with that column; with no column, a table or a view
+// of that name (in any letter case).
 bool TableHasColumn(sqlite3* handle, const char* table, const char* column)
 {
     const char* declared = nullptr;
@@ -38,9 +25,22 @@ bool TableHasColumn(sqlite3* handle, const char* table, const char* column)
                                          nullptr) == SQLITE_OK;
 }
 
+// What the layouts since the first added, one test each of what the file
+// holds.
+bool LacksKeptMarks(sqlite3* handle)
+{
+    return !TableHasColumn(handle, "KeptMark", nullptr);
+}
+
+bool LacksAnything(sqlite3* handle)
+{
+    return LacksKeptMarks(handle);
+}
+
 // Version 1: the last session's answered marks, kept until then in Mark's
 // rows as "S" beside a key, where a running test's marks and a new set's
-// clearing reached them and Mark's size capped them, move to KeptMark.
+// clearing reached them and Mark's size capped them, move to KeptMark. A
+// bank without KeptMark keeps them in Mark, whatever its number.
 int KeepSessionMarksApart(sqlite3* handle)
 {
     const TableSchema* kept = FindTable(QString::fromLatin1(kept_mark_table::Key.kTable.data(),
@@ -63,24 +63,44 @@ int KeepSessionMarksApart(sqlite3* handle)
 
 } // namespace
 
-int UpgradeLayout(sqlite3* handle)
+int LayoutVersion(sqlite3* handle, int& version)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, "PRAGMA user_version", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        version = sqlite3_column_int(stmt, 0);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+int UpgradeLayout(sqlite3* handle, QString& why)
 {
     int version = 0;
-    if (const int rc = Version(handle, version); rc != SQLITE_OK || version >= kSchemaVersion)
+    if (const int rc = LayoutVersion(handle, version);
+        rc != SQLITE_OK || (version >= kSchemaVersion && !LacksAnything(handle)))
         return rc;
-    if (const int rc = Exec(handle, "BEGIN IMMEDIATE"); rc != SQLITE_OK)
-        return rc;
+    int rc = Exec(handle, "BEGIN IMMEDIATE");
     // Another program may have upgraded it while this one waited.
-    int rc = Version(handle, version);
-    if (rc == SQLITE_OK && version < 1)
+    if (rc == SQLITE_OK)
+        rc = LayoutVersion(handle, version);
+    if (rc == SQLITE_OK && (version < 1 || LacksKeptMarks(handle)))
         rc = KeepSessionMarksApart(handle);
     if (rc == SQLITE_OK && version < kSchemaVersion)
         rc = Exec(handle, QByteArray("PRAGMA user_version = ") + QByteArray::number(kSchemaVersion));
     if (rc == SQLITE_OK)
         rc = Exec(handle, "COMMIT");
-    if (rc != SQLITE_OK)
+    if (rc == SQLITE_OK)
+        return rc;
+    // Read before the rollback, which clears them.
+    rc = sqlite3_extended_errcode(handle);
+    why = QString::fromUtf8(sqlite3_errmsg(handle));
+    if (!sqlite3_get_autocommit(handle))
         Exec(handle, "ROLLBACK");
-    return rc;
+    return rc == SQLITE_OK ? SQLITE_ERROR : rc;
 }
 
 } // namespace db::detail

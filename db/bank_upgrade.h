@@ -1,13 +1,21 @@
 #pragma once
+#include <QString>
+
 struct sqlite3;
 
 namespace db::detail {
 
-// Brings a bank written at an earlier layout (its user_version below
-// kSchemaVersion) up to the current one, in one transaction, as it is opened:
-// an older bank gains what this program needs rather than being refused. A
-// current bank costs one read of its header. SQLITE_OK, or the code of the
-// failure (SQLITE_BUSY when another program holds the file meanwhile).
-int UpgradeLayout(sqlite3* handle);
+// The number in the bank's user_version; SQLITE_OK or the failure's code.
+int LayoutVersion(sqlite3* handle, int& version);
+
+// Adds to a bank what this program needs and an older layout lacks, in one
+// transaction, as it is opened: judged by what the file lacks, whatever its
+// user_version says (another tool may have set any number), so an older bank
+// gains it rather than being refused. A number below kSchemaVersion is raised
+// to it; a later version's number is left as it is. A bank that lacks nothing
+// costs one read of its header and of the schema SQLite has loaded. SQLITE_OK,
+// or the code of the failure with SQLite's words in `why` (SQLITE_BUSY when
+// another program holds the file meanwhile, SQLITE_FULL when its disk is full).
+int UpgradeLayout(sqlite3* handle, QString& why);
 
 } // namespace db::detail

@@ -16,11 +16,15 @@ enum class OpenFailure {
                    // UPPER); the connection's error message names it
     kReadOnly,     // the file may be read but not written
     kLocked,       // another program holds it locked
+    kFull,         // its disk is full: what an older bank lacks could not be added
+    kLaterVersion, // written by a later version of the program (its user_version
+                   // above kSchemaVersion), not yet accepted for this claim
+                   // (BankClaim::AcceptLaterVersion): nothing was written
     kUnreadable,   // any other reason (no permission to read, an I/O error)
 };
 
 // What an SQLite result code met while reading a file says about the file:
-// kLocked, kNotADatabase, kDamaged, kReadOnly, or kUnreadable for the rest.
+// kLocked, kNotADatabase, kDamaged, kReadOnly, kFull, or kUnreadable for the rest.
 OpenFailure FailureOfCode(int sqliteCode);
 
 // How much of the file Connect reads to make sure of it.

@@ -20,6 +20,7 @@ OpenFailure FailureOfCode(int code)
     case SQLITE_NOTADB: return OpenFailure::kNotADatabase;
     case SQLITE_CORRUPT: return OpenFailure::kDamaged;
     case SQLITE_READONLY: return OpenFailure::kReadOnly;
+    case SQLITE_FULL: return OpenFailure::kFull;
     default: return OpenFailure::kUnreadable;
     }
 }
@@ -243,8 +244,8 @@ QStringList MissingRows(sqlite3* handle)
 
 } // namespace
 
-sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs, ErrorState& error,
-                      OpenFailure& failure)
+sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, bool laterVersionAccepted, int busyTimeoutMs,
+                      ErrorState& error, OpenFailure& failure)
 {
     failure = OpenFailure::kNone;
     const QFileInfo info(path);
@@ -296,10 +297,19 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, int busyTimeoutMs
     // An empty file opens as an empty database; it is not the question database.
     if (schemaEntries.toLongLong() == 0)
         return fail(SQLITE_NOTADB, OpenFailure::kNotADatabase, QStringLiteral("the file holds no tables"));
-    // A bank of an earlier layout gains what this program needs.
-    rc = UpgradeLayout(handle);
+    // A later version's bank is told before anything is written to it.
+    int version = 0;
+    rc = LayoutVersion(handle, version);
     if (rc != SQLITE_OK)
         return failFromHandle(rc);
+    if (version > kSchemaVersion && !laterVersionAccepted)
+        return fail(SQLITE_ERROR, OpenFailure::kLaterVersion,
+                    QStringLiteral("the file was written by a later version of this program"));
+    // A bank of an earlier layout gains what this program needs.
+    QString why;
+    rc = UpgradeLayout(handle, why);
+    if (rc != SQLITE_OK)
+        return fail(rc, FailureOfCode(rc), why);
     // A table or column that another program dropped would otherwise fail
     // only the statements that need it, some after others of the same
     // change had been written.

@@ -27,10 +27,27 @@ QString Reason(db::OpenFailure why, const QString& path, const QString& detail)
         return QStringLiteral("The question database %1 is read-only: nothing could be stored in it.").arg(path);
     case db::OpenFailure::kLocked:
         return QStringLiteral("The question database %1 is in use by another program.").arg(path);
+    case db::OpenFailure::kFull:
+        return QStringLiteral("The question database %1 could not be made ready for this version of the program "
+                              "because the disk is full. Make room on that disk, then start the program again.")
+            .arg(path);
+    case db::OpenFailure::kLaterVersion:
+        return QStringLiteral("The question database %1 was written by a newer version of Zeltmark.").arg(path);
     case db::OpenFailure::kNone:
     case db::OpenFailure::kUnreadable: break;
     }
     return QStringLiteral("The question database %1 could not be read (%2).").arg(path, detail);
+}
+
+// Asked before anything is written to the bank.
+bool AskToOpenLaterVersion(const QString& path)
+{
+    const QString told =
+        QStringLiteral("The question database %1 was written by a newer version of Zeltmark.").arg(path) + fw::CR() +
+        QStringLiteral("What you change with this version may not be kept by the newer one, and what only the "
+                       "newer one stores may be lost or left out of date.") +
+        fw::CR() + QStringLiteral("Open it anyway?");
+    return fw::MsgBox(told, fw::kYesNo) == fw::kYes;
 }
 
 bool AskToRetry(const QString& path)
@@ -67,6 +84,13 @@ Connection ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck 
     }
     const QString& path = bank->BankPath();
     while (!connection.Connect(*bank, check)) {
+        if (connection.ConnectFailure() == db::OpenFailure::kLaterVersion) {
+            // No is the user's own choice: nothing more to tell.
+            if (!AskToOpenLaterVersion(path))
+                return Connected::kFailed;
+            bank->AcceptLaterVersion();
+            continue;
+        }
         if (connection.ConnectFailure() != db::OpenFailure::kLocked) {
             fw::MsgBox(CannotOpenMessage(connection));
             return Connection(Connected::kFailed);

@@ -10,14 +10,17 @@ namespace desktop {
 enum class Connected {
     kYes,
     kCancelled, // another program kept the file locked and the user gave up waiting
-    kFailed,    // the user has been told why: "Cannot open the database.  Aborting."
+    kFailed,    // the user has been told why: "Cannot open the database.  Aborting.", or
+                // chose not to open a bank a later version of the program wrote
 };
 
 class Connection;
 
 // Connects `connection` to the bank the program claimed (db::ClaimInUse),
 // reading as much of it as `check` says. While another program keeps the
-// file locked the user is told it is busy and may retry or cancel. Any other
+// file locked the user is told it is busy and may retry or cancel. A bank a
+// later version of the program wrote is told before anything is written to
+// it, once for the claim: the user opens it anyway, or not. Any other
 // failure is told with its reason; ending the program, or not, is the caller's.
 Connection ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck check = db::OpeningCheck::kSchema);
 

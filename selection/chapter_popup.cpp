@@ -20,15 +20,17 @@ namespace {
 
 // A row the table of contents has since changed is not loaded: the user is
 // told, the pop-up goes back to its heading (which starts nothing) and its
-// rows are read again; the test goes on.
+// rows are read again; the test goes on. A row that could not be read is told
+// once, the rows left as they were.
 bool StillListed(frmMain& w, const QString& name, const QVariant& row)
 {
-    const QString told = listed_chapter::Gone(w.ZelD, name, row);
-    if (told.isEmpty())
+    const listed_chapter::Verdict gone = listed_chapter::Gone(w.ZelD, name, row);
+    if (gone.told.isEmpty())
         return true;
     w.cmb1->SetListIndex(0);
-    chapter_popup_rows::Fill(w);
-    fw::MsgBox(told);
+    if (gone.read)
+        chapter_popup_rows::Fill(w);
+    fw::MsgBox(gone.told);
     return false;
 }
 

@@ -9,10 +9,18 @@
 
 namespace listed_chapter {
 
+struct Verdict {
+    // What to tell the user; empty when the row still has the name.
+    QString told;
+    // False when the rows could not be read: nothing is known to have
+    // changed, and the lists need not be read again (it would be told twice).
+    bool read = true;
+};
+
 // What to tell the user when the Chapters row a list row stands for (its
 // rowid tag) no longer has the name the list shows (saying so when another
-// row has that name now), or cannot be read; empty when it still has it, and
-// for a row without a rowid.
-QString Gone(db::Database& database, const QString& name, const QVariant& rowTag);
+// row has that name now), or cannot be read; nothing when it still has it,
+// and for a row without a rowid.
+Verdict Gone(db::Database& database, const QString& name, const QVariant& rowTag);
 
 } // namespace listed_chapter

@@ -140,12 +140,15 @@ void CreateTest(frmMain& w)
         return;
     }
     // A chapter the table of contents has changed since the lists were read
-    // is told, and the lists are read again for the user to choose anew.
+    // is told, and the lists are read again for the user to choose anew; one
+    // that could not be read is told once, the lists left as they were.
     for (int row = 0; row < w.List12->ListCount(); ++row) {
-        const QString told = listed_chapter::Gone(w.ZelD, w.List12->List(row), w.List12->RowTag(row));
-        if (!told.isEmpty()) {
-            fw::MsgBox(told);
-            LoadChapterLists(w); // told; the lists stay as they were
+        const listed_chapter::Verdict gone =
+            listed_chapter::Gone(w.ZelD, w.List12->List(row), w.List12->RowTag(row));
+        if (!gone.told.isEmpty()) {
+            fw::MsgBox(gone.told);
+            if (gone.read)
+                LoadChapterLists(w); // told; the lists stay as they were
             return;
         }
     }

@@ -108,7 +108,7 @@ void SaveSession(frmMain& w)
     });
     const QString told = saved ? QStringLiteral("Cloning Operation Completed")
         : usedUp               ? NumbersUsedUpMessage()
-                               : db::NotSavedMessage(w.ZelD);
+                               : db::NotDoneMessage(QStringLiteral("The session was not saved"), w.ZelD);
     if (saved)
         w.txtCloneNum->SetText(stamp.bookmark);
     fw::MsgBox(told);

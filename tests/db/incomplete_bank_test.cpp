@@ -37,9 +37,12 @@ QString CloneColumnsWithKey()
 std::vector<Change> Changes()
 {
     std::vector<Change> changes;
+    // KeptMark, which a later layout added, is not missing: an older bank
+    // gains it at opening (older_bank_test).
     for (const TableSchema& table : Tables())
-        changes.push_back({"no table " + table.name, "DROP TABLE \"" + table.name + "\"",
-                           "it has no table " + table.name});
+        if (table.name != "KeptMark")
+            changes.push_back({"no table " + table.name, "DROP TABLE \"" + table.name + "\"",
+                               "it has no table " + table.name});
     changes.push_back({"no Questions.X", "ALTER TABLE Questions DROP COLUMN X", "its table Questions has no column X"});
     changes.push_back({"no Terms.def", "ALTER TABLE Terms DROP COLUMN def", "its table Terms has no column def"});
     changes.push_back({"two columns gone", "ALTER TABLE Clone DROP COLUMN MarkLast; ALTER TABLE Mark DROP COLUMN XX",

@@ -14,6 +14,7 @@
 #include "tests/support/db_failure_guard.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -187,6 +188,12 @@ TEST_P(RefusedRoad, IsToldWithinOneWaitChangesNothingAndWorksOnceTheLockIsGone)
         EXPECT_LT(took, 2 * kBusyTimeoutMs) << "one wait";
         ASSERT_FALSE(Modal().MessageTexts().isEmpty()) << "the user is told";
         const QString told = Modal().MessageTexts().join("\n");
+        // A question asked before the read is no refusal.
+        const QStringList texts = Modal().MessageTexts();
+        const auto refusals = std::count_if(texts.begin(), texts.end(), [](const QString& text) {
+            return text.contains(kRefused) || text.contains(kBusy);
+        });
+        EXPECT_EQ(refusals, 1) << "one box for one refusal: " << told.toStdString();
         EXPECT_TRUE(told.contains(kRefused) || told.contains(kBusy)) << told.toStdString();
         EXPECT_FALSE(told.contains("Would you like me to create it")) << "no offer to create a chapter that exists";
         ASSERT_TRUE(fw::IsOpen<frmMain>()) << "the test goes on";
@@ -480,6 +487,34 @@ TEST_F(RefusedReads, TheSavedSessionsPanelIsToldAndStaysShut)
     ASSERT_TRUE(user::Activate(w));
     user::Click(w.cmdRecall);
     EXPECT_TRUE(w.CanRecall->Visible()) << "opens once the lock is gone";
+}
+
+// "CL" saves the test as a session; under another program's lock it is the
+// session that was not saved, once, and nothing of it is stored: the user
+// changed nothing. Once the lock is gone the same click saves it.
+TEST_F(RefusedReads, SavingTheSessionIsToldAsTheSessionNotSaved)
+{
+    frmMain& w = LoadChapterByHand("Alpha");
+    w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    const QString sessions = "SELECT count(*) FROM Clone";
+    ASSERT_EQ(test_support::Rows(Db().SQLSelect(sessions)).IdxField(1).StringValue(), "0");
+    Modal().ClearRecord();
+    {
+        test_support::LockingProcess other(DatabasePath());
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        user::Click(w.cmdClone);
+        EXPECT_EQ(Modal().MessageTexts(),
+                  QStringList{"The session was not saved because another program is using the database; please "
+                              "try again."});
+        EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "the card stays";
+    }
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect(sessions)).IdxField(1).StringValue(), "0");
+    ASSERT_TRUE(user::Activate(w));
+    Modal().ClearRecord();
+    user::Click(w.cmdClone);
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect(sessions)).IdxField(1).StringValue(), "4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CancelledOpening, ::testing::ValuesIn(kOpenings),

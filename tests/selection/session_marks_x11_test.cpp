@@ -212,5 +212,47 @@ TEST_F(SessionMarks, AnOldBankWithoutKeptMarksStillResumes)
     EXPECT_EQ(StoredCounts(), "5/1/6");
 }
 
+// A bank of the layout before KeptMark, its last session's answered question
+// marked "S" in Mark, whose number another tool set to 7, above this
+// program's: the hub's opening tells the user before anything is written;
+// once the user opens it anyway, it gains KeptMark with that question, keeps
+// its number and resumes, the question counting no more.
+TEST_F(SessionMarks, AnOlderBankNumberedAsALaterVersionIsToldThenOpensAndResumes)
+{
+    SetLastSession({"Earth", "2", "4", "1", "5", "80", "Bypass Answer Button"});
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Mark SET XX = 'S', \"Key\" = (SELECT ID FROM Questions WHERE Question = "
+                                "'Earth question 1') WHERE ID = 1"));
+    ASSERT_TRUE(Db().SQLExecute("DROP TABLE KeptMark"));
+    ASSERT_TRUE(Db().SQLExecute("PRAGMA user_version = 7"));
+    Modal().ClearRecord();
+    Modal().AnswerYes();
+    ASSERT_TRUE(user::Activate(Hub()));
+    EXPECT_EQ(Modal().MessageTexts(),
+              QStringList{"The question database " + DatabasePath() +
+                          " was written by a newer version of Zeltmark.\rWhat you change with this version may not "
+                          "be kept by the newer one, and what only the newer one stores may be lost or left out of "
+                          "date.\rOpen it anyway?"});
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("PRAGMA user_version")).IdxField(1).StringValue(), "7");
+    EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT group_concat(Question) FROM Questions WHERE ID IN (SELECT "
+                                                "CAST(\"Key\" AS INTEGER) FROM KeptMark)"))
+                  .IdxField(1)
+                  .StringValue(),
+              "Earth question 1");
+
+    Resume();
+    frmMain& w = Test();
+    ASSERT_TRUE(user::Activate(w));
+    EXPECT_EQ(w.txtQuestion->Text(), "Earth question 2");
+    user::Click(w.cmdFirst);
+    AnswerRightly(w);
+    EXPECT_EQ(ScoreBox(w), "4/1/5") << "counted in the session before";
+    user::Click(w.cmdNext);
+    ASSERT_EQ(w.txtQuestion->Text(), "Earth question 2");
+    AnswerRightly(w);
+    EXPECT_EQ(ScoreBox(w), "5/1/6");
+    Exit(w);
+    EXPECT_EQ(StoredCounts(), "5/1/6");
+}
+
 } // namespace
 } // namespace session_test

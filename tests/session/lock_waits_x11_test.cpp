@@ -35,7 +35,8 @@ void PrintTo(const LockedOperation& c, std::ostream* os)
 
 const LockedOperation kOperations[] = {
     {"Pick", [](frmMain& w) { user::Click(w.optA); }, "The change was not saved because another program"},
-    {"SaveSession", [](frmMain& w) { user::Click(w.cmdClone); }, "The change was not saved because another program"},
+    // The user changed nothing: what was not done is the session's save.
+    {"SaveSession", [](frmMain& w) { user::Click(w.cmdClone); }, "The session was not saved because another program"},
     // The test stays open, its session not stored: nothing of it is lost.
     {"Exit", [](frmMain& w) { user::Click(w.cmdExit); }, "The test could not be stored, so it stays open because "
                                                           "another program"},

@@ -182,6 +182,30 @@ Prepared Changed(const QString& bank, const char* sql)
     return prepared;
 }
 
+// The bank changed by another program, then put on a small disk of its own in
+// its folder's place with room for the lock file and no more.
+Prepared ChangedOnAFullDisk(const QString& bank, const char* sql)
+{
+    Prepared prepared = Changed(bank, sql);
+    if (!MountsCanBeMade()) {
+        prepared.cannot = "no mount can be made here (user namespaces)";
+        return prepared;
+    }
+    auto aside = std::make_shared<QTemporaryDir>();
+    const QString copy = aside->filePath(QStringLiteral("ZelD.rsd"));
+    if (!QFile::copy(bank, copy))
+        ADD_FAILURE() << "the bank could not be copied aside";
+    const qint64 size = QFileInfo(copy).size() + (1 << 20);
+    prepared.wrapper = AfterMounting(
+        QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\"; cp \"$2\" \"$1/ZelD.rsd\"; "
+                       "head -c 8192 /dev/zero > \"$1/room\"; cat /dev/zero > \"$1/filler\" 2>/dev/null || true; "
+                       "rm \"$1/room\"")
+            .arg(size),
+        {QFileInfo(bank).path(), copy});
+    prepared.kept = aside;
+    return prepared;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Banks, OpeningRefusal,
     ::testing::Values(
@@ -201,6 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "by which this program changes its rows."},
         OpeningCase{"ATableGone", [](const QString& bank) { return Changed(bank, "DROP TABLE Terms"); },
                     "The question database %1 is damaged: it has no table Terms."},
+        // The layout before KeptMark: what it lacks cannot be added.
+        OpeningCase{"AnOlderBankOnAFullDisk",
+                    [](const QString& bank) {
+                        return ChangedOnAFullDisk(bank, "DROP TABLE KeptMark; PRAGMA user_version = 0");
+                    },
+                    "The question database %1 could not be made ready for this version of the program because "
+                    "the disk is full. Make room on that disk, then start the program again."},
         OpeningCase{"ADamagedPage",
                     [](const QString& bank) {
                         Prepared prepared;
@@ -252,6 +283,57 @@ INSTANTIATE_TEST_SUITE_P(
                     "The question database is busy: another program is using %1.|Close that program or wait a "
                     "moment, then choose Retry."}),
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });
+
+// A bank of the older layout numbered by another tool as a later version's:
+// asked about once the hub opens, before anything is written. Yes opens it and
+// adds what it lacks, keeping its number; No ends the program, the bank as it
+// was.
+struct LaterCase {
+    const char* answer;
+    int status;
+};
+
+class LaterVersion : public StartRefusal, public ::testing::WithParamInterface<LaterCase> {};
+
+TEST_P(LaterVersion, IsAskedAboutBeforeAnythingIsWritten)
+{
+    const bool yes = GetParam().answer == std::string("yes");
+    Changed(DatabasePath(), "DROP TABLE KeptMark; PRAGMA user_version = 7");
+    auto bytes = [this] {
+        QFile file(DatabasePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    RunningCopy copy(fw::DocumentsFolder(), QString::fromLatin1(GetParam().answer));
+    ASSERT_TRUE(copy.WaitUntilRunning()) << copy.Errors().toStdString();
+    EXPECT_EQ(bytes(), before) << "the start-up window writes nothing";
+    copy.Launch();
+    ASSERT_TRUE(copy.WaitFor("launched"));
+    if (yes)
+        copy.Exit();
+    EXPECT_EQ(copy.WaitForEnd(), GetParam().status) << copy.Errors().toStdString();
+    EXPECT_EQ(QString::fromUtf8(copy.Output()),
+              "running\nlaunched\nmessage: The question database " + DatabasePath() +
+                  " was written by a newer version of Zeltmark.|What you change with this version may not be kept by "
+                  "the newer one, and what only the newer one stores may be lost or left out of date.|Open it "
+                  "anyway?\n");
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(DatabasePath()).constData(), &handle, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    const int hasKeptMark = sqlite3_table_column_metadata(handle, "main", "KeptMark", nullptr, nullptr, nullptr,
+                                                          nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(handle);
+    EXPECT_EQ(hasKeptMark, yes);
+    if (!yes) {
+        EXPECT_EQ(bytes(), before) << "nothing written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LaterVersion,
+                         ::testing::Values(LaterCase{"yes", 0}, LaterCase{"no", shell::kStatusBankNotOpened}),
+                         [](const ::testing::TestParamInfo<LaterCase>& info) {
+                             return std::string(info.param.answer);
+                         });
 
 // The same road with a sound bank: the hub opens, and Exit ends with 0.
 TEST_F(StartRefusal, ASoundBankOpensAndEndsWithStatusZero)
