@@ -87,7 +87,7 @@ Connection ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck 
         if (connection.ConnectFailure() == db::OpenFailure::kLaterVersion) {
             // No is the user's own choice: nothing more to tell.
             if (!AskToOpenLaterVersion(path))
-                return Connected::kFailed;
+                return Connection(Connected::kFailed);
             bank->AcceptLaterVersion();
             continue;
         }
