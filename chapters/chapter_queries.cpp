@@ -7,10 +7,15 @@ namespace chapters {
 namespace {
 
 // The one comparison of chapter names in any capitals: the same Unicode-aware
-// upper-casing on both sides.
+// upper-casing on both sides, `upperName` being a name UPPER gave.
+QString UpperCasedIs(const QString& column, const QString& upperName)
+{
+    return QStringLiteral("UPPER(%1) = %2").arg(column, upperName);
+}
+
 QString SameInAnyCapitals(const QString& column, const QString& name)
 {
-    return QStringLiteral("UPPER(%1) = UPPER(%2)").arg(column, name);
+    return UpperCasedIs(column, QStringLiteral("UPPER(%1)").arg(name));
 }
 
 // Whether the Chapters row that `own` picks (a condition on the alias own) has
@@ -23,14 +28,17 @@ QString HasTwin(const QString& own)
         .arg(SameInAnyCapitals(QStringLiteral("twin.Chapter"), QStringLiteral("own.Chapter")), own);
 }
 
-// The questions of the row that `own` picks, whose name is `name`. The exact
-// name is compared first: a chapter's own rows, most of a scan, then skip the
-// upper-casing. An exact match always matches in any capitals, so the rows are
-// those of the upper-cased comparison with the twin rule.
-QString QuestionsNamed(const QString& name, const QString& own)
+// The questions of the row that `own` picks, whose name is `name` and, upper-
+// cased by UPPER, `upperName`. The exact name is compared first: a chapter's
+// own rows, most of a scan, then skip the upper-casing. An exact match always
+// matches in any capitals, so the rows are those of the upper-cased comparison
+// with the twin rule. SQLite upper-cases a bound name once a statement but a
+// subquery's at every row, so a row's name comes upper-cased from its
+// subquery, which runs once.
+QString QuestionsNamed(const QString& name, const QString& upperName, const QString& own)
 {
     return QStringLiteral("(Chapter = %1 OR (%2 AND NOT %3))")
-        .arg(name, SameInAnyCapitals(QStringLiteral("Chapter"), name), HasTwin(own));
+        .arg(name, UpperCasedIs(QStringLiteral("Chapter"), upperName), HasTwin(own));
 }
 
 // The Chapters rows a name means, with the name bound twice: those with it in
@@ -54,13 +62,15 @@ ChapterRow ListedAt(const db::RecordSet& row)
 
 Condition QuestionsOfRow(const QString& chapter)
 {
-    return {QuestionsNamed(QStringLiteral("?"), QStringLiteral("own.Chapter = ?")), {chapter, chapter, chapter}};
+    return {QuestionsNamed(QStringLiteral("?"), QStringLiteral("UPPER(?)"), QStringLiteral("own.Chapter = ?")),
+            {chapter, chapter, chapter}};
 }
 
 Condition QuestionsOfRow(qint64 rowid)
 {
     // The row's name is read by scalar subqueries, each run once a statement.
     return {QuestionsNamed(QStringLiteral("(SELECT Chapter FROM Chapters WHERE _rowid_ = ?)"),
+                           QStringLiteral("(SELECT UPPER(Chapter) FROM Chapters WHERE _rowid_ = ?)"),
                            QStringLiteral("own._rowid_ = ?")),
             {rowid, rowid, rowid}};
 }

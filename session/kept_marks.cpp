@@ -21,6 +21,23 @@ bool Keep(db::Database& database, const QSet<QString>& keys)
     return true;
 }
 
+bool Holds(db::Database& database, const QSet<QString>& keys)
+{
+    db::RecordSet rows;
+    if (!database.SQLSelect(QStringLiteral("SELECT \"Key\", typeof(\"Key\") = 'text' FROM KeptMark")).Into(rows) ||
+        rows.RecordCount() != keys.size())
+        return false;
+    QSet<QString> seen;
+    seen.reserve(keys.size());
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        const QString key = rows.IdxField(1).StringValue();
+        if (rows.IdxField(2).StringValue() != QLatin1String("1") || !keys.contains(key) || seen.contains(key))
+            return false;
+        seen.insert(key);
+    }
+    return true;
+}
+
 bool ClearRunning(db::Database& database, const QList<qlonglong>& markIds)
 {
     for (const qlonglong id : markIds)

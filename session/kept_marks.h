@@ -20,6 +20,10 @@ inline const QString kRunning = QStringLiteral("X");
 // those kept before: part of the caller's transaction.
 bool Keep(db::Database& database, const QSet<QString>& keys);
 
+// Whether KeptMark holds exactly the questions `keys`, a text row each, as
+// Keep writes them; false when it differs or cannot be read.
+bool Holds(db::Database& database, const QSet<QString>& keys);
+
 // Clears the running marks of these Mark rows (by ID): part of the caller's
 // transaction.
 bool ClearRunning(db::Database& database, const QList<qlonglong>& markIds);

@@ -28,6 +28,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // The question the session was left at: its number in the bank for a test
@@ -57,40 +60,58 @@ public:
         const db::RowsView rows = w_.Questions();
         const int chapterColumn = rows.FieldPosition(questions::Chapter);
         const int keyColumn = question_queries::KeyPosition(rows);
+        // A batch is read as soon as it is full, the first ones small: a test
+        // of several chapters settles within its first few rows, and one of a
+        // single chapter costs a statement per 500 questions.
         QStringList keys;
-        keys.reserve(rows.RecordCount());
+        qsizetype batch = kFirstBatch;
         for (db::RowsCopy row = rows.Duplicate(); !row.AtEOF(); row.MoveNext()) {
             const QString key = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
             if (!key.isEmpty())
                 keys.append(key);
             else if (!Take(chapterColumn > 0 ? row.IdxField(chapterColumn).StringValue() : QString()))
                 return settled_;
+            if (keys.size() == batch) {
+                if (const std::optional<chapters::ChapterRow> settled = TakeChaptersOf(keys))
+                    return *settled;
+                keys.clear();
+                batch = std::min(batch * 4, kBatch);
+            }
         }
-        constexpr int kBatch = 500;
-        for (qsizetype from = 0; from < keys.size(); from += kBatch) {
-            const QStringList batch = keys.mid(from, kBatch);
-            db::Values values;
-            values.reserve(batch.size());
-            for (const QString& key : batch)
-                values.push_back(key.toLongLong());
-            const chapters::Statement select =
-                chapters::Statement(QStringLiteral("SELECT DISTINCT "))
-                    .ChapterColumn()
-                    .Then(QStringLiteral(" FROM Questions WHERE ID IN (") +
-                              QStringList(batch.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                              QLatin1Char(')'),
-                          values);
-            db::RecordSet chapters;
-            if (!w_.ZelD.SQLSelect(select.Sql(), select.Values()).Into(chapters))
-                return window; // not read: filed as the window shows it
-            for (; !chapters.AtEOF(); chapters.MoveNext())
-                if (!Take(chapters.IdxField(1).StringValue()))
-                    return settled_;
-        }
+        if (!keys.isEmpty())
+            if (const std::optional<chapters::ChapterRow> settled = TakeChaptersOf(keys))
+                return *settled;
         return holding_ ? *holding_ : window;
     }
 
 private:
+    static constexpr qsizetype kFirstBatch = 8;
+    static constexpr qsizetype kBatch = 500;
+
+    // The chapters of the questions of these keys: the chapter the session
+    // is filed under once it is settled (a second chapter, or one not read),
+    // none while one chapter holds them all.
+    std::optional<chapters::ChapterRow> TakeChaptersOf(const QStringList& keys)
+    {
+        db::Values values;
+        values.reserve(keys.size());
+        for (const QString& key : keys)
+            values.push_back(key.toLongLong());
+        const chapters::Statement select =
+            chapters::Statement(QStringLiteral("SELECT DISTINCT "))
+                .ChapterColumn()
+                .Then(QStringLiteral(" FROM Questions WHERE ID IN (") +
+                          QStringList(keys.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
+                      values);
+        db::RecordSet chapters;
+        if (!w_.ZelD.SQLSelect(select.Sql(), select.Values()).Into(chapters))
+            return w_.Chapter(); // not read: filed as the window shows it
+        for (; !chapters.AtEOF(); chapters.MoveNext())
+            if (!Take(chapters.IdxField(1).StringValue()))
+                return settled_;
+        return std::nullopt;
+    }
+
     // One more stored chapter name: false once the chapter is settled (a
     // second chapter, or a name whose row cannot be read).
     bool Take(const QString& name)
@@ -128,28 +149,49 @@ bool StoreSession(frmMain& w)
     return write.Update();
 }
 
-// A better score becomes the high score of the chapter row the test held
-// throughout (none after any other questions), judged against the high score
-// stored now (another window may have raised it since this test opened), so
-// it never lowers one. True unless the write failed.
+// The session's score beside the high score of the chapter row the test
+// held throughout (none after any other questions), as stored now: another
+// window may have raised it since this test opened.
+enum class HighScore { kStays, kRises, kUnread };
+
+HighScore HighScoreBeside(frmMain& w, db::RecordSet& stored)
+{
+    const std::optional<chapters::ChapterRow> tested = w.HighScoreRow();
+    if (!tested)
+        return HighScore::kStays;
+    if (!chapters::FindRow(w.ZelD, *tested).Into(stored))
+        return HighScore::kUnread;
+    if (stored.AtEOF())
+        return HighScore::kStays;
+    // One stored that is no percentage stands for no high score.
+    if (!(Percentage::Read(stored.Field(chapter_table::Line).StringValue()).Value().value_or(0) < w.Score()))
+        return HighScore::kStays;
+    return HighScore::kRises;
+}
+
+// A better score becomes the high score, so it never lowers one. True
+// unless the write failed.
 bool RecordHighScore(frmMain& w, bool& recorded)
 {
     recorded = false;
-    const std::optional<chapters::ChapterRow> tested = w.HighScoreRow();
-    if (!tested)
-        return true;
     db::RecordSet stored;
-    if (!chapters::FindRow(w.ZelD, *tested).Into(stored))
-        return false;
-    if (stored.AtEOF())
-        return true;
-    // One stored that is no percentage stands for no high score.
-    if (!(Percentage::Read(stored.Field(chapter_table::Line).StringValue()).Value().value_or(0) < w.Score()))
-        return true;
+    switch (HighScoreBeside(w, stored)) {
+    case HighScore::kUnread: return false;
+    case HighScore::kStays: return true;
+    case HighScore::kRises: break;
+    }
     stored.Edit();
     stored.Field(chapter_table::Line).SetStringValue(fw::Trim(w.ScoreBox().score));
     recorded = stored.Update();
     return recorded;
+}
+
+// Whether the settings row already holds this session as filing would
+// write it, each text as the program reads it back.
+bool SettingsRowHolds(db::Database& database, const SessionRecord& session)
+{
+    db::RecordSet row;
+    return settings_row::Select(database).Into(row) && !row.AtEOF() && HoldsSession(row, session);
 }
 
 bool ClosesWindow(frmMain::Road road)
@@ -273,7 +315,14 @@ frmMain::Passage frmMain::Pass(Road road)
         txtChapterLook->SetText(txtK->Text());
         txtQNUMLook->SetText(QuestionLeftAt(*this));
         QList<qlonglong> running = markRowsWritten_.values();
-        stored = db::AllOrNothing(ZelD, [&] {
+        // Nothing new since the session was last stored: the file already
+        // holds what filing would write, so nothing is written. What cannot
+        // be read counts as new, and filing tells it.
+        db::RecordSet highScore;
+        const bool nothingNew = running.isEmpty() && SettingsRowHolds(ZelD, SessionRecordOf(*this)) &&
+            kept_marks::Holds(ZelD, sessionAnswered_) &&
+            (road != Road::kExitButton || HighScoreBeside(*this, highScore) == HighScore::kStays);
+        stored = nothingNew || db::AllOrNothing(ZelD, [&] {
             return kept_marks::Keep(ZelD, sessionAnswered_) && kept_marks::ClearRunning(ZelD, running) &&
                 StoreSession(*this) && (road != Road::kExitButton || RecordHighScore(*this, recorded));
         });

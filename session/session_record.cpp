@@ -1,7 +1,10 @@
 #include "session/session_record.h"
 
+#include "framework/text.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
+
+#include <utility>
 
 SessionRecord SessionRecordOf(const frmMain& w)
 {
@@ -31,4 +34,17 @@ void SetSessionColumns(settings_row::Write& write, const SessionRecord& session)
     write.SetText(settings1::Time1, session.time);
     write.SetText(settings1::Total, session.total);
     write.SetText(settings1::Chapter, session.chapter);
+}
+
+bool HoldsSession(db::RowsView row, const SessionRecord& session)
+{
+    using namespace settings1;
+    const std::pair<settings1::Column, const QString*> columns[] = {
+        {Correct, &session.correct}, {Incorrect, &session.incorrect}, {Score, &session.score},
+        {Count, &session.count},     {balloon, &session.stopwatch},   {Date1, &session.date},
+        {Time1, &session.time},      {Total, &session.total},         {Chapter, &session.chapter}};
+    for (const auto& [column, text] : columns)
+        if (settings_row::ReadText(row, column) != fw::Trim(*text))
+            return false;
+    return true;
 }

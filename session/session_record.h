@@ -1,4 +1,6 @@
 #pragma once
+#include "db/rows_view.h"
+
 #include <QString>
 
 class frmMain;
@@ -25,6 +27,10 @@ struct SessionRecord {
 
 // The session as the test window shows it now.
 SessionRecord SessionRecordOf(const frmMain& w);
+
+// Whether the settings row `row` stands on holds `session` as
+// SetSessionColumns writes it, read back as text.
+bool HoldsSession(db::RowsView row, const SessionRecord& session);
 
 // Sets the session's columns of the settings row being written.
 void SetSessionColumns(settings_row::Write& write, const SessionRecord& session);

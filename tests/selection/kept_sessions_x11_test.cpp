@@ -8,6 +8,8 @@
 
 #include "framework/recording_services.h"
 #include "framework/windows.h"
+#include "tests/support/database_files.h"
+#include "tests/support/db_failure_guard.h"
 #include "tests/support/user_input.h"
 
 namespace session_test {
@@ -289,6 +291,59 @@ TEST_F(KeptSessions, ResumeOfAChapterMergedAwaySaysSo)
 
     const QStringList printed = PrintTestResults();
     EXPECT_TRUE(printed.contains("Total Number Of Questions Not Answered:  0")) << printed.join('|').toStdString();
+}
+
+// A road that would store the session as the file already holds it writes
+// nothing, so another program writing to the bank does not keep the user
+// from it: the saved session loads again and Exit leaves without a word. A
+// test with something new (another question on the card) is still refused
+// and stays.
+TEST_F(KeptSessions, ASessionTheFileAlreadyHoldsIsNotStoredAgain)
+{
+    test_support::DbFailureGuard guard;
+    frmMain& w = LoadChapterByHand("Music");
+    AnswerRightly(w);
+    Modal().ClearRecord();
+    user::Click(w.cmdClone);
+    ASSERT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
+    LoadSession(w); // the chapter's test is filed first
+    ASSERT_EQ(Setting("Chapter"), "Music");
+    ASSERT_EQ(Setting("Correct"), "1");
+    ASSERT_EQ(Count("SELECT COUNT(*) FROM KeptMark"), 1);
+    const QString standing = w.txtQuestion->Text();
+    const QString stoodAt = Setting("Total");
+    w.ZelD.SetBusyTimeout(200);
+
+    test_support::LockingProcess other(DatabasePath(), test_support::LockingProcess::Hold::kWriting);
+    ASSERT_TRUE(other.Held());
+    ASSERT_TRUE(user::Activate(w));
+    Modal().ClearRecord();
+    LoadSession(w);
+    EXPECT_TRUE(Modal().MessageTexts().filter("could not be stored").isEmpty())
+        << Modal().MessageTexts().join(" | ").toStdString();
+    EXPECT_EQ(w.txtQuestion->Text(), standing);
+
+    user::Click(w.cmdNext);
+    ASSERT_NE(w.txtQuestion->Text(), standing);
+    Modal().ClearRecord();
+    {
+        test_support::ExpectedDbFailures expected;
+        user::Click(w.cmdExit);
+        EXPECT_FALSE(expected.Failures().empty());
+    }
+    EXPECT_EQ(Modal().MessageTexts().filter("could not be stored").size(), 1)
+        << Modal().MessageTexts().join(" | ").toStdString();
+    ASSERT_TRUE(fw::IsOpen<frmMain>()) << "something new stays until it is stored";
+
+    ASSERT_TRUE(user::Activate(w));
+    user::Click(w.cmdPrevious);
+    ASSERT_EQ(w.txtQuestion->Text(), standing);
+    Modal().ClearRecord();
+    Exit(w);
+    EXPECT_TRUE(Modal().MessageTexts().isEmpty()) << Modal().MessageTexts().join(" | ").toStdString();
+    EXPECT_EQ(Setting("Chapter"), "Music");
+    EXPECT_EQ(Setting("Total"), stoodAt);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KeptMark"), 1);
 }
 
 } // namespace
