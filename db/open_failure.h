@@ -16,6 +16,9 @@ enum class OpenFailure {
                    // UPPER); the connection's error message names it
     kReadOnly,     // the file may be read but not written
     kLocked,       // another program holds it locked
+    kNotClaimed,   // not the file this program claimed (db/bank_claim.h): another
+                   // program holds it, or it was put in the claimed one's place;
+                   // the connection's error message says which
     kUnreadable,   // any other reason (no permission to read, an I/O error)
 };
 

@@ -27,6 +27,7 @@ QString Reason(db::OpenFailure why, const QString& path, const QString& detail)
         return QStringLiteral("The question database %1 is read-only: nothing could be stored in it.").arg(path);
     case db::OpenFailure::kLocked:
         return QStringLiteral("The question database %1 is in use by another program.").arg(path);
+    case db::OpenFailure::kNotClaimed: return detail;
     case db::OpenFailure::kNone:
     case db::OpenFailure::kUnreadable: break;
     }
