@@ -19,8 +19,8 @@ std::optional<QString> Given(const QCommandLineParser& parser, const QCommandLin
     return parser.value(option).trimmed();
 }
 
-// What --check-open ends with when a running program has the bank open (the
-// program's own status for a start refused so).
+// What --check-open, and --rename refused, end with when a running program
+// has the bank open (the program's own status for a start refused so).
 constexpr int kStatusOpen = 3;
 
 int Fail(const QString& message)
@@ -49,7 +49,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("NAME"));
     const QCommandLineOption rename(
         QStringLiteral("rename"),
-        QStringLiteral("Store --first and --surname in the existing database (a name left out is kept)."));
+        QStringLiteral("Store --first and --surname in the existing database (a name left out is kept);\n"
+                       "status 3, nothing stored, while a running Zeltmark has it open."));
     const QCommandLineOption checkOpen(
         QStringLiteral("check-open"),
         QStringLiteral("Only tell whether a running Zeltmark has the database open: status 3 when it has."));
@@ -81,6 +82,10 @@ int main(int argc, char** argv)
     const bool namesGiven = names.first || names.surname;
     if (result.status == db::InstallStatus::AlreadyPresent && parser.isSet(rename)) {
         const db::NamingResult named = db::NameBankUser(path, names);
+        if (named.openElsewhere) {
+            Fail(named.message);
+            return kStatusOpen;
+        }
         if (!named.stored)
             return Fail(named.message);
         std::printf("%s\n", named.message.toLocal8Bit().constData());

@@ -1,5 +1,6 @@
 #include "db/bank_claim.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -9,6 +10,9 @@
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -24,10 +28,17 @@ constexpr off_t kClaimByte = off_t(1) << 62;
 const BankClaim* claimInUse = nullptr;
 
 // Beside the file itself: a symbolic link to the bank, or a folder reached
-// another way, is the same bank.
+// another way, is the same bank. A bank not there yet: beside where it will
+// lie, its folder reached the same way.
 QString LockPathOf(const QString& bankPath)
 {
-    const QString resolved = QFileInfo(bankPath).canonicalFilePath();
+    const QFileInfo bank(bankPath);
+    QString resolved = bank.canonicalFilePath();
+    if (resolved.isEmpty() && !bankPath.isEmpty() && !bank.isSymLink()) {
+        const QString folder = QFileInfo(bank.absolutePath()).canonicalFilePath();
+        if (!folder.isEmpty())
+            resolved = QDir(folder).filePath(bank.fileName());
+    }
     return (resolved.isEmpty() ? bankPath : resolved) + QStringLiteral(".lock");
 }
 
@@ -52,6 +63,20 @@ BankLock LockBankFile(const QString& bankPath, int& descriptor)
     ::close(descriptor);
     descriptor = -1;
     return why == EAGAIN || why == EACCES ? BankLock::kHeld : BankLock::kNone;
+}
+
+// The same at a connection, waiting a moment: a program starting on the
+// bank, or the installer's check, holds the file's lock only until it has
+// read the lock file that refuses it.
+BankLock LockBankFileWaiting(const QString& bankPath, int& descriptor)
+{
+    constexpr int kTries = 100;
+    BankLock lock = LockBankFile(bankPath, descriptor);
+    for (int tried = 1; lock == BankLock::kHeld && tried < kTries; ++tried) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lock = LockBankFile(bankPath, descriptor);
+    }
+    return lock;
 }
 
 struct LockHolder {
@@ -91,6 +116,26 @@ bool StillRuns(const LockHolder& holder)
         return false;
     const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(holder.pid)).symLinkTarget();
     return running.isEmpty() || QFileInfo(running).fileName() == QFileInfo(holder.program).fileName();
+}
+
+enum class LockFileLocked { kYes, kNo, kUnknown };
+
+// Whether a program holds the lock file itself: QLockFile keeps a lock on
+// the file it made (flock) for as long as it holds it. A copy of the file
+// (cp -a of the folder) names the same program, and nobody locks it.
+// kUnknown where the file system keeps no such locks.
+LockFileLocked IsLockFileLocked(const QString& lockPath)
+{
+    const int descriptor = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? LockFileLocked::kNo : LockFileLocked::kUnknown;
+    // Shared, and let go at once: only a holder's own lock stands in its way.
+    const bool taken = ::flock(descriptor, LOCK_SH | LOCK_NB) == 0;
+    const int why = errno;
+    ::close(descriptor);
+    if (taken)
+        return LockFileLocked::kNo;
+    return why == EWOULDBLOCK ? LockFileLocked::kYes : LockFileLocked::kUnknown;
 }
 
 ClaimRefusal Refusal(ClaimRefusal::Why why, const QString& bankPath, const QString& lockPath)
@@ -156,6 +201,60 @@ ClaimRefusal CannotLock(const QString& bankPath, const QString& lockPath, int re
     return refusal;
 }
 
+// Whether the lock file that another program made holds the bank for a
+// program of this computer. `bankLock` is what became of the bank file's own
+// lock just before.
+bool HeldHere(const QString& lockPath, const std::optional<LockHolder>& holder, BankLock bankLock)
+{
+    switch (IsLockFileLocked(lockPath)) {
+    case LockFileLocked::kYes: return true;
+    case LockFileLocked::kNo: return false;
+    case LockFileLocked::kUnknown: break;
+    }
+    // Without locks on the lock file, a live holder that held this bank
+    // would hold its file's lock too: with that lock just taken here, it
+    // holds another file (a copied folder).
+    return holder && StillRuns(*holder) && bankLock != BankLock::kTaken;
+}
+
+// Takes the lock file beside the bank into `taken`, or says why not.
+ClaimRefusal TakeLockFile(const QString& bankPath, const QString& lockPath, BankLock bankLock, TakeOver takeOver,
+                          std::unique_ptr<QLockFile>& taken)
+{
+    auto lockFile = std::make_unique<QLockFile>(lockPath);
+    // Only a holder that has gone makes a lock stale, never its age: a
+    // program stays open for hours. The holder is judged here.
+    lockFile->setStaleLockTime(0);
+    int removeError = 0;
+    if (!QFileInfo(lockPath).isDir() && !bankPath.isEmpty() && !lockFile->tryLock(0) &&
+        lockFile->error() == QLockFile::LockFailedError) {
+        const std::optional<LockHolder> holder = HolderOf(lockPath);
+        if (holder && !OfThisComputer(*holder)) {
+            if (takeOver == TakeOver::kNo) {
+                ClaimRefusal refusal = Refusal(ClaimRefusal::Why::kOpenOnAnotherComputer, bankPath, lockPath);
+                refusal.host = holder->host;
+                return refusal;
+            }
+        } else if (HeldHere(lockPath, holder, bankLock)) {
+            // Also a program started while there was no bank file yet, which
+            // holds no lock on it.
+            return Refusal(ClaimRefusal::Why::kOpenHere, bankPath, lockPath);
+        }
+        // Its process gone, the lock unreadable or empty (a crash while it
+        // was written), a copy's, or another computer's lock the user lets
+        // go. Racing starts met at the bank file's lock before here.
+        if (::unlink(QFile::encodeName(lockPath).constData()) == 0 || errno == ENOENT)
+            lockFile->tryLock(0);
+        else
+            removeError = errno;
+    }
+    if (lockFile->isLocked())
+        taken = std::move(lockFile);
+    else if (!bankPath.isEmpty() && QFileInfo::exists(bankPath))
+        return CannotLock(bankPath, lockPath, removeError);
+    return {};
+}
+
 } // namespace
 
 ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
@@ -165,49 +264,49 @@ ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
     const BankLock bankLock = LockBankFile(bankPath, descriptor);
     if (bankLock == BankLock::kHeld)
         return {std::nullopt, Refusal(ClaimRefusal::Why::kOpenHere, bankPath, lockPath)};
-    auto closeBankFile = [&descriptor] {
+    std::unique_ptr<QLockFile> lockFile;
+    const ClaimRefusal refusal = TakeLockFile(bankPath, lockPath, bankLock, takeOver, lockFile);
+    if (refusal.why != ClaimRefusal::Why::kNone) {
         if (descriptor >= 0)
             ::close(descriptor);
-    };
-    const bool bankThere = !bankPath.isEmpty() && QFileInfo::exists(bankPath);
-
-    auto lockFile = std::make_unique<QLockFile>(lockPath);
-    // Only a holder that has gone makes a lock stale, never its age: a
-    // program stays open for hours. The holder is judged here.
-    lockFile->setStaleLockTime(0);
-    int removeError = 0;
-    if (!QFileInfo(lockPath).isDir() && !bankPath.isEmpty() && !lockFile->tryLock(0) &&
-        lockFile->error() == QLockFile::LockFailedError) {
-        const std::optional<LockHolder> holder = HolderOf(lockPath);
-        // A program of this computer that holds this bank holds its file's
-        // lock too. With that lock just taken here, a live holder the lock
-        // file names holds another file: the folder was copied, lock file
-        // and all, while a program had the original open.
-        if (holder && OfThisComputer(*holder) && bankLock != BankLock::kTaken && StillRuns(*holder)) {
-            closeBankFile();
-            return {std::nullopt, Refusal(ClaimRefusal::Why::kOpenHere, bankPath, lockPath)};
-        }
-        if (holder && !OfThisComputer(*holder) && takeOver == TakeOver::kNo) {
-            closeBankFile();
-            ClaimRefusal refusal = Refusal(ClaimRefusal::Why::kOpenOnAnotherComputer, bankPath, lockPath);
-            refusal.host = holder->host;
-            return {std::nullopt, refusal};
-        }
-        // Its process gone, the lock unreadable or empty (a crash while it
-        // was written), a copy's, or another computer's lock the user lets
-        // go. Racing starts met at the bank file's lock before here.
-        if (::unlink(QFile::encodeName(lockPath).constData()) == 0)
-            lockFile->tryLock(0);
-        else
-            removeError = errno;
-    }
-    if (!lockFile->isLocked() && bankThere) {
-        closeBankFile();
-        return {std::nullopt, CannotLock(bankPath, lockPath, removeError)};
+        return {std::nullopt, refusal};
     }
     ClaimAttempt attempt;
-    attempt.claim = BankClaim(bankPath, lockFile->isLocked() ? std::move(lockFile) : nullptr, descriptor);
+    attempt.claim = BankClaim(bankPath, std::move(lockFile), descriptor);
     return attempt;
+}
+
+ClaimRefusal BankClaim::CheckBeforeConnecting() const
+{
+    if (released_ || path_.isEmpty())
+        return {};
+    if (bankDescriptor_ < 0) {
+        // No file at the claim: the one there now is locked as the claim's.
+        int descriptor = -1;
+        const BankLock bankLock = LockBankFileWaiting(path_, descriptor);
+        if (bankLock == BankLock::kHeld)
+            return Refusal(ClaimRefusal::Why::kOpenHere, path_, LockPathOf(path_));
+        if (bankLock != BankLock::kTaken)
+            return {};
+        if (!lockFile_) {
+            // Nor was its folder there: the lock file is made now.
+            const ClaimRefusal refusal = TakeLockFile(path_, LockPathOf(path_), bankLock, TakeOver::kNo, lockFile_);
+            if (refusal.why != ClaimRefusal::Why::kNone) {
+                ::close(descriptor);
+                return refusal;
+            }
+        }
+        bankDescriptor_ = descriptor;
+        return {};
+    }
+    struct stat claimed = {};
+    struct stat there = {};
+    // A file gone is told missing by the opening.
+    if (::fstat(bankDescriptor_, &claimed) != 0 || ::stat(QFile::encodeName(path_).constData(), &there) != 0)
+        return {};
+    if (claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino)
+        return {};
+    return Refusal(ClaimRefusal::Why::kReplaced, path_, LockPathOf(path_));
 }
 
 BankClaim::BankClaim(QString path, std::unique_ptr<QLockFile> lockFile, int bankDescriptor)
@@ -216,7 +315,7 @@ BankClaim::BankClaim(QString path, std::unique_ptr<QLockFile> lockFile, int bank
 
 BankClaim::BankClaim(BankClaim&& other) noexcept
     : path_(std::move(other.path_)), lockFile_(std::move(other.lockFile_)),
-      bankDescriptor_(std::exchange(other.bankDescriptor_, -1)),
+      bankDescriptor_(std::exchange(other.bankDescriptor_, -1)), released_(std::exchange(other.released_, true)),
       laterVersionAccepted_(std::exchange(other.laterVersionAccepted_, false))
 {}
 
@@ -227,6 +326,7 @@ BankClaim& BankClaim::operator=(BankClaim&& other) noexcept
         path_ = std::move(other.path_);
         lockFile_ = std::move(other.lockFile_);
         bankDescriptor_ = std::exchange(other.bankDescriptor_, -1);
+        released_ = std::exchange(other.released_, true);
         laterVersionAccepted_ = std::exchange(other.laterVersionAccepted_, false);
     }
     return *this;
@@ -245,6 +345,7 @@ void BankClaim::Release()
     if (bankDescriptor_ >= 0)
         ::close(bankDescriptor_);
     bankDescriptor_ = -1;
+    released_ = true;
 }
 
 BankInUse::BankInUse(const BankClaim& claim) : previous_(std::exchange(claimInUse, &claim)) {}
@@ -307,6 +408,11 @@ QStringList RefusalLines(const ClaimRefusal& refusal)
                     .arg(refusal.bank, refusal.lockFile, why),
                 remedy + QStringLiteral(", then start the program again.")};
     }
+    case ClaimRefusal::Why::kReplaced:
+        return {QStringLiteral("The question database %1 was replaced by another file while this program was "
+                               "running: nothing was stored in the new file.")
+                    .arg(refusal.bank),
+                QStringLiteral("Start the program again to use the new file.")};
     case ClaimRefusal::Why::kNone: break;
     }
     return {};

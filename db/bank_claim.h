@@ -32,6 +32,7 @@ struct ClaimRefusal {
         kOpenHere,              // a running program on this computer holds it
         kOpenOnAnotherComputer, // its lock file names another computer
         kCannotLock,            // the lock file cannot be made
+        kReplaced,              // another file lies at the bank's path than the one claimed
     };
     // kCannotLock: what stands in the lock file's way, as the system told it.
     enum class Obstacle {
@@ -62,6 +63,13 @@ public:
 
     // The bank's path as it was given to ClaimBank.
     const QString& BankPath() const { return path_; }
+    // Before each connection: whether the file at the bank's path is the one
+    // claimed. A bank that was not there at the claim (installed after the
+    // start) is locked now, and refused when another program holds it; a
+    // file put in the claimed one's place (a restore, a sync tool) is
+    // refused as kReplaced. Why kNone when the connection may go ahead (a
+    // missing file too: the opening tells it).
+    ClaimRefusal CheckBeforeConnecting() const;
     // Lets both locks go now (an end from outside runs no destructor). The
     // connections must be closed first: the lock on the bank file goes with
     // a descriptor of it, and closing one drops SQLite's locks too.
@@ -77,8 +85,10 @@ private:
     BankClaim(QString path, std::unique_ptr<QLockFile> lockFile, int bankDescriptor);
 
     QString path_;
-    std::unique_ptr<QLockFile> lockFile_;
-    int bankDescriptor_ = -1;
+    // Both taken at the first connection when they could not be at the claim.
+    mutable std::unique_ptr<QLockFile> lockFile_;
+    mutable int bankDescriptor_ = -1;
+    bool released_ = false;
     // Asked once for the claim's life; the claim in use is handed around
     // read-only.
     mutable bool laterVersionAccepted_ = false;
@@ -89,13 +99,14 @@ struct ClaimAttempt {
     ClaimRefusal refusal;
 };
 
-// Claims the bank at `bankPath`. A lock that no live program of this computer
-// can hold (its process gone, an empty or unreadable file) is taken over, and
-// so is one whose holder on this computer does not hold this bank file (a
-// copy of the bank's folder carries the lock file of the program that holds
-// the original); a lock of another computer is taken over only when asked. A bank that is not
-// there yet is claimed even where no lock file can be made: nothing can be
-// opened there, and the opening tells the user so.
+// Claims the bank at `bankPath`. A lock file that a running program of this
+// computer holds refuses the claim, whatever it names, also while there is no
+// bank file yet. One that no program holds (its process gone, an empty or
+// unreadable file, or one copied with the bank's folder, naming the program
+// that holds the original) is taken over; a lock of another computer is
+// taken over only when asked. A bank that is not there yet is claimed even
+// where no lock file can be made: nothing can be opened there, and the
+// opening tells the user so.
 ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver = TakeOver::kNo);
 
 // The claim the program's windows connect through, for as long as a

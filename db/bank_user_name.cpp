@@ -21,7 +21,8 @@ NamingResult NameBankUser(const QString& path, const UserNameChange& change)
     // One program per bank: a running program keeps its own copy of the names.
     const ClaimAttempt claimed = ClaimBank(path);
     if (!claimed.claim)
-        return {false, QStringLiteral("The names were not stored. ") + RefusalLines(claimed.refusal).join(u' ')};
+        return {false, QStringLiteral("The names were not stored. ") + RefusalLines(claimed.refusal).join(u' '),
+                claimed.refusal.why == ClaimRefusal::Why::kOpenHere};
     Database bank;
     if (!bank.Connect(*claimed.claim))
         return {false, QStringLiteral("The names were not stored: %1").arg(bank.ErrorMessage())};

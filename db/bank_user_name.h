@@ -15,6 +15,8 @@ struct UserNameChange {
 struct NamingResult {
     bool stored;
     QString message; // one line for the user
+    // Not stored because a running program holds the bank.
+    bool openElsewhere = false;
 };
 
 // Stores the names printed on the test report (Settings1.First and

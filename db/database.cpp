@@ -51,8 +51,15 @@ bool Database::Connect(const BankClaim& claim, OpeningCheck check)
     const QString& path = claim.BankPath();
     // A fresh connection object: record sets of the old one keep theirs.
     ErrorState error;
-    sqlite3* handle =
-        detail::OpenAndCheck(path, check, claim.LaterVersionAccepted(), busyTimeoutMs_, error, openFailure_);
+    sqlite3* handle = nullptr;
+    // Only the file claimed is ever opened.
+    if (const ClaimRefusal refusal = claim.CheckBeforeConnecting(); refusal.why != ClaimRefusal::Why::kNone) {
+        error.Set(SQLITE_CANTOPEN, RefusalLines(refusal).join(u' '));
+        openFailure_ = OpenFailure::kNotClaimed;
+    } else {
+        handle = detail::OpenAndCheck(path, check, claim.LaterVersionAccepted(), busyTimeoutMs_, error,
+                                      openFailure_);
+    }
     connection_ = std::make_shared<Connection>(handle, path);
     connection_->SetBusyTimeout(busyTimeoutMs_);
     connection_->Error() = error;

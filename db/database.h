@@ -45,8 +45,9 @@ public:
     // connection) for reading and writing. Never creates a file. Fails (false, with an error) for a missing file, a file that is
     // not a database or holds no tables, a file that cannot be written, a
     // file that stays locked longer than the busy timeout (at most a second
-    // while opening), with kEveryPage, a file with a damaged page, and a file
-    // a later version of the program wrote until the claim accepts it
+    // while opening), with kEveryPage a file with a damaged page, a file that
+    // is not the one claimed (BankClaim::CheckBeforeConnecting), and a file a
+    // later version of the program wrote until the claim accepts it
     // (BankClaim::AcceptLaterVersion). Adds what an older bank lacks.
     bool Connect(const BankClaim& claim, OpeningCheck check = OpeningCheck::kSchema);
     // A claim that ends with the statement would leave the connection unclaimed.

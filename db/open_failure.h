@@ -20,6 +20,9 @@ enum class OpenFailure {
     kLaterVersion, // written by a later version of the program (its user_version
                    // above kSchemaVersion), not yet accepted for this claim
                    // (BankClaim::AcceptLaterVersion): nothing was written
+    kNotClaimed,   // not the file this program claimed (db/bank_claim.h): another
+                   // program holds it, or it was put in the claimed one's place;
+                   // the connection's error message says which
     kUnreadable,   // any other reason (no permission to read, an I/O error)
 };
 

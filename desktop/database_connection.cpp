@@ -33,6 +33,7 @@ QString Reason(db::OpenFailure why, const QString& path, const QString& detail)
             .arg(path);
     case db::OpenFailure::kLaterVersion:
         return QStringLiteral("The question database %1 was written by a newer version of Zeltmark.").arg(path);
+    case db::OpenFailure::kNotClaimed: return detail;
     case db::OpenFailure::kNone:
     case db::OpenFailure::kUnreadable: break;
     }

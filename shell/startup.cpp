@@ -13,6 +13,8 @@
 #include "shell/frm_splash.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -57,6 +59,12 @@ namespace {
 // of another computer is taken over once the user has agreed.
 std::optional<db::BankClaim> ClaimTheBank(const QString& bank, int& refusedStatus)
 {
+    // The bank's folder, made when it is missing (in a Documents folder that
+    // is there), holds the lock file: a bank installed while the program
+    // runs is then held from the start, and a second start is told so.
+    const QFileInfo folder(QFileInfo(bank).path());
+    if (folder.isAbsolute() && !folder.exists() && folder.dir().exists())
+        folder.dir().mkdir(folder.fileName());
     db::ClaimAttempt attempt = db::ClaimBank(bank);
     if (attempt.refusal.why == db::ClaimRefusal::Why::kOpenOnAnotherComputer) {
         if (fw::MsgBox(db::TakeOverQuestionLines(attempt.refusal).join(fw::CR()), fw::kYesNo) != fw::kYes) {

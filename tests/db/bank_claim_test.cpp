@@ -93,6 +93,71 @@ TEST_F(BankClaimTest, AnotherProgramsConnectionStillReadsAndWrites)
               "elsewhere");
 }
 
+// A bank installed after the claim (the program started before it): the lock
+// file held from the claim keeps a second claim out, and the first
+// connection locks the file itself, unless another claim has it by then.
+TEST_F(BankClaimTest, ABankInstalledAfterTheClaimIsHeldFromItsFirstConnection)
+{
+    const QString late = QDir(home_.path()).filePath("late.rsd");
+    const QString lateLink = QDir(secondHome_.path()).filePath("late.rsd");
+    for (const bool linkClaimedFirst : {false, true}) {
+        SCOPED_TRACE(linkClaimedFirst ? "a hard link claimed before the first connection" : "no other claim");
+        QFile::remove(late);
+        QFile::remove(lateLink);
+        const BankClaim claim = test_support::ClaimOf(late);
+        EXPECT_TRUE(QFile::exists(late + ".lock")) << "the lock file is there before the bank";
+        WriteBank(home_, AwkwardBank(), "late.rsd");
+        EXPECT_EQ(ClaimBank(late).refusal.why, ClaimRefusal::Why::kOpenHere) << "held though its file was not locked";
+        ASSERT_EQ(::link(QFile::encodeName(late).constData(), QFile::encodeName(lateLink).constData()), 0);
+
+        std::optional<BankClaim> throughTheLink;
+        if (linkClaimedFirst)
+            throughTheLink = test_support::ClaimOf(lateLink);
+        Database db;
+        EXPECT_EQ(db.Connect(claim), !linkClaimedFirst);
+        if (linkClaimedFirst) {
+            EXPECT_EQ(db.ConnectFailure(), OpenFailure::kNotClaimed);
+            EXPECT_EQ(db.ErrorMessage(), "The question database " + late +
+                                             " is already open in another Zeltmark window. Use that window, or exit "
+                                             "it and start the program again.");
+        } else {
+            EXPECT_EQ(ClaimBank(lateLink).refusal.why, ClaimRefusal::Why::kOpenHere) << "the file itself is held now";
+        }
+    }
+}
+
+// A restore or a sync tool renames another file into the bank's place: the
+// claim's connections refuse it and write nothing there; a file removed is
+// told missing, as before.
+TEST_F(BankClaimTest, AFileReplacedUnderTheClaimIsNeverConnected)
+{
+    const BankClaim claim = test_support::ClaimOf(path_);
+    Database before;
+    ASSERT_TRUE(before.Connect(claim));
+    const QString copy = path_ + ".restored";
+    ASSERT_TRUE(QFile::copy(path_, copy));
+    ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path_).constData()), 0);
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray replacement = file.readAll();
+    file.close();
+
+    Database after;
+    EXPECT_FALSE(after.Connect(claim));
+    EXPECT_EQ(after.ConnectFailure(), OpenFailure::kNotClaimed);
+    EXPECT_EQ(after.ErrorMessage(), "The question database " + path_ +
+                                        " was replaced by another file while this program was running: nothing was "
+                                        "stored in the new file. Start the program again to use the new file.");
+    EXPECT_FALSE(after.SQLExecute("UPDATE Mark SET XX = 'lost' WHERE ID = 1"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), replacement) << "nothing written in the new file";
+    file.close();
+
+    ASSERT_TRUE(QFile::remove(path_));
+    EXPECT_FALSE(after.Connect(claim));
+    EXPECT_EQ(after.ConnectFailure(), OpenFailure::kMissing);
+}
+
 TEST_F(BankClaimTest, ABankNotThereYetIsClaimedAndTheOpeningTellsItIsMissing)
 {
     const QString missing = QDir(home_.path()).filePath("no folder/ZelD.rsd");

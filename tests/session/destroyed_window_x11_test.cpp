@@ -18,6 +18,8 @@ TEST_F(DestroyedWindow, EndsTheProgramAndStoresTheRunningTest)
     SetSetting("state", "Bypass Answer Button");
     SetSetting("Chapter", "Beta");
     SetSetting("Correct", "9");
+    // The child is the program on this bank: the test holds it no longer.
+    Box().LetTheBankGo();
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -131,6 +131,8 @@ TEST_P(EndedFromOutside, LeavesTheRunningTestAsFileExitDoesAndEndsWithItsOwnStat
     SetSetting("state", "Bypass Answer Button");
     SetSetting("Chapter", "Beta");
     SetSetting("Correct", "9");
+    // The child is the program on this bank: the test holds it no longer.
+    Box().LetTheBankGo();
 
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);

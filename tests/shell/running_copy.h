@@ -60,6 +60,8 @@ public:
     // Presses "Launch Program" on its splash window, as the user does.
     void Launch() { process_.write("launch\n"); }
     void Exit() { process_.write("exit\n"); }
+    // Any other line the program takes ("add NAME").
+    void Write(const QByteArray& line) { process_.write(line + '\n'); }
     // Exit, and whether it ended well, having been told nothing.
     bool ExitTold()
     {

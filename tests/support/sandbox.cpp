@@ -95,6 +95,12 @@ void Sandbox::UseDocumentsFolder(const QString& path)
     ClaimTheBank();
 }
 
+void Sandbox::LetTheBankGo()
+{
+    if (claim_)
+        claim_->Release();
+}
+
 bool Sandbox::PutPicture(const QString& file, QSize size, const QColor& colour, const char* format) const
 {
     if (!QDir(AppFolder()).mkpath(QStringLiteral("resources")))

@@ -53,6 +53,9 @@ public:
     void UseProgramFolder();
     // Points Documents somewhere else for the rest of the sandbox.
     void UseDocumentsFolder(const QString& path);
+    // Lets the claim's locks go, for a real program started on the bank
+    // (one running program per bank); connections made stay open.
+    void LetTheBankGo();
 
     // Saves a picture of one colour into the resources folder. The loaders go
     // by file name only, so PNG data under a ".jpg" name keeps colours exact.

@@ -4,10 +4,13 @@
 // the program lies in and, optionally, "yes" or "no": the answer to a
 // question the program asks. Prints "running" once the event loop runs. Lines
 // on its standard input: "launch" presses the splash window's "Launch Program"
-// (then prints "launched"); "exit" ends the program as Exit does. When
+// (then prints "launched"); "add NAME" adds the chapter NAME on the table
+// of contents, as the user does (then prints "added"); "exit" ends the
+// program as Exit does. When
 // the program ends, prints each message box shown as "message: " and its
 // text (line breaks as "|"), and ends with the program's status.
 #include "tests/support/quit_door.h"
+#include "contents/frm_contents.h"
 #include "framework/dispatch.h"
 #include "framework/folders.h"
 #include "framework/outside_end.h"
@@ -54,6 +57,13 @@ int main(int argc, char** argv)
             if (line == "launch") {
                 fw::Win<frmSplash>().cmdLaunch->Push();
                 std::printf("launched\n");
+                std::fflush(stdout);
+            } else if (line.startsWith("add ")) {
+                frmContents& hub = fw::Win<frmContents>();
+                hub.cmdNew->Push();
+                hub.txtNewChapter->SetText(QString::fromUtf8(line.mid(4)));
+                hub.cmdSave->Push();
+                std::printf("added\n");
                 std::fflush(stdout);
             } else if (line == "exit") {
                 input.setEnabled(false);
