@@ -13,6 +13,11 @@ enum class Doing { kWriting, kReading };
 // Why, in the user's words, finishing "because ".
 QString Reason(int code, const QString& detail, Doing doing = Doing::kWriting)
 {
+    // A restore or a sync tool put another file in the bank's place: the
+    // file is not read-only, and only a new start opens the new one.
+    if (code == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("the question database file was replaced or moved while the program was running; "
+                              "start the program again to use the file now in its place");
     switch (code & 0xff) {
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QFile>
+#include <cstdio>
 #include <functional>
 
 namespace db {
@@ -261,6 +263,22 @@ TEST_F(FailureHookTest, CommitInsideATransactionLeavesTheCommitToIt)
     EXPECT_EQ(db_.ErrorMessage(), "no such table: NoSuchTable");
 }
 
+// A file put in the open bank's place by rename (a restore, a sync tool):
+// nothing is written to either file, and the user is told it was replaced,
+// not that it is read-only.
+TEST_F(FailureHookTest, AWriteAfterTheFileWasReplacedSaysSo)
+{
+    const QString before = RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'");
+    const QString copy = path_ + ".copy";
+    ASSERT_TRUE(QFile::copy(path_, copy));
+    ASSERT_EQ(::rename(copy.toLocal8Bit().constData(), path_.toLocal8Bit().constData()), 0);
+    Reported([&] { EXPECT_FALSE(AllOrNothing(db_, [&] { return db_.SQLExecute("update Questions set X = 'X'"); })); });
+    EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'"), before);
+    EXPECT_EQ(NotSavedMessage(db_),
+              "The change was not saved because the question database file was replaced or moved while the program "
+              "was running; start the program again to use the file now in its place.");
+}
+
 TEST_F(FailureHookTest, AllOrNothingKeepsTheFailureForTheMessage)
 {
     const QString before = RawValue(path_, "SELECT count(*) FROM Questions WHERE X = 'X'");
@@ -327,6 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{SQLITE_CANTOPEN,
                                   "The change was not saved because the database file or its folder cannot be "
                                   "written to (it is read-only)."},
+                      MessageCase{SQLITE_READONLY_DBMOVED,
+                                  "The change was not saved because the question database file was replaced or "
+                                  "moved while the program was running; start the program again to use the file "
+                                  "now in its place."},
                       MessageCase{SQLITE_READONLY_DIRECTORY,
                                   "The change was not saved because the database file or its folder "
                                   "cannot be written to (it is read-only)."},
