@@ -42,7 +42,7 @@ Changes ChangedOnCard(const frmMain& w, const CardColumns& columns)
     for (const card::CardColumn* column : columns) {
         const QString stored = w.Questions().Text(column->column);
         if (column->Takes(card::kPositionMark)) {
-            const QString mark = fw::Trim(w.lblX->Text());
+            const QString mark = w.CardCounted() ? QStringLiteral("X") : QString();
             if (mark != fw::Trim(stored))
                 changed.push_back({column, mark});
             continue;

@@ -37,6 +37,7 @@ void NewQuestion(frmMain& w)
     w.cmdTeach->SetVisible(false);
     w.cmdTeach2->SetVisible(false);
     w.AddMode = true;
+    w.ShowCountedMark();
 
     w.cmdNew->SetEnabled(false);
     w.cmdSave->SetVisible(true);
@@ -108,6 +109,7 @@ bool SaveNewQuestion(frmMain& w)
     UnlockStuff(w);
 
     w.AddMode = false;
+    w.ShowCountedMark();
     // The new question is found by its key; a question saved into another
     // chapter than the one loaded leaves the card on the set's last one.
     editing::CardReloads::ReadAgain(w, [&key](db::RowsView rows) {

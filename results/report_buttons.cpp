@@ -77,11 +77,10 @@ void PrintTestReport(frmMain& test)
         !desktop::ReadOrTell(WrongQuestionsOf(test, chapter), wrong, QStringLiteral("The report's counts")) ||
         !desktop::ReadOrTell(QuestionsOf(test, chapter), inChapter, QStringLiteral("The report's counts")) ||
         !desktop::ReadOrTell(kept_marks::Kept(test.ZelD), answered, QStringLiteral("The last session's answers")) ||
-        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport))
+        // The window goes on with the last session's counts: the questions
+        // it answered count no more.
+        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport, StoredCounts{.keys = answered}))
         return;
-    // The window goes on with the last session's counts: the questions it
-    // answered count no more.
-    test.TakeStoredSession(answered);
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;
         session.chapter = hub.txtChapterLook->Text();

@@ -11,6 +11,8 @@
 #include "printcentre/loaded_questions_walk.h"
 #include "testwindow/frm_main.h"
 
+#include <utility>
+
 namespace results {
 
 namespace {
@@ -46,14 +48,16 @@ void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RowsC
 
 } // namespace
 
-bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose)
+bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose, StoredCounts lastSession)
 {
+    const db::Selected wrong =
+        SelectQuestions(test.ZelD, ScopeOf(test.Chapter()), QStringLiteral("X"), QStringLiteral("X"));
+    if (purpose == WrongQuestionsFor::kLastSessionReport)
+        return test.StartQuestions(wrong, frmMain::QuestionSet::Printout(std::move(lastSession)));
     // A window the hub opened for the statistics' report holds no test of its
     // own: its questions are a printout's, as the last session's report's are.
-    const bool printout = purpose == WrongQuestionsFor::kLastSessionReport || !test.SessionTaken();
-    return test.StartQuestions(
-        SelectQuestions(test.ZelD, ScopeOf(test.Chapter()), QStringLiteral("X"), QStringLiteral("X")),
-        printout ? frmMain::QuestionSet::Printout() : frmMain::QuestionSet::OfChapter());
+    return test.StartQuestions(wrong, test.SessionTaken() ? frmMain::QuestionSet::OfChapter()
+                                                          : frmMain::QuestionSet::Printout());
 }
 
 bool PrintReport(frmMain& test, ReportKind kind, const std::function<QString()>& summary)

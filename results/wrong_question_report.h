@@ -1,4 +1,6 @@
 #pragma once
+#include "testwindow/stored_counts.h"
+
 #include <QString>
 #include <functional>
 
@@ -15,9 +17,10 @@ enum class WrongQuestionsFor { kLastSessionReport, kStatisticsReport };
 
 // The test window's questions remembered as answered wrongly in its chapter
 // (or the whole bank), in the database's order, loaded into rs with the
-// card, marks cursor and progress bar on the first of them. False, told, and
-// the questions as they were, when they cannot be read.
-[[nodiscard]] bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose);
+// card, marks cursor and progress bar on the first of them; for the last
+// session's report, with what that session counted, which the window goes on
+// with. False, told, and the questions as they were, when they cannot be read.
+[[nodiscard]] bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose, StoredCounts lastSession = {});
 
 // What differs between the two reports.
 struct ReportKind {

@@ -71,9 +71,8 @@ Resumed ResumeStoredSession(frmMain& w)
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
     // score rests on them. Shown only once the questions are read.
-    if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total)))
+    if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total), StoredCounts{.keys = answered}))
         return Resumed::kNotRead;
-    w.TakeStoredSession(answered);
     w.ShowScoreBox({stored(settings1::Correct), stored(settings1::Incorrect), stored(settings1::Score), stored(settings1::Count)});
     w.txtQNUMLook->SetText(stored(settings1::Total));
     w.txtChapterLook->SetText(stored(settings1::Chapter));

@@ -12,8 +12,8 @@
 #include "framework/list_fill.h"
 #include "framework/text.h"
 #include "framework/windows.h"
+#include "selection/saved_session_counts.h"
 #include "selection/set_loading.h"
-#include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/percentage.h"
@@ -142,22 +142,22 @@ void LoadSession(frmMain& w)
     chapters::ChapterRow chapter;
     const bool chapterRead =
         desktop::ReadOrTell(chapters::RowNamed(w.ZelD, chapterName), chapter, QStringLiteral("The session's chapter"));
+    // What the session counted, which the window takes with its copies: the
+    // questions it answered count no more.
+    StoredCounts counted;
+    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id), counted, QStringLiteral("The saved session")))
+        return;
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     if (!w.StartQuestions(session,
-                          chapterRead ? frmMain::QuestionSet::StoredSession(chapter)
-                                      : frmMain::QuestionSet::StoredSession(),
+                          chapterRead ? frmMain::QuestionSet::StoredSession(chapter, std::move(counted))
+                                      : frmMain::QuestionSet::StoredSession(std::move(counted)),
                           position)) {
         w.txtCloneTell->SetText(QString());
         return;
     }
-    // The session's answers counted, as its right and wrong counts came back,
-    // and the questions it answered count no more (copies saved before
-    // sessions kept their marks have none).
+    // The session's answers counted, as its right and wrong counts came back.
     w.SetAnswered(w.Right().Plus(w.Wrong()));
-    const int markColumn = session.FieldPosition(questions::XX);
-    if (markColumn > 0)
-        w.TakeStoredSession([markColumn](db::RowsView row) { return row.Text(markColumn) == kept_marks::kRunning; });
     ClosePanel(w);
 }
 

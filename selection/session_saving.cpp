@@ -10,6 +10,7 @@
 #include "framework/text.h"
 #include "session/kept_marks.h"
 #include "session/question_queries.h"
+#include "session/test_session.h"
 #include "testwindow/frm_main.h"
 
 #include <limits>
@@ -37,11 +38,10 @@ public:
         for (const q::Column& column : {q::Question, q::Answer, q::QNUM, q::Call, q::A, q::B, q::C, q::D, q::Chapter,
                                        q::Memo, q::Picture, q::Video, q::Teach})
             positions_.push_back(rows.FieldPosition(column));
-        positions_.push_back(question_queries::HoldsSessionCopies(rows) ? rows.FieldPosition(session_copy::Clone)
-                                                                    : rows.FieldPosition(q::ID));
     }
 
-    bool Insert(db::Database& database, const db::RowsCopy& row, const SessionStamp& stamp, bool answered) const
+    bool Insert(db::Database& database, const db::RowsCopy& row, const SessionStamp& stamp, const QString& key,
+                bool answered) const
     {
         static const QString kInsert =
             chapters::Statement(QStringLiteral("INSERT INTO Clone (\"Question\", \"Answer\", \"QNUM\", \"Call\", "
@@ -53,10 +53,9 @@ public:
                 .Sql();
         db::Values values;
         values.reserve(22);
-        const int questionColumns = int(positions_.size()) - 1;
-        for (int i = 0; i < questionColumns; ++i)
-            values.push_back(fw::Trim(Text(row, positions_[i])));
-        values.push_back(Text(row, positions_.back()));
+        for (const int position : positions_)
+            values.push_back(fw::Trim(Text(row, position)));
+        values.push_back(key);
         for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
                                       &stamp.bookmark, &stamp.markLast})
             values.push_back(*shared);
@@ -96,12 +95,15 @@ void SaveSession(frmMain& w)
             return false;
         db::RowsCopy row = w.Questions().Duplicate();
         const SessionCopies copies(w.Questions());
-        // Counted in this set, or in another set of the same session.
+        // Counted in this set, or in another set of the same session. A copy
+        // saved without its question's key takes the one it was given as it
+        // was loaded, so that it counts once when this save is loaded.
         const int keyColumn = question_queries::KeyPosition(w.Questions());
+        const TestSession& session = w.Session();
         for (; !row.AtEOF(); row.MoveNext()) {
-            const bool answered =
-                w.IsCounted(keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString(), row.Position());
-            if (!copies.Insert(w.ZelD, row, stamp, answered))
+            const QString rowKey = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
+            if (!copies.Insert(w.ZelD, row, stamp, session.KeyOf(rowKey, row.Position()),
+                               session.Counted(rowKey, row.Position())))
                 return false;
         }
         return true;

@@ -7,16 +7,20 @@
 #include "session/card.h"
 #include "testwindow/frm_main.h"
 
+#include <utility>
+
 namespace set_loading {
 
-bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number)
+bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number,
+                         StoredCounts counted)
 {
     db::RecordSet questions;
     if (!desktop::ReadOrTell(chapters::SelectQuestions(w.ZelD, chapter), questions))
         return false;
     const questions::Column column = chapter.IsWholeBank() ? questions::Call : questions::QNUM;
     const int position = PositionWhere(questions, column, number);
-    return w.StartQuestions(std::move(questions), frmMain::QuestionSet::StoredSession(chapter), position);
+    return w.StartQuestions(std::move(questions), frmMain::QuestionSet::StoredSession(chapter, std::move(counted)),
+                          position);
 }
 
 int PositionWhere(db::RowsView set, questions::Column column, const QString& value)

@@ -5,6 +5,7 @@
 #include "db/record_set.h"
 #include "db/rows_view.h"
 #include "testwindow/frm_main.h"
+#include "testwindow/stored_counts.h"
 
 #include <QString>
 
@@ -18,9 +19,11 @@ namespace set_loading {
 // number: its number in the bank for the whole bank, in the chapter
 // otherwise; the first when none has it (deleted since). They come with the
 // session's counts: the session the window holds is filed first.
-// False, told, and the window as it was, when they cannot be read or that
-// session cannot be filed.
-bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number);
+// `counted` is what the stored session counted (none for a session of the
+// older form, which kept none). False, told, and the window as it was, when
+// they cannot be read or that session cannot be filed.
+bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number,
+                         StoredCounts counted = {});
 
 // The position of the first row whose `column` holds `value`; the first
 // position when no row does.

@@ -4,7 +4,6 @@
 #include "framework/dialogs.h"
 #include "session/answer_modes.h"
 #include "session/card.h"
-#include "session/score.h"
 #include "testwindow/frm_main.h"
 
 #include <vector>
@@ -24,7 +23,6 @@ public:
           answer_(answer),
           scores_(w.ScoreBox()),
           fields_{w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember},
-          mark_(w.lblX->Text()),
           verdict_(w.txtSA->Text()),
           verdictShown_(w.txtSA->Visible()),
           letterShown_(w.txtAnswer->Visible())
@@ -38,7 +36,7 @@ public:
         w_.ShowScoreBox(scores_);
         for (size_t i = 0; i < fields_.size(); ++i)
             fields_[i]->SetText(texts_[i]);
-        w_.lblX->SetText(mark_);
+        w_.ShowCountedMark();
         // The option was chosen before anything was stored: a pick not
         // stored leaves none chosen, so choosing it again is a whole pick.
         if (answer_ == Answer::kPick)
@@ -54,7 +52,6 @@ private:
     frmMain::ScoreBoxText scores_;
     std::vector<fw::TextEdit*> fields_;
     std::vector<QString> texts_;
-    QString mark_;
     QString verdict_;
     bool verdictShown_;
     bool letterShown_;
@@ -74,16 +71,6 @@ bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
     if (w.FirstAnswerFailureOfRun())
         fw::MsgBox(*failure);
     return false;
-}
-
-bool CountAndMark(frmMain& w, bool counts, bool markAlways)
-{
-    if (counts) {
-        w.SetAnswered(w.Answered().Next());
-        w.SetScore(score::Percent(w.Right().Value(), w.Wrong().Value()));
-    }
-    // The position's mark keeps a later press or pick from counting it again.
-    return !(counts || markAlways) || w.UpDateMark();
 }
 
 void RevealAndMoveOn(frmMain& w)

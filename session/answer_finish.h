@@ -19,11 +19,6 @@ enum class Answer { kPick, kAnswerButton };
 // answer is a whole one. The test goes on either way.
 bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes);
 
-// The Answer step's writes: the position counted (and the score recomputed)
-// when `counts`, and marked when it counts or when `markAlways`. False when
-// the mark could not be stored.
-bool CountAndMark(frmMain& w, bool counts, bool markAlways);
-
 // The common end of both Answer buttons once the answer is stored: the answer
 // revealed as far as the mode allows, the verdict spoken, and in Turbo-Answer
 // and "Don't Tell Me How I'm Doing" the next question.

@@ -23,12 +23,12 @@ void frmMain::cmdAnswer2_Action()
     // An empty card has nothing to answer.
     if (!card::HasCurrentRow(rs_))
         return;
-    const bool counts = lblX->Text() != QLatin1String("X");
+    const bool counts = !CardCounted();
     const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, [&] {
         // Without a pick on this question there is no verdict to show or speak.
         if (!AnyOptionChosen(*this))
             txtSA->SetText(QString());
-        return answer_finish::CountAndMark(*this, counts, /*markAlways=*/true);
+        return CountAnswer(counts, /*markAlways=*/true);
     });
     // Not stored: nothing is revealed, and the next press is a whole answer.
     if (stored)

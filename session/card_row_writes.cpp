@@ -4,6 +4,7 @@
 #include "db/not_saved.h"
 #include "db/transaction.h"
 #include "session/card.h"
+#include "session/test_session.h"
 #include "testwindow/frm_main.h"
 
 namespace {
@@ -36,16 +37,16 @@ bool frmMain::DeleteCardRow()
 
 std::optional<QString> frmMain::StoreAnswerWrites(const std::function<bool()>& writes)
 {
-    const QSet<int> keylessAnswered = keylessAnswered_;
-    const QHash<int, qlonglong> markRowsWritten = markRowsWritten_;
-    const QSet<QString> sessionAnswered = sessionAnswered_;
-    if (db::AllOrNothing(ZelD, {&rs_, &wq_}, writes))
+    // Only what this answer adds to the session is taken out when it fails,
+    // so an answer costs the same however much was counted before it.
+    session_->BeginAnswer();
+    if (db::AllOrNothing(ZelD, {&rs_, &wq_}, writes)) {
+        session_->AnswerStored();
         return std::nullopt;
+    }
     // Read before the rows are read again, which leaves the connection's error behind.
     const QString failure = db::NotSavedMessage(ZelD);
-    keylessAnswered_ = keylessAnswered;
-    markRowsWritten_ = markRowsWritten;
-    sessionAnswered_ = sessionAnswered;
+    session_->AnswerRolledBack();
     ReadBack(rs_);
     ReadBack(wq_);
     return failure;

@@ -1,5 +1,5 @@
 // Choosing an option: the pick is checked against the correct letter,
-// counted while the position is not yet marked, and stored in the question's
+// counted while the question has not counted in the session, and stored in the question's
 // memory columns; outside "Use Answer Button" the Answer step follows, its
 // count and mark stored with the pick as one change.
 #include "appearance/picture_resources.h"
@@ -11,19 +11,20 @@
 #include "session/pick.h"
 #include "testwindow/frm_main.h"
 
-namespace {
-
-void Choose(frmMain& w, fw::RadioButton* option, const QString& letter)
+void frmMain::ChooseOption(fw::RadioButton* option, const QString& letter)
 {
+    frmMain& w = *this;
     option->SetValue(true);
     // An empty card (no question under the cursor) takes no pick.
     if (!card::HasCurrentRow(w.Questions()))
         return;
     const bool answerFollows = !answer_modes::InMode(w, answer_modes::kUseAnswerButton);
-    const bool counted = w.lblX->Text() == QLatin1String("X");
+    // Asked of the session once: the pick's own count must not make the
+    // Answer step that follows it take the question as counted before.
+    const bool counted = w.CardCounted();
     const bool stored = answer_finish::StoreAnswer(w, answer_finish::Answer::kPick, [&] {
-        return JudgePick(w, letter, /*counts=*/w.lblX->Text().isEmpty(), /*markAnswered=*/true) &&
-            (!answerFollows || answer_finish::CountAndMark(w, !counted, /*markAlways=*/true));
+        return JudgePick(w, letter, /*counts=*/!counted, /*markAnswered=*/true) &&
+            (!answerFollows || w.CountAnswer(!counted, /*markAlways=*/true));
     });
     if (stored && answerFollows) {
         // The rest of the Answer step, as its button would run it.
@@ -31,6 +32,8 @@ void Choose(frmMain& w, fw::RadioButton* option, const QString& letter)
         answer_finish::RevealAndMoveOn(w);
     }
 }
+
+namespace {
 
 // A letter label chooses its option as a click on the option's button does.
 bool ChooseByLetter(frmMain& w, const fw::Canvas* image, fw::RadioButton* option)
@@ -54,22 +57,22 @@ bool PressDrawnOption(frmMain& w, const fw::Canvas* image)
 
 void frmMain::optA_Action()
 {
-    Choose(*this, optA, QStringLiteral("A"));
+    ChooseOption(optA, QStringLiteral("A"));
 }
 
 void frmMain::optB_Action()
 {
-    Choose(*this, optB, QStringLiteral("B"));
+    ChooseOption(optB, QStringLiteral("B"));
 }
 
 void frmMain::optC_Action()
 {
-    Choose(*this, optC, QStringLiteral("C"));
+    ChooseOption(optC, QStringLiteral("C"));
 }
 
 void frmMain::optD_Action()
 {
-    Choose(*this, optD, QStringLiteral("D"));
+    ChooseOption(optD, QStringLiteral("D"));
 }
 
 bool frmMain::lblA_MouseDown(fw::EventArgs&)

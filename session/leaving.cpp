@@ -18,8 +18,8 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/card_edits.h"
-#include "session/kept_marks.h"
 #include "session/session_record.h"
+#include "session/test_session.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/percentage.h"
@@ -32,122 +32,6 @@
 #include <optional>
 
 namespace {
-
-// The question the session was left at: its number in the bank for a test
-// of the whole bank, its number in the chapter otherwise.
-QString QuestionLeftAt(const frmMain& w)
-{
-    return w.Chapter().IsWholeBank() ? w.txtCall->Text() : w.txtQNUM->Text();
-}
-
-// The chapter the session is filed under, so that Resume opens a set that
-// holds every question the test held, at the question it stood on: the one
-// chapter that holds them all now (for a saved session's copies, the
-// questions they were copied from; a copy without its question, by the
-// chapter it was copied with), else the whole bank; the window's chapter
-// when none holds any (every question deleted) or they cannot be read. The
-// chapters are read by the questions' keys, a batch at a time, and the walk
-// stops at a second chapter: the cost follows the test, not the bank.
-class SessionChapter {
-public:
-    explicit SessionChapter(frmMain& w) : w_(w) {}
-
-    chapters::ChapterRow Of()
-    {
-        const chapters::ChapterRow& window = w_.Chapter();
-        if (window.IsWholeBank())
-            return window;
-        const db::RowsView rows = w_.Questions();
-        const int chapterColumn = rows.FieldPosition(questions::Chapter);
-        const int keyColumn = question_queries::KeyPosition(rows);
-        // A batch is read as soon as it is full, the first ones small: a test
-        // of several chapters settles within its first few rows, and one of a
-        // single chapter costs a statement per 500 questions.
-        QStringList keys;
-        qsizetype batch = kFirstBatch;
-        for (db::RowsCopy row = rows.Duplicate(); !row.AtEOF(); row.MoveNext()) {
-            const QString key = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
-            if (!key.isEmpty())
-                keys.append(key);
-            else if (!Take(chapterColumn > 0 ? row.IdxField(chapterColumn).StringValue() : QString()))
-                return settled_;
-            if (keys.size() == batch) {
-                if (const std::optional<chapters::ChapterRow> settled = TakeChaptersOf(keys))
-                    return *settled;
-                keys.clear();
-                batch = std::min(batch * 4, kBatch);
-            }
-        }
-        if (!keys.isEmpty())
-            if (const std::optional<chapters::ChapterRow> settled = TakeChaptersOf(keys))
-                return *settled;
-        return holding_ ? *holding_ : window;
-    }
-
-private:
-    static constexpr qsizetype kFirstBatch = 8;
-    static constexpr qsizetype kBatch = 500;
-
-    // The chapters of the questions of these keys: the chapter the session
-    // is filed under once it is settled (a second chapter, or one not read),
-    // none while one chapter holds them all.
-    std::optional<chapters::ChapterRow> TakeChaptersOf(const QStringList& keys)
-    {
-        db::Values values;
-        values.reserve(keys.size());
-        for (const QString& key : keys)
-            values.push_back(key.toLongLong());
-        const chapters::Statement select =
-            chapters::Statement(QStringLiteral("SELECT DISTINCT "))
-                .ChapterColumn()
-                .Then(QStringLiteral(" FROM Questions WHERE ID IN (") +
-                          QStringList(keys.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
-                      values);
-        db::RecordSet chapters;
-        if (!w_.ZelD.SQLSelect(select.Sql(), select.Values()).Into(chapters))
-            return w_.Chapter(); // not read: filed as the window shows it
-        for (; !chapters.AtEOF(); chapters.MoveNext())
-            if (!Take(chapters.IdxField(1).StringValue()))
-                return settled_;
-        return std::nullopt;
-    }
-
-    // One more stored chapter name: false once the chapter is settled (a
-    // second chapter, or a name whose row cannot be read).
-    bool Take(const QString& name)
-    {
-        if (names_.contains(name))
-            return true;
-        names_.insert(name);
-        chapters::ChapterRow row;
-        if (!chapters::RowNamed(w_.ZelD, name).Into(row)) {
-            settled_ = w_.Chapter();
-            return false;
-        }
-        if (holding_ && !(*holding_ == row)) {
-            settled_ = chapters::ChapterRow::WholeBank();
-            return false;
-        }
-        holding_ = row;
-        return true;
-    }
-
-    frmMain& w_;
-    QSet<QString> names_; // the stored names seen, each read once
-    std::optional<chapters::ChapterRow> holding_;
-    chapters::ChapterRow settled_;
-};
-
-bool StoreSession(frmMain& w)
-{
-    // A refused read leaves its failure on the connection, told as a change
-    // not saved.
-    if (w.SelectSettings().Failed())
-        return false;
-    settings_row::Write write = w.WriteSettings(settings_row::Writer::LeavingTest);
-    SetSessionColumns(write, SessionRecordOf(w));
-    return write.Update();
-}
 
 // The session's score beside the high score of the chapter row the test
 // held throughout (none after any other questions), as stored now: another
@@ -184,14 +68,6 @@ bool RecordHighScore(frmMain& w, bool& recorded)
     stored.Field(chapter_table::Line).SetStringValue(fw::Trim(w.ScoreBox().score));
     recorded = stored.Update();
     return recorded;
-}
-
-// Whether the settings row already holds this session as filing would
-// write it, each text as the program reads it back.
-bool SettingsRowHolds(db::Database& database, const SessionRecord& session)
-{
-    db::RecordSet row;
-    return settings_row::Select(database).Into(row) && !row.AtEOF() && HoldsSession(row, session);
 }
 
 bool ClosesWindow(frmMain::Road road)
@@ -304,28 +180,30 @@ frmMain::Passage frmMain::Pass(Road road)
         fw::SetCursor(fw::MouseCursor::kWait);
         // The session names the row the high score goes to. That row may
         // have been renamed on the hub meanwhile: the session is stored under
-        // the name it has now. A test of other questions is filed where they are.
+        // the name it has now, and under the chapter that holds what it
+        // counted (the one rule every end files by).
         const chapters::ChapterRow before = chapter_;
-        if (const std::optional<chapters::ChapterRow> tested = HighScoreRow())
-            chapter_ = *tested;
         RefreshChapterName();
-        if (!HighScoreRow())
-            chapter_ = SessionChapter(*this).Of();
+        const SessionFiling filing = session_->FilingOf(ZelD, SessionScreenOf(*this));
+        chapter_ = filing.chapter;
         txtK->SetText(chapter_.Name());
         txtChapterLook->SetText(txtK->Text());
-        txtQNUMLook->SetText(QuestionLeftAt(*this));
-        QList<qlonglong> running = markRowsWritten_.values();
+        txtQNUMLook->SetText(filing.record.total);
         // Nothing new since the session was last stored: the file already
         // holds what filing would write, so nothing is written. What cannot
         // be read counts as new, and filing tells it.
         db::RecordSet highScore;
-        const bool nothingNew = running.isEmpty() && SettingsRowHolds(ZelD, SessionRecordOf(*this)) &&
-            kept_marks::Holds(ZelD, sessionAnswered_) &&
+        const bool nothingNew = session_->AlreadyFiled(ZelD, filing) &&
             (road != Road::kExitButton || HighScoreBeside(*this, highScore) == HighScore::kStays);
         stored = nothingNew || db::AllOrNothing(ZelD, [&] {
-            return kept_marks::Keep(ZelD, sessionAnswered_) && kept_marks::ClearRunning(ZelD, running) &&
-                StoreSession(*this) && (road != Road::kExitButton || RecordHighScore(*this, recorded));
+            return session_->Store(ZelD, filing, TestSession::RunningMarks::kThisSessions) &&
+                (road != Road::kExitButton || RecordHighScore(*this, recorded));
         });
+        if (stored) {
+            session_->Filed();
+            // The settings row as filed, for whatever the window reads of it next.
+            (void)SelectSettings();
+        }
         highScoreChapter = HighScoreRow();
         fw::SetCursor(fw::MouseCursor::kStandard);
         if (!stored) {

@@ -11,9 +11,7 @@ void frmMain::cmdAnswer_Action()
 {
     fw::Speak(QStringLiteral(" "), true);
     // A position already counted in this test, by a pick or an earlier press, counts no more.
-    const QString markBefore = lblX->Text();
-    const bool counts = markBefore != QLatin1String("X");
-    lblX->SetText(QStringLiteral("X"));
+    const bool counts = !CardCounted();
     cmdSave2->SetEnabled(true);
     cmdSave2->Push();
     cmdSave->SetEnabled(false);
@@ -37,11 +35,10 @@ void frmMain::cmdAnswer_Action()
                 picked = true;
             }
         }
-        return answer_finish::CountAndMark(*this, counts, /*markAlways=*/false);
+        return CountAnswer(counts, /*markAlways=*/false);
     });
     if (!stored) {
         // Nothing revealed: the next press is a whole answer.
-        lblX->SetText(markBefore);
         return;
     }
     if (!picked)

@@ -20,6 +20,7 @@
 #include "session/kept_marks.h"
 #include "session/marks_cursor.h"
 #include "session/question_queries.h"
+#include "session/test_session.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -162,10 +163,7 @@ void frmMain::Event_Open()
     }
     // Marks left by a test that was never left (a power cut) are no
     // session's; those the last session keeps stay for its resume.
-    kept_marks::DropRunning(ZelD);
-    keylessAnswered_.clear();
-    markRowsWritten_.clear();
-    sessionAnswered_.clear();
+    session_->Open(ZelD);
 
     txtCloneTell->SetText(QString());
     SetCardPosition(1);

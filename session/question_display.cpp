@@ -18,7 +18,7 @@ void frmMain::UpdateDisplay()
 
     // Whether this question has counted in the session, wherever it stood
     // when it did: the Mark rows mark positions of the sets before.
-    lblX->SetText(CardCounted() ? QStringLiteral("X") : QString());
+    ShowCountedMark();
     txtKey->SetText(card::HasCurrentRow(wq_) ? wq_.Field(mark_table::ID).StringValue() : QString());
 
     if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone"))) {

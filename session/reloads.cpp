@@ -5,6 +5,7 @@
 #include "framework/text.h"
 #include "session/marks_cursor.h"
 #include "session/question_queries.h"
+#include "session/test_session.h"
 #include "testwindow/frm_main.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
 {
     rs_ = std::move(set);
-    // Positions name other rows now; the session's counted keys stay.
-    keylessAnswered_.clear();
     switch (what.kind) {
     case QuestionSet::Kind::kNewTest:
         testedChapter_ = what.chapter;
@@ -32,10 +31,12 @@ void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
     case QuestionSet::Kind::kPrintout: testedChapter_.reset(); break;
     }
     sessionTaken_ = what.kind != QuestionSet::Kind::kPrintout;
-    // A session of its own begins with no question answered; a stored one
-    // takes its own answered questions (TakeStoredSession).
+    // Positions name other rows now; the session's counted keys stay. A
+    // session of its own begins with nothing counted; a stored one takes its
+    // own counts.
     if (what.startsSession)
-        sessionAnswered_.clear();
+        session_->Begin();
+    session_->NewSet(what.counts ? &*what.counts : nullptr);
     if (what.movesWindow) {
         chapter_ = what.chapter;
         txtK->SetText(chapter_.Name());

@@ -1,25 +1,35 @@
 #include "session/session_record.h"
 
+#include "db/question_columns.h"
 #include "framework/text.h"
+#include "session/card.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
 #include <utility>
 
-SessionRecord SessionRecordOf(const frmMain& w)
+SessionScreen SessionScreenOf(const frmMain& w)
 {
-    const bool wholeBank = w.Chapter().IsWholeBank();
     const frmMain::ScoreBoxText scores = w.ScoreBox();
-    return SessionRecord{
-        .correct = scores.right,
-        .incorrect = scores.wrong,
-        .score = scores.score,
-        .count = scores.answered,
-        .stopwatch = w.txtTimer2->Text(),
-        .date = w.lblDate->Text(),
-        .time = w.lblTime->Text(),
-        .total = wholeBank ? w.txtCall->Text() : w.txtQNUM->Text(),
-        .chapter = w.txtK->Text(),
+    const bool cardHoldsQuestion = !w.AddMode && card::HasCurrentRow(w.Questions());
+    return SessionScreen{
+        .shown =
+            SessionRecord{
+                .correct = scores.right,
+                .incorrect = scores.wrong,
+                .score = scores.score,
+                .count = scores.answered,
+                .stopwatch = w.txtTimer2->Text(),
+                .date = w.lblDate->Text(),
+                .time = w.lblTime->Text(),
+                .total = QString(),
+                .chapter = QString(),
+            },
+        .window = w.Chapter(),
+        .numberInChapter = w.txtQNUM->Text(),
+        .numberInBank = w.txtCall->Text(),
+        .cardHoldsQuestion = cardHoldsQuestion,
+        .cardChapter = cardHoldsQuestion ? w.Questions().Text(questions::Chapter) : QString(),
     };
 }
 

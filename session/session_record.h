@@ -1,4 +1,5 @@
 #pragma once
+#include "chapters/chapter_queries.h"
 #include "db/rows_view.h"
 
 #include <QString>
@@ -25,8 +26,27 @@ struct SessionRecord {
     bool operator==(const SessionRecord&) const = default;
 };
 
+// What the screen holds of a session when it is filed: the counts, the
+// stopwatch and the start as shown, the window's chapter and the card's
+// question. Which chapter the session is filed under, and so which number
+// names the question it was left at, the filing decides.
+struct SessionScreen {
+    SessionRecord shown;         // its chapter and total are the filing's
+    chapters::ChapterRow window; // the chapter the window is on
+    QString numberInChapter;     // the card's question number in its chapter
+    QString numberInBank;        // ... and in the bank
+    bool cardHoldsQuestion = false;
+    QString cardChapter; // the chapter the card's question is stored under
+};
+
+// What a filing stores: the session's record and the chapter row it names.
+struct SessionFiling {
+    chapters::ChapterRow chapter;
+    SessionRecord record;
+};
+
 // The session as the test window shows it now.
-SessionRecord SessionRecordOf(const frmMain& w);
+SessionScreen SessionScreenOf(const frmMain& w);
 
 // Whether the settings row `row` stands on holds `session` as
 // SetSessionColumns writes it, read back as text.

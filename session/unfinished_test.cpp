@@ -7,19 +7,21 @@
 #include "framework/dispatch.h"
 #include "framework/outside_end.h"
 #include "framework/windows.h"
-#include "session/kept_marks.h"
 #include "session/session_record.h"
+#include "session/test_session.h"
 #include "testwindow/frm_main.h"
-#include "testwindow/settings_row.h"
 
+#include <memory>
 #include <optional>
 
 namespace unfinished_test {
 namespace {
 
 struct RunningTest {
-    SessionRecord session;
-    QSet<QString> answered; // the keys of the questions answered in it
+    SessionScreen screen;
+    // The window's session itself, not a copy: noting it after every handler
+    // costs nothing however much it counted.
+    std::shared_ptr<const TestSession> session;
 };
 
 // Never destroyed: the end from outside may come while statics are torn down.
@@ -52,7 +54,7 @@ void Note()
         Running().reset();
         return;
     }
-    Running() = RunningTest{SessionRecordOf(w), w.SessionAnswered()};
+    Running() = RunningTest{SessionScreenOf(w), w.SharedSession()};
 }
 
 bool Noted()
@@ -73,18 +75,14 @@ bool StoreNoted(bool clearMarks)
     db::Database connection;
     if (!bank || !connection.Connect(*bank))
         return false;
+    // Filed as the door files it: the same chapter, counts and kept keys. The
+    // running marks are cleared once the test is over.
+    const TestSession& session = *Running()->session;
+    const SessionFiling filing = session.FilingOf(connection, Running()->screen);
     db::Transaction transaction(connection);
-    // The session and the questions it answered go together, so that a
-    // resume counts none of them again; the running marks are cleared once
-    // the test is over.
-    if (!kept_marks::Keep(connection, Running()->answered) || (clearMarks && !kept_marks::DropRunning(connection)))
-        return false;
-    db::RecordSet row;
-    if (!settings_row::Select(connection).Into(row))
-        return false;
-    settings_row::Write write(row, settings_row::Writer::LeavingTest);
-    SetSessionColumns(write, Running()->session);
-    return write.Update() && transaction.Commit();
+    return session.Store(connection, filing,
+                         clearMarks ? TestSession::RunningMarks::kEvery : TestSession::RunningMarks::kNone) &&
+        transaction.Commit();
 }
 
 void Leave()

@@ -14,6 +14,7 @@
 #include "testwindow/frm_main_controls.h"
 #include "testwindow/frm_main_menu_items.h"
 #include "testwindow/settings_row.h"
+#include "testwindow/stored_counts.h"
 
 #include <QHash>
 #include <QList>
@@ -21,11 +22,13 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace fw {
 class Graphics;
 }
+class TestSession;
 // The holders of the test window's same-question reload token.
 namespace editing {
 struct CardReloads;
@@ -117,34 +120,23 @@ public:
     // ---- methods of the running test
     void UpdateDisplay();  // the current row of rs onto the card, the mark of wq beside it
     void CallAnswerShow(); // only the correct option's text area shown
-    bool UpDateMark();     // the card's question counted in this session, its position marked; false when not stored
     void CallSpeak();      // the last pick's verdict spoken
     void StartStopWatch();
     void StopStopWatch();
     void UpdateStopWatch();
-    // Empties the marks of the positions of this set: the Mark rows it
-    // marked, and the positions of rows that name no question; false when
-    // Mark could not be written. The session's counted questions stay.
-    bool ClearAnsweredMarks();
+    // The session the window holds: what it counted and where it is filed.
+    // Read by anyone; only the window hands it what happens.
+    const TestSession& Session() const { return *session_; }
+    std::shared_ptr<const TestSession> SharedSession() const { return session_; }
     // Whether the question of `key` (at `position` of this set) has been
     // counted in the session: a question counts once, wherever it stands in
-    // whichever set. A copy saved without its question's key is known only
-    // by its position in this set.
+    // whichever set. A copy that names no question is known only by its
+    // position in this set.
     bool IsCounted(const QString& key, int position) const;
     // The same for the question on the card.
     bool CardCounted() const;
-    // The keys of the questions answered in the session the window holds,
-    // over every set it has held since the session began (and those the
-    // stored session it took up had answered): what filing it keeps.
-    const QSet<QString>& SessionAnswered() const { return sessionAnswered_; }
-    // The set just started belongs to a stored session (resumed, saved or
-    // reported), whose answered questions are `keys`: they are the session's,
-    // and the positions of the set that hold one count no more, as before the
-    // session was left.
-    void TakeStoredSession(const QSet<QString>& keys);
-    // The same for a saved session whose rows say themselves whether they
-    // were answered.
-    void TakeStoredSession(const std::function<bool(db::RowsView)>& wasAnswered);
+    // lblX shows CardCounted() (nothing on New's empty card), never read back.
+    void ShowCountedMark();
     // wq := the Mark rows as stored, its cursor on the first.
     // False, told, and the marks cursor as it was, when not read.
     [[nodiscard]] bool ReadMarksAfresh();
@@ -169,7 +161,7 @@ public:
     void ReadCardRowAgain();
     // The card's row deleted; the cursor then stands on the row that followed.
     bool DeleteCardRow();
-    // An answer's writes (WriteCardRow, UpDateMark) in one transaction of the
+    // An answer's writes (WriteCardRow, the count) in one transaction of the
     // window's connection. When they are not stored, the loaded row, its mark
     // and the marks beyond the Mark rows are as stored before, and the
     // failure's message is given.
@@ -281,23 +273,32 @@ public:
         static QuestionSet Other() { return {Kind::kOther, {}, false, false}; }
         static QuestionSet Other(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true, false}; }
         // A stored session's questions, which take its counts.
-        static QuestionSet StoredSession() { return {Kind::kOther, {}, false, true}; }
-        static QuestionSet StoredSession(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true, true}; }
+        static QuestionSet StoredSession(StoredCounts counts) { return {Kind::kOther, {}, false, true, std::move(counts)}; }
+        static QuestionSet StoredSession(const chapters::ChapterRow& movedTo, StoredCounts counts)
+        {
+            return {Kind::kOther, movedTo, true, true, std::move(counts)};
+        }
         static QuestionSet Printout() { return {Kind::kPrintout, {}, false, false}; }
+        // A printout of the last session's questions, which the window goes
+        // on with: it takes that session's counts.
+        static QuestionSet Printout(StoredCounts counts) { return {Kind::kPrintout, {}, false, false, std::move(counts)}; }
         QuestionSet(const QuestionSet&) = delete;
         QuestionSet& operator=(const QuestionSet&) = delete;
 
     private:
         friend class frmMain;
         enum class Kind { kNewTest, kOfChapter, kOther, kPrintout };
-        QuestionSet(Kind kind, const chapters::ChapterRow& chapter, bool movesWindow, bool startsSession)
-            : kind(kind), chapter(chapter), movesWindow(movesWindow), startsSession(startsSession)
+        QuestionSet(Kind kind, const chapters::ChapterRow& chapter, bool movesWindow, bool startsSession,
+                    std::optional<StoredCounts> counts = std::nullopt)
+            : kind(kind), chapter(chapter), movesWindow(movesWindow), startsSession(startsSession),
+              counts(std::move(counts))
         {
         }
         const Kind kind;
         const chapters::ChapterRow chapter; // of a new test, or moved to (kOther)
         const bool movesWindow;             // the window is on `chapter` afterwards
         const bool startsSession;           // a session of its own begins with it
+        const std::optional<StoredCounts> counts; // a stored session's, taken with the set
     };
     // A new start in the open window: `set` becomes the questions
     // (LoadQuestions) and position `position` of it is on the card as a
@@ -412,13 +413,18 @@ private:
     db::RecordSet rs_;           // the loaded test; its current row is the question on the card
     db::RecordSet rs2;           // the settings row
     db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test
-    // The keys of the questions the session counted, over all its sets:
-    // what the card shows in lblX, and what filing keeps.
-    QSet<QString> sessionAnswered_;
-    // The positions of this set counted whose row names no question.
-    QSet<int> keylessAnswered_;
-    // The Mark rows this test marked "X", by position: their IDs.
-    QHash<int, qlonglong> markRowsWritten_;
+    // What the session counted, its Mark rows and its filing. Shared with
+    // the end from outside, which files it without touching the window.
+    std::shared_ptr<TestSession> session_ = MadeSession();
+    static std::shared_ptr<TestSession> MadeSession();
+    // The card's question counted (when `counts`: the answered count and
+    // the score with it) and its position marked; false when not stored.
+    bool CountAnswer(bool counts, bool markAlways);
+    bool MarkCardCounted();
+    // A pick of option `letter`, judged, counted and stored (session/choosing.cpp).
+    void ChooseOption(fw::RadioButton* option, const QString& letter);
+    // The marks of the set left cleared; false when Mark could not be written.
+    bool ClearAnsweredMarks();
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;

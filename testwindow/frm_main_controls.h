@@ -10,6 +10,7 @@
 // procedures code presses.
 #include "framework/controls.h"
 #include "spelling/magic_speller_ta.h"
+#include "testwindow/counted_mark_label.h"
 
 // clang-format off
 #define FRMMAIN_CONTROLS(X) \
@@ -33,7 +34,7 @@
     X(fw::GroupBox, GroupBox6, GroupBox1, "", 926, 727, 133, 25, ()) \
     X(fw::Label, lblBrindleway, GroupBox6, "Brindleway Software", 929, 732, 126, 16, (.align = fw::Align::Centre)) \
     X(fw::GroupBox, GroupBox8, GroupBox1, "", 1065, 727, 41, 25, ()) \
-    X(fw::Label, lblX, GroupBox8, "", 1074, 732, 24, 16, (.bold = true, .align = fw::Align::Centre)) \
+    X(CountedMarkLabel, lblX, GroupBox8, "", 1074, 732, 24, 16, (.bold = true, .align = fw::Align::Centre)) \
     X(fw::GroupBox, GroupBox7, GroupBox1, "", 1110, 727, 75, 24, ()) \
     X(fw::Label, lblState, GroupBox7, "Locked", 1114, 732, 65, 16, (.bold = true, .align = fw::Align::Centre, .multiline = true), ByExtension(MouseDown)) \
     X(fw::Label, txtSet, GroupBox1, "txtSet", 1233, 730, 33, 16, (.align = fw::Align::Centre)) \

@@ -4,6 +4,7 @@
 // "Bypass Answer Button" one click, the pick that presses the Answer step;
 // in "Use Answer Button" two, the pick and the press of "Answer". And the
 // first opening of a fresh process on 20,000 and 100,000 questions.
+#include "chapters/chapter_queries.h"
 #include "bench/support/selected_rows.h"
 #include "bench/session/first_opening.h"
 #include "bench/support/program_bench.h"
@@ -74,8 +75,10 @@ void Answered(benchmark::State& state, const QString& mode)
         // One mark, on this position.
         state.counters["marked"] = bench_support::Rows(w.ZelD.SQLSelect(QStringLiteral("select ID from Mark where XX = 'X'"))).RecordCount();
         state.counters["lblX"] = w.lblX->Text() == QLatin1String("X");
-        // The same position again, unanswered, for the next round.
-        w.ClearAnsweredMarks();
+        // The same position again, unanswered, for the next round: a new
+        // test of the chapter, in which nothing has counted.
+        if (!w.StartQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()), frmMain::QuestionSet::NewTest(w.Chapter())))
+            state.SkipWithError("the test could not be started again");
         if (!w.ReadMarksAfresh())
             state.SkipWithError("the marks could not be read");
         StandAt(w, position);

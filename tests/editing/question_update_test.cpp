@@ -23,11 +23,12 @@ TEST_F(QuestionUpdate, TheEditIsStoredTrimmedAndTheSameQuestionShownAgain)
     frmMain& w = OpenUnlocked("Alpha");
     w.cmdNext->Push();
     w.cmdNext->Push();
+    // Counted in the session: Update stores the card's mark with it.
+    w.cmdAnswer2->Push();
     TypeText(w.txtB, "  A better option B\t");
     TypeText(w.txtNotes, "New notes ");
     TypeText(w.txtLevel, "2");
     w.txtVideo->SetText("other.mov");
-    w.lblX->SetText("X");
     ASSERT_TRUE(w.cmdSave2->Enabled());
     w.cmdSave2->Push();
 
@@ -111,10 +112,10 @@ TEST_F(QuestionUpdate, StoreCardChangesWritesEachColumnItIsGivenAndNoOther)
     w.cmdNext->Push();
     ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 2");
     const QString id = w.Questions().Text(questions::ID);
+    w.cmdAnswer2->Push(); // counted: the card's mark is "X"
     for (const card::CardColumn& column : card::kCardColumns)
         if (column.field)
             column.field(w)->SetText("9 " + column.Name());
-    w.lblX->SetText("X");
     auto stored = [&](const card::CardColumn& column) {
         return test_support::Rows(
                    Db().SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id}))

@@ -47,7 +47,7 @@ TEST_F(AnsweredMarks, TheMarkingEndsOnTheRowOfTxtKeyWithTheMarksAsStored)
     ASSERT_EQ(w.txtKey->Text(), "2");
     Db().SQLExecute("update Mark set XX = 'X' where ID = 3");
     w.txtKey->SetText("3"); // txtKey on position 3, the card and wq still on 2
-    w.UpDateMark();
+    w.cmdAnswer2->Push();
     EXPECT_EQ(MarkOf(2), "X") << "the row under wq is the one marked";
     EXPECT_EQ(w.Marks().Text(mark_table::ID), "3");
     EXPECT_EQ(w.Marks().Text(mark_table::XX), "X") << "the marks were read again";

@@ -122,7 +122,8 @@ TEST_P(SkinContrastOnScreen, EveryTextDrawnInEveryWindowAndPanelStandsOutFromIts
     ASSERT_TRUE(fw::IsOpen<frmMain>());
     frmMain& test = fw::Win<frmMain>();
     // The status bar's mark of a question answered in this test.
-    test.lblX->SetText(QStringLiteral("X"));
+    test.cmdAnswer2->Push();
+    ASSERT_EQ(test.lblX->Text(), "X");
     Look(test, skin + " test window");
 
     user::Click(test.cmdNotes);
@@ -250,7 +251,8 @@ TEST_P(SkinContrastOnScreen, EveryTextOfTheTestWindowStandsOutAfterEverySkinChos
     frmMain& test = fw::Win<frmMain>();
     ASSERT_TRUE(hub.Visible()) << "the hub stays up beside the test window";
     ASSERT_TRUE(user::Activate(test));
-    test.lblX->SetText(QStringLiteral("X"));
+    test.cmdAnswer2->Push();
+    ASSERT_EQ(test.lblX->Text(), "X");
     user::Click(test.cmdNotes);
     ASSERT_TRUE(test.grp2->Visible());
 

@@ -1,0 +1,105 @@
+#include "selection/saved_session_counts.h"
+
+#include "framework/text.h"
+#include "session/kept_marks.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <vector>
+
+namespace selection {
+
+namespace {
+
+// A question as a copy keeps it: its texts trimmed, as the save wrote them.
+QString Fingerprint(const db::RecordSet& row, int first)
+{
+    QStringList parts;
+    for (int column = first; column < first + 6; ++column)
+        parts.append(fw::Trim(row.IdxField(column).StringValue()));
+    return parts.join(QChar(0x1f));
+}
+
+struct KeylessCopy {
+    int position;
+    bool answered;
+    QString fingerprint, qnum, call;
+};
+
+struct Candidate {
+    QString key, qnum, call;
+};
+
+// The key of the one question the copy names, or none.
+QString KeyNamed(const QHash<QString, QList<Candidate>>& byText, const KeylessCopy& copy)
+{
+    const QList<Candidate> found = byText.value(copy.fingerprint);
+    if (found.size() == 1)
+        return found.first().key;
+    QString key;
+    for (const Candidate& candidate : found)
+        if (candidate.qnum == copy.qnum && candidate.call == copy.call) {
+            if (!key.isEmpty())
+                return QString(); // alike in every way: none is named
+            key = candidate.key;
+        }
+    return key;
+}
+
+} // namespace
+
+db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark)
+{
+    // Only the copies that were answered or carry no key: a session saved by
+    // this version reads its answered ones alone.
+    const db::Selected selected = database.SQLSelect(
+        QStringLiteral("SELECT pos, Clone, XX = ?, Question, Answer, A, B, C, D, QNUM, Call FROM "
+                       "(SELECT row_number() OVER (ORDER BY rowid) AS pos, * FROM Clone "
+                       "WHERE UPPER(Bookmark) = UPPER(?)) "
+                       "WHERE XX = ? OR Clone IS NULL OR Clone = '' ORDER BY pos"),
+        {kept_marks::kRunning, bookmark, kept_marks::kRunning});
+    db::RecordSet rows;
+    if (!selected.Into(rows))
+        return selected;
+    StoredCounts counts;
+    std::vector<KeylessCopy> keyless;
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        const QString key = rows.IdxField(2).StringValue();
+        const bool answered = rows.IdxField(3).StringValue() == QLatin1String("1");
+        if (!key.isEmpty())
+            counts.keys.insert(key);
+        else
+            keyless.push_back({rows.IdxField(1).StringValue().toInt(), answered, Fingerprint(rows, 4),
+                               fw::Trim(rows.IdxField(10).StringValue()), fw::Trim(rows.IdxField(11).StringValue())});
+    }
+    if (keyless.empty())
+        return counts;
+
+    // Copies saved by an earlier version, without their question's key: the
+    // bank's questions are read once to find the one each names.
+    const db::Selected bank = database.SQLSelect(
+        QStringLiteral("SELECT ID, Question, Answer, A, B, C, D, QNUM, Call FROM Questions ORDER BY ID"));
+    db::RecordSet questions;
+    if (!bank.Into(questions))
+        return bank;
+    QHash<QString, QList<Candidate>> byText;
+    for (; !questions.AtEOF(); questions.MoveNext())
+        byText[Fingerprint(questions, 2)].append({questions.IdxField(1).StringValue(),
+                                                  fw::Trim(questions.IdxField(8).StringValue()),
+                                                  fw::Trim(questions.IdxField(9).StringValue())});
+    for (const KeylessCopy& copy : keyless) {
+        const QString key = KeyNamed(byText, copy);
+        if (!key.isEmpty()) {
+            counts.keysOfCopies.insert(copy.position, key);
+            if (copy.answered)
+                counts.keys.insert(key);
+        } else if (copy.answered) {
+            counts.keylessPositions.insert(copy.position);
+        }
+    }
+    return counts;
+}
+
+} // namespace selection

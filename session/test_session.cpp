@@ -1,0 +1,366 @@
+#include "session/test_session.h"
+
+#include "chapters/chapter_statement.h"
+#include "db/mark_columns.h"
+#include "db/transaction.h"
+#include "framework/event_loop_yield.h"
+#include "session/card.h"
+#include "session/kept_marks.h"
+#include "session/marks_cursor.h"
+#include "testwindow/settings_row.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// The questions `keys` become the last session's counted ones, in place of
+// those kept before.
+bool Keep(db::Database& database, const QSet<QString>& keys)
+{
+    if (!database.SQLExecute(QStringLiteral("DELETE FROM KeptMark")))
+        return false;
+    // In the order of the keys, so that a bank holds the same rows for the
+    // same session.
+    QStringList ordered(keys.cbegin(), keys.cend());
+    std::sort(ordered.begin(), ordered.end());
+    for (const QString& key : std::as_const(ordered))
+        if (!database.SQLExecute(QStringLiteral("INSERT INTO KeptMark (\"Key\") VALUES (?)"), {key}))
+            return false;
+    return true;
+}
+
+// Whether KeptMark holds exactly the questions `keys`, a text row each, as
+// Keep writes them; false when it differs or cannot be read.
+bool Holds(db::Database& database, const QSet<QString>& keys)
+{
+    db::RecordSet rows;
+    if (!database.SQLSelect(QStringLiteral("SELECT \"Key\", typeof(\"Key\") = 'text' FROM KeptMark")).Into(rows) ||
+        rows.RecordCount() != keys.size())
+        return false;
+    QSet<QString> seen;
+    seen.reserve(keys.size());
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        const QString key = rows.IdxField(1).StringValue();
+        if (rows.IdxField(2).StringValue() != QLatin1String("1") || !keys.contains(key) || seen.contains(key))
+            return false;
+        seen.insert(key);
+    }
+    return true;
+}
+
+bool ClearRunning(db::Database& database, const QList<qlonglong>& markIds)
+{
+    for (const qlonglong id : markIds)
+        if (!database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE ID = ?"), {id}))
+            return false;
+    return true;
+}
+
+bool DropRunning(db::Database& database)
+{
+    // Also a mark another tool left as NULL or a blank.
+    return database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE XX IS NOT ''"));
+}
+
+// The chapters of the counted questions and the card's, as rows: the window's
+// while all are of it, the one that holds them all, or, at a second, the
+// whole bank. The counted questions' chapters are read by key, a batch at a
+// time, the first ones small: the cost follows what was counted, not the
+// bank.
+class ChapterOfCounted {
+public:
+    ChapterOfCounted(db::Database& database, const chapters::ChapterRow& window)
+        : database_(database), window_(window)
+    {
+    }
+
+    // False once the chapter is settled (a second chapter, or a read refused).
+    bool TakeName(const QString& name)
+    {
+        if (settled_ || names_.contains(name))
+            return !settled_;
+        names_.insert(name);
+        chapters::ChapterRow row;
+        if (!chapters::RowNamed(database_, name).Into(row)) {
+            settled_ = window_;
+            return false;
+        }
+        if (holding_ && !(*holding_ == row)) {
+            settled_ = chapters::ChapterRow::WholeBank();
+            return false;
+        }
+        holding_ = row;
+        return true;
+    }
+
+    bool TakeKeys(const QSet<QString>& keys)
+    {
+        QStringList batch;
+        qsizetype size = kFirstBatch;
+        for (const QString& key : keys) {
+            batch.append(key);
+            if (batch.size() == size) {
+                if (!TakeBatch(batch))
+                    return false;
+                batch.clear();
+                size = std::min(size * 4, kBatch);
+            }
+        }
+        return batch.isEmpty() || TakeBatch(batch);
+    }
+
+    chapters::ChapterRow Chapter() const
+    {
+        if (settled_)
+            return *settled_;
+        return holding_ ? *holding_ : window_;
+    }
+
+private:
+    static constexpr qsizetype kFirstBatch = 8;
+    static constexpr qsizetype kBatch = 500;
+
+    bool TakeBatch(const QStringList& keys)
+    {
+        db::Values values;
+        values.reserve(keys.size());
+        for (const QString& key : keys)
+            values.push_back(key.toLongLong());
+        const chapters::Statement select =
+            chapters::Statement(QStringLiteral("SELECT DISTINCT "))
+                .ChapterColumn()
+                .Then(QStringLiteral(" FROM Questions WHERE ID IN (") +
+                          QStringList(keys.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
+                      values);
+        db::RecordSet chapters;
+        if (!database_.SQLSelect(select.Sql(), select.Values()).Into(chapters)) {
+            settled_ = window_;
+            return false;
+        }
+        for (; !chapters.AtEOF(); chapters.MoveNext())
+            if (!TakeName(chapters.IdxField(1).StringValue()))
+                return false;
+        return true;
+    }
+
+    db::Database& database_;
+    const chapters::ChapterRow window_;
+    QSet<QString> names_; // the stored names seen, each read once
+    std::optional<chapters::ChapterRow> holding_;
+    std::optional<chapters::ChapterRow> settled_;
+};
+
+} // namespace
+
+bool TestSession::Counted(const QString& rowKey, int position) const
+{
+    const QString key = KeyOf(rowKey, position);
+    return key.isEmpty() ? keyless_.contains(position) : counted_.contains(key);
+}
+
+QString TestSession::KeyOf(const QString& rowKey, int position) const
+{
+    return rowKey.isEmpty() ? keysOfCopies_.value(position) : rowKey;
+}
+
+QSet<QString> TestSession::CountedStored() const
+{
+    if (!answer_ || !answer_->key)
+        return counted_;
+    QSet<QString> stored = counted_;
+    stored.remove(*answer_->key);
+    return stored;
+}
+
+SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen& screen) const
+{
+    // Under the name its row has now: it may have been renamed on the hub.
+    chapters::ChapterRow chapter = chapters::Refreshed(database, screen.window);
+    if (!chapter.IsWholeBank()) {
+        ChapterOfCounted of(database, chapter);
+        bool going = !screen.cardHoldsQuestion || of.TakeName(screen.cardChapter);
+        for (auto it = keylessChapters_.cbegin(); going && it != keylessChapters_.cend(); ++it)
+            if (!answer_ || answer_->keyless != it.key())
+                going = of.TakeName(it.value());
+        if (going)
+            of.TakeKeys(CountedStored());
+        chapter = of.Chapter();
+    }
+    SessionRecord record = screen.shown;
+    record.chapter = chapter.Name();
+    record.total = chapter.IsWholeBank() ? screen.numberInBank : screen.numberInChapter;
+    return {chapter, record};
+}
+
+bool TestSession::AlreadyFiled(db::Database& database, const SessionFiling& filing) const
+{
+    if (!markRows_.isEmpty())
+        return false;
+    db::RecordSet row;
+    return settings_row::Select(database).Into(row) && !row.AtEOF() && HoldsSession(row, filing.record) &&
+        Holds(database, CountedStored());
+}
+
+void TestSession::Open(db::Database& database)
+{
+    DropRunning(database);
+    Begin();
+    markRows_.clear();
+}
+
+void TestSession::Begin()
+{
+    counted_.clear();
+    NewSet(nullptr);
+}
+
+void TestSession::NewSet(const StoredCounts* counts)
+{
+    keyless_.clear();
+    keylessChapters_.clear();
+    keysOfCopies_.clear();
+    answer_.reset();
+    if (!counts)
+        return;
+    counted_ = counts->keys;
+    keysOfCopies_ = counts->keysOfCopies;
+    keyless_ = counts->keylessPositions;
+}
+
+bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
+                        const QString& chapter, const QString& standOn)
+{
+    const QString key = KeyOf(rowKey, position);
+    const bool added = key.isEmpty() ? !keyless_.contains(position) : !counted_.contains(key);
+    if (added) {
+        if (key.isEmpty()) {
+            keyless_.insert(position);
+            keylessChapters_.insert(position, chapter);
+            if (answer_)
+                answer_->keyless = position;
+        } else {
+            counted_.insert(key);
+            if (answer_)
+                answer_->key = key;
+        }
+    }
+    // A test longer than Mark: the count lives in memory alone.
+    if (!card::HasCurrentRow(marks))
+        return true;
+
+    const QString markId = marks.Field(mark_table::ID).StringValue();
+    const int markRow = marks.Position();
+    marks.Edit();
+    marks.Field(mark_table::XX).SetStringValue(kept_marks::kRunning);
+    // Update reads the row back as stored. Nothing else changes Mark while a
+    // test runs, so when the cursor stands on the position's row that row is
+    // all there is to read again.
+    if (!marks.Update())
+        return false;
+    database.Commit();
+    if (!markRows_.contains(markRow)) {
+        markRows_.insert(markRow, markId.toLongLong());
+        if (answer_)
+            answer_->markRow = markRow;
+    }
+    if (marks.Field(mark_table::ID).StringValue() != standOn) {
+        // Not read: the answer is not stored, and is told as not saved.
+        if (!database.SQLSelect(marks_cursor::kSelectMarks).Into(marks))
+            return false;
+        for (int step = 1; !marks.AtEOF() && marks.Field(mark_table::ID).StringValue() != standOn; ++step) {
+            marks.MoveNext();
+            // The window stays responsive without paying for the event loop at
+            // every row; never inside an answer's transaction.
+            if (step % marks_cursor::kRowsPerYield == 0 && !database.InTransaction())
+                fw::YieldToEventLoop();
+        }
+    }
+    return true;
+}
+
+void TestSession::BeginAnswer()
+{
+    answer_ = Added{};
+}
+
+void TestSession::AnswerStored()
+{
+    answer_.reset();
+}
+
+void TestSession::AnswerRolledBack()
+{
+    if (!answer_)
+        return;
+    if (answer_->key)
+        counted_.remove(*answer_->key);
+    if (answer_->keyless) {
+        keyless_.remove(*answer_->keyless);
+        keylessChapters_.remove(*answer_->keyless);
+    }
+    if (answer_->markRow)
+        markRows_.remove(*answer_->markRow);
+    answer_.reset();
+}
+
+bool TestSession::ClearMarks(db::Database& database, db::RecordSet& marks, int position)
+{
+    if (markRows_.isEmpty())
+        return true;
+    QList<int> rows = markRows_.keys();
+    std::sort(rows.begin(), rows.end());
+    const bool cleared = db::AllOrNothing(database, {&marks}, [&] {
+        marks.MoveFirst();
+        int at = 1;
+        for (const int row : rows) {
+            marks_cursor::Step(marks, at, row);
+            at = row;
+            if (!card::HasCurrentRow(marks))
+                break;
+            marks.Edit();
+            marks.Field(mark_table::XX).SetStringValue(QString());
+            if (!marks.Update())
+                return false;
+        }
+        return true;
+    });
+    // Not cleared: the rows still marked in the file are cleared with the
+    // next set's. What counts is the session's questions, not these rows.
+    if (cleared)
+        markRows_.clear();
+    marks.MoveFirst();
+    marks_cursor::Step(marks, 1, position);
+    return cleared;
+}
+
+bool TestSession::Store(db::Database& database, const SessionFiling& filing, RunningMarks marks) const
+{
+    if (!Keep(database, CountedStored()))
+        return false;
+    switch (marks) {
+    case RunningMarks::kThisSessions:
+        if (!ClearRunning(database, markRows_.values()))
+            return false;
+        break;
+    case RunningMarks::kEvery:
+        if (!DropRunning(database))
+            return false;
+        break;
+    case RunningMarks::kNone: break;
+    }
+    db::RecordSet row;
+    // A refused read leaves its failure on the connection, told as a change
+    // not saved.
+    if (!settings_row::Select(database).Into(row))
+        return false;
+    settings_row::Write write(row, settings_row::Writer::LeavingTest);
+    SetSessionColumns(write, filing.record);
+    return write.Update();
+}
+
+void TestSession::Filed()
+{
+    markRows_.clear();
+}

@@ -1,0 +1,98 @@
+#pragma once
+#include "chapters/chapter_queries.h"
+#include "db/database.h"
+#include "db/record_set.h"
+#include "session/session_record.h"
+#include "testwindow/stored_counts.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+class frmMain;
+namespace unfinished_test {
+bool StoreNoted(bool clearMarks);
+}
+
+// The test's session: the questions it counted, over every set the window
+// held since it began; the Mark rows it marked; and its filing. A question
+// counts once in a session, by its key, wherever it stands; a copy that
+// names no question in the bank counts by its position in its set. The
+// window makes it as it opens and hands it what happens (a count, a new set,
+// a stored session's counts, an answer rolled back); everyone else reads it.
+// Only it writes Mark and KeptMark.
+class TestSession {
+public:
+    // Whether the question whose row says `rowKey`, at `position` of the set,
+    // has been counted in this session.
+    bool Counted(const QString& rowKey, int position) const;
+    // The key of that question: the row's own, or the one a copy saved
+    // without it was given as it was loaded; empty for a copy that names none.
+    QString KeyOf(const QString& rowKey, int position) const;
+    // The keys of the questions counted.
+    const QSet<QString>& CountedKeys() const { return counted_; }
+
+    // The one rule of where a session is filed, for every end: the window's
+    // chapter when every counted question and the card's are of it; else the
+    // one chapter that holds them all; else the whole bank. A question that
+    // is gone has no chapter. Read on `database`; what cannot be read files
+    // the session as the window shows it.
+    SessionFiling FilingOf(db::Database& database, const SessionScreen& screen) const;
+    // Whether the file already holds this filing: no running mark to clear,
+    // the settings row and KeptMark as it would write them.
+    bool AlreadyFiled(db::Database& database, const SessionFiling& filing) const;
+
+private:
+    friend class frmMain;
+    friend bool unfinished_test::StoreNoted(bool clearMarks);
+
+    // The window opens on `database`: marks left by a test that was never
+    // left are dropped, and nothing is counted.
+    void Open(db::Database& database);
+    // A session of its own begins: nothing counted.
+    void Begin();
+    // Another set: positions name other rows now. `counts`, when given, are
+    // a stored session's, which this one takes in place of its own.
+    void NewSet(const StoredCounts* counts);
+    // The question counted: its key (or position), its chapter for the
+    // filing, and the Mark row `marks` stands on marked; `marks` then stands
+    // on the Mark row of ID `standOn`, read again when it is another. Inside
+    // an answer; false when the mark could not be written.
+    bool Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
+               const QString& chapter, const QString& standOn);
+    // An answer's writes begin, and end stored or rolled back: a rolled-back
+    // answer takes out only what it added.
+    void BeginAnswer();
+    void AnswerStored();
+    void AnswerRolledBack();
+    // The Mark rows this session marked, cleared; false when not written
+    // (they are cleared with the next set's then). `marks` is left on row
+    // `position`.
+    bool ClearMarks(db::Database& database, db::RecordSet& marks, int position);
+    // Which running marks a filing clears: this session's (the test is left),
+    // every mark in Mark (the end from outside: the test is over), or none
+    // (the desktop saves while the test goes on).
+    enum class RunningMarks { kThisSessions, kEvery, kNone };
+    // Stores the filing: part of the caller's transaction.
+    bool Store(db::Database& database, const SessionFiling& filing, RunningMarks marks) const;
+    // The filing was committed: its running marks are gone.
+    void Filed();
+
+    // The keys counted, but for one an answer still open added.
+    QSet<QString> CountedStored() const;
+
+    QSet<QString> counted_;
+    QSet<int> keyless_;                   // positions of this set counted that name no question
+    QHash<int, QString> keylessChapters_; // ... and their chapters
+    QHash<int, QString> keysOfCopies_;    // positions of this set's copies keyed as loaded
+    QHash<int, qlonglong> markRows_;      // the Mark rows marked, by position: their IDs
+
+    // What the open answer added, to take out when it rolls back.
+    struct Added {
+        std::optional<QString> key;
+        std::optional<int> keyless;
+        std::optional<int> markRow;
+    };
+    std::optional<Added> answer_;
+};
