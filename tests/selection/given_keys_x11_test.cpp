@@ -18,7 +18,9 @@ namespace user = test_support::user;
 class GivenKeys : public ClickedRoads {
 public:
     using ClickedRoads::Hub;
+    using ClickedRoads::LoadChapterByHand;
     using ClickedRoads::Modal;
+    using ClickedRoads::Test;
 
     // "Alpha" keys 1-2, "Beta" 3-4 and, last, "Zulu" 5-7; every answer B,
     // answered by a click on an option.
