@@ -4,8 +4,6 @@
 #include "chapters/chapter_statement.h"
 #include "db/question_keys.h"
 
-#include <optional>
-
 namespace chapters {
 
 
@@ -49,21 +47,20 @@ bool MoveQuestions(db::Database& database, const QString& from, const QString& t
 
 bool CopyQuestions(db::Database& database, const QString& from, const QString& to)
 {
-    // The copies take keys no question and no saved copy had (db/question_keys.h).
-    const std::optional<qint64> largest = db::LargestQuestionKey(database);
-    if (!largest)
-        return false;
     // SQLite reads the whole selection before it inserts, so a chapter
     // copied into itself has each question copied once.
-    return Execute(database,
-                   Statement(QStringLiteral("INSERT INTO Questions (ID, Question, Answer, QNUM, Call, A, B, C, D, "))
-                       .ChapterColumn()
-                       .Then(QStringLiteral(", Memo, Remember, Teach, FF) "
-                                            "SELECT ? + ROW_NUMBER() OVER (ORDER BY _rowid_), Question, Answer, QNUM, "
-                                            "Call, A, B, C, D, ?, Memo, Remember, Teach, FF FROM Questions WHERE "),
-                             {*largest, to})
-                       .Of(QuestionsOfRow(from))
-                       .Then(QStringLiteral(" ORDER BY _rowid_")));
+    return db::AddQuestions(database, [&](qint64 firstKey) {
+        return Execute(database,
+                       Statement(QStringLiteral("INSERT INTO Questions (ID, Question, Answer, QNUM, Call, A, B, C, D, "))
+                           .ChapterColumn()
+                           .Then(QStringLiteral(", Memo, Remember, Teach, FF) "
+                                                "SELECT ? - 1 + ROW_NUMBER() OVER (ORDER BY _rowid_), Question, Answer, "
+                                                "QNUM, Call, A, B, C, D, ?, Memo, Remember, Teach, FF FROM Questions "
+                                                "WHERE "),
+                                 {firstKey, to})
+                           .Of(QuestionsOfRow(from))
+                           .Then(QStringLiteral(" ORDER BY _rowid_")));
+    });
 }
 
 bool DeleteChapter(db::Database& database, qint64 row, const QString& chapter)

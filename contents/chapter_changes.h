@@ -21,7 +21,7 @@ bool MoveQuestions(db::Database& database, const QString& from, const QString& t
 // Each question of the chapter is added once more under the other chapter,
 // in table order, with its texts, numbers, level and memory mark; pictures,
 // videos and answer marks are not copied. The copies take keys no question
-// had before.
+// of the bank ever had (db/question_keys.h).
 bool CopyQuestions(db::Database& database, const QString& from, const QString& to);
 // One Chapters row, by its rowid, and its questions.
 bool DeleteChapter(db::Database& database, qint64 row, const QString& chapter);

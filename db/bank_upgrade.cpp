@@ -2,6 +2,7 @@
 
 #include "db/kept_mark_columns.h"
 #include "db/mark_columns.h"
+#include "db/question_keys.h"
 #include "db/schema.h"
 
 #include <QByteArray>
@@ -32,9 +33,14 @@ bool LacksKeptMarks(sqlite3* handle)
     return !TableHasColumn(handle, "KeptMark", nullptr);
 }
 
+bool LacksLargestKey(sqlite3* handle)
+{
+    return !TableHasColumn(handle, "QuestionKey", nullptr);
+}
+
 bool LacksAnything(sqlite3* handle)
 {
-    return LacksKeptMarks(handle);
+    return LacksKeptMarks(handle) || LacksLargestKey(handle);
 }
 
 // Version 1: the last session's answered marks, kept until then in Mark's
@@ -89,6 +95,11 @@ int UpgradeLayout(sqlite3* handle, QString& why)
         rc = LayoutVersion(handle, version);
     if (rc == SQLITE_OK && (version < 1 || LacksKeptMarks(handle)))
         rc = KeepSessionMarksApart(handle);
+    // After the marks moved: the largest given starts above every key the
+    // bank still names, in KeptMark and the saved copies too, so a deleted
+    // question's key that a session remembers is never given again.
+    if (rc == SQLITE_OK && LacksLargestKey(handle))
+        rc = KeepLargestKey(handle);
     if (rc == SQLITE_OK && version < kSchemaVersion)
         rc = Exec(handle, QByteArray("PRAGMA user_version = ") + QByteArray::number(kSchemaVersion));
     if (rc == SQLITE_OK)

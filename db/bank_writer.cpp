@@ -1,6 +1,7 @@
 #include "db/bank_writer.h"
 
 #include "db/connection.h"
+#include "db/question_keys.h"
 #include "db/schema.h"
 #include "db/statement.h"
 
@@ -146,6 +147,11 @@ bool WriteContent(sqlite3* handle, const BankContent& content, ErrorState& error
 
     if (!WriteQuestionsAndChapters(handle, content.questions, error))
         return false;
+    // The keys the questions took are the first the bank gave.
+    if (const int rc = detail::KeepLargestKey(handle); rc != SQLITE_OK) {
+        error.Set(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+        return false;
+    }
 
     Inserter term(handle, QStringLiteral("Terms"), {"terms", "def", "chapter"}, error);
     for (const GlossaryTerm& t : content.terms) {

@@ -5,7 +5,7 @@
 
 namespace db {
 
-// Writes a new question database at path: the eight tables, the single
+// Writes a new question database at path: every table, the single
 // Settings1 row, the Mark rows 1..markRows, the first Recall row, and the
 // content's chapters, questions and terms. The file is built under a
 // temporary name beside path and renamed into place when complete, so a

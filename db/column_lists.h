@@ -10,6 +10,7 @@
 #include "db/kept_mark_columns.h"
 #include "db/mark_columns.h"
 #include "db/question_columns.h"
+#include "db/question_key_columns.h"
 #include "db/recall_columns.h"
 #include "db/session_copy_columns.h"
 #include "db/settings_columns.h"
@@ -33,7 +34,8 @@ concept ColumnName = detail::kOneOf<C,
     mark_table::Column,
     session_copy::Column,
     recall_table::Column,
-    kept_mark_table::Column>;
+    kept_mark_table::Column,
+    question_key_table::Column>;
 // clang-format on
 
 } // namespace db

@@ -1,27 +1,137 @@
 #include "db/question_keys.h"
 
+#include "db/kept_mark_columns.h"
+#include "db/question_key_columns.h"
+#include "db/schema.h"
+#include "db/session_copy_columns.h"
+#include "db/transaction.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
 namespace db {
 
-std::optional<qint64> LargestQuestionKey(Database& database)
+namespace {
+
+template <class Column> QString Name(const Column& column)
 {
-    // Only plain numbers of a key's length are keys; any other text names no question.
-    const Selected selected = database.SQLSelect(QStringLiteral(
-        "SELECT MAX(COALESCE((SELECT MAX(_rowid_) FROM Questions), 0), "
-        "COALESCE((SELECT MAX(CAST(Clone AS INTEGER)) FROM Clone "
-        "WHERE Clone <> '' AND Clone NOT GLOB '*[^0-9]*' AND length(Clone) <= 18), 0))"));
-    RecordSet largest;
-    if (!selected.Into(largest) || largest.AtEOF())
-        return std::nullopt;
-    return largest.IdxField(1).StringValue().toLongLong();
+    return column.Name();
 }
 
-bool InsertQuestion(Database& database, ColumnValues columns)
+template <class Column> QString TableOf(const Column&)
 {
-    const std::optional<qint64> largest = LargestQuestionKey(database);
-    if (!largest)
-        return false;
-    columns.emplace_back(QStringLiteral("ID"), *largest + 1);
-    return database.InsertRecord(QStringLiteral("Questions"), columns);
+    return QString::fromLatin1(Column::kTable.data(), qsizetype(Column::kTable.size()));
 }
+
+// The largest key a text column names. Only plain numbers of a key's length
+// are keys; any other text names no question.
+template <class Column> QString LargestNamedBy(const Column& column)
+{
+    return QStringLiteral("COALESCE((SELECT MAX(CAST(\"%2\" AS INTEGER)) FROM \"%1\" WHERE \"%2\" <> '' AND "
+                          "\"%2\" NOT GLOB '*[^0-9]*' AND length(\"%2\") <= 18), 0)")
+        .arg(TableOf(column), Name(column));
+}
+
+// Where a key lives: in the questions, as the largest given, in the last
+// session's counted keys and in the saved copies.
+QString LargestOfQuestions()
+{
+    return QStringLiteral("COALESCE((SELECT MAX(_rowid_) FROM Questions), 0)");
+}
+
+QStringList LargestOfEveryKeeper()
+{
+    return {LargestOfQuestions(), LargestNamedBy(question_key_table::Largest), LargestNamedBy(kept_mark_table::Key),
+            LargestNamedBy(session_copy::Clone)};
+}
+
+QString LargestOf(const QStringList& parts)
+{
+    // Two arguments at least: MAX of one is the aggregate.
+    QString largest = QStringLiteral("MAX(0, 0");
+    for (const QString& part : parts)
+        largest += QStringLiteral(", ") + part;
+    return largest + QLatin1Char(')');
+}
+
+} // namespace
+
+bool AddQuestions(Database& database, const std::function<bool(qint64 firstKey)>& insert)
+{
+    return AllOrNothing(database, [&] {
+        RecordSet largest;
+        if (!database.SQLSelect(QStringLiteral("SELECT ") + LargestOf(LargestOfEveryKeeper())).Into(largest) ||
+            largest.AtEOF())
+            return false;
+        const qint64 given = largest.IdxField(1).StringValue().toLongLong();
+        if (!insert(given + 1))
+            return false;
+        // The new rows are the top ones: the largest key in Questions is the
+        // largest given (or, when none was added, below the one kept).
+        return database.SQLExecute(QStringLiteral("INSERT INTO \"%1\" (\"%2\", \"%3\") VALUES (1, MAX(?, %4)) "
+                                                  "ON CONFLICT (\"%2\") DO UPDATE SET \"%3\" = excluded.\"%3\"")
+                                       .arg(TableOf(question_key_table::ID), Name(question_key_table::ID),
+                                            Name(question_key_table::Largest), LargestOfQuestions()),
+                                   {given});
+    });
+}
+
+bool InsertQuestion(Database& database, ColumnValues columns, qint64* key)
+{
+    qint64 taken = 0;
+    const bool stored = AddQuestions(database, [&](qint64 firstKey) {
+        taken = firstKey;
+        columns.emplace_back(QStringLiteral("ID"), firstKey);
+        return database.InsertRecord(QStringLiteral("Questions"), columns);
+    });
+    if (stored && key)
+        *key = taken;
+    return stored;
+}
+
+namespace detail {
+
+namespace {
+
+bool HasColumn(sqlite3* handle, const QString& table, const QString& column)
+{
+    return sqlite3_table_column_metadata(handle, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                         nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+template <class Column> bool HasColumn(sqlite3* handle, const Column& column)
+{
+    return HasColumn(handle, TableOf(column), Name(column));
+}
+
+} // namespace
+
+int KeepLargestKey(sqlite3* handle)
+{
+    const TableSchema* table = FindTable(TableOf(question_key_table::Largest));
+    const QString create = CreateTableStatement(*table).replace(QLatin1String("CREATE TABLE"),
+                                                                QLatin1String("CREATE TABLE IF NOT EXISTS"));
+    if (const int rc = sqlite3_exec(handle, create.toUtf8().constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        return rc;
+    // A view in a table's place is refused by the opening's checks that follow.
+    if (!HasColumn(handle, question_key_table::ID) || !HasColumn(handle, question_key_table::Largest) ||
+        !HasColumn(handle, TableOf(question_key_table::ID), QStringLiteral("_rowid_")))
+        return SQLITE_OK;
+    QStringList parts;
+    if (HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")))
+        parts.append(LargestOfQuestions());
+    if (HasColumn(handle, question_key_table::Largest))
+        parts.append(LargestNamedBy(question_key_table::Largest));
+    if (HasColumn(handle, kept_mark_table::Key))
+        parts.append(LargestNamedBy(kept_mark_table::Key));
+    if (HasColumn(handle, session_copy::Clone))
+        parts.append(LargestNamedBy(session_copy::Clone));
+    const QString keep = QStringLiteral("INSERT OR REPLACE INTO \"%1\" (\"%2\", \"%3\") SELECT 1, %4")
+                             .arg(TableOf(question_key_table::ID), Name(question_key_table::ID),
+                                  Name(question_key_table::Largest), LargestOf(parts));
+    return sqlite3_exec(handle, keep.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+} // namespace detail
 
 } // namespace db

@@ -3,21 +3,46 @@
 
 #include <QString>
 
-#include <optional>
+#include <functional>
 
-// Keys of new question rows. A saved session's copy names the question it
-// was copied from by its key, and SQLite gives a row added without a key the
-// largest key deleted last: a copy of a deleted question would then reach a
-// stranger. So a new question takes a key above every key a question has
-// and every key a saved copy names, and the copies of a deleted question
-// find none.
+struct sqlite3;
+
+// The one owner of new question keys. A session keeps the keys it counted
+// (KeptMark), a saved session's copy names its question by key (Clone), and
+// a running test holds its counted keys: a key given again after its
+// question was deleted would make a new question one already counted. So
+// every key is given once in a bank's life: a new question takes a key
+// above the largest ever given, which the bank keeps in QuestionKey.
+//
+// A table of its own rather than SQLite's AUTOINCREMENT: that can only be
+// declared when Questions is created, so an existing bank would have to be
+// copied into a new table (every row and picture, and whatever views or
+// triggers other tools made on it would be lost); adding a small table
+// changes nothing that is already stored.
 namespace db {
 
-// The largest key taken: of the question rows and of the questions the
-// saved copies name; none when it cannot be read.
-std::optional<qint64> LargestQuestionKey(Database& database);
+// Adds questions, in one transaction (a savepoint within the caller's):
+// `insert` gets the first free key and writes its rows under keys from it
+// upward; the largest key then in Questions is kept as the largest given.
+// The first free key is above the kept one and above every key Questions,
+// KeptMark and Clone hold (rows another program added have none kept).
+// False, with nothing written, when any step fails.
+bool AddQuestions(Database& database, const std::function<bool(qint64 firstKey)>& insert);
 
-// Inserts one question row as InsertRecord does, under the next free key.
-bool InsertQuestion(Database& database, ColumnValues columns);
+// Inserts one question row as InsertRecord does, through AddQuestions; its
+// key in `key` when it was stored.
+bool InsertQuestion(Database& database, ColumnValues columns, qint64* key = nullptr);
+
+namespace detail {
+
+// Keeps the largest key a bank holds anywhere (Questions, KeptMark, Clone)
+// as the largest given, in a bank that has no QuestionKey yet: an older bank
+// as it opens, a new one as it is written (its questions took SQLite's keys
+// 1 upward in an empty table). Within the caller's transaction; a table or
+// column that is missing counts no key (the opening then refuses the file).
+// SQLITE_OK or the failure's code.
+int KeepLargestKey(sqlite3* handle);
+
+} // namespace detail
 
 } // namespace db

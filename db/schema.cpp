@@ -4,6 +4,7 @@
 #include "db/kept_mark_columns.h"
 #include "db/mark_columns.h"
 #include "db/question_columns.h"
+#include "db/question_key_columns.h"
 #include "db/recall_columns.h"
 #include "db/session_copy_columns.h"
 #include "db/settings_columns.h"
@@ -58,6 +59,7 @@ const QList<TableSchema>& Tables()
         {"Terms", {"ID", "terms", "def", "chapter"}, true},
         {"Vocab", {"ID", "Terms", "Def", "Extra"}, true},
         {TableName<kept_mark_table::Column>(), Names(kept_mark_table::kColumns), true},
+        {TableName<question_key_table::Column>(), Names(question_key_table::kColumns), true},
     };
     return tables;
 }

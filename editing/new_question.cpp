@@ -79,17 +79,13 @@ bool SaveNewQuestion(frmMain& w)
         w.txtAnswer->SetFocus();
         return false;
     }
-    if (!db::InsertQuestion(w.ZelD, NewQuestionColumns(w))) {
+    qint64 stored = 0;
+    if (!db::InsertQuestion(w.ZelD, NewQuestionColumns(w), &stored)) {
         // Still the New state: the card keeps what was typed.
         fw::MsgBox(db::NotDoneMessage(QStringLiteral("The new question was not stored"), w.ZelD));
         return false;
     }
-    // Read within the insert's own write: a refusal leaves the row to be
-    // found by its number.
-    QString key;
-    if (!LastInsertedKey(w.ZelD).Into(key))
-        key.clear();
-    w.ZelD.Commit();
+    const QString key = QString::number(stored);
     w.storedCard.TakeAsStored();
 
     w.txtTemp->SetText(w.txtNotes->Text());

@@ -121,9 +121,4 @@ db::Read<int> BankCount(db::Database& database)
     return fw::ToInt32(fw::Val(count));
 }
 
-db::Read<QString> LastInsertedKey(db::Database& database)
-{
-    return FirstCell(database.SQLSelect(QStringLiteral("SELECT last_insert_rowid()")));
-}
-
 } // namespace editing

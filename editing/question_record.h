@@ -54,7 +54,4 @@ db::Read<NewNumbers> NumbersForNewQuestion(db::Database& database, const QString
 // The number of questions in the bank, counted without reading them.
 db::Read<int> BankCount(db::Database& database);
 
-// The key of the row this connection inserted last.
-db::Read<QString> LastInsertedKey(db::Database& database);
-
 } // namespace editing

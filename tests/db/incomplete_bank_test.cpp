@@ -37,10 +37,10 @@ QString CloneColumnsWithKey()
 std::vector<Change> Changes()
 {
     std::vector<Change> changes;
-    // KeptMark, which a later layout added, is not missing: an older bank
-    // gains it at opening (older_bank_test).
+    // KeptMark and QuestionKey, which later layouts added, are not missing:
+    // an older bank gains them at opening (older_bank_test, question_keys_test).
     for (const TableSchema& table : Tables())
-        if (table.name != "KeptMark")
+        if (table.name != "KeptMark" && table.name != "QuestionKey")
             changes.push_back({"no table " + table.name, "DROP TABLE \"" + table.name + "\"",
                                "it has no table " + table.name});
     changes.push_back({"no Questions.X", "ALTER TABLE Questions DROP COLUMN X", "its table Questions has no column X"});

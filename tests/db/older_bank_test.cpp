@@ -44,8 +44,9 @@ TEST_P(OlderBanks, OpenByWhatTheyLackAndTellALaterVersionFirst)
     // beside their keys in Mark; a running test's "X" is no session's.
     RawExec(path, "UPDATE Mark SET \"Key\" = CASE ID WHEN 1 THEN '3' WHEN 2 THEN '5' ELSE '7' END, XX = CASE ID "
                   "WHEN 3 THEN 'X' ELSE 'S' END WHERE ID <= 3");
+    // The layout before KeptMark had no kept largest key either.
     if (!c.keptMark)
-        RawExec(path, "DROP TABLE KeptMark");
+        RawExec(path, "DROP TABLE KeptMark; DROP TABLE QuestionKey");
     RawExec(path, QStringLiteral("PRAGMA user_version = %1").arg(c.version));
     const QByteArray before = ReadAll(path);
 
