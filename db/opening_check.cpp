@@ -354,11 +354,12 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
     if (otherFile) {
         // Closed before a byte was read: whatever lay at the path is as it was.
         sqlite3_close_v2(handle);
-        ClaimRefusal replaced;
-        replaced.why = ClaimRefusal::Why::kReplaced;
-        replaced.bank = path;
-        error.Set(SQLITE_CANTOPEN, claimed ? RefusalLines(replaced).join(u' ')
-                                           : QStringLiteral("%1 appeared while it was being opened").arg(path));
+        error.Set(SQLITE_CANTOPEN,
+                  claimed ? QStringLiteral("The question database %1 was replaced by another file as it was being "
+                                           "opened: nothing was stored in that file. Start the program again to use "
+                                           "the new file.")
+                                .arg(path)
+                          : QStringLiteral("%1 appeared while it was being opened").arg(path));
         failure = OpenFailure::kNotClaimed;
         return nullptr;
     }
