@@ -1,9 +1,9 @@
 #include "db/bank_claim.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -17,6 +17,62 @@
 #include <utility>
 
 namespace db {
+
+// A lock file in the format Qt's QLockFile writes and reads (process,
+// program, host, machine, boot), made here so that it is removed only while
+// it is still the file this program made: QLockFile removes whatever lies at
+// its path by then, another program's lock file too.
+class LockFile {
+public:
+    // Makes the file, or says why not in `error` (EEXIST: one is there).
+    static std::unique_ptr<LockFile> Make(const QString& path, int& error)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        const int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            error = errno;
+            return nullptr;
+        }
+        std::unique_ptr<LockFile> made(new LockFile(name, descriptor));
+        const QByteArray content = Content();
+        const ssize_t written = ::write(descriptor, content.constData(), size_t(content.size()));
+        if (written != content.size()) {
+            error = written < 0 ? errno : ENOSPC;
+            return nullptr;
+        }
+        // What tells a running holder from a left-over file (IsLockFileLocked).
+        ::flock(descriptor, LOCK_EX | LOCK_NB);
+        return made;
+    }
+    ~LockFile()
+    {
+        // The descriptor, still open, keeps the inode from being given to
+        // another file: the same device and inode at the path are this file.
+        struct stat made = {};
+        struct stat there = {};
+        if (::fstat(descriptor_, &made) == 0 && ::stat(path_.constData(), &there) == 0 &&
+            made.st_dev == there.st_dev && made.st_ino == there.st_ino)
+            ::unlink(path_.constData());
+        ::close(descriptor_);
+    }
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+private:
+    LockFile(QByteArray path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+
+    static QByteArray Content()
+    {
+        const QString program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
+        return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+            (program.isEmpty() ? QCoreApplication::applicationName() : program).toUtf8() + '\n' +
+            QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+            QSysInfo::bootUniqueId() + '\n';
+    }
+
+    QByteArray path_;
+    int descriptor_;
+};
 
 namespace {
 
@@ -42,11 +98,27 @@ QString LockPathOf(const QString& bankPath)
     return (resolved.isEmpty() ? bankPath : resolved) + QStringLiteral(".lock");
 }
 
-enum class BankLock { kTaken, kHeld, kNone };
+// Beside the bank's path itself when that is a symbolic link to a file (its
+// folder reached the same way as above), empty otherwise: the lock file the
+// same home finds whatever is put at the path later, another link or a file.
+QString LinkLockPathOf(const QString& bankPath)
+{
+    const QFileInfo bank(bankPath);
+    if (!bank.isSymLink() || bank.canonicalFilePath().isEmpty())
+        return {};
+    const QString folder = QFileInfo(bank.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return {};
+    const QString lockPath = QDir(folder).filePath(bank.fileName()) + QStringLiteral(".lock");
+    return lockPath == LockPathOf(bankPath) ? QString() : lockPath;
+}
+
+// kUnlockable: the descriptor is kept, the file held by it alone.
+enum class BankLock { kTaken, kHeld, kNone, kUnlockable };
 
 // Locks the bank file itself, through whatever name it is reached. kNone
 // when there is nothing to lock (no file, one that cannot be written: the
-// opening tells) or the file system keeps no such locks.
+// opening tells), kUnlockable when the file system keeps no such locks.
 BankLock LockBankFile(const QString& bankPath, int& descriptor)
 {
     descriptor = ::open(QFile::encodeName(bankPath).constData(), O_RDWR | O_CLOEXEC);
@@ -60,9 +132,11 @@ BankLock LockBankFile(const QString& bankPath, int& descriptor)
     if (::fcntl(descriptor, F_OFD_SETLK, &claim) == 0)
         return BankLock::kTaken;
     const int why = errno;
+    if (why != EAGAIN && why != EACCES)
+        return BankLock::kUnlockable;
     ::close(descriptor);
     descriptor = -1;
-    return why == EAGAIN || why == EACCES ? BankLock::kHeld : BankLock::kNone;
+    return BankLock::kHeld;
 }
 
 // The same at a connection, waiting a moment: a program starting on the
@@ -120,8 +194,8 @@ bool StillRuns(const LockHolder& holder)
 
 enum class LockFileLocked { kYes, kNo, kUnknown };
 
-// Whether a program holds the lock file itself: QLockFile keeps a lock on
-// the file it made (flock) for as long as it holds it. A copy of the file
+// Whether a program holds the lock file itself: its maker keeps a lock on
+// it (flock, as QLockFile does) for as long as it holds it. A copy of the file
 // (cp -a of the folder) names the same program, and nobody locks it.
 // kUnknown where the file system keeps no such locks.
 LockFileLocked IsLockFileLocked(const QString& lockPath)
@@ -149,8 +223,8 @@ ClaimRefusal Refusal(ClaimRefusal::Why why, const QString& bankPath, const QStri
 
 // The system's answer to making a file beside the lock file, written as the
 // lock file is (a full disk may give the name and refuse the content), and
-// removed again: 0 when it could be made. QLockFile keeps its reasons to
-// itself, and says "no permission" for a read-only mount too.
+// removed again: 0 when it could be made. The lock file's own making may
+// have failed at its left-over instead.
 int ErrorMakingAFileBeside(const QString& lockPath)
 {
     const QByteArray probe = QFile::encodeName(lockPath + QStringLiteral(".%1").arg(::getpid()));
@@ -219,15 +293,16 @@ bool HeldHere(const QString& lockPath, const std::optional<LockHolder>& holder, 
 
 // Takes the lock file beside the bank into `taken`, or says why not.
 ClaimRefusal TakeLockFile(const QString& bankPath, const QString& lockPath, BankLock bankLock, TakeOver takeOver,
-                          std::unique_ptr<QLockFile>& taken)
+                          std::unique_ptr<LockFile>& taken)
 {
-    auto lockFile = std::make_unique<QLockFile>(lockPath);
-    // Only a holder that has gone makes a lock stale, never its age: a
-    // program stays open for hours. The holder is judged here.
-    lockFile->setStaleLockTime(0);
+    std::unique_ptr<LockFile> lockFile;
+    int makeError = 0;
     int removeError = 0;
-    if (!QFileInfo(lockPath).isDir() && !bankPath.isEmpty() && !lockFile->tryLock(0) &&
-        lockFile->error() == QLockFile::LockFailedError) {
+    if (!QFileInfo(lockPath).isDir() && !bankPath.isEmpty())
+        lockFile = LockFile::Make(lockPath, makeError);
+    if (!lockFile && makeError == EEXIST) {
+        // Only a holder that has gone makes a lock stale, never its age: a
+        // program stays open for hours.
         const std::optional<LockHolder> holder = HolderOf(lockPath);
         if (holder && !OfThisComputer(*holder)) {
             if (takeOver == TakeOver::kNo) {
@@ -244,14 +319,35 @@ ClaimRefusal TakeLockFile(const QString& bankPath, const QString& lockPath, Bank
         // was written), a copy's, or another computer's lock the user lets
         // go. Racing starts met at the bank file's lock before here.
         if (::unlink(QFile::encodeName(lockPath).constData()) == 0 || errno == ENOENT)
-            lockFile->tryLock(0);
+            lockFile = LockFile::Make(lockPath, makeError);
         else
             removeError = errno;
     }
-    if (lockFile->isLocked())
+    if (lockFile)
         taken = std::move(lockFile);
     else if (!bankPath.isEmpty() && QFileInfo::exists(bankPath))
         return CannotLock(bankPath, lockPath, removeError);
+    return {};
+}
+
+// The lock file beside the bank, and the one beside its path when that is a
+// symbolic link. The second judges its holder without the bank file's lock:
+// a file put at the path is not the file its holder claimed.
+ClaimRefusal TakeLockFiles(const QString& bankPath, BankLock bankLock, TakeOver takeOver,
+                           std::unique_ptr<LockFile>& lockFile, std::unique_ptr<LockFile>& linkLockFile)
+{
+    std::unique_ptr<LockFile> taken;
+    ClaimRefusal refusal = TakeLockFile(bankPath, LockPathOf(bankPath), bankLock, takeOver, taken);
+    if (refusal.why != ClaimRefusal::Why::kNone)
+        return refusal;
+    std::unique_ptr<LockFile> linkTaken;
+    if (const QString linkLockPath = LinkLockPathOf(bankPath); !linkLockPath.isEmpty()) {
+        refusal = TakeLockFile(bankPath, linkLockPath, BankLock::kNone, takeOver, linkTaken);
+        if (refusal.why != ClaimRefusal::Why::kNone)
+            return refusal;
+    }
+    lockFile = std::move(taken);
+    linkLockFile = std::move(linkTaken);
     return {};
 }
 
@@ -264,15 +360,16 @@ ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
     const BankLock bankLock = LockBankFile(bankPath, descriptor);
     if (bankLock == BankLock::kHeld)
         return {std::nullopt, Refusal(ClaimRefusal::Why::kOpenHere, bankPath, lockPath)};
-    std::unique_ptr<QLockFile> lockFile;
-    const ClaimRefusal refusal = TakeLockFile(bankPath, lockPath, bankLock, takeOver, lockFile);
+    std::unique_ptr<LockFile> lockFile;
+    std::unique_ptr<LockFile> linkLockFile;
+    const ClaimRefusal refusal = TakeLockFiles(bankPath, bankLock, takeOver, lockFile, linkLockFile);
     if (refusal.why != ClaimRefusal::Why::kNone) {
         if (descriptor >= 0)
             ::close(descriptor);
         return {std::nullopt, refusal};
     }
     ClaimAttempt attempt;
-    attempt.claim = BankClaim(bankPath, std::move(lockFile), descriptor);
+    attempt.claim = BankClaim(bankPath, std::move(lockFile), std::move(linkLockFile), descriptor);
     return attempt;
 }
 
@@ -286,11 +383,12 @@ ClaimRefusal BankClaim::CheckBeforeConnecting() const
         const BankLock bankLock = LockBankFileWaiting(path_, descriptor);
         if (bankLock == BankLock::kHeld)
             return Refusal(ClaimRefusal::Why::kOpenHere, path_, LockPathOf(path_));
-        if (bankLock != BankLock::kTaken)
+        if (descriptor < 0)
             return {};
         if (!lockFile_) {
-            // Nor was its folder there: the lock file is made now.
-            const ClaimRefusal refusal = TakeLockFile(path_, LockPathOf(path_), bankLock, TakeOver::kNo, lockFile_);
+            // Nor was its folder there: the lock files are made now.
+            const ClaimRefusal refusal =
+                TakeLockFiles(path_, bankLock, TakeOver::kNo, lockFile_, linkLockFile_);
             if (refusal.why != ClaimRefusal::Why::kNone) {
                 ::close(descriptor);
                 return refusal;
@@ -309,13 +407,23 @@ ClaimRefusal BankClaim::CheckBeforeConnecting() const
     return Refusal(ClaimRefusal::Why::kReplaced, path_, LockPathOf(path_));
 }
 
-BankClaim::BankClaim(QString path, std::unique_ptr<QLockFile> lockFile, int bankDescriptor)
-    : path_(std::move(path)), lockFile_(std::move(lockFile)), bankDescriptor_(bankDescriptor)
+std::optional<FileIdentity> BankClaim::ClaimedFile() const
+{
+    struct stat claimed = {};
+    if (released_ || bankDescriptor_ < 0 || ::fstat(bankDescriptor_, &claimed) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(claimed.st_dev), quint64(claimed.st_ino)};
+}
+
+BankClaim::BankClaim(QString path, std::unique_ptr<LockFile> lockFile, std::unique_ptr<LockFile> linkLockFile,
+                     int bankDescriptor)
+    : path_(std::move(path)), lockFile_(std::move(lockFile)), linkLockFile_(std::move(linkLockFile)),
+      bankDescriptor_(bankDescriptor)
 {}
 
 BankClaim::BankClaim(BankClaim&& other) noexcept
     : path_(std::move(other.path_)), lockFile_(std::move(other.lockFile_)),
-      bankDescriptor_(std::exchange(other.bankDescriptor_, -1)), released_(std::exchange(other.released_, true)),
+      linkLockFile_(std::move(other.linkLockFile_)), bankDescriptor_(std::exchange(other.bankDescriptor_, -1)), released_(std::exchange(other.released_, true)),
       laterVersionAccepted_(std::exchange(other.laterVersionAccepted_, false))
 {}
 
@@ -325,6 +433,7 @@ BankClaim& BankClaim::operator=(BankClaim&& other) noexcept
         Release();
         path_ = std::move(other.path_);
         lockFile_ = std::move(other.lockFile_);
+        linkLockFile_ = std::move(other.linkLockFile_);
         bankDescriptor_ = std::exchange(other.bankDescriptor_, -1);
         released_ = std::exchange(other.released_, true);
         laterVersionAccepted_ = std::exchange(other.laterVersionAccepted_, false);
@@ -339,8 +448,8 @@ BankClaim::~BankClaim()
 
 void BankClaim::Release()
 {
-    if (lockFile_)
-        lockFile_->unlock();
+    // Each removed only while it is still the one made here.
+    linkLockFile_.reset();
     lockFile_.reset();
     if (bankDescriptor_ >= 0)
         ::close(bankDescriptor_);

@@ -1,11 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <memory>
 #include <optional>
-
-class QLockFile;
 
 // One running program per question bank: two copies would each keep ids and
 // names the other changes. A program claims its bank once, at its start, and
@@ -13,13 +12,24 @@ class QLockFile;
 //
 // The claim is two locks. The lock file beside the bank ("ZelD.rsd.lock",
 // Qt's QLockFile format: process, program, host) is what other users and
-// other computers see. On this computer the bank file itself is locked too,
+// other computers see; a bank path that is a symbolic link has a second one
+// beside the link, so that whatever is put at the path later (another link,
+// a file) finds the running program there. On this computer the bank file itself is locked too,
 // so a hard link to it, or any other path, is the same bank: an open file
 // description lock on one byte far past anything SQLite reads or locks, on a
 // descriptor held for the claim's life. SQLite's own locks (POSIX locks,
 // dropped whenever any descriptor of the file closes in the process) neither
 // touch it nor release it.
 namespace db {
+
+class LockFile;
+
+// Which file a descriptor or a path reaches (stat's st_dev and st_ino).
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
 
 // Whether a lock file naming another computer is taken over (the user has
 // been warned and agreed).
@@ -70,6 +80,10 @@ public:
     // refused as kReplaced. Why kNone when the connection may go ahead (a
     // missing file too: the opening tells it).
     ClaimRefusal CheckBeforeConnecting() const;
+    // The file the claim holds, the only one a connection may open for
+    // writing; nothing when there was no file at the claim or at the last
+    // check, or none that could be opened for writing.
+    std::optional<FileIdentity> ClaimedFile() const;
     // Lets both locks go now (an end from outside runs no destructor). The
     // connections must be closed first: the lock on the bank file goes with
     // a descriptor of it, and closing one drops SQLite's locks too.
@@ -82,11 +96,14 @@ public:
 
 private:
     friend ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver);
-    BankClaim(QString path, std::unique_ptr<QLockFile> lockFile, int bankDescriptor);
+    BankClaim(QString path, std::unique_ptr<LockFile> lockFile, std::unique_ptr<LockFile> linkLockFile,
+              int bankDescriptor);
 
     QString path_;
     // Both taken at the first connection when they could not be at the claim.
-    mutable std::unique_ptr<QLockFile> lockFile_;
+    mutable std::unique_ptr<LockFile> lockFile_;
+    // Beside the bank's path when that is a symbolic link.
+    mutable std::unique_ptr<LockFile> linkLockFile_;
     mutable int bankDescriptor_ = -1;
     bool released_ = false;
     // Asked once for the claim's life; the claim in use is handed around

@@ -1,6 +1,7 @@
 #include "db/bank_writer.h"
 
 #include "db/connection.h"
+#include "db/opening_check.h"
 #include "db/question_keys.h"
 #include "db/schema.h"
 #include "db/statement.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace db {
 
@@ -181,16 +183,25 @@ bool WriteNewDatabase(const QString& path, const BankContent& content, QString* 
     if (!building.open())
         return fail(
             QStringLiteral("Cannot create a file in %1: %2").arg(target.absolutePath(), building.errorString()));
+    // Only the file made here is written, whatever comes to its name.
+    struct stat made = {};
+    const bool known = ::fstat(building.handle(), &made) == 0;
     building.close();
     const QString buildingPath = building.fileName();
+    if (!known)
+        return fail(QStringLiteral("Cannot read back the file %1 just made").arg(buildingPath));
 
     ErrorState failure;
     {
         sqlite3* opened = nullptr;
-        const int rc = sqlite3_open_v2(buildingPath.toUtf8().constData(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        bool otherFile = false;
+        const int rc = detail::OpenOnly(buildingPath, FileIdentity{quint64(made.st_dev), quint64(made.st_ino)},
+                                        SQLITE_OPEN_READWRITE, &opened, otherFile);
         // Owns the handle from here on, and closes it before the file is moved.
         const detail::Connection connection(opened, buildingPath);
-        if (rc != SQLITE_OK)
+        if (otherFile)
+            failure.Set(SQLITE_CANTOPEN, QStringLiteral("another file was put in its place"));
+        else if (rc != SQLITE_OK)
             failure.Set(rc, QString::fromUtf8(opened ? sqlite3_errmsg(opened) : sqlite3_errstr(rc)));
         else
             WriteContent(connection.Handle(), content, failure);

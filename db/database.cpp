@@ -52,13 +52,20 @@ bool Database::Connect(const BankClaim& claim, OpeningCheck check)
     // A fresh connection object: record sets of the old one keep theirs.
     ErrorState error;
     sqlite3* handle = nullptr;
-    // Only the file claimed is ever opened.
-    if (const ClaimRefusal refusal = claim.CheckBeforeConnecting(); refusal.why != ClaimRefusal::Why::kNone) {
-        error.Set(SQLITE_CANTOPEN, RefusalLines(refusal).join(u' '));
-        openFailure_ = OpenFailure::kNotClaimed;
-    } else {
-        handle = detail::OpenAndCheck(path, check, claim.LaterVersionAccepted(), busyTimeoutMs_, error,
+    // Only the file claimed is ever opened: the path is checked first, the
+    // file SQLite opened then by its descriptor. A file that came to the
+    // path after a check that found none is claimed at a second check.
+    for (int tried = 0; tried < 2; ++tried) {
+        if (const ClaimRefusal refusal = claim.CheckBeforeConnecting(); refusal.why != ClaimRefusal::Why::kNone) {
+            error.Set(SQLITE_CANTOPEN, RefusalLines(refusal).join(u' '));
+            openFailure_ = OpenFailure::kNotClaimed;
+            break;
+        }
+        const std::optional<FileIdentity> claimed = claim.ClaimedFile();
+        handle = detail::OpenAndCheck(path, claimed, check, claim.LaterVersionAccepted(), busyTimeoutMs_, error,
                                       openFailure_);
+        if (handle || claimed || openFailure_ != OpenFailure::kNotClaimed)
+            break;
     }
     connection_ = std::make_shared<Connection>(handle, path);
     connection_->SetBusyTimeout(busyTimeoutMs_);

@@ -46,7 +46,8 @@ public:
     // not a database or holds no tables, a file that cannot be written, a
     // file that stays locked longer than the busy timeout (at most a second
     // while opening), with kEveryPage a file with a damaged page, a file that
-    // is not the one claimed (BankClaim::CheckBeforeConnecting), and a file a
+    // is not the one claimed (BankClaim::CheckBeforeConnecting at the path,
+    // then on the descriptor SQLite opened, before a byte is read), and a file a
     // later version of the program wrote until the claim accepts it
     // (BankClaim::AcceptLaterVersion). Adds what an older bank lacks.
     bool Connect(const BankClaim& claim, OpeningCheck check = OpeningCheck::kSchema);

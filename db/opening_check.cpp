@@ -9,6 +9,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -28,6 +32,57 @@ OpenFailure FailureOfCode(int code)
 namespace detail {
 
 namespace {
+
+// The opening this thread is making (OpenOnly), while sqlite3_open_v2 runs.
+struct Opening {
+    const std::optional<FileIdentity>* expected;
+    bool otherFile = false;
+};
+thread_local Opening* opening = nullptr;
+
+using SystemOpen = int (*)(const char*, int, int);
+SystemOpen systemOpen = nullptr;
+
+// SQLite's unix file system layer opens every file through this. A path is
+// only a name: between any check of it and the opening another file can be
+// put there (a restore, a sync tool renaming files), so the file is judged
+// by the descriptor SQLite will use. During an opening, the one regular file
+// opened is the database (a journal or the folder come later, /dev/urandom
+// is none). A refusal refuses SQLite's second try, read-only, too.
+int OpenWatched(const char* path, int flags, int mode)
+{
+    const int descriptor = systemOpen(path, flags, mode);
+    if (descriptor < 0 || !opening)
+        return descriptor;
+    struct stat opened = {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return descriptor;
+    const std::optional<FileIdentity>& expected = *opening->expected;
+    const bool allowed = expected ? *expected == FileIdentity{quint64(opened.st_dev), quint64(opened.st_ino)}
+                                  : (flags & O_ACCMODE) == O_RDONLY;
+    if (allowed && !opening->otherFile)
+        return descriptor;
+    opening->otherFile = true;
+    ::close(descriptor);
+    errno = EACCES;
+    return -1;
+}
+
+// Puts OpenWatched in SQLite's way once: false when this SQLite has no unix
+// file system layer whose calls can be replaced.
+bool WatchOpenings()
+{
+    static const bool watching = [] {
+        sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+        if (!vfs || vfs != sqlite3_vfs_find(nullptr) || vfs->iVersion < 3 || !vfs->xGetSystemCall ||
+            !vfs->xSetSystemCall)
+            return false;
+        systemOpen = reinterpret_cast<SystemOpen>(vfs->xGetSystemCall(vfs, "open"));
+        return systemOpen &&
+            vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenWatched)) == SQLITE_OK;
+    }();
+    return watching;
+}
 
 // Runs a statement that gives one row; its first column as text, or the
 // failing result code.
@@ -244,8 +299,24 @@ QStringList MissingRows(sqlite3* handle)
 
 } // namespace
 
-sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, bool laterVersionAccepted, int busyTimeoutMs,
-                      ErrorState& error, OpenFailure& failure)
+int OpenOnly(const QString& path, const std::optional<FileIdentity>& expected, int flags, sqlite3** handle,
+             bool& otherFile)
+{
+    otherFile = false;
+    if (!WatchOpenings()) {
+        *handle = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    Opening watched{&expected};
+    opening = &watched;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), handle, flags, nullptr);
+    opening = nullptr;
+    otherFile = watched.otherFile;
+    return rc;
+}
+
+sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& claimed, OpeningCheck check,
+                      bool laterVersionAccepted, int busyTimeoutMs, ErrorState& error, OpenFailure& failure)
 {
     failure = OpenFailure::kNone;
     const QFileInfo info(path);
@@ -275,7 +346,23 @@ sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, bool laterVersion
     // READWRITE without CREATE: the file must already be there. A connection
     // is used on the one event thread only, so SQLite need not lock it at
     // every call (a large select reads each cell through two calls).
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (!WatchOpenings())
+        return fail(SQLITE_CANTOPEN, OpenFailure::kUnreadable,
+                    QStringLiteral("this program's SQLite cannot tell which file it opens"));
+    bool otherFile = false;
+    int rc = OpenOnly(path, claimed, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, &handle, otherFile);
+    if (otherFile) {
+        // Closed before a byte was read: whatever lay at the path is as it was.
+        sqlite3_close_v2(handle);
+        error.Set(SQLITE_CANTOPEN,
+                  claimed ? QStringLiteral("The question database %1 was replaced by another file as it was being "
+                                           "opened: nothing was stored in that file. Start the program again to use "
+                                           "the new file.")
+                                .arg(path)
+                          : QStringLiteral("%1 appeared while it was being opened").arg(path));
+        failure = OpenFailure::kNotClaimed;
+        return nullptr;
+    }
     if (rc != SQLITE_OK)
         return failFromHandle(rc);
     sqlite3_extended_result_codes(handle, 1);

@@ -1,8 +1,11 @@
 #pragma once
+#include "db/bank_claim.h"
 #include "db/connection.h"
 #include "db/open_failure.h"
 
 #include <QString>
+
+#include <optional>
 
 struct sqlite3;
 
@@ -21,7 +24,19 @@ inline constexpr int kOpeningLockWaitMs = 1000;
 // older one gains what it lacks (db/bank_upgrade.h). On failure returns
 // nullptr, with the error and why in the user's terms. The handle keeps the
 // busy timeout given for the statements that follow.
-sqlite3* OpenAndCheck(const QString& path, OpeningCheck check, bool laterVersionAccepted, int busyTimeoutMs,
-                      ErrorState& error, OpenFailure& failure);
+//
+// The file SQLite opens is checked on its own descriptor before a byte is
+// read or written: with `claimed`, any other file found at the path by then
+// is closed again (kNotClaimed); without, no file may be opened for writing
+// (kNotClaimed when a writable one was found, which the caller claims and
+// tries again), a read-only one only to be told so.
+sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& claimed, OpeningCheck check,
+                      bool laterVersionAccepted, int busyTimeoutMs, ErrorState& error, OpenFailure& failure);
+
+// Opens `path` with SQLite as sqlite3_open_v2 does, but only when the file
+// opened is `expected` (checked on SQLite's own descriptor): otherwise
+// SQLITE_CANTOPEN, with `otherFile` set, and nothing read or written.
+int OpenOnly(const QString& path, const std::optional<FileIdentity>& expected, int flags, sqlite3** handle,
+             bool& otherFile);
 
 } // namespace db::detail

@@ -59,12 +59,13 @@ namespace {
 // of another computer is taken over once the user has agreed.
 std::optional<db::BankClaim> ClaimTheBank(const QString& bank, int& refusedStatus)
 {
-    // The bank's folder, made when it is missing (in a Documents folder that
-    // is there), holds the lock file: a bank installed while the program
-    // runs is then held from the start, and a second start is told so.
+    // The bank's folder, made when it is missing (the Documents folder too,
+    // as the installer makes them), holds the lock file: a bank installed
+    // while the program runs is then held from the start, and a second start
+    // is told so. Where it cannot be made, nor can a bank be installed.
     const QFileInfo folder(QFileInfo(bank).path());
-    if (folder.isAbsolute() && !folder.exists() && folder.dir().exists())
-        folder.dir().mkdir(folder.fileName());
+    if (folder.isAbsolute() && !folder.exists())
+        QDir().mkpath(folder.filePath());
     db::ClaimAttempt attempt = db::ClaimBank(bank);
     if (attempt.refusal.why == db::ClaimRefusal::Why::kOpenOnAnotherComputer) {
         if (fw::MsgBox(db::TakeOverQuestionLines(attempt.refusal).join(fw::CR()), fw::kYesNo) != fw::kYes) {

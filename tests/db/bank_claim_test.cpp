@@ -4,6 +4,7 @@
 // real programs: tests/shell/one_copy_test.cpp.)
 #include "db/bank_claim.h"
 #include "db/database.h"
+#include "db/opening_check.h"
 #include "db/transaction.h"
 #include "db_test_support.h"
 #include "tests/support/bank_builder.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -156,6 +158,72 @@ TEST_F(BankClaimTest, AFileReplacedUnderTheClaimIsNeverConnected)
     ASSERT_TRUE(QFile::remove(path_));
     EXPECT_FALSE(after.Connect(claim));
     EXPECT_EQ(after.ConnectFailure(), OpenFailure::kMissing);
+}
+
+// The opening judges the file SQLite opened by SQLite's own descriptor, not
+// by its name: another file is closed again, unread and unwritten, and its
+// read-only second try is refused too; with no file to expect, only a
+// read-only opening goes ahead (to be told read-only).
+TEST_F(BankClaimTest, TheOpeningKeepsOnlyTheFileItExpects)
+{
+    const QString other = home_.filePath("other.rsd");
+    ASSERT_TRUE(QFile::copy(path_, other));
+    auto identityOf = [](const QString& path) {
+        struct stat info = {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
+    };
+    const FileIdentity expected = identityOf(path_);
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
+    const QByteArray otherBytes = otherFile.readAll();
+    otherFile.close();
+    const struct {
+        const char* name;
+        QString path;
+        std::optional<FileIdentity> expected;
+        int flags;
+        bool refused;
+    } kCases[] = {
+        {"the file expected", path_, expected, SQLITE_OPEN_READWRITE, false},
+        {"another file", other, expected, SQLITE_OPEN_READWRITE, true},
+        {"another file, read-only", other, expected, SQLITE_OPEN_READONLY, true},
+        {"none expected, for writing", other, std::nullopt, SQLITE_OPEN_READWRITE, true},
+        {"none expected, read-only", other, std::nullopt, SQLITE_OPEN_READONLY, false},
+    };
+    for (const auto& opening : kCases) {
+        SCOPED_TRACE(opening.name);
+        sqlite3* handle = nullptr;
+        bool otherFileMet = false;
+        const int rc = detail::OpenOnly(opening.path, opening.expected, opening.flags, &handle, otherFileMet);
+        EXPECT_EQ(otherFileMet, opening.refused);
+        EXPECT_EQ(rc, opening.refused ? SQLITE_CANTOPEN : SQLITE_OK);
+        if (rc == SQLITE_OK) {
+            const bool writable = opening.flags == SQLITE_OPEN_READWRITE;
+            EXPECT_EQ(sqlite3_exec(handle, "UPDATE Mark SET XX = 'opened' WHERE ID = 1", nullptr, nullptr, nullptr),
+                      writable ? SQLITE_OK : SQLITE_READONLY);
+        }
+        sqlite3_close_v2(handle);
+    }
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otherFile.readAll(), otherBytes) << "nothing written to the other file";
+    otherFile.close();
+    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 1"), "opened") << "the file expected was written";
+
+    // The opening of a connection: a claim whose file is not at the path
+    // when SQLite opens it. (The race itself, with real programs:
+    // tests/shell/bank_file_claim_test.cpp.)
+    const BankClaim claim = test_support::ClaimOf(path_);
+    detail::ErrorState error;
+    OpenFailure failure = OpenFailure::kNone;
+    EXPECT_EQ(detail::OpenAndCheck(other, claim.ClaimedFile(), OpeningCheck::kSchema, false, 1000, error, failure),
+              nullptr);
+    EXPECT_EQ(failure, OpenFailure::kNotClaimed);
+    EXPECT_EQ(error.message, "The question database " + other +
+                                 " was replaced by another file as it was being opened: nothing was stored in that "
+                                 "file. Start the program again to use the new file.");
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otherFile.readAll(), otherBytes);
 }
 
 TEST_F(BankClaimTest, ABankNotThereYetIsClaimedAndTheOpeningTellsItIsMissing)

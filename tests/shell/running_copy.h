@@ -45,6 +45,13 @@ public:
             output_ += process_.readAllStandardOutput();
         return output_.contains(line + '\n');
     }
+    // True once its output holds `line` `count` times; false when it ended before.
+    bool WaitForCount(const QByteArray& line, qsizetype count)
+    {
+        while (output_.count(line + '\n') < count && process_.waitForReadyRead(20000))
+            output_ += process_.readAllStandardOutput();
+        return output_.count(line + '\n') >= count;
+    }
     // True once its event loop runs; false when it ended before.
     bool WaitUntilRunning() { return WaitFor("running"); }
     // Its status once it has ended, or -1 when it did not end by itself.
