@@ -70,6 +70,12 @@ public:
     // refused as kReplaced. Why kNone when the connection may go ahead (a
     // missing file too: the opening tells it).
     ClaimRefusal CheckBeforeConnecting() const;
+    // Whether the file claimed is no longer at the bank's path: another file
+    // put in its place, or none there (moved away, deleted, its folder
+    // renamed). A connection already open still reads the claimed file, and
+    // SQLite refuses its writes (SQLITE_READONLY_DBMOVED). False while no
+    // file has been claimed yet.
+    bool FileReplacedOrMoved() const;
     // Lets both locks go now (an end from outside runs no destructor). The
     // connections must be closed first: the lock on the bank file goes with
     // a descriptor of it, and closing one drops SQLite's locks too.

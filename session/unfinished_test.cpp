@@ -8,6 +8,7 @@
 #include "framework/outside_end.h"
 #include "framework/windows.h"
 #include "session/kept_marks.h"
+#include "session/replaced_bank.h"
 #include "session/session_record.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
@@ -90,6 +91,8 @@ bool StoreNoted(bool clearMarks)
 void Leave()
 {
     db::CloseEveryConnection();
+    if (replaced_bank::LogInsteadOfStoring(Noted()))
+        return;
     StoreNoted(/*clearMarks=*/true);
 }
 
