@@ -4,6 +4,7 @@
 // what is lost and ends the program, writing nothing into the new file.
 // Roads that only replace the test (a hub launcher) keep refusing as before.
 #include "tests/support/session_fixture.h"
+#include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
 #include "tests/support/db_failure_guard.h"
@@ -76,9 +77,10 @@ const Road kRoads[] = {
 TEST_P(ReplacedBankEnds, EveryAnswerIsToldAndTheWayOutEndsWritingNothingThere)
 {
     const Road& road = GetParam();
-    frmMain& w = LoadChapterByHand("Alpha");
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = LoadChapterByHand("Alpha"); // question 1, answered A
     user::Click(w.optA);
-    ASSERT_EQ(w.txtCount1->Text(), "1");
+    ASSERT_EQ(ScoreBox(w), "1/0/1/100");
 
     const QString copy = QFileInfo(DatabasePath()).path() + "/x";
     ASSERT_TRUE(QFile::copy(DatabasePath(), copy));
@@ -92,7 +94,7 @@ TEST_P(ReplacedBankEnds, EveryAnswerIsToldAndTheWayOutEndsWritingNothingThere)
         Modal().ClearRecord();
         user::Click(w.optB);
         EXPECT_EQ(Modal().MessageTexts(), QStringList{kNotSaved}) << "each refused answer told";
-        EXPECT_EQ(w.txtCount1->Text(), "1");
+        EXPECT_EQ(ScoreBox(w), "1/0/1/100");
     }
 
     Modal().ClearRecord();

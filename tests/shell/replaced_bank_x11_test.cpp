@@ -3,15 +3,17 @@
 // program and the real installer as processes of their own in a home of
 // the test's, on this test's X server. The program is driven by mouse and
 // keys given to the X server (its XTEST extension), as a user gives them; a
-// message box is read by copying it (Ctrl+C, as a user copies a box's text)
-// and answered by its default button. After each step the test reads from
-// /proc which processes hold which bank file open for writing.
-#include <QClipboard>
+// message box is read off the screen (compared with a box of the words
+// expected, shown by the test) and answered by a click on its OK. After
+// each step the test reads from /proc which processes hold which bank file
+// open for writing.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
@@ -39,10 +41,6 @@ namespace {
 
 // The X keysyms the test types.
 constexpr uint32_t kReturn = 0xff0d;
-constexpr uint32_t kControl = 0xffe3;
-constexpr uint32_t kAlt = 0xffe9;
-constexpr uint32_t kLetterC = 0x63;
-constexpr uint32_t kLetterF = 0x66;
 
 xcb_extension_t g_xtest = {"XTEST", 0};
 
@@ -130,12 +128,28 @@ public:
         Sync();
     }
 
+    // The pixels of an area of a window as the X server holds them.
+    QByteArray Pixels(xcb_window_t window, QRect area)
+    {
+        xcb_get_image_reply_t* image = xcb_get_image_reply(
+            connection_,
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(area.x()), int16_t(area.y()),
+                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            nullptr);
+        QByteArray pixels;
+        if (image)
+            pixels = QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image)),
+                                xcb_get_image_data_length(image));
+        std::free(image);
+        return pixels;
+    }
+
 private:
     xcb_atom_t Atom(const char* name)
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return atom;
     }
@@ -234,7 +248,7 @@ private:
         static_assert(sizeof(request) == 36);
         request.type = type;
         request.detail = detail;
-        request.root = type == XCB_MOTION_NOTIFY ? root_ : XCB_NONE;
+        request.root = type == XCB_MOTION_NOTIFY ? root_ : xcb_window_t(XCB_NONE);
         request.rootX = int16_t(at.x());
         request.rootY = int16_t(at.y());
         static const xcb_protocol_request_t kFakeInput = {1, &g_xtest, 2, 1};
@@ -276,6 +290,14 @@ const QSize kHub(1280, 778);
 const QSize kTestWindow(1277, 765);
 const QString kHubTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version";
 const QString kTestWindowTitle = "Ardenvale Zeltmark Quorvane Version 4.0 - Apple Version";
+
+// A window the program shows besides the splash, the hub and the test window:
+// a message box.
+bool IsBox(const ShownWindow& w)
+{
+    return !w.title.startsWith(kHubTitle) && !w.title.startsWith(kTestWindowTitle) &&
+        w.frame.width() != kSplash.width() && w.frame.width() > 3;
+}
 
 // ---- the files' side.
 
@@ -398,7 +420,7 @@ protected:
         x_.Click(OnScreen(*splash, kSplash, Centre(13, 590, 122, 21))); // Launch Program
 
         const std::optional<ShownWindow> hub =
-            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title == kHubTitle; });
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
         ASSERT_TRUE(hub) << program_.readAllStandardError().toStdString();
         QTest::qWait(300);
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
@@ -406,7 +428,7 @@ protected:
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
 
         const std::optional<ShownWindow> test =
-            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title == kTestWindowTitle; });
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kTestWindowTitle); });
         ASSERT_TRUE(test) << program_.readAllStandardError().toStdString();
         testWindow_ = *test;
         QTest::qWait(500);
@@ -430,29 +452,61 @@ protected:
         ASSERT_EQ(QProcess::execute(QStringLiteral("mv"), {copy, Bank()}), 0);
     }
 
-    // The message box the program shows now: its text, copied as the user
-    // copies it (Ctrl+C), then its default button pressed (Return). Empty
-    // when none came.
-    QString ReadAndAnswerBox()
+    // The message box the program shows now, compared with one this test
+    // shows with the words expected, as the program's boxes are made: the
+    // same size, and the same pixels where the words lie. Then its default
+    // button pressed (Return), and the box gone. Says what differed, or
+    // nothing when the box shows those words.
+    QString CompareAndAnswerBox(const QString& expected)
     {
-        const std::optional<ShownWindow> box = x_.WaitForWindow(Pid(), [](const ShownWindow& w) {
-            return w.title != kHubTitle && w.title != kTestWindowTitle && w.frame.width() != kSplash.width();
-        });
-        if (!box)
-            return QString();
+        const std::optional<ShownWindow> box = x_.WaitForWindow(Pid(), IsBox);
+        if (!box) {
+            QString seen;
+            for (const ShownWindow& w : x_.WindowsOf(Pid()))
+                seen += QStringLiteral("[%1 %2x%3] ").arg(w.title).arg(w.frame.width()).arg(w.frame.height());
+            return QStringLiteral("no box; windows: ") + seen;
+        }
         QTest::qWait(300);
-        QGuiApplication::clipboard()->clear();
-        x_.Key(kLetterC, {kControl});
-        QString copied;
+        QString differs;
+        QPoint ok;
+        {
+            QMessageBox mine(QMessageBox::NoIcon, box->title, expected, QMessageBox::Ok);
+            mine.setDefaultButton(QMessageBox::Ok);
+            mine.setAttribute(Qt::WA_ShowWithoutActivating);
+            mine.move(0, 0);
+            mine.show();
+            if (!QTest::qWaitForWindowExposed(&mine))
+                return QStringLiteral("the test's own box was never shown");
+            QTest::qWait(300);
+            const QLabel* words = mine.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            // Placed over its window once shown: where it settles.
+            ShownWindow current = *box;
+            for (QRect before; before != current.frame; QTest::qWait(100)) {
+                before = current.frame;
+                current = *x_.WaitForWindow(Pid(), [&box](const ShownWindow& w) { return w.id == box->id; });
+            }
+            if (current.frame.size() != mine.size())
+                differs = QStringLiteral("a box of %1x%2 where one of %3x%4 shows those words")
+                              .arg(current.frame.width())
+                              .arg(current.frame.height())
+                              .arg(mine.width())
+                              .arg(mine.height());
+            else if (!words)
+                differs = QStringLiteral("the test's box has no words");
+            else if (const QRect area(words->mapTo(&mine, QPoint(0, 0)), words->size());
+                     x_.Pixels(box->id, area) != x_.Pixels(xcb_window_t(mine.winId()), area))
+                differs = QStringLiteral("other words in a box of the same size");
+            if (const QAbstractButton* button = mine.button(QMessageBox::Ok); button && differs.isEmpty())
+                ok = current.frame.topLeft() + button->mapTo(&mine, button->rect().center());
+        }
+        // OK clicked, or (a box of other words) its default button pressed.
+        if (!ok.isNull())
+            x_.Click(ok);
+        else
+            x_.Key(kReturn);
+        // Gone once answered.
         QElapsedTimer clock;
         clock.start();
-        while (copied.isEmpty() && clock.elapsed() < 10000) {
-            QTest::qWait(100);
-            copied = QGuiApplication::clipboard()->text();
-        }
-        x_.Key(kReturn);
-        // Gone once answered.
-        clock.restart();
         while (clock.elapsed() < 10000 && program_.state() != QProcess::NotRunning) {
             bool shown = false;
             for (const ShownWindow& w : x_.WindowsOf(Pid()))
@@ -461,7 +515,7 @@ protected:
                 break;
             QTest::qWait(50);
         }
-        return copied;
+        return differs;
     }
 
     // Whether no message box is up within a short while.
@@ -469,7 +523,7 @@ protected:
     {
         QTest::qWait(1500);
         for (const ShownWindow& w : x_.WindowsOf(Pid()))
-            if (w.title != kHubTitle && w.title != kTestWindowTitle && w.frame.width() != kSplash.width())
+            if (IsBox(w))
                 return false;
         return true;
     }
@@ -489,8 +543,8 @@ protected:
 
 struct Road {
     const char* name;
-    // The way out, given on the test window as the user gives it.
-    void (*leave)(XServer& x, const ShownWindow& test);
+    // The way out, given on the test window (of the program `pid`) as the user gives it.
+    void (*leave)(XServer& x, const ShownWindow& test, qint64 pid);
 };
 
 void PrintTo(const Road& road, std::ostream* os)
@@ -500,12 +554,20 @@ void PrintTo(const Road& road, std::ostream* os)
 
 const Road kRoads[] = {
     {"ExitButton",
-     [](XServer& x, const ShownWindow& test) { x.Click(OnScreen(test, kTestWindow, Centre(1205, 686, 55, 20))); }},
+     [](XServer& x, const ShownWindow& test, qint64) {
+         x.Click(OnScreen(test, kTestWindow, Centre(1205, 686, 55, 20)));
+     }},
     {"FileExit",
-     [](XServer& x, const ShownWindow&) {
-         x.Key(kLetterF, {kAlt}); // the File menu, on its one item Exit
+     [](XServer& x, const ShownWindow& test, qint64 pid) {
+         // "File" on the menu bar, then its one item, Exit, in the menu that opens.
+         const int menuBar = test.frame.height() - kTestWindow.height();
+         x.Click(test.frame.topLeft() + QPoint(18, menuBar / 2));
+         const std::optional<ShownWindow> menu = x.WaitForWindow(pid, [&test](const ShownWindow& w) {
+             return w.id != test.id && w.frame.width() > 3 && w.frame.height() < 100;
+         });
+         ASSERT_TRUE(menu) << "the File menu opened";
          QTest::qWait(300);
-         x.Key(kReturn);
+         x.Click(menu->frame.center());
      }},
 };
 
@@ -528,13 +590,13 @@ TEST_P(ReplacedBankRoad, TellsWhatIsLostAndEndsWritingNothingInTheNewFile)
     for (const int pick : {1, 2}) {
         SCOPED_TRACE(pick);
         x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 298, 22, 28))); // option B
-        EXPECT_TRUE(ReadAndAnswerBox().contains(kNotSaved));
+        EXPECT_EQ(CompareAndAnswerBox(kNotSaved).toStdString(), "") << "each refused pick told";
         ExpectWriters(replacing, {}, "a pick refused");
     }
 
-    GetParam().leave(x_, testWindow_);
-    const QString told = ReadAndAnswerBox();
-    EXPECT_TRUE(told.contains(LostMessage(Bank()))) << told.toStdString();
+    ASSERT_TRUE(NoBox()) << "no box left over";
+    ASSERT_NO_FATAL_FAILURE(GetParam().leave(x_, testWindow_, Pid()));
+    EXPECT_EQ(CompareAndAnswerBox(LostMessage(Bank())).toStdString(), "") << "what is lost told in one box";
     EXPECT_EQ(WaitForEnd(), 5) << program_.readAllStandardError().toStdString();
     EXPECT_TRUE(ReadAll(Bank()) == replacement) << "the new file is as it was put there";
     ExpectWriters(replacing, {}, "ended");
@@ -552,7 +614,7 @@ TEST_F(ReplacedBank, AnEndFromOutsideWritesWhatIsLostIntoTheLog)
     const FileId replacing = *IdOf(Bank());
     const QByteArray replacement = ReadAll(Bank());
     x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 298, 22, 28))); // option B
-    EXPECT_TRUE(ReadAndAnswerBox().contains(kNotSaved));
+    EXPECT_EQ(CompareAndAnswerBox(kNotSaved).toStdString(), "");
     ASSERT_TRUE(NoBox());
 
     ::kill(pid_t(Pid()), SIGTERM);
