@@ -28,6 +28,7 @@ class ChangeRefused;
 struct Change {
     const char* name;
     bool wholeBank; // the window on the whole bank (Load All Chapters), else on Alpha
+    bool unlocked;  // the card unlocked first (Delete is offered only then)
     std::function<void(ChangeRefused&, frmMain&)> make;
     const char* cardAfterwards; // the card's question once the change is made
 };
@@ -52,16 +53,16 @@ public:
 };
 
 const Change kChanges[] = {
-    {"DeleteYes", false,
+    {"DeleteYes", false, true,
      [](ChangeRefused& t, frmMain& w) {
          t.Modal().AnswerYes(); // "Do you really want to delete this question?"
          user::Click(w.cmdDelete);
      },
      "Alpha question 2"},
-    {"RenumberQuestions", false,
+    {"RenumberQuestions", false, false,
      [](ChangeRefused&, frmMain& w) { ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::RenumberQuestions)); },
      "Alpha question 1"},
-    {"RenumberDatabase", true,
+    {"RenumberDatabase", true, false,
      [](ChangeRefused&, frmMain& w) { ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::RenumberDatabase)); },
      "Alpha question 1"},
 };
@@ -80,8 +81,10 @@ TEST_P(ChangeRefused, IsToldInOneBoxAndTheCardStays)
     frmMain& w = Test();
     ASSERT_TRUE(user::Activate(w));
     w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
-    user::Key(Qt::Key_U, Qt::ControlModifier); // Questions > Unlock Questions
-    ASSERT_EQ(w.lblState->Text(), "Unlocked");
+    if (change.unlocked) {
+        user::Key(Qt::Key_U, Qt::ControlModifier); // Questions > Unlock Questions
+        ASSERT_EQ(w.lblState->Text(), "Unlocked");
+    }
     ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 1");
     const QString before = Numbered();
     const int loaded = w.Questions().RecordCount();

@@ -70,10 +70,11 @@ TEST_P(FailedConnectionBesideTest, FilesTheOpenTestThroughItsDoorBeforeTheProgra
     const Opening& o = GetParam();
     SetSetting("Chapter", "Beta");
     SetSetting("Count", "7");
+    SetSetting("state", "Bypass Answer Button");
     frmMain& w = LoadChapterByHand("Alpha");
     ASSERT_TRUE(user::Activate(w));
     AnswerRightly(w);
-    ASSERT_EQ(w.txtCount1->Text(), "1");
+    ASSERT_EQ(ScoreBox(w), "1/0/1/100");
     ASSERT_TRUE(Db().SQLExecute("PRAGMA user_version = 99"));
     Modal().ClearRecord();
     Modal().AnswerNo(); // not opened anyway
