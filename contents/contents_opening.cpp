@@ -7,6 +7,7 @@
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
 #include "framework/text.h"
+#include "session/failed_connection_end.h"
 
 #include <utility>
 
@@ -30,7 +31,8 @@ bool frmContents::ConnectOrQuit()
             return false;
         fw::MsgBox(desktop::CannotOpenMessage(fresh));
     }
-    outcome.Failed()->Quit();
+    // Beside an open test, the test is filed before the program ends.
+    session::FailedConnectionEnd::After(outcome);
     return false;
 }
 

@@ -407,6 +407,19 @@ ClaimRefusal BankClaim::CheckBeforeConnecting() const
     return Refusal(ClaimRefusal::Why::kReplaced, path_, LockPathOf(path_));
 }
 
+bool BankClaim::FileReplacedOrMoved() const
+{
+    if (released_ || path_.isEmpty() || bankDescriptor_ < 0)
+        return false;
+    struct stat claimed = {};
+    struct stat there = {};
+    if (::fstat(bankDescriptor_, &claimed) != 0)
+        return false;
+    if (::stat(QFile::encodeName(path_).constData(), &there) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    return claimed.st_dev != there.st_dev || claimed.st_ino != there.st_ino;
+}
+
 std::optional<FileIdentity> BankClaim::ClaimedFile() const
 {
     struct stat claimed = {};

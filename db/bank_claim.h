@@ -84,6 +84,12 @@ public:
     // writing; nothing when there was no file at the claim or at the last
     // check, or none that could be opened for writing.
     std::optional<FileIdentity> ClaimedFile() const;
+    // Whether the file claimed is no longer at the bank's path: another file
+    // put in its place, or none there (moved away, deleted, its folder
+    // renamed). A connection already open still reads the claimed file, and
+    // SQLite refuses its writes (SQLITE_READONLY_DBMOVED). False while no
+    // file has been claimed yet.
+    bool FileReplacedOrMoved() const;
     // Lets both locks go now (an end from outside runs no destructor). The
     // connections must be closed first: the lock on the bank file goes with
     // a descriptor of it, and closing one drops SQLite's locks too.

@@ -3,6 +3,11 @@
 
 #include <QString>
 
+class frmMain;
+namespace session {
+class FailedConnectionEnd;
+}
+
 // Connecting a window to the question database, and telling the user why
 // it could not be done.
 namespace desktop {
@@ -37,19 +42,23 @@ QString CannotOpenMessage(const db::Database& failed);
 inline constexpr int kStatusBankNotOpened = 5;
 
 // A bank that cannot be opened, or is found damaged, ends the program with
-// kStatusBankNotOpened: besides the hub's End (frmContents::EndProgram), the
-// only road out. Only an attempt that did not connect hands one out
-// (Connection::Failed, TellDamaged): no other code makes one.
+// kStatusBankNotOpened. Only an attempt that did not connect hands one out
+// (Connection::Failed, TellDamaged): no other code makes one. Only the test
+// window's own start ends the program with it at once (a test it could not
+// open has nothing to file); every other window's attempt ends it through
+// session::FailedConnectionEnd, which lets the open test pass its door first.
 class FailedConnection {
 public:
-    // Defined once, out of line: the one maker of the quit token here.
-    void Quit() const;
     FailedConnection(const FailedConnection&) = delete;
     FailedConnection& operator=(const FailedConnection&) = delete;
 
 private:
     friend class Connection;
+    friend class ::frmMain;
+    friend class ::session::FailedConnectionEnd;
     FailedConnection() = default;
+    // Defined once, out of line: the one maker of the quit token here.
+    void Quit() const;
 };
 
 // What an attempt to connect answered; it reads as its Connected.
@@ -72,6 +81,7 @@ private:
 
 // A bank found damaged once it was open (a read met a damaged page): told as
 // "Cannot open the database.  Aborting.", and answered as a failed attempt.
+// The test window's start alone finds it so.
 Connection TellDamaged(const db::Database& connection);
 
 } // namespace desktop

@@ -55,14 +55,23 @@ void DeleteCurrentRow(frmMain& w)
         // The question's chapter as written names its row, beside a twin too.
         const chapters::Condition chapter = chapters::QuestionsOfRow(w.Questions().Text(questions::Chapter));
         fw::SetCursor(fw::MouseCursor::kWait);
-        const bool deleted =
-            db::AllOrNothing(w.ZelD, [&] { return w.DeleteCardRow() && NumberChapter(w.ZelD, chapter); });
+        bool leftTheSet = false;
+        const bool deleted = db::AllOrNothing(w.ZelD, [&] {
+            leftTheSet = w.DeleteCardRow();
+            return leftTheSet && NumberChapter(w.ZelD, chapter);
+        });
         fw::SetCursor(fw::MouseCursor::kStandard);
-        if (!deleted)
+        if (!deleted) {
             fw::MsgBox(db::NotSavedMessage(w.ZelD));
+            // Refused before the row left the loaded set (another program's
+            // lock, which would refuse the reading again too): the card
+            // already shows what is stored, and the one box is the whole truth.
+            if (!leftTheSet)
+                return;
+        }
     }
-    // Whatever happened, the card shows what is stored: the question that
-    // followed the deleted one, at its position, or the new last one.
+    // The card shows what is stored: the question that followed the deleted
+    // one, at its position, or the new last one.
     ShowChosenAt(w, position);
 }
 
@@ -91,8 +100,12 @@ void OfferNewQuestions(frmMain& w)
 void RenumberQuestions(frmMain& w)
 {
     const chapters::Condition questions = chapters::QuestionsOf(w.Chapter().AsChapter());
-    if (!db::AllOrNothing(w.ZelD, [&] { return NumberChapter(w.ZelD, questions); }))
+    // Nothing numbered: the loaded questions show what is stored, and are
+    // not read again under the lock that refused the change.
+    if (!db::AllOrNothing(w.ZelD, [&] { return NumberChapter(w.ZelD, questions); })) {
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        return;
+    }
     w.ReloadChapter();
 }
 
@@ -101,8 +114,10 @@ void RenumberDatabase(frmMain& w)
     fw::SetCursor(fw::MouseCursor::kWait);
     const bool numbered = db::AllOrNothing(w.ZelD, [&] { return NumberBank(w.ZelD); });
     fw::SetCursor(fw::MouseCursor::kStandard);
-    if (!numbered)
+    if (!numbered) {
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        return;
+    }
     w.ReloadDatabase();
 }
 

@@ -9,6 +9,7 @@ class ProgramEnd;
 class frmSplash;
 namespace desktop {
 class FailedConnection;
+class ReplacedBank;
 }
 namespace test_support {
 struct QuitDoor;
@@ -47,13 +48,15 @@ void OnHandlerReturn(std::function<void(int depth)> listener);
 // once, out of line: the hub's End (contents::ProgramEnd, which only
 // frmContents::EndProgram reaches, once the open test has passed its door), a
 // bank that cannot be opened (desktop::FailedConnection, which only a failed
-// attempt to connect hands out), the splash window's Exit
+// attempt to connect hands out), a bank file replaced or moved under the
+// program (desktop::ReplacedBank, found only then), the splash window's Exit
 // before anything opens, the platform's own Quit item (which the hub takes
 // first when it has a handler), and the framework's tests.
 class QuitToken {
     friend class ::contents::ProgramEnd;
     friend class ::frmSplash;
     friend class ::desktop::FailedConnection;
+    friend class ::desktop::ReplacedBank;
     friend struct ::test_support::QuitDoor;
     friend class Window;
     constexpr QuitToken() = default;

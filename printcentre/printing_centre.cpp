@@ -11,6 +11,7 @@
 #include "framework/windows.h"
 #include "printcentre/centre_printout.h"
 #include "printcentre/frm_build.h"
+#include "session/failed_connection_end.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -45,8 +46,11 @@ void frmBuild::Event_Open()
         Close();
         return;
     }
-    if (const desktop::FailedConnection* failed = outcome.Failed()) {
-        failed->Quit();
+    if (outcome.Failed()) {
+        // The open test is filed before the program ends; kept for the
+        // card's typing, the printing centre gives up.
+        session::FailedConnectionEnd::After(outcome);
+        Close();
         return;
     }
     frmMain& test = fw::Win<frmMain>();

@@ -8,6 +8,7 @@
 #include "framework/windows.h"
 #include "selection/question_count.h"
 #include "selection/random_tests.h"
+#include "session/failed_connection_end.h"
 #include "testwindow/frm_main.h"
 
 FW_DEFINE_CONTROLS(frmInput, FRMINPUT_CONTROLS)
@@ -33,7 +34,7 @@ void frmInput::cmdOK_Action()
     switch (attempt) {
     case desktop::Connected::kYes: break;
     case desktop::Connected::kCancelled: return;
-    case desktop::Connected::kFailed: attempt.Failed()->Quit(); return;
+    case desktop::Connected::kFailed: session::FailedConnectionEnd::After(attempt); return;
     }
     txtInput->SetFocus();
     const QString typed = txtInput->Text();

@@ -4,6 +4,7 @@
 #include "framework/dialogs.h"
 #include "session/answer_modes.h"
 #include "session/card.h"
+#include "session/replaced_bank.h"
 #include "testwindow/frm_main.h"
 
 #include <vector>
@@ -68,7 +69,8 @@ bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
         return true;
     }
     before.PutBack();
-    if (w.FirstAnswerFailureOfRun())
+    // On a replaced bank every answer is refused: each is told.
+    if (w.FirstAnswerFailureOfRun() || replaced_bank::TellsEveryRefusedAnswer())
         fw::MsgBox(*failure);
     return false;
 }

@@ -18,6 +18,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/card_edits.h"
+#include "session/replaced_bank.h"
 #include "session/session_record.h"
 #include "session/test_session.h"
 #include "session/question_queries.h"
@@ -162,6 +163,10 @@ frmMain::Passage frmMain::LeaveOpenTest(Road road)
 
 frmMain::Passage frmMain::Pass(Road road)
 {
+    // A bank file replaced or moved under the program stores nothing: the
+    // ways out end the program rather than keep the test open for good.
+    if (replaced_bank::EndInstead(*this, road))
+        return Passage(Passage::Outcome::kRefused);
     if (!TypingSettled(*this, road))
         return Passage(Passage::Outcome::kCancelled);
     // The session goes on with another set of its own.

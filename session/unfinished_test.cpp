@@ -7,6 +7,7 @@
 #include "framework/dispatch.h"
 #include "framework/outside_end.h"
 #include "framework/windows.h"
+#include "session/replaced_bank.h"
 #include "session/session_record.h"
 #include "session/test_session.h"
 #include "testwindow/frm_main.h"
@@ -88,6 +89,8 @@ bool StoreNoted(bool clearMarks)
 void Leave()
 {
     db::CloseEveryConnection();
+    if (replaced_bank::LogInsteadOfStoring(Noted()))
+        return;
     StoreNoted(/*clearMarks=*/true);
 }
 

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "desktop/database_connection.h"
 #include "framework/dispatch.h"
+#include "session/failed_connection_end.h"
 
 #include <utility>
 
@@ -18,7 +19,8 @@ bool Reconnect(db::Database& connection)
     case desktop::Connected::kCancelled: return connection.IsConnected();
     case desktop::Connected::kFailed: break;
     }
-    attempt.Failed()->Quit();
+    // The open test is filed before the program ends.
+    session::FailedConnectionEnd::After(attempt);
     return false;
 }
 

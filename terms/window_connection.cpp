@@ -2,6 +2,7 @@
 
 #include "desktop/database_connection.h"
 #include "framework/dispatch.h"
+#include "session/failed_connection_end.h"
 
 #include <utility>
 
@@ -17,7 +18,8 @@ bool Reconnect(db::Database& connection, OnCancel onCancel)
         return onCancel == OnCancel::kKeepConnection && connection.IsConnected();
     case desktop::Connected::kFailed: break;
     }
-    attempt.Failed()->Quit();
+    // The open test is filed before the program ends.
+    session::FailedConnectionEnd::After(attempt);
     return false;
 }
 

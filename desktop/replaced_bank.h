@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// The bank file replaced or moved while the program runs (a backup restored,
+// a sync tool, the file moved away): the claimed file is no longer at the
+// bank's path. Windows already open read the claimed file, SQLite refuses
+// their writes, and a new connection is refused: nothing the program does can
+// be stored any more, so no window may keep the user in.
+namespace desktop {
+
+class ReplacedBank {
+public:
+    // The claim in use found replaced or moved now; none while the file at
+    // the bank's path is the one claimed (or no claim is in use).
+    static std::optional<ReplacedBank> Found();
+
+    const QString& Path() const { return path_; }
+    // Shows `told` in one box with OK, then ends the program with
+    // kStatusBankNotOpened: inside a handler the call does not return.
+    void TellAndEnd(const QString& told) const;
+
+private:
+    explicit ReplacedBank(QString path) : path_(std::move(path)) {}
+    QString path_;
+};
+
+} // namespace desktop

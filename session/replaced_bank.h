@@ -1,0 +1,33 @@
+#pragma once
+#include "testwindow/frm_main.h"
+
+#include <QString>
+
+// The open test on a bank file replaced or moved while the program runs. The
+// window's connection still reads the claimed file, but SQLite refuses every
+// write to it, and a new connection is refused: neither the test's answers
+// nor the session can be stored anywhere, and the file now at the bank's
+// path is never written. So the ways out end the program instead of keeping
+// the test open, and a refused answer is told each time.
+namespace replaced_bank {
+
+// What is lost, for the box and the log: `sessionTaken`, whether the window
+// holds a test the user took (not only a printout's questions).
+QString LostMessage(const QString& bank, bool sessionTaken);
+
+// On Exit, File > Exit and the program's end (End, Quit, the hub's close
+// box), with the bank replaced or moved: tells what could not be stored, in
+// one box with OK, and ends the program with a status that is not 0 (inside
+// a handler the call does not return). False, with nothing done, on any
+// other road or while the bank file is the claimed one.
+bool EndInstead(const frmMain& w, frmMain::Road road);
+
+// An end from outside: with the bank replaced or moved, what could not be
+// stored goes to the log (`testRunning`: a test the user took was noted) and
+// true is answered: nothing is to be stored.
+bool LogInsteadOfStoring(bool testRunning);
+
+// Whether every refused answer is told now, not only the first of a run.
+bool TellsEveryRefusedAnswer();
+
+} // namespace replaced_bank

@@ -1,0 +1,630 @@
+// The bank file replaced under the running program (a restore or a sync
+// tool: `cp -a` of the bank, then `mv` of the copy over it), with the real
+// program and the real installer as processes of their own in a home of
+// the test's, on this test's X server. The program is driven by mouse and
+// keys given to the X server (its XTEST extension), as a user gives them; a
+// message box is read off the screen (compared with a box of the words
+// expected, shown by the test) and answered by a click on its OK. After
+// each step the test reads from /proc which processes hold which bank file
+// open for writing.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#if defined(ZELTMARK_PROGRAM) && defined(ZELTMARK_SETUP_PROGRAM)
+
+namespace {
+
+// ---- the X server's side: another program's windows and input to them.
+
+// The X keysyms the test types.
+constexpr uint32_t kReturn = 0xff0d;
+
+xcb_extension_t g_xtest = {"XTEST", 0};
+
+// A top-level window of another process, where it lies on the screen.
+struct ShownWindow {
+    xcb_window_t id = 0;
+    QRect frame;
+    QString title;
+};
+
+// Input given to the X server by this test, as the mouse and keyboard give
+// it (XTEST's FakeInput), and the windows another process shows.
+class XServer {
+public:
+    XServer() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(connection_))
+            return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &g_xtest);
+        hasXTest_ = xtest && xtest->present;
+        pidAtom_ = Atom("_NET_WM_PID");
+        nameAtom_ = Atom("_NET_WM_NAME");
+        ReadKeyboardMap();
+    }
+    ~XServer() { xcb_disconnect(connection_); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool Usable() const { return !xcb_connection_has_error(connection_) && hasXTest_; }
+
+    // The viewable top-level windows of the process, newest last.
+    std::vector<ShownWindow> WindowsOf(qint64 pid)
+    {
+        std::vector<ShownWindow> shown;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+        if (!tree)
+            return shown;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            const xcb_window_t window = children[i];
+            if (PidOf(window) != pid || !Viewable(window))
+                continue;
+            shown.push_back({window, FrameOf(window), TitleOf(window)});
+        }
+        std::free(tree);
+        return shown;
+    }
+
+    // The first window of the process that `fits` within 30 s of real time.
+    template <typename Fits>
+    std::optional<ShownWindow> WaitForWindow(qint64 pid, Fits fits)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            for (const ShownWindow& window : WindowsOf(pid))
+                if (fits(window))
+                    return window;
+            QTest::qWait(50);
+        }
+        return std::nullopt;
+    }
+
+    void Click(QPoint at)
+    {
+        FakeInput(XCB_MOTION_NOTIFY, 0, at);
+        FakeInput(XCB_BUTTON_PRESS, 1);
+        FakeInput(XCB_BUTTON_RELEASE, 1);
+        xcb_flush(connection_);
+        Sync();
+    }
+
+    // A key pressed and let go while the modifiers are held, in the window
+    // the X server gives the keyboard focus.
+    void Key(uint32_t keysym, std::initializer_list<uint32_t> modifiers = {})
+    {
+        for (const uint32_t modifier : modifiers)
+            FakeInput(XCB_KEY_PRESS, KeycodeOf(modifier));
+        FakeInput(XCB_KEY_PRESS, KeycodeOf(keysym));
+        FakeInput(XCB_KEY_RELEASE, KeycodeOf(keysym));
+        for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier)
+            FakeInput(XCB_KEY_RELEASE, KeycodeOf(*modifier));
+        xcb_flush(connection_);
+        Sync();
+    }
+
+    // The pixels of an area of a window as the X server holds them.
+    QByteArray Pixels(xcb_window_t window, QRect area)
+    {
+        xcb_get_image_reply_t* image = xcb_get_image_reply(
+            connection_,
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(area.x()), int16_t(area.y()),
+                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            nullptr);
+        QByteArray pixels;
+        if (image)
+            pixels = QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image)),
+                                xcb_get_image_data_length(image));
+        std::free(image);
+        return pixels;
+    }
+
+private:
+    xcb_atom_t Atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    qint64 PidOf(xcb_window_t window)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        qint64 pid = -1;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            pid = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return pid;
+    }
+
+    QString TitleOf(xcb_window_t window)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, nameAtom_, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr);
+        QString title;
+        if (reply)
+            title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                      xcb_get_property_value_length(reply));
+        std::free(reply);
+        return title;
+    }
+
+    bool Viewable(xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return viewable;
+    }
+
+    QRect FrameOf(xcb_window_t window)
+    {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+            connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+        QRect frame;
+        if (geometry && origin)
+            frame = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        std::free(geometry);
+        std::free(origin);
+        return frame;
+    }
+
+    void ReadKeyboardMap()
+    {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        firstKeycode_ = setup->min_keycode;
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!map)
+            return;
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map);
+        const int perKeycode = map->keysyms_per_keycode;
+        for (int i = 0; i < count; ++i)
+            keysyms_.push_back(keysyms[i * perKeycode]);
+        std::free(map);
+    }
+
+    uint8_t KeycodeOf(uint32_t keysym) const
+    {
+        for (size_t i = 0; i < keysyms_.size(); ++i)
+            if (keysyms_[i] == keysym)
+                return uint8_t(firstKeycode_ + i);
+        ADD_FAILURE() << "no key gives keysym " << std::hex << keysym;
+        return 0;
+    }
+
+    // XTEST FakeInput: a key or button pressed or let go, or the pointer
+    // moved to `at` on the screen, as the devices do.
+    void FakeInput(uint8_t type, uint8_t detail, QPoint at = QPoint())
+    {
+        struct {
+            uint8_t majorOpcode;
+            uint8_t minorOpcode;
+            uint16_t length;
+            uint8_t type;
+            uint8_t detail;
+            uint8_t pad0[2];
+            uint32_t time;
+            xcb_window_t root;
+            uint8_t pad1[8];
+            int16_t rootX;
+            int16_t rootY;
+            uint8_t pad2[7];
+            uint8_t deviceId;
+        } request = {};
+        static_assert(sizeof(request) == 36);
+        request.type = type;
+        request.detail = detail;
+        request.root = type == XCB_MOTION_NOTIFY ? root_ : xcb_window_t(XCB_NONE);
+        request.rootX = int16_t(at.x());
+        request.rootY = int16_t(at.y());
+        static const xcb_protocol_request_t kFakeInput = {1, &g_xtest, 2, 1};
+        iovec parts[4] = {};
+        parts[2].iov_base = &request;
+        parts[2].iov_len = sizeof request;
+        xcb_send_request(connection_, 0, parts + 2, &kFakeInput);
+    }
+
+    // A round trip: the server has handled every request sent before.
+    void Sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = 0;
+    bool hasXTest_ = false;
+    xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+    xcb_atom_t nameAtom_ = XCB_ATOM_NONE;
+    int firstKeycode_ = 0;
+    std::vector<xcb_keysym_t> keysyms_;
+};
+
+// A point of a window's design (its controls' coordinates) on the screen:
+// the window's menu bar lies above the design's area.
+QPoint OnScreen(const ShownWindow& window, QSize design, QPoint point)
+{
+    const int menuBar = window.frame.height() - design.height();
+    return window.frame.topLeft() + QPoint(point.x() * window.frame.width() / design.width(), menuBar + point.y());
+}
+
+// The centre of a control declared at left, top, width, height.
+QPoint Centre(int left, int top, int width, int height)
+{
+    return {left + width / 2, top + height / 2};
+}
+
+// The windows, by their design sizes and titles.
+const QSize kSplash(850, 631);
+const QSize kHub(1280, 778);
+const QSize kTestWindow(1277, 765);
+const QString kHubTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version";
+const QString kTestWindowTitle = "Ardenvale Zeltmark Quorvane Version 4.0 - Apple Version";
+
+// A window the program shows besides the splash, the hub and the test window:
+// a message box.
+bool IsBox(const ShownWindow& w)
+{
+    return !w.title.startsWith(kHubTitle) && !w.title.startsWith(kTestWindowTitle) &&
+        w.frame.width() != kSplash.width() && w.frame.width() > 3;
+}
+
+// ---- the files' side.
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::optional<FileId> IdOf(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileId{info.st_dev, info.st_ino};
+}
+
+// Every process holding the file open for writing, by any name, read from
+// /proc/<pid>/fd and the access mode in /proc/<pid>/fdinfo.
+std::set<qint64> WritersOf(const FileId& file)
+{
+    std::set<qint64> writers;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qint64 number = pid.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        const QByteArray fdFolder = QFile::encodeName(QStringLiteral("/proc/%1/fd").arg(pid));
+        DIR* folder = ::opendir(fdFolder.constData());
+        if (!folder)
+            continue;
+        while (const dirent* entry = ::readdir(folder)) {
+            struct stat info = {};
+            if (entry->d_name[0] == '.' || ::stat((fdFolder + '/' + entry->d_name).constData(), &info) != 0 ||
+                info.st_dev != file.device || info.st_ino != file.inode)
+                continue;
+            QFile fdInfo(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid, QString::fromLatin1(entry->d_name)));
+            if (!fdInfo.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& line : fdInfo.readAll().split('\n'))
+                if (line.startsWith("flags:") && (line.mid(6).trimmed().toLongLong(nullptr, 8) & O_ACCMODE) != O_RDONLY)
+                    writers.insert(number);
+        }
+        ::closedir(folder);
+    }
+    return writers;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kNotSaved = "The change was not saved because the question database file was replaced or moved while "
+                          "the program was running; start the program again to use the file now in its place.";
+
+QString LostMessage(const QString& bank)
+{
+    return "The question database " + bank +
+        " was replaced or moved while the program was running, so the open test could not be stored: the answers "
+        "given since then were not saved, nor where the test was left. Nothing was written in the file now in its "
+        "place. The program ends now; start it again to use that file.";
+}
+
+class ReplacedBank : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("Documents")));
+        ASSERT_TRUE(x_.Usable()) << "the X server has no XTEST extension";
+        QProcess setup;
+        setup.setProcessEnvironment(Environment());
+        setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
+        ASSERT_TRUE(setup.waitForFinished(30000));
+        ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+        ASSERT_TRUE(QFile::exists(Bank()));
+    }
+
+    void TearDown() override
+    {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished();
+        }
+    }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), Home());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME", "QT_LOGGING_RULES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return environment;
+    }
+
+    QString Home() const { return QFileInfo(home_.path()).canonicalFilePath(); }
+    QString Bank() const { return Home() + QStringLiteral("/Documents/Brindleway Data/ZelD.rsd"); }
+
+    qint64 Pid() const { return program_.processId(); }
+
+    void ExpectWriters(const FileId& file, std::set<qint64> expected, const char* step) const
+    {
+        EXPECT_EQ(WritersOf(file), expected) << step << ": the processes that hold the file open for writing";
+    }
+
+    // The program started as the user starts it, its splash window's Launch
+    // Program pressed, the first chapter of the table of contents loaded and
+    // the first question answered with option A.
+    void StartAndAnswer()
+    {
+        program_.setProcessEnvironment(Environment());
+        program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
+        ASSERT_TRUE(program_.waitForStarted());
+        const std::optional<ShownWindow> splash =
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
+        ASSERT_TRUE(splash) << program_.readAllStandardError().toStdString();
+        QTest::qWait(300);
+        x_.Click(OnScreen(*splash, kSplash, Centre(13, 590, 122, 21))); // Launch Program
+
+        const std::optional<ShownWindow> hub =
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
+        ASSERT_TRUE(hub) << program_.readAllStandardError().toStdString();
+        QTest::qWait(300);
+        x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
+        QTest::qWait(200);
+        x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
+
+        const std::optional<ShownWindow> test =
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kTestWindowTitle); });
+        ASSERT_TRUE(test) << program_.readAllStandardError().toStdString();
+        testWindow_ = *test;
+        QTest::qWait(500);
+        const FileId claimed = *IdOf(Bank());
+        ExpectWriters(claimed, {Pid()}, "the test open");
+        const QByteArray unanswered = ReadAll(Bank());
+        x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 201, 23, 28))); // option A
+        QElapsedTimer clock;
+        clock.start();
+        while (ReadAll(Bank()) == unanswered && clock.elapsed() < 10000)
+            QTest::qWait(50);
+        ASSERT_NE(ReadAll(Bank()), unanswered) << "the answer stored in the bank";
+        ExpectWriters(claimed, {Pid()}, "answered");
+    }
+
+    // cp -a ZelD.rsd x; mv x ZelD.rsd.
+    void ReplaceTheBank()
+    {
+        const QString copy = QFileInfo(Bank()).path() + QStringLiteral("/x");
+        ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), Bank(), copy}), 0);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("mv"), {copy, Bank()}), 0);
+    }
+
+    // The message box the program shows now, compared with one this test
+    // shows with the words expected, as the program's boxes are made: the
+    // same size, and the same pixels where the words lie. Then its default
+    // button pressed (Return), and the box gone. Says what differed, or
+    // nothing when the box shows those words.
+    QString CompareAndAnswerBox(const QString& expected)
+    {
+        const std::optional<ShownWindow> box = x_.WaitForWindow(Pid(), IsBox);
+        if (!box) {
+            QString seen;
+            for (const ShownWindow& w : x_.WindowsOf(Pid()))
+                seen += QStringLiteral("[%1 %2x%3] ").arg(w.title).arg(w.frame.width()).arg(w.frame.height());
+            return QStringLiteral("no box; windows: ") + seen;
+        }
+        QTest::qWait(300);
+        QString differs;
+        QPoint ok;
+        {
+            QMessageBox mine(QMessageBox::NoIcon, box->title, expected, QMessageBox::Ok);
+            mine.setDefaultButton(QMessageBox::Ok);
+            mine.setAttribute(Qt::WA_ShowWithoutActivating);
+            mine.move(0, 0);
+            mine.show();
+            if (!QTest::qWaitForWindowExposed(&mine))
+                return QStringLiteral("the test's own box was never shown");
+            QTest::qWait(300);
+            const QLabel* words = mine.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            // Placed over its window once shown: where it settles.
+            ShownWindow current = *box;
+            for (QRect before; before != current.frame; QTest::qWait(100)) {
+                before = current.frame;
+                current = *x_.WaitForWindow(Pid(), [&box](const ShownWindow& w) { return w.id == box->id; });
+            }
+            if (current.frame.size() != mine.size())
+                differs = QStringLiteral("a box of %1x%2 where one of %3x%4 shows those words")
+                              .arg(current.frame.width())
+                              .arg(current.frame.height())
+                              .arg(mine.width())
+                              .arg(mine.height());
+            else if (!words)
+                differs = QStringLiteral("the test's box has no words");
+            else if (const QRect area(words->mapTo(&mine, QPoint(0, 0)), words->size());
+                     x_.Pixels(box->id, area) != x_.Pixels(xcb_window_t(mine.winId()), area))
+                differs = QStringLiteral("other words in a box of the same size");
+            if (const QAbstractButton* button = mine.button(QMessageBox::Ok); button && differs.isEmpty())
+                ok = current.frame.topLeft() + button->mapTo(&mine, button->rect().center());
+        }
+        // OK clicked, or (a box of other words) its default button pressed.
+        if (!ok.isNull())
+            x_.Click(ok);
+        else
+            x_.Key(kReturn);
+        // Gone once answered.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000 && program_.state() != QProcess::NotRunning) {
+            bool shown = false;
+            for (const ShownWindow& w : x_.WindowsOf(Pid()))
+                shown = shown || w.id == box->id;
+            if (!shown)
+                break;
+            QTest::qWait(50);
+        }
+        return differs;
+    }
+
+    // Whether no message box is up within a short while.
+    bool NoBox()
+    {
+        QTest::qWait(1500);
+        for (const ShownWindow& w : x_.WindowsOf(Pid()))
+            if (IsBox(w))
+                return false;
+        return true;
+    }
+
+    int WaitForEnd()
+    {
+        if (!program_.waitForFinished(30000) || program_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return program_.exitCode();
+    }
+
+    QTemporaryDir home_;
+    XServer x_;
+    QProcess program_;
+    ShownWindow testWindow_;
+};
+
+struct Road {
+    const char* name;
+    // The way out, given on the test window (of the program `pid`) as the user gives it.
+    void (*leave)(XServer& x, const ShownWindow& test, qint64 pid);
+};
+
+void PrintTo(const Road& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+const Road kRoads[] = {
+    {"ExitButton",
+     [](XServer& x, const ShownWindow& test, qint64) {
+         x.Click(OnScreen(test, kTestWindow, Centre(1205, 686, 55, 20)));
+     }},
+    {"FileExit",
+     [](XServer& x, const ShownWindow& test, qint64 pid) {
+         // "File" on the menu bar, then its one item, Exit, in the menu that opens.
+         const int menuBar = test.frame.height() - kTestWindow.height();
+         x.Click(test.frame.topLeft() + QPoint(18, menuBar / 2));
+         const std::optional<ShownWindow> menu = x.WaitForWindow(pid, [&test](const ShownWindow& w) {
+             return w.id != test.id && w.frame.width() > 3 && w.frame.height() < 100;
+         });
+         ASSERT_TRUE(menu) << "the File menu opened";
+         QTest::qWait(300);
+         x.Click(menu->frame.center());
+     }},
+};
+
+class ReplacedBankRoad : public ReplacedBank, public ::testing::WithParamInterface<Road> {};
+
+// Each refused answer is told, and the way out tells what is lost and ends
+// the program with status 5, never writing the file now at the bank's path.
+TEST_P(ReplacedBankRoad, TellsWhatIsLostAndEndsWritingNothingInTheNewFile)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAndAnswer());
+    const FileId claimed = *IdOf(Bank());
+    ASSERT_NO_FATAL_FAILURE(ReplaceTheBank());
+    const FileId replacing = *IdOf(Bank());
+    ASSERT_NE(replacing.inode, claimed.inode);
+    const QByteArray replacement = ReadAll(Bank());
+    ExpectWriters(claimed, {Pid()}, "replaced: the program holds the file it claimed");
+    ExpectWriters(replacing, {}, "replaced: the new file");
+
+    // Every pick is refused, and each is told.
+    for (const int pick : {1, 2}) {
+        SCOPED_TRACE(pick);
+        x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 298, 22, 28))); // option B
+        EXPECT_EQ(CompareAndAnswerBox(kNotSaved).toStdString(), "") << "each refused pick told";
+        ExpectWriters(replacing, {}, "a pick refused");
+    }
+
+    ASSERT_TRUE(NoBox()) << "no box left over";
+    ASSERT_NO_FATAL_FAILURE(GetParam().leave(x_, testWindow_, Pid()));
+    EXPECT_EQ(CompareAndAnswerBox(LostMessage(Bank())).toStdString(), "") << "what is lost told in one box";
+    EXPECT_EQ(WaitForEnd(), 5) << program_.readAllStandardError().toStdString();
+    EXPECT_TRUE(ReadAll(Bank()) == replacement) << "the new file is as it was put there";
+    ExpectWriters(replacing, {}, "ended");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ReplacedBankRoad, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+// Ended from outside (SIGTERM) on the replaced bank: the same words go to the
+// log, nothing is written into the new file, and the status is the signal's.
+TEST_F(ReplacedBank, AnEndFromOutsideWritesWhatIsLostIntoTheLog)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAndAnswer());
+    ASSERT_NO_FATAL_FAILURE(ReplaceTheBank());
+    const FileId replacing = *IdOf(Bank());
+    const QByteArray replacement = ReadAll(Bank());
+    x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 298, 22, 28))); // option B
+    EXPECT_EQ(CompareAndAnswerBox(kNotSaved).toStdString(), "");
+    ASSERT_TRUE(NoBox());
+
+    ::kill(pid_t(Pid()), SIGTERM);
+    EXPECT_EQ(WaitForEnd(), 128 + SIGTERM);
+    const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
+    EXPECT_TRUE(log.contains(LostMessage(Bank()))) << log.toStdString();
+    EXPECT_TRUE(ReadAll(Bank()) == replacement) << "the new file is as it was put there";
+    ExpectWriters(replacing, {}, "ended from outside");
+}
+
+} // namespace
+
+#endif
