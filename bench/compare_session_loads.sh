@@ -47,7 +47,7 @@ fi
 # named after the round; prints the file.
 run() {
     file="$out/r${round}-$4-$3.json"
-    "$1/bench/selection/$2" --benchmark_filter="^$3\$" --benchmark_format=json >"$file" 2>/dev/null
+    "$1/bench/selection/$2" --benchmark_filter="^$3(/|\$)" --benchmark_format=json >"$file" 2>/dev/null
     echo "$file"
 }
 
@@ -90,7 +90,7 @@ if [ -z "${SKIP_CALLGRIND:-}" ]; then
             cg="$out/callgrind-$who-$2.out"
             valgrind --tool=callgrind --collect-atstart=no \
                 --toggle-collect="$load_function" \
-                --callgrind-out-file="$cg" "$dir/bench/selection/$1" --benchmark_filter="^$2\$" \
+                --callgrind-out-file="$cg" "$dir/bench/selection/$1" --benchmark_filter="^$2(/|\$)" \
                 --benchmark_min_time=0.000001 >/dev/null 2>"$cg.log"
             total=$(sed -n 's/^totals: *//p; s/^summary: *//p' "$cg" | head -1 | cut -d' ' -f1)
             printf '%s\t%s\t%s\t%s\n' "$who" "$2" "$3" "$total" >>"$out/instructions.tsv"
