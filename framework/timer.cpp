@@ -121,13 +121,23 @@ void Timer::Stop()
 
 void Timer::Restart()
 {
+    Start(period_, false);
+}
+
+void Timer::FireNextIn(int ms)
+{
+    Start(std::max(0, ms), true);
+}
+
+void Timer::Start(int ms, bool precise)
+{
     Stop();
     if (!Running())
         return;
     auto& clock = Clock();
     if (clock.on) {
         // A repeating timer of period 0 comes due once per step of the clock.
-        const int step = (mode_ == kMultiple) ? std::max(1, period_) : period_;
+        const int step = (mode_ == kMultiple) ? std::max(1, ms) : ms;
         clock.queue.push_back({this, clock.now + step, clock.counter++});
         return;
     }
@@ -136,7 +146,9 @@ void Timer::Restart()
         QObject::connect(qtimer_.get(), &QTimer::timeout, [this] { Elapse(); });
     }
     qtimer_->setSingleShot(true);
-    qtimer_->start(period_);
+    // A coarse timer may come up to 5% of its interval late.
+    qtimer_->setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer);
+    qtimer_->start(ms);
 }
 
 void Timer::Elapse()

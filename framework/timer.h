@@ -29,6 +29,11 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool Running() const { return enabled_ && mode_ != kOff; }
+    // The next firing of a running timer comes `ms` from now, to the
+    // millisecond, instead of after its period; the period (what the window's
+    // design says) holds again for the firings after it. A repeating action
+    // that only needs to run at known moments sleeps in between.
+    void FireNextIn(int ms);
 
     // The scheduler's entry: the period has passed.
     void Elapse();
@@ -36,6 +41,7 @@ public:
 private:
     bool MayFireNow() const;
     void Restart();
+    void Start(int ms, bool precise);
     void Stop();
 
     int mode_ = kOff;

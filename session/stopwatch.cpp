@@ -1,9 +1,14 @@
 // The stopwatch in the status bar: whole seconds since the window opened,
-// less the time it stood, driven by Timer1 while it runs.
+// less the time it stood, driven by Timer1 while it runs. Timer1 wakes just
+// past each second the display turns over, not at its designed 1 ms: a test
+// window left waiting costs next to no processor time.
 #include "framework/clock.h"
 #include "framework/text.h"
 #include "session/stopwatch_text.h"
 #include "testwindow/frm_main.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +26,22 @@ void ResetStopwatch(frmMain& w)
     w.StopStopWatch();
 }
 
+// Milliseconds from the clock reading to just past the moment the count
+// reaches elapsed + 1 (the count truncates, so it turns over at whole seconds
+// after startTime).
+int UntilTheNextSecond(double clockSeconds, std::int32_t start, std::int32_t elapsed)
+{
+    const double next = double(start) + double(elapsed) + 1.0;
+    const double ms = std::ceil((next - clockSeconds) * 1000.0) + 1.0;
+    return int(std::clamp(ms, 1.0, 1001.0));
+}
+
+// Sets Timer1 to wake when the display next changes.
+void WakeAtTheNextSecond(frmMain& w)
+{
+    w.Timer1->FireNextIn(UntilTheNextSecond(ClockSeconds(), w.startTime, w.elapsedTime));
+}
+
 } // namespace
 
 void frmMain::StartStopWatch()
@@ -29,6 +50,7 @@ void frmMain::StartStopWatch()
         return;
     startTime = fw::ToInt32(ClockSeconds() - elapsedTime);
     Timer1->SetMode(fw::Timer::kMultiple);
+    WakeAtTheNextSecond(*this);
 }
 
 void frmMain::StopStopWatch()
@@ -48,6 +70,7 @@ void frmMain::UpdateStopWatch()
 void frmMain::Timer1_Action()
 {
     UpdateStopWatch();
+    WakeAtTheNextSecond(*this);
 }
 
 void frmMain::cmdReset_Action()

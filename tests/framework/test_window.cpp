@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -410,6 +412,53 @@ TEST_F(WindowTest, TimerModesPeriodsAndDeferral)
     t->SetEnabled(false);
     timers::Advance(5000);
     EXPECT_EQ(w.timerFires, 5);
+}
+
+TEST_F(WindowTest, ATimerToldWhenToFireNextKeepsItsPeriodForTheFiringsAfter)
+{
+    frmTest& w = Win<frmTest>();
+    Timer* t = w.Timer1; // period 500
+    t->SetMode(Timer::kMultiple);
+    t->FireNextIn(1200);
+    timers::Advance(1199);
+    EXPECT_EQ(w.timerFires, 0) << "the period no longer rules the next firing";
+    timers::Advance(1);
+    EXPECT_EQ(w.timerFires, 1);
+    timers::Advance(500);
+    EXPECT_EQ(w.timerFires, 2) << "then the period again";
+    EXPECT_EQ(t->Period(), 500);
+    EXPECT_EQ(t->Mode(), Timer::kMultiple);
+
+    // A single shot told when fires once, then; a stopped timer stays stopped.
+    t->SetMode(Timer::kSingle);
+    t->FireNextIn(50);
+    timers::Advance(50);
+    EXPECT_EQ(w.timerFires, 3);
+    EXPECT_EQ(t->Mode(), Timer::kOff);
+    t->FireNextIn(10);
+    timers::Advance(2000);
+    EXPECT_EQ(w.timerFires, 3);
+    EXPECT_EQ(timers::ActiveCount(), 0);
+}
+
+TEST_F(WindowTest, ATimerToldWhenToFireNextFiresOnTimeOnTheRealClock)
+{
+    timers::UseVirtualTime(false); // the real event loop
+    frmTest& w = Win<frmTest>();
+    w.Timer1->SetMode(Timer::kMultiple);
+    // A coarse timer of this interval may come 60 ms early or late.
+    QElapsedTimer since;
+    since.start();
+    w.Timer1->FireNextIn(1200);
+    QTimer giveUp;
+    giveUp.start(5000);
+    while (w.timerFires == 0 && since.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 at = since.elapsed();
+    w.Timer1->SetMode(Timer::kOff);
+    EXPECT_EQ(w.timerFires, 1);
+    EXPECT_GE(at, 1200);
+    EXPECT_LT(at, 1300);
 }
 
 TEST_F(WindowTest, ATimerStartedInsideAHandlerFiresOnlyAfterItReturns)

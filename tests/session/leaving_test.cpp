@@ -48,8 +48,8 @@ protected:
         w.cmdNext->Push();
         Wait(1);
         Pick(w, 'C');
-        Clock().AdvanceSeconds(245);
-        Wait(1);
+        // The display turns over just past each second.
+        Wait(245 * 1000 + 50);
         return w;
     }
 };

@@ -5,6 +5,11 @@
 
 #include "session/stopwatch_text.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace session_test {
 namespace {
 
@@ -50,7 +55,7 @@ TEST_P(StopwatchAfter, CountsFromTheOpening)
 {
     frmMain& w = OpenTest("Alpha");
     EXPECT_EQ(w.txtTimer2->Text(), "00:00");
-    Clock().AdvanceSeconds(GetParam().seconds);
+    Pass(GetParam().seconds);
     Wait(1);
     EXPECT_EQ(w.txtTimer2->Text(), GetParam().text);
     EXPECT_EQ(w.elapsedTime, GetParam().seconds);
@@ -59,6 +64,89 @@ TEST_P(StopwatchAfter, CountsFromTheOpening)
 INSTANTIATE_TEST_SUITE_P(Seconds, StopwatchAfter,
                          ::testing::Values(Reading{59, "00:59"}, Reading{60, "01:00"}, Reading{3600, "60:00"},
                                            Reading{6005, "100:05"}));
+
+// Where the clock stands within its second when the stopwatch starts, and
+// when it is paused and resumed: the display turns over just past each whole
+// second of the clock (the start keeps whole seconds), one firing of Timer1
+// per second, however the second was cut.
+struct Cut {
+    const char* name;
+    double openAt; // the clock's fraction of a second at the opening
+    double pauseFor; // seconds standing, from the middle of a second; 0: no pause
+};
+
+void PrintTo(const Cut& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StopwatchTurnsOver : public Stopwatch, public ::testing::WithParamInterface<Cut> {
+protected:
+    // Runs the clock a millisecond at a time for `ms`: the milliseconds past
+    // its last whole second at which the display changed, and how often
+    // Timer1 fired (each firing writes the display, blanked before each step).
+    std::pair<std::vector<int>, int> Watch(frmMain& w, int ms)
+    {
+        std::vector<int> lateness;
+        int firings = 0;
+        for (int i = 0; i < ms; ++i) {
+            const QString before = w.txtTimer2->Text();
+            w.txtTimer2->SetText(QString());
+            Wait(1);
+            const QString after = w.txtTimer2->Text();
+            if (after.isEmpty()) {
+                w.txtTimer2->SetText(before);
+                continue;
+            }
+            ++firings;
+            if (after != before) {
+                const double now = Clock().Microseconds() / 1e6;
+                lateness.push_back(int(std::lround((now - std::floor(now)) * 1000.0)));
+            }
+        }
+        return {lateness, firings};
+    }
+};
+
+TEST_P(StopwatchTurnsOver, WithinFiftyMillisecondsOfEachSecondFiringOncePerSecond)
+{
+    const Cut& cut = GetParam();
+    Clock().SetMicroseconds((5000.0 + cut.openAt) * 1e6);
+    frmMain& w = OpenTest("Alpha");
+    ASSERT_EQ(w.txtTimer2->Text(), "00:00");
+    // To the middle of the clock's fifth second from the opening.
+    auto [lateness, firings] = Watch(w, 5500 - int(std::lround(cut.openAt * 1000)));
+    if (cut.pauseFor > 0) {
+        // Paused, then resumed, each with the left arrow.
+        EXPECT_EQ(w.txtTimer2->Text(), "00:05");
+        Arrow(w.PopupArrow1);
+        const QString held = w.txtTimer2->Text();
+        auto [standing, standingFirings] = Watch(w, int(cut.pauseFor * 1000));
+        EXPECT_TRUE(standing.empty());
+        EXPECT_EQ(standingFirings, 0) << "a standing stopwatch does not wake";
+        EXPECT_EQ(w.txtTimer2->Text(), held);
+        Arrow(w.PopupArrow1);
+        auto [resumed, resumedFirings] = Watch(w, 5000);
+        lateness.insert(lateness.end(), resumed.begin(), resumed.end());
+        firings += resumedFirings;
+        EXPECT_EQ(w.txtTimer2->Text(), "00:10");
+    } else {
+        EXPECT_EQ(w.txtTimer2->Text(), "00:05");
+    }
+    for (const int late : lateness) {
+        EXPECT_GE(late, 0);
+        EXPECT_LE(late, 50);
+    }
+    const int expectedTurns = cut.pauseFor > 0 ? 10 : 5;
+    EXPECT_EQ(int(lateness.size()), expectedTurns);
+    EXPECT_LE(firings, expectedTurns + 2) << "Timer1 wakes more than once a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, StopwatchTurnsOver,
+                         ::testing::Values(Cut{"OnTheSecond", 0.0, 0}, Cut{"ThirdInto", 0.3, 0},
+                                           Cut{"JustBefore", 0.999, 0}, Cut{"PausedWithinASecond", 0.3, 1.45},
+                                           Cut{"PausedNearlyASecond", 0.7, 0.999}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stopwatch, PauseAndResumeWithTheLeftArrowGoOnFromTheCount)
 {
