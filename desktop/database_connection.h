@@ -42,7 +42,7 @@ inline constexpr int kStatusBankNotOpened = 5;
 // (Connection::Failed, TellDamaged): no other code makes one.
 class FailedConnection {
 public:
-    // Defined once, out of line: the one maker of the quit token here.
+    // Defined once, out of line, beside the token's one maker here.
     void Quit() const;
     FailedConnection(const FailedConnection&) = delete;
     FailedConnection& operator=(const FailedConnection&) = delete;
