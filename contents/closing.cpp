@@ -6,12 +6,14 @@
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
-// The hub's one maker of the token: only the end below reaches it, not
-// every member of the hub.
-void contents::ProgramEnd::Quit()
+// The hub's one maker of the token, declared nowhere a hub member would find
+// it: only the end below reaches it, once the open test has passed its door.
+namespace fw {
+void QuitFromHub()
 {
-    fw::Quit(fw::QuitToken());
+    Quit(QuitToken());
 }
+} // namespace fw
 
 // Closing it beside a test on screen leaves the test running; otherwise the
 // program ends, unless the user keeps the test for typing not stored on its
@@ -29,6 +31,6 @@ bool frmContents::EndProgram()
 {
     if (frmMain::LeaveOpenTest(frmMain::Road::kProgramEnd).What() == frmMain::Passage::Outcome::kCancelled)
         return false;
-    contents::ProgramEnd::Quit();
+    fw::QuitFromHub();
     return true;
 }

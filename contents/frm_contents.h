@@ -134,17 +134,3 @@ private:
     // The chapter whose high score txtLastScore shows; none when not read.
     std::optional<chapters::ChapterRow> highScoreOf_;
 };
-
-namespace contents {
-
-// The one holder of the right to end the program on the hub: only the hub's
-// End reaches it, once the open test has passed its door. Its Quit is
-// defined once, out of line (contents/closing.cpp): another hub file that
-// holds one of its own does not build, one that defines the Quit again does
-// not link.
-class ProgramEnd {
-    friend bool ::frmContents::EndProgram();
-    static void Quit();
-};
-
-} // namespace contents

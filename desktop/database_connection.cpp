@@ -6,6 +6,15 @@
 #include "framework/dispatch.h"
 #include "framework/text.h"
 
+// The one maker of the quit token here, reached only through a
+// FailedConnection.
+namespace fw {
+void QuitWithoutABank()
+{
+    Quit(QuitToken(), desktop::kStatusBankNotOpened);
+}
+} // namespace fw
+
 namespace desktop {
 
 namespace {
@@ -120,7 +129,7 @@ Connection TellDamaged(const db::Database& connection)
 
 void FailedConnection::Quit() const
 {
-    fw::Quit(fw::QuitToken(), kStatusBankNotOpened);
+    fw::QuitWithoutABank();
 }
 
 } // namespace desktop

@@ -5,6 +5,14 @@
 #include "framework/dialogs.h"
 #include "framework/dispatch.h"
 
+// The one maker of the quit token here, reached only through a ReplacedBank.
+namespace fw {
+void QuitFromReplacedBank()
+{
+    Quit(QuitToken(), desktop::kStatusBankNotOpened);
+}
+} // namespace fw
+
 namespace desktop {
 
 std::optional<ReplacedBank> ReplacedBank::Found()
@@ -18,7 +26,7 @@ std::optional<ReplacedBank> ReplacedBank::Found()
 void ReplacedBank::TellAndEnd(const QString& told) const
 {
     fw::MsgBox(told);
-    fw::Quit(fw::QuitToken(), kStatusBankNotOpened);
+    fw::QuitFromReplacedBank();
 }
 
 } // namespace desktop

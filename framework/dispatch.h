@@ -3,18 +3,6 @@
 #include <functional>
 #include <stdexcept>
 
-namespace contents {
-class ProgramEnd;
-}
-class frmSplash;
-namespace desktop {
-class FailedConnection;
-class ReplacedBank;
-}
-namespace test_support {
-struct QuitDoor;
-}
-
 namespace fw {
 
 class Window;
@@ -44,21 +32,29 @@ void PostWhenNoHandlerRuns(std::function<void()> task);
 // returns to (0: no handler runs any more). Lives for the run; must not throw.
 void OnHandlerReturn(std::function<void(int depth)> listener);
 
-// The right to end the program, made only by its holders, each maker defined
-// once, out of line: the hub's End (contents::ProgramEnd, which only
-// frmContents::EndProgram reaches, once the open test has passed its door), a
-// bank that cannot be opened (desktop::FailedConnection, which only a failed
-// attempt to connect hands out), a bank file replaced or moved under the
-// program (desktop::ReplacedBank, found only then), the splash window's Exit
-// before anything opens, the platform's own Quit item (which the hub takes
-// first when it has a handler), and the framework's tests.
+// The right to end the program. Its makers are functions, each declared only
+// here (no lookup finds them; the home declares its own again) and defined
+// once, out of line, at its home: the hub's End, once the open test has passed
+// its door (QuitFromHub, contents/closing.cpp); a bank that cannot be opened
+// (QuitWithoutABank, desktop/database_connection.cpp, behind the
+// desktop::FailedConnection only a failed attempt hands out); a bank file
+// replaced or moved under the program (QuitFromReplacedBank,
+// desktop/replaced_bank.cpp, behind the desktop::ReplacedBank found only
+// then); the splash
+// window's Exit before anything opens (QuitFromSplash, shell/frm_splash.cpp);
+// the platform's own Quit item, which the hub takes first when it has a
+// handler (QuitFromQuitItem, framework/window.cpp); and the tests' door
+// (QuitFromTests, tests/support/quit_door.cpp, in a library only tests link).
+// A class, a member template or a second definition makes none; the
+// link_seams test refuses a maker defined or called, or a token's taker
+// called, outside those homes.
 class QuitToken {
-    friend class ::contents::ProgramEnd;
-    friend class ::frmSplash;
-    friend class ::desktop::FailedConnection;
-    friend class ::desktop::ReplacedBank;
-    friend struct ::test_support::QuitDoor;
-    friend class Window;
+    friend void QuitFromHub();
+    friend void QuitWithoutABank();
+    friend void QuitFromReplacedBank();
+    friend void QuitFromSplash();
+    friend void QuitFromQuitItem();
+    friend void QuitFromTests();
     constexpr QuitToken() = default;
 
 public:

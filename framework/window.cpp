@@ -18,6 +18,13 @@
 
 namespace fw {
 
+// The platform's own Quit item ends the program (a window whose bar has a
+// handler for it takes it first): the framework's one maker of the token.
+void QuitFromQuitItem()
+{
+    Quit(QuitToken());
+}
+
 // ---- kinds
 
 namespace {
@@ -468,7 +475,7 @@ bool Window::ChooseMenuNamed(const QString& itemName)
         return true;
     }
     if (item->IsQuitItem()) {
-        Dispatch([] { Quit(QuitToken()); });
+        Dispatch([] { QuitFromQuitItem(); });
         return true;
     }
     // The standard editing items act on the focused text control.

@@ -28,6 +28,39 @@ Registry& TheRegistry()
 
 namespace registry {
 
+// The registry's raw ends, the framework's alone: nothing outside this file
+// takes a window out or deletes every window.
+namespace {
+
+// Deletes every window without running its events (the end of the program).
+void DestroyAll()
+{
+    auto& r = TheRegistry();
+    auto open = std::move(r.open);
+    r.open.clear();
+    open.clear();
+    FlushClosed();
+}
+
+// Takes a closed window out; it is deleted when the event loop next runs.
+void Remove(Window* window)
+{
+    auto& r = TheRegistry();
+    auto it = std::find_if(r.open.begin(), r.open.end(), [window](const auto& e) { return e.second.get() == window; });
+    if (it == r.open.end())
+        return;
+    r.closed.push_back(std::move(it->second));
+    r.open.erase(it);
+    // Like deleteLater: whoever holds the window keeps it until the event loop
+    // runs again, so a handler can close its own window and go on; a handler
+    // that yields or shows a message box is still running, so its closed
+    // window waits until no handler runs.
+    if (r.closed.size() == 1)
+        PostWhenNoHandlerRuns([] { FlushClosed(); });
+}
+
+} // namespace
+
 Window* Find(std::type_index type)
 {
     for (auto& [t, w] : TheRegistry().open)
@@ -45,31 +78,6 @@ void Add(std::type_index type, std::unique_ptr<Window> window)
     }();
     (void)teardownRegistered;
     TheRegistry().open.emplace_back(type, std::move(window));
-}
-
-void DestroyAll()
-{
-    auto& r = TheRegistry();
-    auto open = std::move(r.open);
-    r.open.clear();
-    open.clear();
-    FlushClosed();
-}
-
-void Remove(Window* window)
-{
-    auto& r = TheRegistry();
-    auto it = std::find_if(r.open.begin(), r.open.end(), [window](const auto& e) { return e.second.get() == window; });
-    if (it == r.open.end())
-        return;
-    r.closed.push_back(std::move(it->second));
-    r.open.erase(it);
-    // Like deleteLater: whoever holds the window keeps it until the event loop
-    // runs again, so a handler can close its own window and go on; a handler
-    // that yields or shows a message box is still running, so its closed
-    // window waits until no handler runs.
-    if (r.closed.size() == 1)
-        PostWhenNoHandlerRuns([] { FlushClosed(); });
 }
 
 std::vector<Window*> OpenWindows()

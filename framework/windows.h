@@ -6,24 +6,22 @@
 #include <typeindex>
 #include <vector>
 
-namespace shell {
-struct ProgramTeardown;
-}
-namespace test_support {
-struct TeardownDoor;
-}
-
 namespace fw {
 
 // The open windows, one instance per class.
 namespace registry {
 // The right to close every window as it stands, a window that closes only
-// through a door of its own included: made only by the program's teardown
-// once its end has passed (shell::ProgramTeardown) and by the tests', which
-// stand in for a program killed (test_support::TeardownDoor).
+// through a door of its own included. Its makers are functions, each declared
+// only here (no lookup finds them; the home declares its own again) and
+// defined once, out of line: the program's teardown once its end has passed
+// (TeardownByProgram, shell/startup.cpp) and the tests' door, which stands in
+// for a program killed (TeardownByTests, tests/support/teardown_door.cpp, in
+// a library only tests link: `only` that window, or every window when null).
+// The link_seams test refuses a maker defined or called, or a taker of the
+// token called, anywhere else in the program.
 class TeardownToken {
-    friend struct ::shell::ProgramTeardown;
-    friend struct ::test_support::TeardownDoor;
+    friend void TeardownByProgram();
+    friend void TeardownByTests(Window* only);
     constexpr TeardownToken() = default;
 
 public:
@@ -33,8 +31,6 @@ public:
 
 Window* Find(std::type_index type);
 void Add(std::type_index type, std::unique_ptr<Window> window);
-// Takes a closed window out; it is deleted when the event loop next runs.
-void Remove(Window* window);
 std::vector<Window*> OpenWindows();
 // Closes every window (the end of the program, and between tests).
 void CloseAll(const TeardownToken&);
@@ -45,8 +41,9 @@ void CloseTornDown(Window& window, const TeardownToken&);
 bool ClosingAll();
 // Deletes closed windows now (tests, at the top level).
 void FlushClosed();
-// Deletes every window without running its events (the end of the program).
-void DestroyAll();
+// Taking a closed window out, and deleting every window without its events,
+// are the framework's own (framework/windows.cpp): a window leaves only
+// through its Close.
 } // namespace registry
 
 // The single instance of a window class. The first touch creates it, builds

@@ -64,10 +64,18 @@ void frmSplash::cmdLaunch_Action()
     Timer1->SetEnabled(false);
 }
 
-// Before the hub opens nothing can be left unstored.
+// The splash window's one maker of the quit token, declared nowhere else
+// code would find it: before the hub opens nothing can be left unstored.
+namespace fw {
+void QuitFromSplash()
+{
+    Quit(QuitToken());
+}
+} // namespace fw
+
 void frmSplash::cmdExit_Action()
 {
-    fw::Quit(fw::QuitToken());
+    fw::QuitFromSplash();
 }
 
 void frmSplash::Timer1_Action()

@@ -40,15 +40,23 @@ int RunEventLoop()
     return QApplication::exec();
 }
 
+} // namespace shell
+
 // The program's teardown, once the event loop has ended: every window closed
-// as it stands.
-struct ProgramTeardown {
-    static void CloseAll() { fw::registry::CloseAll(fw::registry::TeardownToken()); }
-};
+// as it stands. The one maker of the teardown token in the program, declared
+// nowhere else code would find it.
+namespace fw::registry {
+void TeardownByProgram()
+{
+    CloseAll(TeardownToken());
+}
+} // namespace fw::registry
+
+namespace shell {
 
 void CleanUp()
 {
-    ProgramTeardown::CloseAll();
+    fw::registry::TeardownByProgram();
     desktop::ReleaseMenuBars();
     ReleaseAppInstance();
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The tests' way to close every window as it stands, as a killed program
-// leaves them: the test window without its door, nothing stored.
+// leaves them: the test window without its door, nothing stored. Defined in
+// zeltmark_test_doors, a library only tests link.
 #include "framework/windows.h"
 
 namespace test_support {
 
 struct TeardownDoor {
-    static void CloseAll() { fw::registry::CloseAll(fw::registry::TeardownToken()); }
-    static void Close(fw::Window& window) { fw::registry::CloseTornDown(window, fw::registry::TeardownToken()); }
+    static void CloseAll();
+    static void Close(fw::Window& window);
 };
 
 } // namespace test_support
