@@ -161,7 +161,8 @@ TEST_F(HubBesideTest, TheHubDeletesNoChapterTheOpenTestHoldsAndAnyOther)
 // The test's chapter merged into another on the hub: the questions it holds
 // are the same rows, now of the other chapter, which therefore cannot be
 // deleted while the test runs; the answers go to those rows, the high score
-// and the session to the row the test was of.
+// to the row the test was of, and the session to the chapter that now holds
+// every question it answered, which Resume can open.
 TEST_F(HubBesideTest, AMergeKeepsTheTestsRowsAndTheirNewChapter)
 {
     frmMain& w = Launch("Zoology", &frmContents::cmdMistakes);
@@ -184,7 +185,7 @@ TEST_F(HubBesideTest, AMergeKeepsTheTestsRowsAndTheirNewChapter)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Questions WHERE Snoop <> ''"), 2);
     EXPECT_EQ(Line("Zoology"), "100");
     EXPECT_EQ(Line("Alpha"), "");
-    EXPECT_EQ(Setting("Chapter"), "Zoology");
+    EXPECT_EQ(Setting("Chapter"), "Alpha");
 }
 
 // Load Chapter of another chapter on the hub while a test runs: the running

@@ -12,6 +12,8 @@
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/user_input.h"
 
+#include <QSet>
+
 namespace session_test {
 namespace {
 
@@ -233,30 +235,50 @@ TEST_F(KeptSessions, ARenamedChapterKeepsItsSessions)
 // several do; Resume opens that at the question the test stood on.
 TEST_F(KeptSessions, AMultiChapterTestIsFiledWhereItsQuestionsAre)
 {
+    // Filed under the one chapter that holds every question answered and the
+    // card's; the whole bank once they are of two.
     struct Case {
         QStringList chapters;
-        const char* filed;
+        bool answerTwoChapters;
         const char* loaded;
     } const cases[] = {
-        {{"Music"}, "Music", "2"},
-        {{"Music", "Aid"}, "All", "6"},
+        {{"Music"}, false, "2"},
+        {{"Music", "Aid"}, false, "2"},
+        {{"Music", "Aid"}, true, "6"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.chapters.join(", ").toStdString());
+        SCOPED_TRACE(c.chapters.join(", ").toStdString() + (c.answerTwoChapters ? ", both answered" : ""));
         frmMain& w = LoadChapterByHand("Earth");
         MultiChapterTest(w, c.chapters, "4");
-        user::Click(w.cmdNext);
+        QString filed;
+        if (c.answerTwoChapters) {
+            // Answered until a question of each chapter has counted.
+            QSet<QString> seen;
+            user::Click(w.cmdFirst);
+            for (int position = 1; position <= w.LoadedCount() && seen.size() < 2; ++position) {
+                seen.insert(w.txtQuestion->Text().section(' ', 0, 0));
+                AnswerRightly(w);
+                if (seen.size() < 2 && position < w.LoadedCount())
+                    user::Click(w.cmdNext);
+            }
+            ASSERT_EQ(seen.size(), 2);
+            filed = "All";
+        } else {
+            user::Click(w.cmdNext);
+            AnswerRightly(w);
+            filed = w.txtQuestion->Text().section(' ', 0, 0);
+        }
         const QString standing = w.txtQuestion->Text();
         ASSERT_TRUE(standing.startsWith("Music") || standing.startsWith("Aid")) << standing.toStdString();
-        AnswerRightly(w);
+        const QString correct = w.txtCorrect->Text();
         Exit(w);
-        EXPECT_EQ(Setting("Chapter"), c.filed);
-        EXPECT_EQ(Setting("Total"), Column(standing, QString(c.filed) == "All" ? "Call" : "QNUM"));
-        EXPECT_EQ(Setting("Correct"), "1");
+        EXPECT_EQ(Setting("Chapter"), filed);
+        EXPECT_EQ(Setting("Total"), Column(standing, filed == "All" ? "Call" : "QNUM"));
+        EXPECT_EQ(Setting("Correct"), correct);
 
         Resume();
         ASSERT_TRUE(fw::IsOpen<frmMain>()) << Modal().MessageTexts().join('|').toStdString();
-        EXPECT_EQ(Test().txtK->Text(), c.filed);
+        EXPECT_EQ(Test().txtK->Text(), filed);
         EXPECT_EQ(Test().txtQuestion->Text(), standing) << "where the test stood";
         EXPECT_EQ(Test().txtCount->Text(), c.loaded);
         Exit(Test());
