@@ -62,6 +62,14 @@ db::Read<int> WrongQuestionsOf(frmMain& test, const QString& chapter)
     return wrong.RecordCount();
 }
 
+// The last session's counts, which the report's window goes on with.
+StoredCounts LastSessionsCounts(const QSet<QString>& answered)
+{
+    StoredCounts counts;
+    counts.keys = answered;
+    return counts;
+}
+
 // Neither report loads its questions while another printout runs.
 void PrintTestReport(frmMain& test)
 {
@@ -79,7 +87,7 @@ void PrintTestReport(frmMain& test)
         !desktop::ReadOrTell(kept_marks::Kept(test.ZelD), answered, QStringLiteral("The last session's answers")) ||
         // The window goes on with the last session's counts: the questions
         // it answered count no more.
-        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport, StoredCounts{.keys = answered}))
+        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport, LastSessionsCounts(answered)))
         return;
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;

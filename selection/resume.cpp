@@ -14,6 +14,8 @@
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
+#include <utility>
+
 namespace selection {
 
 namespace {
@@ -71,7 +73,9 @@ Resumed ResumeStoredSession(frmMain& w)
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
     // score rests on them. Shown only once the questions are read.
-    if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total), StoredCounts{.keys = answered}))
+    StoredCounts counted;
+    counted.keys = answered;
+    if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total), std::move(counted)))
         return Resumed::kNotRead;
     w.ShowScoreBox({stored(settings1::Correct), stored(settings1::Incorrect), stored(settings1::Score), stored(settings1::Count)});
     w.txtQNUMLook->SetText(stored(settings1::Total));
