@@ -36,6 +36,10 @@ set(ZELTMARK_LAYERS
 # include the hub's.
 set(ZELTMARK_BELOW_THE_HUB testwindow session)
 set(ZELTMARK_HUB_FOLDERS contents)
+# And the test window's design stands below the running test: session/
+# defines what the window does, so testwindow/ never includes session/.
+set(ZELTMARK_BELOW_THE_SESSION testwindow)
+set(ZELTMARK_SESSION_FOLDERS session)
 
 # ZELTMARK_FOLDERS: every folder of the table, bottom layer first.
 set(ZELTMARK_FOLDERS)

@@ -29,7 +29,7 @@ bool frmContents::Event_CancelClose()
 // a bank that stays locked or read-only must not keep the user in.
 bool frmContents::EndProgram()
 {
-    if (frmMain::LeaveOpenTest(frmMain::Road::kProgramEnd).What() == frmMain::Passage::Outcome::kCancelled)
+    if (frmMain::LeaveOpenTest(frmMain::Road::kProgramEnd).What() == frmMain::LeavingPassage::Outcome::kCancelled)
         return false;
     fw::QuitFromHub();
     return true;

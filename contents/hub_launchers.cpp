@@ -90,7 +90,7 @@ void frmContents::cmdLoadAll_Action()
                                   "chapter and have added questions."));
         return;
     }
-    const frmMain::Passage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
+    const frmMain::LeavingPassage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
     if (!left.Stored())
         return;
     ChooseChapter(QStringLiteral("All"));

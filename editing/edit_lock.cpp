@@ -8,7 +8,7 @@
 #include "framework/dialogs.h"
 #include "framework/menu.h"
 #include "framework/text.h"
-#include "session/card_edits.h"
+#include "testwindow/stored_card.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
@@ -183,7 +183,7 @@ void AddEditLock(frmMain& w)
     w.On(frmMain::_QuestionsLockQuestions_Action, [&w] { LockStep(w); });
 
     // The card's own changes decide the buttons, whatever made them.
-    w.storedCard.Listen([&w](bool edited) { FollowCardEdits(w, edited); });
+    card::StoredCard::Listen(w, [&w](bool edited) { FollowCardEdits(w, edited); });
     // The key handlers never look at the key and never swallow it. A key in
     // a card being edited offers its Update again (after an unlock, which
     // hides it); the change the key makes is seen by the card itself.

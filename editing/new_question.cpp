@@ -11,7 +11,7 @@
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
-#include "session/card_edits.h"
+#include "testwindow/stored_card.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -47,7 +47,7 @@ void NewQuestion(frmMain& w)
 
     {
         // The empty card is where the new question starts: no edit yet.
-        card::StoredCard::Fill fill(w.storedCard);
+        card::StoredCard::Fill fill(w);
         for (fw::TextEdit* field :
              {static_cast<fw::TextEdit*>(w.txtQuestion), static_cast<fw::TextEdit*>(w.txtA),
               static_cast<fw::TextEdit*>(w.txtB), static_cast<fw::TextEdit*>(w.txtC),
@@ -86,7 +86,7 @@ bool SaveNewQuestion(frmMain& w)
         return false;
     }
     const QString key = QString::number(stored);
-    w.storedCard.TakeAsStored();
+    card::StoredCard::Of(w).TakeAsStored();
 
     w.txtTemp->SetText(w.txtNotes->Text());
     w.lblState->SetText(kUnlocked);

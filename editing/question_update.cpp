@@ -11,7 +11,7 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/card.h"
-#include "session/card_edits.h"
+#include "testwindow/stored_card.h"
 #include "testwindow/frm_main.h"
 
 namespace editing {
@@ -45,7 +45,7 @@ bool UpdateQuestion(frmMain& w)
         return false;
     }
     if (write.stored)
-        w.storedCard.TakeAsStored();
+        card::StoredCard::Of(w).TakeAsStored();
     if (copy && write.questionGone)
         fw::MsgBox(QStringLiteral("The question of this saved session is no longer in the question bank: the change "
                                   "was stored in the saved session only."));

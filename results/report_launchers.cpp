@@ -18,7 +18,7 @@ using Set = frmMain::Request::Set;
 // "Print Test Results": the last session's report (that of a test just left).
 void PrintTestResults(frmContents& hub)
 {
-    const frmMain::Passage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
+    const frmMain::LeavingPassage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
     if (!left.Stored())
         return;
     // Without wrongly answered questions there is nothing to list.

@@ -17,7 +17,6 @@
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "session/card_edits.h"
 #include "session/replaced_bank.h"
 #include "session/session_record.h"
 #include "session/test_session.h"
@@ -25,6 +24,7 @@
 #include "testwindow/frm_main.h"
 #include "testwindow/percentage.h"
 #include "testwindow/settings_row.h"
+#include "testwindow/stored_card.h"
 
 #include <QSet>
 #include <QStringList>
@@ -71,15 +71,13 @@ bool RecordHighScore(frmMain& w, bool& recorded)
     return recorded;
 }
 
-bool ClosesWindow(frmMain::Road road)
+bool ClosesWindow(frmMain::RoadName road)
 {
-    using Road = frmMain::Road;
-    return road == Road::kExitButton || road == Road::kBackToHub || road == Road::kAnotherTest ||
-        road == Road::kProgramEnd;
+    return test_window::KindOf(road) == test_window::RoadKind::kLeaves;
 }
 
 // What was not done when the session could not be stored, by the road.
-QString NotStoredMessage(frmMain::Road road, const db::Database& database)
+QString NotStoredMessage(frmMain::RoadName road, const db::Database& database)
 {
     using Road = frmMain::Road;
     switch (road) {
@@ -100,7 +98,7 @@ QString NotStoredMessage(frmMain::Road road, const db::Database& database)
 }
 
 // The question asked about typing not stored, in the words of what follows.
-QString TypingQuestion(frmMain::Road road)
+QString TypingQuestion(frmMain::RoadName road)
 {
     using Road = frmMain::Road;
     switch (road) {
@@ -122,7 +120,7 @@ QString TypingQuestion(frmMain::Road road)
 // road that leaves it anyway asks: Yes stores the typing as that button does,
 // No drops it (the card shows its question as stored), Cancel stays. False
 // when the test is to stay: cancelled, or the typing not stored (told there).
-bool TypingSettled(frmMain& w, frmMain::Road road)
+bool TypingSettled(frmMain& w, frmMain::RoadName road)
 {
     if (!card::HasUnstoredChanges(w))
         return true;
@@ -149,39 +147,62 @@ frmMain::HubSide& frmMain::Hub()
     return hub;
 }
 
-void frmMain::StandBeside(HubSide hub)
+void test_window::TestDoor::StandBeside(HubSide hub)
 {
-    Hub() = std::move(hub);
+    frmMain::Hub() = std::move(hub);
 }
 
-frmMain::Passage frmMain::LeaveOpenTest(Road road)
+test_window::LeavingPassage test_window::TestDoor::LeaveOpenTest(LeavingRoad road)
 {
-    if (!fw::IsOpen<frmMain>())
-        return Passage(Passage::Outcome::kStored);
-    return fw::Win<frmMain>().Pass(road);
+    return LeavingPassage(fw::IsOpen<frmMain>() ? fw::Win<frmMain>().Pass(road) : PassageOutcome::kStored);
 }
 
-frmMain::Passage frmMain::Pass(Road road)
+test_window::StayingPassage test_window::TestDoor::LeaveOpenTest(StayingRoad road)
 {
+    return StayingPassage(fw::IsOpen<frmMain>() ? fw::Win<frmMain>().Pass(road) : PassageOutcome::kStored);
+}
+
+// What filing the session came to.
+struct frmMain::Filed {
+    bool stored = true;
+    bool recorded = false; // a new high score
+    std::optional<chapters::ChapterRow> highScoreChapter;
+};
+
+test_window::PassageOutcome frmMain::Pass(RoadName road)
+{
+    using Outcome = test_window::PassageOutcome;
     // A bank file replaced or moved under the program stores nothing: the
     // ways out end the program rather than keep the test open for good.
     if (replaced_bank::EndInstead(*this, road))
-        return Passage(Passage::Outcome::kRefused);
+        return Outcome::kRefused;
     if (!TypingSettled(*this, road))
-        return Passage(Passage::Outcome::kCancelled);
+        return Outcome::kCancelled;
     // The session goes on with another set of its own.
-    if (road == Road::kNewSet)
-        return Passage(Passage::Outcome::kStored);
+    if (road == RoadName::kNewSet)
+        return Outcome::kStored;
     const bool closes = ClosesWindow(road);
     if (closes)
         fw::Speak(QStringLiteral(" "), true);
-
     // A window that only held a printout's questions, with nothing answered
     // since, holds no session: the last one and its marks stay as they were.
+    const Filed filed = SessionTaken() ? FileSession(road) : Filed{};
+    if (!filed.stored && road != RoadName::kProgramEnd)
+        return Outcome::kRefused;
+    if (closes)
+        CloseForHub(filed);
+    return filed.stored ? Outcome::kStored : Outcome::kRefused;
+}
+
+// The session stored for the road, by the one chapter rule. Not stored: told,
+// and the test stays as it was, on the chapter it showed (but for the
+// program's end).
+frmMain::Filed frmMain::FileSession(RoadName road)
+{
     bool stored = true;
     bool recorded = false;
     std::optional<chapters::ChapterRow> highScoreChapter;
-    if (SessionTaken()) {
+    {
         fw::SetCursor(fw::MouseCursor::kWait);
         // The session names the row the high score goes to. That row may
         // have been renamed on the hub meanwhile: the session is stored under
@@ -219,13 +240,14 @@ frmMain::Passage frmMain::Pass(Road road)
                 txtK->SetText(chapter_.Name());
             }
             fw::MsgBox(told);
-            if (road != Road::kProgramEnd)
-                return Passage(Passage::Outcome::kRefused);
         }
     }
-    if (!closes)
-        return Passage(Passage::Outcome::kStored);
+    return {stored, recorded, highScoreChapter};
+}
 
+// The window closed for the hub, which is shown again.
+void frmMain::CloseForHub(const Filed& filed)
+{
     HubSide& hub = Hub();
     if (hub.show)
         hub.show();
@@ -234,9 +256,8 @@ frmMain::Passage frmMain::Pass(Road road)
     // hub keeps its own choice and reads its figures again.
     if (hub.readFiguresAgain)
         hub.readFiguresAgain();
-    if (stored && recorded && highScoreChapter && hub.announceHighScore)
-        hub.announceHighScore(*highScoreChapter);
-    return Passage(stored ? Passage::Outcome::kStored : Passage::Outcome::kRefused);
+    if (filed.stored && filed.recorded && filed.highScoreChapter && hub.announceHighScore)
+        hub.announceHighScore(*filed.highScoreChapter);
 }
 
 void frmMain::cmdExit_Action()

@@ -23,7 +23,7 @@ bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
 {
     // Through the door: the card's typing asked about, and a session of its
     // own filed in place of the one the window holds; else nothing changes.
-    if (!Pass(what.startsSession ? Road::kNewSession : Road::kNewSet).Stored())
+    if (Pass(what.startsSession ? Road::kNewSession : Road::kNewSet) != test_window::PassageOutcome::kStored)
         return false;
     // A press on a drawn option, or a move's clearing, still waiting belongs
     // to the card before.

@@ -76,7 +76,7 @@ void PrepareFirstQuestion(frmMain& w)
 
 } // namespace
 
-frmMain* frmMain::OpenOn(const Request& request, const Passage& left)
+frmMain* test_window::TestDoor::OpenOn(const Request& request, const LeavingPassage& left)
 {
     // A test the door kept goes on as it was, with its own request.
     if (!left.Stored())
@@ -92,7 +92,7 @@ frmMain* frmMain::OpenOn(const Request& request, const Passage& left)
     return &w;
 }
 
-bool frmMain::Open(const Request& request, const Passage& left)
+bool test_window::TestDoor::Open(const Request& request, const LeavingPassage& left)
 {
     // A test still in the window's place (kept, or not stored) is not replaced.
     if (!left.Stored() || fw::IsOpen<frmMain>())
@@ -113,13 +113,13 @@ bool frmMain::Open(const Request& request, const Passage& left)
     return fw::IsOpen<frmMain>() && fw::Win<frmMain>().Visible();
 }
 
-bool frmMain::ShowQuestionOfOpenTest(const Request& request)
+bool test_window::TestDoor::ShowQuestionOfOpenTest(const Request& request)
 {
     if (!fw::IsOpen<frmMain>())
         return false;
     frmMain& w = fw::Win<frmMain>();
     // Another question on the card: its typing is asked about first.
-    if (!w.Pass(Road::kNewSet).Stored())
+    if (w.Pass(Road::kNewSet) != PassageOutcome::kStored)
         return false;
     w.request_ = request;
     w.Show();
@@ -127,144 +127,206 @@ bool frmMain::ShowQuestionOfOpenTest(const Request& request)
     return fw::IsOpen<frmMain>() && w.Visible();
 }
 
+// The opening's steps, in order. Each answers false when the opening ends
+// there: the window closed (nothing to test, or nothing read, told) or the
+// program ending.
+class frmMain::Opening {
+public:
+    explicit Opening(frmMain& w) : w(w), hub(Hub()) {}
+
+    // Every change of the card's fields is seen from the first fill on, and
+    // the request handed (or the whole bank) is the window's.
+    bool TakeRequest()
+    {
+        w.storedCard_.Watch(w);
+        // The hub stands beside the window from its opening on (built first,
+        // as the program's home): its skin is the window's.
+        hubSkin = hub.skin ? hub.skin() : QString();
+        w.request_ = handed ? *handed
+                            : Request{.chapter = chapters::ChapterRow::WholeBank(), .set = Request::Set::kTest,
+                                      .maximized = false, .highScore = QString(), .question = QString(),
+                                      .resumeAgreed = false};
+        return true;
+    }
+
+    bool TakeWindowMode()
+    {
+        w.ResizeMode(0);
+        if (w.request_.maximized)
+            w.Maximize();
+        else if (w.IsMaximized())
+            w.Restore();
+        w.recTextColor->SetHeight(0);
+        w.recTextColor->SetWidth(0);
+        w.mov1->SetWidth(0);
+        w.mov1->SetHeight(0);
+        return true;
+    }
+
+    bool Connect()
+    {
+        w.ZelD = db::Database();
+        const desktop::Connection attempt = desktop::ConnectToQuestionDatabase(w.ZelD);
+        switch (attempt) {
+        case desktop::Connected::kYes: return true;
+        case desktop::Connected::kCancelled:
+            // Another program holds the file: no test, back to the hub, which stays open.
+            GiveUp();
+            return false;
+        case desktop::Connected::kFailed: attempt.Failed()->Quit(); return false;
+        }
+        return false;
+    }
+
+    bool ReadMarks()
+    {
+        // Marks left by a test that was never left (a power cut) are no
+        // session's; those the last session keeps stay for its resume.
+        w.session_->Open(w.ZelD);
+        w.txtCloneTell->SetText(QString());
+        w.SetCardPosition(1);
+        // What cannot be read is told, and the window being opened closes:
+        // the hub, the bank and the last session stay as they were.
+        if (!w.ReadMarksAfresh())
+            return GiveUp();
+        w.cmdTransfer->SetVisible(true);
+        return true;
+    }
+
+    bool WearHubSkin()
+    {
+        w.txtSkin->SetText(hubSkin);
+        w.GetColors();
+        return true;
+    }
+
+    // The pop-up keeps showing its design row: choosing a row there starts a
+    // new test, so the opening does not choose one. Chapters not read are
+    // told, rather than a pop-up offering none.
+    bool FillChapterPopup() { return chapter_popup_rows::Fill(w) || GiveUp(); }
+
+    bool StartClock()
+    {
+        w.txtTimer2->SetText(QStringLiteral("00:00"));
+        w.cmdReset->Push();
+        w.elapsedTime = 0;
+        w.StartStopWatch();
+        w.lblDate->SetText(fw::LongDate());
+        w.lblTime->SetText(fw::LongTime());
+        return true;
+    }
+
+    // The row the hub found when the chapter was chosen, as a new test.
+    bool LoadChosenChapter()
+    {
+        const chapters::ChapterRow chosen = w.request_.chapter;
+        const bool wholeBank = chosen.IsWholeBank();
+        desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
+        desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
+
+        const db::Read<question_queries::NewTestRows> reading = question_queries::ReadNewTest(w.ZelD, chosen);
+        question_queries::NewTestRows read;
+        const bool questionsRead = reading.Into(read);
+        // Every page of the bank's table has just been read or counted: a
+        // damaged one is told as damage, never passed off as a chapter
+        // without questions.
+        for (const int failure : {read.countFailure, questionsRead ? 0 : reading.Refused().ErrorCode()}) {
+            if (failure != 0 && db::FailureOfCode(failure) == db::OpenFailure::kDamaged) {
+                desktop::TellDamaged(w.ZelD).Failed()->Quit();
+                return false;
+            }
+        }
+        if (!questionsRead) {
+            desktop::TellNotRead(reading.Refused());
+            return GiveUp();
+        }
+        w.SetBankCount(read.bankCount);
+        w.LoadQuestions(std::move(read.questions), QuestionSet::NewTest(chosen));
+        return true;
+    }
+
+    bool ShowFirstQuestion()
+    {
+        CopyFirstRow(w);
+        card::ShowPictureButton(w);
+        w.mov1->SetVisible(false);
+        card::ShowVideoButton(w);
+        w.UpdateDisplay();
+        w.SetLoadedCount(w.rs_.RecordCount());
+        desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
+        w.cmdSave2->SetVisible(false);
+        card::ShowTeachButton(w);
+
+        w.SetAnswered(AnswerCount());
+        w.SetRight(AnswerCount());
+        w.SetWrong(AnswerCount());
+        w.SetScore(0);
+        w.ProgressBar1->SetMaximum(w.LoadedCount());
+        return true;
+    }
+
+    // The stored type and answer mode; a chapter without questions opens
+    // its card for the first one.
+    bool ReadSettings()
+    {
+        if (!desktop::ReadOrTell(settings_row::Select(w.ZelD), w.rs2, QStringLiteral("The type settings")))
+            return GiveUp();
+        w.recTextColor->SetFillColor(settings_row::ReadColour(w.rs2, settings1::backcolor));
+        w.txtFont->SetText(settings_row::ReadGeneral(w.rs2, settings1::fontmain));
+        w.txtFontSize->SetText(settings_row::ReadGeneral(w.rs2, settings1::fontbold));
+        w.ApplyType();
+
+        w.txtOption->SetText(settings_row::ReadText(w.rs2, settings1::state));
+        answer_modes::ArrangeForOpening(w);
+
+        if (w.txtChapter->Text().isEmpty())
+            PrepareFirstQuestion(w);
+        return true;
+    }
+
+    bool Finish()
+    {
+        w.txtLastScore->SetText(w.request_.highScore);
+        card::ShowOptionAreas(w);
+
+        const bool reviewOffered = !w.request_.chapter.IsWholeBank();
+        desktop::ShowItem(TestWindowMenu::OptionsReviewMode, reviewOffered);
+        desktop::ShowItem(TestWindowMenu::bar3, reviewOffered);
+
+        w.recTextColor->SetVisible(false);
+        w.recTextColor->SetEnabled(false);
+        w.cmdOk->Push();
+        return true;
+    }
+
+private:
+    // The hub shown again and the window being opened closed: false.
+    bool GiveUp()
+    {
+        if (hub.show)
+            hub.show();
+        w.CloseAsLeft();
+        return false;
+    }
+
+    frmMain& w;
+    const HubSide& hub;
+    QString hubSkin;
+};
+
 void frmMain::Event_Open()
 {
-    // Every change of the card's fields is seen from the first fill on.
-    storedCard.Watch(*this);
-    // The hub stands beside the window from its opening on (built first, as
-    // the program's home): its skin is the window's.
-    const HubSide& hub = Hub();
-    const QString hubSkin = hub.skin ? hub.skin() : QString();
-    request_ = handed ? *handed : Request{.chapter = chapters::ChapterRow::WholeBank(), .set = Request::Set::kTest,
-                                              .maximized = false, .highScore = QString(), .question = QString(),
-                                              .resumeAgreed = false};
-
-    ResizeMode(0);
-    if (request_.maximized)
-        Maximize();
-    else if (IsMaximized())
-        Restore();
-    recTextColor->SetHeight(0);
-    recTextColor->SetWidth(0);
-    mov1->SetWidth(0);
-    mov1->SetHeight(0);
-
-    ZelD = db::Database();
-    const desktop::Connection attempt = desktop::ConnectToQuestionDatabase(ZelD);
-    switch (attempt) {
-    case desktop::Connected::kYes: break;
-    case desktop::Connected::kCancelled:
-        // Another program holds the file: no test, back to the hub, which stays open.
-        if (hub.show)
-            hub.show();
-        CloseAsLeft();
-        return;
-    case desktop::Connected::kFailed: attempt.Failed()->Quit(); return;
-    }
-    // Marks left by a test that was never left (a power cut) are no
-    // session's; those the last session keeps stay for its resume.
-    session_->Open(ZelD);
-
-    txtCloneTell->SetText(QString());
-    SetCardPosition(1);
-    // What cannot be read is told, and the window being opened closes: the
-    // hub, the bank and the last session stay as they were.
-    auto giveUp = [this, &hub] {
-        if (hub.show)
-            hub.show();
-        CloseAsLeft();
+    using Step = bool (Opening::*)();
+    static constexpr Step kSteps[] = {
+        &Opening::TakeRequest,      &Opening::TakeWindowMode, &Opening::Connect,
+        &Opening::ReadMarks,        &Opening::WearHubSkin,    &Opening::FillChapterPopup,
+        &Opening::StartClock,       &Opening::LoadChosenChapter, &Opening::ShowFirstQuestion,
+        &Opening::ReadSettings,     &Opening::Finish,
     };
-    if (!ReadMarksAfresh()) {
-        giveUp();
-        return;
-    }
-    cmdTransfer->SetVisible(true);
-
-    txtSkin->SetText(hubSkin);
-    GetColors();
-
-    // The pop-up keeps showing its design row: choosing a row there starts
-    // a new test, so the opening does not choose one. Chapters not read are
-    // told, rather than a pop-up offering none.
-    if (!chapter_popup_rows::Fill(*this)) {
-        giveUp();
-        return;
-    }
-    // The row the hub found when the chapter was chosen.
-    const chapters::ChapterRow chosen = request_.chapter;
-
-    txtTimer2->SetText(QStringLiteral("00:00"));
-    cmdReset->Push();
-    elapsedTime = 0;
-    StartStopWatch();
-
-    lblDate->SetText(fw::LongDate());
-    lblTime->SetText(fw::LongTime());
-
-    const bool wholeBank = chosen.IsWholeBank();
-    desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
-    desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
-
-    const db::Read<question_queries::NewTestRows> reading = question_queries::ReadNewTest(ZelD, chosen);
-    question_queries::NewTestRows read;
-    const bool questionsRead = reading.Into(read);
-    // Every page of the bank's table has just been read or counted: a damaged
-    // one is told as damage, never passed off as a chapter without questions.
-    for (const int failure : {read.countFailure, questionsRead ? 0 : reading.Refused().ErrorCode()}) {
-        if (failure != 0 && db::FailureOfCode(failure) == db::OpenFailure::kDamaged) {
-            desktop::TellDamaged(ZelD).Failed()->Quit();
+    Opening opening(*this);
+    for (const Step step : kSteps)
+        if (!(opening.*step)())
             return;
-        }
-    }
-    if (!questionsRead) {
-        desktop::TellNotRead(reading.Refused());
-        giveUp();
-        return;
-    }
-    SetBankCount(read.bankCount);
-    LoadQuestions(std::move(read.questions), QuestionSet::NewTest(chosen));
-
-    CopyFirstRow(*this);
-    card::ShowPictureButton(*this);
-    mov1->SetVisible(false);
-    card::ShowVideoButton(*this);
-    UpdateDisplay();
-    SetLoadedCount(rs_.RecordCount());
-    desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
-    cmdSave2->SetVisible(false);
-    card::ShowTeachButton(*this);
-
-    SetAnswered(AnswerCount());
-    SetRight(AnswerCount());
-    SetWrong(AnswerCount());
-    SetScore(0);
-    ProgressBar1->SetMaximum(LoadedCount());
-
-    if (!desktop::ReadOrTell(settings_row::Select(ZelD), rs2, QStringLiteral("The type settings"))) {
-        giveUp();
-        return;
-    }
-    recTextColor->SetFillColor(settings_row::ReadColour(rs2, settings1::backcolor));
-    txtFont->SetText(settings_row::ReadGeneral(rs2, settings1::fontmain));
-    txtFontSize->SetText(settings_row::ReadGeneral(rs2, settings1::fontbold));
-    ApplyType();
-
-    txtOption->SetText(settings_row::ReadText(rs2, settings1::state));
-    answer_modes::ArrangeForOpening(*this);
-
-    if (txtChapter->Text().isEmpty())
-        PrepareFirstQuestion(*this);
-
-    txtLastScore->SetText(request_.highScore);
-    card::ShowOptionAreas(*this);
-
-    const bool reviewOffered = !wholeBank;
-    desktop::ShowItem(TestWindowMenu::OptionsReviewMode, reviewOffered);
-    desktop::ShowItem(TestWindowMenu::bar3, reviewOffered);
-
-    recTextColor->SetVisible(false);
-    recTextColor->SetEnabled(false);
-    cmdOk->Push();
 }
 
 void frmMain::Timer8_Action()

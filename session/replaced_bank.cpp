@@ -17,9 +17,9 @@ QString LostMessage(const QString& bank, bool sessionTaken)
                        "use that file.");
 }
 
-bool EndInstead(const frmMain& w, frmMain::Road road)
+bool EndInstead(const frmMain& w, test_window::RoadName road)
 {
-    using Road = frmMain::Road;
+    using Road = test_window::RoadName;
     if (road != Road::kExitButton && road != Road::kBackToHub && road != Road::kProgramEnd)
         return false;
     const std::optional<desktop::ReplacedBank> replaced = desktop::ReplacedBank::Found();

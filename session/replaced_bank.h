@@ -20,7 +20,7 @@ QString LostMessage(const QString& bank, bool sessionTaken);
 // one box with OK, and ends the program with a status that is not 0 (inside
 // a handler the call does not return). False, with nothing done, on any
 // other road or while the bank file is the claimed one.
-bool EndInstead(const frmMain& w, frmMain::Road road);
+bool EndInstead(const frmMain& w, test_window::RoadName road);
 
 // An end from outside: with the bank replaced or moved, what could not be
 // stored goes to the log (`testRunning`: a test the user took was noted) and

@@ -90,7 +90,7 @@ void frmNR::cmdLaunch_Action()
 // or not stored) leaves the hub's choice alone.
 void frmNR::LaunchChapter()
 {
-    const frmMain::Passage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
+    const frmMain::LeavingPassage left = frmMain::LeaveOpenTest(frmMain::Road::kAnotherTest);
     if (left.Stored()) {
         frmContents& hub = fw::Win<frmContents>();
         hub.ChooseChapter(txtChapter->Text());

@@ -9,12 +9,16 @@
 #include "framework/events.h"
 #include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
-#include "session/card_edits.h"
+#include "testwindow/stored_card.h"
 #include "testwindow/answer_count.h"
 #include "testwindow/frm_main_controls.h"
 #include "testwindow/frm_main_menu_items.h"
+#include "testwindow/question_set.h"
+#include "testwindow/score_box.h"
 #include "testwindow/settings_row.h"
+#include "testwindow/stored_card.h"
 #include "testwindow/stored_counts.h"
+#include "testwindow/test_door.h"
 
 #include <QHash>
 #include <QList>
@@ -43,8 +47,11 @@ struct SameQuestionDoor;
 // The test window, in which a test runs. One instance, reached from any
 // window as fw::Win<frmMain>(); every control is a member named as the
 // control (fw::Win<frmMain>().txtK->Text()), declared with its handlers by
-// the list in frm_main_controls.h.
-class frmMain : public ElasticWindow {
+// the list in frm_main_controls.h. Its doors stand in headers of their own:
+// the open test's door (test_door.h: Request, Road, Passage, Open, OpenOn),
+// the question sets (question_set.h), the score box (score_box.h), the
+// card's stored state (stored_card.h).
+class frmMain : public ElasticWindow, public test_window::TestDoor {
 public:
     static constexpr const char* kClassName = "frmMain";
 
@@ -57,7 +64,6 @@ public:
     db::Database ZelD;            // the window's own connection to the question bank
     db::RecordSet cl;             // every saved-session row, read to number a new copy
     std::int32_t NZ = 0;          // chapters chosen for a multi-chapter random test
-    card::StoredCard storedCard;  // the card's editable fields as stored, and whether they differ
 
     // ---- the settings row, held in the private rs2: reached only through
     // settings_row by settings1::Column (no record set of it leaves the
@@ -97,14 +103,8 @@ public:
     void SetAnswered(AnswerCount count);
     int Score() const; // txtScore
     void SetScore(int percent);
-    // The score box as a session keeps it; the counts shown go through
-    // AnswerCount, so a stored count out of range is shown within it, and
-    // the score through Percentage, so one that is no percentage shows a
-    // dash. A score shown from a session is kept as the session stored it
-    // until the test works out its own.
-    struct ScoreBoxText {
-        QString right, wrong, score, answered;
-    };
+    // The score box as a session keeps it (score_box.h).
+    using ScoreBoxText = test_window::ScoreBoxText;
     ScoreBoxText ScoreBox() const;
     void ShowScoreBox(const ScoreBoxText& stored);
     int QuestionNumber() const;   // txtQNUM: the card's question number in its chapter
@@ -167,139 +167,14 @@ public:
     // failure's message is given.
     std::optional<QString> StoreAnswerWrites(const std::function<bool()>& writes);
 
-    // ---- what the hub asks of the window. The hub hands one request as it
-    // opens the window or changes it; the window reads nothing else of the
-    // hub's choice.
-    struct Request {
-        // What the window puts before the user.
-        enum class Set {
-            kTest,             // a new test of the chapter (of every question for the whole bank)
-            kUnanswered,       // the chapter's questions never answered
-            kWrongAnswers,     // those answered wrongly
-            kElephant,         // those kept in Elephant memory
-            kResume,           // the last session stored
-            kQuestion,         // `question` found in the test
-            kTestReport,       // the last session's report printed
-            kStatisticsReport, // the chapter's wrongly answered questions printed
-        };
-        chapters::ChapterRow chapter; // the chapter the hub chose
-        Set set = Set::kTest;
-        bool maximized = false;    // the hub's window mode
-        QString highScore;         // the chapter's high score as the hub shows it
-        QString question;          // kQuestion: the text of the question to find
-        bool resumeAgreed = false; // kResume: the user has already said Yes to it
-    };
-    // ---- the one door of the open test. Every road that ends the test or
-    // puts another set in its place passes it: the card's typing not yet
-    // stored is asked about (stored, dropped, or the road cancelled), and a
-    // road that ends the session files it with every answered mark, in one
-    // transaction; only the Exit button records a new high score.
-    enum class Road {
-        kExitButton,  // the Exit button: back to the hub, a new high score recorded
-        kBackToHub,   // File > Exit, and every other road back to the hub
-        kAnotherTest, // the hub starts something else: the window closes first
-        kProgramEnd,  // End, Quit, the hub's close box: the end goes on after telling
-        kNewSession,  // a set that begins a session of its own, in the window
-        kNewSet,      // another set of the same session, in the window
-    };
-    // What the door answered: the test stored (or nothing to store: no
-    // window, or no session the user took), cancelled by the user for the
-    // card's typing, or refused (told) because the session could not be
-    // stored. Only the door makes one; it cannot be copied.
-    class [[nodiscard]] Passage {
-    public:
-        enum class Outcome { kStored, kCancelled, kRefused };
-        Outcome What() const { return outcome_; }
-        bool Stored() const { return outcome_ == Outcome::kStored; }
-        Passage(const Passage&) = delete;
-        Passage& operator=(const Passage&) = delete;
-
-    private:
-        friend class frmMain;
-        explicit Passage(Outcome outcome) : outcome_(outcome) {}
-        Outcome outcome_;
-    };
-    // The open test's door, for the road taken; a road that closes the
-    // window closes it here (a refused one keeps it, but for the program's
-    // end). Without an open window: stored.
-    static Passage LeaveOpenTest(Road road);
-    // Opens the window on the request's chapter (a new test of it), then does
-    // what it asks; only with the door's answer that no test holds the
-    // window's place any more (false, nothing opened, otherwise). True when
-    // the window is shown afterwards (an empty drill goes back to the hub; a
-    // bank another program holds opens nothing).
-    static bool Open(const Request& request, const Passage& left);
-    // The same without the request's set: the window opened on its chapter,
-    // or handed the request when it is open. Tests and the random tests.
-    // None (nothing opened, nothing handed to the open test) when the door
-    // kept the test (cancelled or refused).
-    static frmMain* OpenOn(const Request& request, const Passage& left);
-    // The hub's list of wrong answers finds a question in the open test that
-    // holds it: the card's typing asked about first. False when no test is
-    // open or the user kept the typing.
-    static bool ShowQuestionOfOpenTest(const Request& request);
-    // What the test window asks of the hub beside it, registered by the
-    // hub, so that the test needs nothing of the hub's class.
-    struct HubSide {
-        std::function<void()> show;
-        // A test was left: the last session and the choice's figures may have changed.
-        std::function<void()> readFiguresAgain;
-        std::function<void(const chapters::ChapterRow&)> announceHighScore;
-        std::function<QString()> skin; // the skin the hub wears
-    };
-    static void StandBeside(HubSide hub);
-    // The request the window was last opened or changed with.
+    // ---- the open test's door (test_door.h): Request, Road, LeaveOpenTest,
+    // Open, OpenOn, ShowQuestionOfOpenTest, StandBeside, reached as the
+    // window's. The request the window was last opened or changed with.
     const Request& HubRequest() const { return request_; }
 
-    // ---- loading another set of questions
-    // What a set put into rs is, which decides whether a high score may be
-    // recorded for the window's chapter: a new test of a chapter (or the
-    // whole bank), which the window is then on; questions of one chapter only
-    // while the test goes on (narrowed, reordered, drawn at random or read
-    // again); anything else (several or other chapters, a saved session's
-    // copies, a stored session's counts), the window staying on its chapter
-    // or moving to another; or the questions a printout of the hub loaded,
-    // which are no test the user took.
-    // A set that begins a session of its own (a new test, a stored
-    // session's questions with its counts) replaces the session the window
-    // holds: StartQuestions files that one first, at the door.
-    // A road names its set by one of the makers; nothing else makes one, and
-    // what it says cannot be changed or copied. A set of the chapter is of the
-    // window's own chapter: no road names another one so.
-    class QuestionSet {
-    public:
-        static QuestionSet NewTest(const chapters::ChapterRow& chapter) { return {Kind::kNewTest, chapter, true, true}; }
-        static QuestionSet OfChapter() { return {Kind::kOfChapter, {}, false, false}; }
-        static QuestionSet Other() { return {Kind::kOther, {}, false, false}; }
-        static QuestionSet Other(const chapters::ChapterRow& movedTo) { return {Kind::kOther, movedTo, true, false}; }
-        // A stored session's questions, which take its counts.
-        static QuestionSet StoredSession(StoredCounts counts) { return {Kind::kOther, {}, false, true, std::move(counts)}; }
-        static QuestionSet StoredSession(const chapters::ChapterRow& movedTo, StoredCounts counts)
-        {
-            return {Kind::kOther, movedTo, true, true, std::move(counts)};
-        }
-        static QuestionSet Printout() { return {Kind::kPrintout, {}, false, false}; }
-        // A printout of the last session's questions, which the window goes
-        // on with: it takes that session's counts.
-        static QuestionSet Printout(StoredCounts counts) { return {Kind::kPrintout, {}, false, false, std::move(counts)}; }
-        QuestionSet(const QuestionSet&) = delete;
-        QuestionSet& operator=(const QuestionSet&) = delete;
-
-    private:
-        friend class frmMain;
-        enum class Kind { kNewTest, kOfChapter, kOther, kPrintout };
-        QuestionSet(Kind kind, const chapters::ChapterRow& chapter, bool movesWindow, bool startsSession,
-                    std::optional<StoredCounts> counts = std::nullopt)
-            : kind(kind), chapter(chapter), movesWindow(movesWindow), startsSession(startsSession),
-              counts(std::move(counts))
-        {
-        }
-        const Kind kind;
-        const chapters::ChapterRow chapter; // of a new test, or moved to (kOther)
-        const bool movesWindow;             // the window is on `chapter` afterwards
-        const bool startsSession;           // a session of its own begins with it
-        const std::optional<StoredCounts> counts; // a stored session's, taken with the set
-    };
+    // ---- loading another set of questions, named by a maker of QuestionSet
+    // (question_set.h)
+    using QuestionSet = test_window::QuestionSet;
     // A new start in the open window: `set` becomes the questions
     // (LoadQuestions) and position `position` of it is on the card as a
     // fresh test shows its question: no option chosen or drawn on, no
@@ -363,7 +238,7 @@ public:
     // stored, it holds no session the user took.
     void HoldNoSessionYet() { sessionTaken_ = false; }
     // Back to the hub through the door, as File > Exit leaves (kBackToHub).
-    Passage LeaveForHub() { return LeaveOpenTest(Road::kBackToHub); }
+    LeavingPassage LeaveForHub() { return LeaveOpenTest(Road::kBackToHub); }
     // An answer was stored: the window holds a session the user took, and
     // the next failure to store one is told again.
     void NoteAnswerStored();
@@ -390,8 +265,14 @@ public:
     void FollowHubSkin(const QString& skin);
 
 private:
+    friend class test_window::TestDoor;
     // The door itself (leaving.cpp). Nothing else closes the window.
-    Passage Pass(Road road);
+    test_window::PassageOutcome Pass(RoadName road);
+    struct Filed;
+    Filed FileSession(RoadName road);
+    void CloseForHub(const Filed& filed);
+    // The opening's steps (opening.cpp), run by Event_Open in order.
+    class Opening;
     static HubSide& Hub();
     using ElasticWindow::Close;
     // The one close the window takes: the door's, once it has decided, and an
@@ -413,6 +294,10 @@ private:
     db::RecordSet rs_;           // the loaded test; its current row is the question on the card
     db::RecordSet rs2;           // the settings row
     db::RecordSet wq_;           // the marks cursor: one Mark row per position of the test
+    // The card's editable fields as stored, and whether they differ: asked
+    // through card::HasUnstoredChanges, filled only by the card's fillers.
+    friend class card::StoredCard;
+    card::StoredCard storedCard_;
     // What the session counted, its Mark rows and its filing. Shared with
     // the end from outside, which files it without touching the window.
     std::shared_ptr<TestSession> session_ = MadeSession();

@@ -5,7 +5,7 @@
 
 #include "editing/edit_lock.h"
 #include "framework/windows.h"
-#include "session/card_edits.h"
+#include "testwindow/stored_card.h"
 
 #include <vector>
 

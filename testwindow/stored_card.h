@@ -10,10 +10,12 @@ class frmMain;
 namespace fw {
 class TextEdit;
 }
-// The stores that write the whole card: Update and Save.
+// The stores that write the whole card (Update and Save), and the fill of
+// New's empty card.
 namespace editing {
 bool UpdateQuestion(frmMain& w);
 bool SaveNewQuestion(frmMain& w);
+void NewQuestion(frmMain& w);
 } // namespace editing
 
 // Whether the question card holds changes that are not stored. The card is
@@ -21,9 +23,16 @@ bool SaveNewQuestion(frmMain& w);
 // options, the answer letter, the notes, the level) differs from what is
 // stored, whatever put the text there: keys, a paste by menu, shortcut or
 // middle click, a cut or delete, undo or redo, a drop, the spell checker.
+// The window holds it privately; the roads out of the test ask
+// HasUnstoredChanges, the edit lock listens (Listen).
 namespace card {
 
-class StoredCard {
+// The roads between a loaded row and the card (session/card_columns.h).
+enum Road : unsigned;
+// The loaded row onto the card (session/card_columns.cpp).
+void FillCard(frmMain& w, Road road);
+
+class StoredCard final {
 public:
     // Told after every change that leaves the card edited (true), and once
     // when every field is back to what is stored (false).
@@ -36,16 +45,18 @@ public:
 
     // Follows the fields' texts from now on; once, when the controls exist.
     void Watch(frmMain& w);
-    void Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // The card of `w` tells `listener` of its changes.
+    static void Listen(frmMain& w, Listener listener);
 
     bool Edited() const { return differing_ != 0; }
 
-    // While one lives, what changes the fields is the card being filled from
-    // the store, no edit; when the last one ends, the fields are what is
-    // stored.
+    // While one lives, what changes the fields of `w` is the card being
+    // filled from the store, no edit; when the last one ends, the fields are
+    // what is stored. Only the card's fillers open one: the loaded row onto
+    // the card, and New's empty card. An empty fill anywhere else would
+    // declare the typing stored.
     class Fill {
     public:
-        explicit Fill(StoredCard& card) : card_(card) { ++card_.filling_; }
         ~Fill()
         {
             if (--card_.filling_ == 0)
@@ -55,6 +66,9 @@ public:
         Fill& operator=(const Fill&) = delete;
 
     private:
+        friend void card::FillCard(frmMain& w, Road road);
+        friend void editing::NewQuestion(frmMain& w);
+        explicit Fill(frmMain& w) : card_(Of(w)) { ++card_.filling_; }
         StoredCard& card_;
     };
 
@@ -65,6 +79,10 @@ private:
     friend bool editing::UpdateQuestion(frmMain& w);
     friend bool editing::SaveNewQuestion(frmMain& w);
     void TakeAsStored();
+    // The window's card; only the door below and the friends above reach it.
+    static StoredCard& Of(frmMain& w);
+    static const StoredCard& Of(const frmMain& w);
+    friend bool HasUnstoredChanges(const frmMain& w);
 
     static constexpr std::size_t kFields = 8;
     void Changed(std::size_t field);

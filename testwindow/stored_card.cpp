@@ -1,4 +1,4 @@
-#include "session/card_edits.h"
+#include "testwindow/stored_card.h"
 
 #include "framework/controls_text.h"
 #include "testwindow/frm_main.h"
@@ -61,9 +61,24 @@ void StoredCard::Tell(bool edited)
         listener(edited);
 }
 
+StoredCard& StoredCard::Of(frmMain& w)
+{
+    return w.storedCard_;
+}
+
+const StoredCard& StoredCard::Of(const frmMain& w)
+{
+    return w.storedCard_;
+}
+
+void StoredCard::Listen(frmMain& w, Listener listener)
+{
+    Of(w).listeners_.push_back(std::move(listener));
+}
+
 bool HasUnstoredChanges(const frmMain& w)
 {
-    return w.storedCard.Edited();
+    return StoredCard::Of(w).Edited();
 }
 
 } // namespace card
