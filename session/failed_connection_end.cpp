@@ -10,7 +10,7 @@ void FailedConnectionEnd::After(const desktop::Connection& attempt)
     const desktop::FailedConnection* failed = attempt.Failed();
     if (!failed)
         return;
-    if (frmMain::LeaveOpenTest(frmMain::Road::kProgramEnd).What() == frmMain::Passage::Outcome::kCancelled)
+    if (frmMain::LeaveOpenTest(frmMain::Road::kProgramEnd).What() == frmMain::LeavingPassage::Outcome::kCancelled)
         return;
     failed->Quit();
 }
