@@ -51,7 +51,7 @@ void Note()
     }
     const frmMain& w = fw::Win<frmMain>();
     // A window that holds no session the user took (a printout's) has none to store.
-    if (!w.ZelD.IsConnected() || !w.SessionTaken()) {
+    if (!w.SessionTaken()) {
         Running().reset();
         return;
     }

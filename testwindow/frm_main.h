@@ -232,7 +232,9 @@ public:
     std::optional<chapters::ChapterRow> HighScoreRow() const;
     // Whether leaving should store this window's session: not when all it did
     // was hold a printout's questions, with nothing answered since.
-    bool SessionTaken() const { return sessionTaken_; }
+    // A window with no connection (one still opening, or one whose bank
+    // could not be opened) holds none either.
+    bool SessionTaken() const { return sessionTaken_ && ZelD.IsConnected(); }
     // The hub opened the window only for what it then loads (a drill, the
     // resume, a printout): until a set is loaded as a test or an answer is
     // stored, it holds no session the user took.
