@@ -20,8 +20,8 @@ bool AnyOptionChosen(const frmMain& w)
 void frmMain::cmdAnswer2_Action()
 {
     fw::Speak(QStringLiteral(" "), true);
-    // An empty card has nothing to answer.
-    if (!card::HasCurrentRow(rs_))
+    // An empty card has nothing to answer, nor New's card before Save.
+    if (!card::HasCurrentRow(rs_) || AddMode)
         return;
     const bool counts = !CardCounted();
     const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, [&] {

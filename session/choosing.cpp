@@ -15,8 +15,10 @@ void frmMain::ChooseOption(fw::RadioButton* option, const QString& letter)
 {
     frmMain& w = *this;
     option->SetValue(true);
-    // An empty card (no question under the cursor) takes no pick.
-    if (!card::HasCurrentRow(w.Questions()))
+    // An empty card (no question under the cursor) takes no pick, and nor
+    // does New's card, whose question is not stored yet: the row under the
+    // cursor is the question shown before it.
+    if (!card::HasCurrentRow(w.Questions()) || w.AddMode)
         return;
     const bool answerFollows = !answer_modes::InMode(w, answer_modes::kUseAnswerButton);
     // Asked of the session once: the pick's own count must not make the

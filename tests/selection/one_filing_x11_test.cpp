@@ -164,17 +164,26 @@ TEST_P(FiledByOneRule, EveryEndFilesWhatExitWould)
 
 INSTANTIATE_TEST_SUITE_P(Ends, FiledByOneRule, testing::ValuesIn(Cases()));
 
-// New's empty card holds no question: no "X" of the one shown before.
-TEST_F(OneFiling, NewsEmptyCardShowsNoCountedMark)
+// New's empty card holds no question: no "X" of the one shown before, and a
+// pick or Answer there counts nothing and writes nothing into the question
+// shown before it.
+TEST_F(OneFiling, NewsEmptyCardShowsNoCountedMarkAndTakesNoAnswer)
 {
     frmMain& w = LoadChapterByHand("Earth Science");
     AnswerRightly(w);
     ASSERT_EQ(w.lblX->Text(), "X");
+    const QString before = Column(kQ1, "X") + "|" + Column(kQ1, "Snoop");
     user::Key(Qt::Key_U, Qt::ControlModifier);
     ASSERT_EQ(w.lblState->Text(), "Unlocked");
     user::Click(w.cmdNew);
     ASSERT_EQ(w.lblState->Text(), "New");
     EXPECT_EQ(w.lblX->Text(), "");
+
+    ClickOption(w, 'C');
+    w.cmdAnswer2->Push(); // the Answer button of "Use Answer Button", pressed by code in this mode
+    EXPECT_EQ(ScoreBox(w), "1/0/1/100");
+    EXPECT_EQ(Column(kQ1, "X") + "|" + Column(kQ1, "Snoop"), before);
+    EXPECT_EQ(MarkedCount(), 1) << "only question 1's mark";
 }
 
 // A saved session written by an earlier version: its copies carry no key.
