@@ -52,33 +52,40 @@ QString KeyNamed(const QHash<QString, QList<Candidate>>& byText, const KeylessCo
 
 db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark)
 {
-    // Only the copies that were answered or carry no key: a session saved by
-    // this version reads its answered ones alone.
+    // The keys of the answered copies as one text, and whether any copy
+    // carries no key: one row, however large the session, so that a session
+    // saved by this version costs a scan of its rows and its keys alone.
     const db::Selected selected = database.SQLSelect(
-        QStringLiteral("SELECT pos, Clone, XX = ?, Question, Answer, A, B, C, D, QNUM, Call FROM "
-                       "(SELECT row_number() OVER (ORDER BY rowid) AS pos, * FROM Clone "
-                       "WHERE UPPER(Bookmark) = UPPER(?)) "
-                       "WHERE XX = ? OR Clone IS NULL OR Clone = '' ORDER BY pos"),
-        {kept_marks::kRunning, bookmark, kept_marks::kRunning});
+        QStringLiteral("SELECT group_concat(CASE WHEN XX = ? THEN Clone END, char(31)), "
+                       "count(CASE WHEN Clone IS NULL OR Clone = '' THEN 1 END) "
+                       "FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"),
+        {kept_marks::kRunning, bookmark});
     db::RecordSet rows;
     if (!selected.Into(rows))
         return selected;
     StoredCounts counts;
-    std::vector<KeylessCopy> keyless;
-    for (; !rows.AtEOF(); rows.MoveNext()) {
-        const QString key = rows.IdxField(2).StringValue();
-        const bool answered = rows.IdxField(3).StringValue() == QLatin1String("1");
-        if (!key.isEmpty())
-            counts.keys.insert(key);
-        else
-            keyless.push_back({rows.IdxField(1).StringValue().toInt(), answered, Fingerprint(rows, 4),
-                               fw::Trim(rows.IdxField(10).StringValue()), fw::Trim(rows.IdxField(11).StringValue())});
-    }
-    if (keyless.empty())
+    const QString keys = rows.AtEOF() ? QString() : rows.IdxField(1).StringValue();
+    for (const QStringView key : QStringView(keys).split(QChar(31), Qt::SkipEmptyParts))
+        counts.keys.insert(key.toString());
+    if (rows.AtEOF() || rows.IdxField(2).StringValue().toInt() == 0)
         return counts;
 
-    // Copies saved by an earlier version, without their question's key: the
-    // bank's questions are read once to find the one each names.
+    // Copies saved by an earlier version, without their question's key: their
+    // positions in the session and their texts.
+    const db::Selected keylessRows = database.SQLSelect(
+        QStringLiteral("SELECT pos, XX = ?, Question, Answer, A, B, C, D, QNUM, Call FROM "
+                       "(SELECT row_number() OVER (ORDER BY rowid) AS pos, Clone, XX, Question, Answer, A, B, C, D, "
+                       "QNUM, Call FROM Clone WHERE UPPER(Bookmark) = UPPER(?)) "
+                       "WHERE Clone IS NULL OR Clone = '' ORDER BY pos"),
+        {kept_marks::kRunning, bookmark});
+    if (!keylessRows.Into(rows))
+        return keylessRows;
+    std::vector<KeylessCopy> keyless;
+    for (; !rows.AtEOF(); rows.MoveNext())
+        keyless.push_back({rows.IdxField(1).StringValue().toInt(), rows.IdxField(2).StringValue() == QLatin1String("1"),
+                           Fingerprint(rows, 3), fw::Trim(rows.IdxField(9).StringValue()),
+                           fw::Trim(rows.IdxField(10).StringValue())});
+    // The bank's questions are read once to find the one each names.
     const db::Selected bank = database.SQLSelect(
         QStringLiteral("SELECT ID, Question, Answer, A, B, C, D, QNUM, Call FROM Questions ORDER BY ID"));
     db::RecordSet questions;
