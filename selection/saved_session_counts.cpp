@@ -1,5 +1,7 @@
 #include "selection/saved_session_counts.h"
 
+#include "db/question_columns.h"
+#include "db/session_copy_columns.h"
 #include "framework/text.h"
 #include "session/kept_marks.h"
 
@@ -105,6 +107,23 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString&
         } else if (copy.answered) {
             counts.keylessPositions.insert(copy.position);
         }
+    }
+    return counts;
+}
+
+std::optional<StoredCounts> CountsOfKeyedCopies(db::RowsView copies)
+{
+    const int keyColumn = copies.FieldPosition(session_copy::Clone);
+    const int markColumn = copies.FieldPosition(questions::XX);
+    if (keyColumn == 0 || markColumn == 0)
+        return std::nullopt;
+    StoredCounts counts;
+    for (db::RowsCopy row = copies.Duplicate(); !row.AtEOF(); row.MoveNext()) {
+        const QString key = row.IdxField(keyColumn).StringValue();
+        if (key.isEmpty())
+            return std::nullopt;
+        if (row.IdxField(markColumn).StringValue() == kept_marks::kRunning)
+            counts.keys.insert(key);
     }
     return counts;
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/rows_view.h"
 #include "testwindow/stored_counts.h"
 
 #include <QString>
+#include <optional>
 
 namespace selection {
 
@@ -15,5 +17,10 @@ namespace selection {
 // several alike, counts by its position. The refused read when the rows
 // cannot be read.
 db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark);
+
+// The same read from the copies already loaded (`copies`, a saved session's
+// rows), when every copy carries its key: the walk costs two cells a copy.
+// None when a copy lacks its key: SavedSessionCounts then finds its question.
+std::optional<StoredCounts> CountsOfKeyedCopies(db::RowsView copies);
 
 } // namespace selection

@@ -144,8 +144,11 @@ void LoadSession(frmMain& w)
         desktop::ReadOrTell(chapters::RowNamed(w.ZelD, chapterName), chapter, QStringLiteral("The session's chapter"));
     // What the session counted, which the window takes with its copies: the
     // questions it answered count no more.
+    std::optional<StoredCounts> keyed = CountsOfKeyedCopies(session);
     StoredCounts counted;
-    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id), counted, QStringLiteral("The saved session")))
+    if (keyed)
+        counted = std::move(*keyed);
+    else if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id), counted, QStringLiteral("The saved session")))
         return;
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
