@@ -49,6 +49,9 @@ struct ShownWindow {
     xcb_window_t id = 0;
     QRect frame;
     QString title;
+    // Placed by the program itself, past the window manager: a menu or a
+    // tooltip, never a box.
+    bool popup = false;
 };
 
 // Input given to the X server by this test, as the mouse and keyboard give
@@ -82,27 +85,50 @@ public:
         const xcb_window_t* children = xcb_query_tree_children(tree);
         for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
             const xcb_window_t window = children[i];
-            if (PidOf(window) != pid || !Viewable(window))
+            if (PidOf(window) != pid)
                 continue;
-            shown.push_back({window, FrameOf(window), TitleOf(window)});
+            const std::optional<bool> popup = ViewablePopup(window);
+            if (!popup)
+                continue;
+            shown.push_back({window, FrameOf(window), TitleOf(window), *popup});
         }
         std::free(tree);
         return shown;
     }
 
-    // The first window of the process that `fits` within 30 s of real time.
+    // The first window of the process that `fits`; 60 s of real time bound a
+    // window that never comes.
     template <typename Fits>
     std::optional<ShownWindow> WaitForWindow(qint64 pid, Fits fits)
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 30000) {
+        while (clock.elapsed() < 60000) {
             for (const ShownWindow& window : WindowsOf(pid))
                 if (fits(window))
                     return window;
             QTest::qWait(50);
         }
         return std::nullopt;
+    }
+
+    // Waits until the window shows what it drew: its pixels not all alike,
+    // and the same on two reads one after the other. False when they never
+    // settle within a minute.
+    bool WaitPainted(const ShownWindow& window)
+    {
+        const QRect area(QPoint(0, 0), window.frame.size());
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray before;
+        while (clock.elapsed() < 60000) {
+            const QByteArray now = Pixels(window.id, area);
+            if (!now.isEmpty() && now == before && now.count(now.at(0)) != now.size())
+                return true;
+            before = now;
+            QTest::qWait(100);
+        }
+        return false;
     }
 
     void Click(QPoint at)
@@ -178,13 +204,16 @@ private:
         return title;
     }
 
-    bool Viewable(xcb_window_t window)
+    // Whether the window is a popup, when it is viewable; nothing when not.
+    std::optional<bool> ViewablePopup(xcb_window_t window)
     {
         xcb_get_window_attributes_reply_t* reply =
             xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
-        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::optional<bool> popup;
+        if (reply && reply->map_state == XCB_MAP_STATE_VIEWABLE)
+            popup = reply->override_redirect != 0;
         std::free(reply);
-        return viewable;
+        return popup;
     }
 
     QRect FrameOf(xcb_window_t window)
@@ -291,11 +320,11 @@ const QSize kTestWindow(1277, 765);
 const QString kHubTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version";
 const QString kTestWindowTitle = "Ardenvale Zeltmark Quorvane Version 4.0 - Apple Version";
 
-// A window the program shows besides the splash, the hub and the test window:
-// a message box.
+// A window the program shows besides the splash, the hub and the test window,
+// and not a popup (a menu, also one still closing): a message box.
 bool IsBox(const ShownWindow& w)
 {
-    return !w.title.startsWith(kHubTitle) && !w.title.startsWith(kTestWindowTitle) &&
+    return !w.popup && !w.title.startsWith(kHubTitle) && !w.title.startsWith(kTestWindowTitle) &&
         w.frame.width() != kSplash.width() && w.frame.width() > 3;
 }
 
@@ -416,29 +445,34 @@ protected:
         const std::optional<ShownWindow> splash =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
         ASSERT_TRUE(splash) << program_.readAllStandardError().toStdString();
-        QTest::qWait(300);
+        ASSERT_TRUE(x_.WaitPainted(*splash));
         x_.Click(OnScreen(*splash, kSplash, Centre(13, 590, 122, 21))); // Launch Program
 
         const std::optional<ShownWindow> hub =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
         ASSERT_TRUE(hub) << program_.readAllStandardError().toStdString();
-        QTest::qWait(300);
+        ASSERT_TRUE(x_.WaitPainted(*hub));
+        const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
-        QTest::qWait(200);
+        QElapsedTimer choosing;
+        choosing.start();
+        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && choosing.elapsed() < 60000)
+            QTest::qWait(50);
+        ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
 
         const std::optional<ShownWindow> test =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kTestWindowTitle); });
         ASSERT_TRUE(test) << program_.readAllStandardError().toStdString();
         testWindow_ = *test;
-        QTest::qWait(500);
+        ASSERT_TRUE(x_.WaitPainted(testWindow_));
         const FileId claimed = *IdOf(Bank());
         ExpectWriters(claimed, {Pid()}, "the test open");
         const QByteArray unanswered = ReadAll(Bank());
         x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 201, 23, 28))); // option A
         QElapsedTimer clock;
         clock.start();
-        while (ReadAll(Bank()) == unanswered && clock.elapsed() < 10000)
+        while (ReadAll(Bank()) == unanswered && clock.elapsed() < 60000)
             QTest::qWait(50);
         ASSERT_NE(ReadAll(Bank()), unanswered) << "the answer stored in the bank";
         ExpectWriters(claimed, {Pid()}, "answered");
@@ -456,20 +490,19 @@ protected:
     // shows with the words expected, as the program's boxes are made: the
     // same size, and the same pixels where the words lie. Then its default
     // button pressed (Return), and the box gone. Says what differed, or
-    // nothing when the box shows those words.
+    // nothing when the box shows those words. A window that goes before it
+    // settles was not the box (a menu closing); the wait goes on for one.
     QString CompareAndAnswerBox(const QString& expected)
     {
-        const std::optional<ShownWindow> box = x_.WaitForWindow(Pid(), IsBox);
-        if (!box) {
-            QString seen;
-            for (const ShownWindow& w : x_.WindowsOf(Pid()))
-                seen += QStringLiteral("[%1 %2x%3] ").arg(w.title).arg(w.frame.width()).arg(w.frame.height());
-            return QStringLiteral("no box; windows: ") + seen;
-        }
-        QTest::qWait(300);
+        std::optional<ShownWindow> box;
         QString differs;
         QPoint ok;
-        {
+        QElapsedTimer clock;
+        clock.start();
+        while (ok.isNull() && clock.elapsed() < 60000) {
+            box = x_.WaitForWindow(Pid(), IsBox);
+            if (!box)
+                break;
             QMessageBox mine(QMessageBox::NoIcon, box->title, expected, QMessageBox::Ok);
             mine.setDefaultButton(QMessageBox::Ok);
             mine.setAttribute(Qt::WA_ShowWithoutActivating);
@@ -477,27 +510,45 @@ protected:
             mine.show();
             if (!QTest::qWaitForWindowExposed(&mine))
                 return QStringLiteral("the test's own box was never shown");
-            QTest::qWait(300);
             const QLabel* words = mine.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            // Placed over its window once shown: where it settles.
-            ShownWindow current = *box;
-            for (QRect before; before != current.frame; QTest::qWait(100)) {
-                before = current.frame;
-                current = *x_.WaitForWindow(Pid(), [&box](const ShownWindow& w) { return w.id == box->id; });
+            if (!words)
+                return QStringLiteral("the test's box has no words");
+            const QRect area(words->mapTo(&mine, QPoint(0, 0)), words->size());
+            // Compared until both boxes show the same, or a while has shown
+            // that they never will.
+            QElapsedTimer comparing;
+            comparing.start();
+            for (;;) {
+                const std::optional<ShownWindow> current = Shown(box->id);
+                if (!current) {
+                    differs = QStringLiteral("the box went before it was read");
+                    break;
+                }
+                if (current->frame.size() != mine.size())
+                    differs = QStringLiteral("a box of %1x%2 where one of %3x%4 shows those words")
+                                  .arg(current->frame.width())
+                                  .arg(current->frame.height())
+                                  .arg(mine.width())
+                                  .arg(mine.height());
+                else if (x_.Pixels(box->id, area) != x_.Pixels(xcb_window_t(mine.winId()), area))
+                    differs = QStringLiteral("other words in a box of the same size");
+                else if (const QAbstractButton* button = mine.button(QMessageBox::Ok)) {
+                    differs.clear();
+                    ok = current->frame.topLeft() + button->mapTo(&mine, button->rect().center());
+                    break;
+                }
+                if (comparing.elapsed() > 20000)
+                    break;
+                QTest::qWait(100);
             }
-            if (current.frame.size() != mine.size())
-                differs = QStringLiteral("a box of %1x%2 where one of %3x%4 shows those words")
-                              .arg(current.frame.width())
-                              .arg(current.frame.height())
-                              .arg(mine.width())
-                              .arg(mine.height());
-            else if (!words)
-                differs = QStringLiteral("the test's box has no words");
-            else if (const QRect area(words->mapTo(&mine, QPoint(0, 0)), words->size());
-                     x_.Pixels(box->id, area) != x_.Pixels(xcb_window_t(mine.winId()), area))
-                differs = QStringLiteral("other words in a box of the same size");
-            if (const QAbstractButton* button = mine.button(QMessageBox::Ok); button && differs.isEmpty())
-                ok = current.frame.topLeft() + button->mapTo(&mine, button->rect().center());
+            if (!differs.isEmpty() && Shown(box->id))
+                break; // a box of other words: answered below
+        }
+        if (!box) {
+            QString seen;
+            for (const ShownWindow& w : x_.WindowsOf(Pid()))
+                seen += QStringLiteral("[%1 %2x%3] ").arg(w.title).arg(w.frame.width()).arg(w.frame.height());
+            return QStringLiteral("no box; windows: ") + seen;
         }
         // OK clicked, or (a box of other words) its default button pressed.
         if (!ok.isNull())
@@ -505,17 +556,20 @@ protected:
         else
             x_.Key(kReturn);
         // Gone once answered.
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000 && program_.state() != QProcess::NotRunning) {
-            bool shown = false;
-            for (const ShownWindow& w : x_.WindowsOf(Pid()))
-                shown = shown || w.id == box->id;
-            if (!shown)
-                break;
+        QElapsedTimer gone;
+        gone.start();
+        while (gone.elapsed() < 30000 && program_.state() != QProcess::NotRunning && Shown(box->id))
             QTest::qWait(50);
-        }
         return differs;
+    }
+
+    // The program's window `id` as it is shown now; nothing once it is gone.
+    std::optional<ShownWindow> Shown(xcb_window_t id)
+    {
+        for (const ShownWindow& w : x_.WindowsOf(Pid()))
+            if (w.id == id)
+                return w;
+        return std::nullopt;
     }
 
     // Whether no message box is up within a short while.
@@ -562,12 +616,19 @@ const Road kRoads[] = {
          // "File" on the menu bar, then its one item, Exit, in the menu that opens.
          const int menuBar = test.frame.height() - kTestWindow.height();
          x.Click(test.frame.topLeft() + QPoint(18, menuBar / 2));
-         const std::optional<ShownWindow> menu = x.WaitForWindow(pid, [&test](const ShownWindow& w) {
-             return w.id != test.id && w.frame.width() > 3 && w.frame.height() < 100;
-         });
+         const std::optional<ShownWindow> menu =
+             x.WaitForWindow(pid, [](const ShownWindow& w) { return w.popup && w.frame.width() > 3; });
          ASSERT_TRUE(menu) << "the File menu opened";
-         QTest::qWait(300);
+         ASSERT_TRUE(x.WaitPainted(*menu)) << "the File menu drawn";
          x.Click(menu->frame.center());
+         // The menu closes before the box it leads to is looked for.
+         QElapsedTimer clock;
+         clock.start();
+         for (bool open = true; open && clock.elapsed() < 60000; QTest::qWait(50)) {
+             open = false;
+             for (const ShownWindow& w : x.WindowsOf(pid))
+                 open = open || w.id == menu->id;
+         }
      }},
 };
 
