@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 
 bool lockWaitedOut = false;
 quint64 operation = 1;
+std::atomic<quint64> waitsBegun = 0;
 
 // Never destroyed: connections held by statics may still go after it.
 std::vector<Connection*>& OpenConnections()
@@ -48,8 +50,11 @@ int Connection::WaitForLock(void* connection, int tries)
     auto* self = static_cast<Connection*>(connection);
     if (lockWaitedOut)
         return 0;
-    if (tries == 0)
+    if (tries == 0) {
         self->waiting_.start();
+        if (self->busyTimeoutMs_ > 0)
+            ++waitsBegun;
+    }
     const qint64 waited = self->waiting_.elapsed();
     if (waited >= self->busyTimeoutMs_) {
         lockWaitedOut = self->busyTimeoutMs_ > 0;
@@ -108,6 +113,11 @@ namespace db {
 bool LockWaitedOut()
 {
     return detail::lockWaitedOut;
+}
+
+quint64 LockWaitsBegun()
+{
+    return detail::waitsBegun;
 }
 
 void ForgetLockWaits()

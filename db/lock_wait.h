@@ -5,6 +5,8 @@
 // later statement of the operation, on any connection, fails at once on a
 // lock (SQLITE_BUSY) instead of waiting again. A statement that meets no
 // lock runs as ever; the lock going mid-way lets the rest through.
+#include <QtGlobal>
+
 namespace db {
 
 // Whether a wait for a lock has run out since the operation began.
@@ -13,5 +15,9 @@ bool LockWaitedOut();
 // the one before no longer explain its own (Database::RefusalCode). The
 // windows call it each time control returns to the event loop.
 void ForgetLockWaits();
+// How many waits for another program's lock statements have begun since the
+// program started: an operation's waits are counted by it, whatever the
+// machine's speed makes each last.
+quint64 LockWaitsBegun();
 
 } // namespace db

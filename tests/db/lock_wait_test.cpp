@@ -69,6 +69,7 @@ TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
     RecordSet rows = test_support::Rows(first_.SQLSelect("SELECT * FROM Questions"));
     ASSERT_GT(rows.RecordCount(), 0);
     Lock();
+    const quint64 waits = db::LockWaitsBegun();
     const qint64 took = Timed([&] {
         EXPECT_FALSE(db::AllOrNothing(first_, [&] { return first_.SQLExecute("UPDATE Questions SET X = 'X'"); }));
         EXPECT_EQ(first_.ErrorCode() & 0xff, SQLITE_BUSY);
@@ -80,17 +81,18 @@ TEST_F(LockWaitTest, AnOperationWaitsOnceWhateverItRunsAfter)
         EXPECT_EQ(second_.ErrorCode() & 0xff, SQLITE_BUSY);
     });
     EXPECT_TRUE(db::LockWaitedOut());
-    EXPECT_GE(took, kTimeoutMs) << "one wait";
-    EXPECT_LT(took, 2 * kTimeoutMs) << "and no second";
+    EXPECT_GE(took, kTimeoutMs) << "the wait ran its time";
+    EXPECT_EQ(db::LockWaitsBegun() - waits, 1u) << "one wait, and no second";
 
     // The next operation waits again, once.
     db::ForgetLockWaits();
+    const quint64 before = db::LockWaitsBegun();
     const qint64 next = Timed([&] {
         EXPECT_TRUE(second_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed());
         EXPECT_TRUE(first_.SQLSelect("SELECT COUNT(*) FROM Questions").Failed());
     });
     EXPECT_GE(next, kTimeoutMs);
-    EXPECT_LT(next, 2 * kTimeoutMs);
+    EXPECT_EQ(db::LockWaitsBegun() - before, 1u);
     Unlock();
 }
 
@@ -114,10 +116,14 @@ TEST_F(LockWaitTest, AWaitTheLockEndsDoesNotStopTheNext)
 {
     Lock();
     // The other program lets go while the statement waits: from a second
-    // thread, after a quarter of the timeout.
+    // thread, once the wait has begun. The statement's own timeout is long,
+    // so that the lock goes before it, however slow the machine.
+    first_.SetBusyTimeout(60000);
     sqlite3* other = other_;
-    std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kTimeoutMs / 4));
+    const quint64 waits = db::LockWaitsBegun();
+    std::thread release([other, waits] {
+        while (db::LockWaitsBegun() == waits)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     });
     RecordSet count = test_support::Rows(first_.SQLSelect("SELECT COUNT(*) FROM Questions"));

@@ -4,9 +4,9 @@
 #include "printing_centre_fixture.h"
 
 #include "db/database.h"
+#include "db/lock_wait.h"
 #include "tests/support/test_steps.h"
 
-#include <QElapsedTimer>
 
 namespace printing_test {
 namespace {
@@ -22,11 +22,10 @@ TEST_F(AnswerAfterPrint, ThePickAndTheMarkAreStoredThroughTheFreshConnection)
     for (const db::RowsView set : {w.Questions(), w.Marks(), w.SettingsRow()})
         EXPECT_TRUE(set.WritesThrough(w.ZelD));
 
-    QElapsedTimer took;
-    took.start();
+    const quint64 waits = db::LockWaitsBegun();
     session_test::Pick(w, 'B'); // question 1's answer is A
     w.cmdAnswer2->Push();
-    EXPECT_LT(took.elapsed(), 2000) << "no wait for a lock the window holds itself";
+    EXPECT_EQ(db::LockWaitsBegun(), waits) << "no wait for a lock the window holds itself";
     EXPECT_TRUE(Modal().MessageTexts().isEmpty()) << Modal().MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(Column("Alpha question 1", "X"), "X");
     EXPECT_EQ(MarkOf(1), "X");
@@ -51,14 +50,13 @@ TEST_F(AnswerAfterPrint, ASetLeftOnAnotherConnectionIsRefusedWithItsReasonAndNot
     w.StartQuestions(chapters::SelectQuestions(other, w.Chapter()), frmMain::QuestionSet::OfChapter());
     w.ShowPosition(1);
 
-    QElapsedTimer took;
-    took.start();
+    const quint64 waits = db::LockWaitsBegun();
     {
         test_support::ExpectedDbFailures expected;
         session_test::Pick(w, 'B');
         EXPECT_FALSE(expected.Failures().empty());
     }
-    EXPECT_LT(took.elapsed(), 2000) << "refused before any lock is taken";
+    EXPECT_EQ(db::LockWaitsBegun(), waits) << "refused before any lock is taken";
     EXPECT_EQ(Modal().MessageTexts(),
               QStringList{"The change was not saved because of a database error: a record set of this change is "
                           "bound to another connection."})

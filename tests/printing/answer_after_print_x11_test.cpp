@@ -4,9 +4,9 @@
 #include "printing_centre_fixture.h"
 
 #include "tests/support/test_steps.h"
+#include "db/lock_wait.h"
 #include "tests/support/user_input.h"
 
-#include <QElapsedTimer>
 
 namespace printing_test {
 namespace {
@@ -23,12 +23,11 @@ TEST_F(AnswerAfterPrintByHand, APickAndTheAnswerButtonStoreBothThroughTheFreshCo
     ASSERT_EQ(Printer().Jobs().size(), 1u);
     ASSERT_TRUE(user::Activate(w));
 
-    QElapsedTimer took;
-    took.start();
+    const quint64 waits = db::LockWaitsBegun();
     user::Click(w.optB); // question 1's answer is A
     ASSERT_TRUE(w.cmdAnswer2->Visible() && w.cmdAnswer2->Enabled());
     user::Click(w.cmdAnswer2);
-    EXPECT_LT(took.elapsed(), 3000) << "no wait for a lock the window holds itself";
+    EXPECT_EQ(db::LockWaitsBegun(), waits) << "no wait for a lock the window holds itself";
     EXPECT_TRUE(Modal().MessageTexts().isEmpty()) << Modal().MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(Column("Alpha question 1", "X"), "X");
     EXPECT_EQ(MarkOf(1), "X");

@@ -6,6 +6,7 @@
 #include "clicked_roads.h"
 
 #include "framework/dispatch.h"
+#include "db/lock_wait.h"
 #include "framework/windows.h"
 #include "printcentre/frm_build.h"
 #include "studyaids/frm_nr.h"
@@ -13,7 +14,6 @@
 #include "tests/support/database_files.h"
 #include "tests/support/db_failure_guard.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -181,11 +181,9 @@ TEST_P(RefusedRoad, IsToldWithinOneWaitChangesNothingAndWorksOnceTheLockIsGone)
         test_support::LockingProcess other(DatabasePath());
         ASSERT_TRUE(other.Held());
         test_support::ExpectedDbFailures expected;
-        QElapsedTimer clock;
-        clock.start();
+        const quint64 waits = db::LockWaitsBegun();
         c.act(*this, w);
-        const qint64 took = clock.elapsed();
-        EXPECT_LT(took, 2 * kBusyTimeoutMs) << "one wait";
+        EXPECT_LE(db::LockWaitsBegun() - waits, 1u) << "one wait";
         ASSERT_FALSE(Modal().MessageTexts().isEmpty()) << "the user is told";
         const QString told = Modal().MessageTexts().join("\n");
         // A question asked before the read is no refusal.

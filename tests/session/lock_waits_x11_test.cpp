@@ -5,6 +5,7 @@
 #include "tests/support/session_fixture.h"
 
 #include "framework/windows.h"
+#include "db/lock_wait.h"
 #include "tests/support/database_files.h"
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/user_input.h"
@@ -72,10 +73,11 @@ TEST_P(LockWaits, AnOperationWaitsOnceAndTellsTheUser)
 
     qint64 took = 0;
     size_t failures = 0;
+    const quint64 waits = db::LockWaitsBegun();
     ASSERT_NO_FATAL_FAILURE(RunLocked([&] { c.clicks(w); }, took, failures));
     EXPECT_GE(failures, 1u);
     EXPECT_GE(took, kBusyTimeoutMs) << "the operation waited for the lock";
-    EXPECT_LT(took, 2 * kBusyTimeoutMs) << "but only once";
+    EXPECT_EQ(db::LockWaitsBegun() - waits, 1u) << "but only once";
     ASSERT_FALSE(Modal().MessageTexts().isEmpty()) << "the user is told";
     for (const QString& text : Modal().MessageTexts())
         EXPECT_TRUE(text.startsWith(c.told)) << text.toStdString();
@@ -100,11 +102,12 @@ TEST_F(LockWaits, AChapterClickOnTheHubWaitsOnceAndTellsWhyNoFiguresShow)
     hub.ZelD.SetBusyTimeout(kBusyTimeoutMs);
     qint64 took = 0;
     size_t failures = 0;
+    const quint64 waits = db::LockWaitsBegun();
     ASSERT_NO_FATAL_FAILURE(
         RunLocked([&] { user::ClickRow(hub.List1, user::RowOf(hub.List1, "Beta")); }, took, failures));
     EXPECT_GE(failures, 2u) << "the statistics and the high score";
     EXPECT_GE(took, kBusyTimeoutMs);
-    EXPECT_LT(took, 2 * kBusyTimeoutMs);
+    EXPECT_EQ(db::LockWaitsBegun() - waits, 1u) << "one wait";
     EXPECT_EQ(hub.staCount->Text(),
               "The statistics could not be read because another program is using the database; please try again.");
     // The list of wrong answers says it could not be read, never shows none.

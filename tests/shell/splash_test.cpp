@@ -6,6 +6,7 @@
 #include "appearance/picture_resources.h"
 #include "contents/frm_contents.h"
 #include "db/installer.h"
+#include "db/opening_check.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/folders.h"
@@ -310,7 +311,7 @@ TEST_F(SplashTest, ALockedDatabaseDoesNotHoldUpTheSplash)
     QElapsedTimer clock;
     clock.start();
     frmSplash& w = Splash();
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_LT(clock.elapsed(), db::detail::kOpeningLockWaitMs) << "shown before any wait for the lock could end";
     EXPECT_TRUE(w.Visible());
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_FALSE(w.ZelD.IsConnected());
