@@ -60,8 +60,11 @@ bool ConnectWaitingForLocks(const db::BankClaim& bank, db::Database& connection)
     for (;;) {
         const qint64 tried = waited.elapsed();
         connection.SetBusyTimeout(int(std::max<qint64>(kWait - tried, 0)));
-        if (connection.Connect(bank))
+        if (connection.Connect(bank)) {
+            // The store's statements wait what is left.
+            connection.SetBusyTimeout(int(std::max<qint64>(kWait - waited.elapsed(), 0)));
             return true;
+        }
         if (connection.ConnectFailure() != db::OpenFailure::kLocked || waited.elapsed() >= kWait)
             return false;
         // A lock refused without a wait is not asked for again at once.
