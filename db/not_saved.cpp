@@ -64,6 +64,15 @@ QString NotDoneMessage(const QString& what, const Database& database)
         QStringLiteral(".");
 }
 
+QString NotDoneAtTheEndMessage(const QString& what, const Database& database)
+{
+    const int code = database.RefusalCode() & 0xff;
+    const QString why = code == SQLITE_BUSY || code == SQLITE_LOCKED
+        ? QStringLiteral("another program held the database locked")
+        : Reason(database.RefusalCode(), database.RefusalMessage());
+    return what + QStringLiteral(" because ") + why + QStringLiteral(".");
+}
+
 QString NotReadMessage(const QString& what, int code, const QString& detail)
 {
     return what + QStringLiteral(" could not be read because ") + Reason(code, detail, Doing::kReading) +

@@ -21,6 +21,9 @@ QString NotSavedMessage(const Selected& refused);
 // connection. Never "The change was not saved", where the user changed
 // nothing or the change has a name of its own.
 QString NotDoneMessage(const QString& what, const Database& database);
+// The same for the log of a program that has ended: nobody is left to try
+// again, so a lock is told as what it was.
+QString NotDoneAtTheEndMessage(const QString& what, const Database& database);
 
 // What a window shows in place of figures it could not read: `what` (the
 // subject, as in "The statistics") could not be read, and why.

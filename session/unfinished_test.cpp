@@ -3,15 +3,23 @@
 #include "db/bank_claim.h"
 #include "db/close_all.h"
 #include "db/database.h"
+#include "db/failure_hook.h"
+#include "db/lock_wait.h"
+#include "db/not_saved.h"
 #include "db/transaction.h"
 #include "framework/dispatch.h"
 #include "framework/outside_end.h"
+#include "framework/text.h"
 #include "framework/windows.h"
 #include "session/replaced_bank.h"
 #include "session/session_record.h"
 #include "session/test_session.h"
 #include "testwindow/frm_main.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -30,6 +38,67 @@ std::optional<RunningTest>& Running()
 {
     static auto* running = new std::optional<RunningTest>;
     return *running;
+}
+
+// What the last StoreNoted left unstored, and why, as one line for the log;
+// empty when it stored the session or had none to store.
+QString& NotStoredLine()
+{
+    static auto* line = new QString;
+    return *line;
+}
+
+// The store's own connection. It waits for another program's lock as long
+// as the test window's store waits (Exit's): one busy timeout in all. An
+// opening waits less than that each time, so a bank locked away is opened
+// again until the wait has run out.
+bool ConnectWaitingForLocks(const db::BankClaim& bank, db::Database& connection)
+{
+    constexpr qint64 kWait = db::Database::kDefaultBusyTimeoutMs;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const qint64 tried = waited.elapsed();
+        connection.SetBusyTimeout(int(std::max<qint64>(kWait - tried, 0)));
+        if (connection.Connect(bank)) {
+            // The store's statements wait what is left.
+            connection.SetBusyTimeout(int(std::max<qint64>(kWait - waited.elapsed(), 0)));
+            return true;
+        }
+        if (connection.ConnectFailure() != db::OpenFailure::kLocked || waited.elapsed() >= kWait)
+            return false;
+        // A lock refused without a wait is not asked for again at once.
+        if (waited.elapsed() - tried < 10)
+            QThread::msleep(10);
+    }
+}
+
+// The session as the window showed it, where it could not be filed.
+SessionFiling AsShown(const SessionScreen& screen)
+{
+    SessionFiling filing{.chapter = screen.window, .record = screen.shown};
+    filing.record.total = screen.window.IsWholeBank() ? screen.numberInBank : screen.numberInChapter;
+    filing.record.chapter = screen.window.Name();
+    return filing;
+}
+
+// What the end could not store, and why: the test's chapter, the answers it
+// counted and the question it was left at.
+QString NotStoredMessage(const SessionFiling& filing, const db::Database& connection)
+{
+    const QString test = filing.chapter.IsWholeBank()
+        ? QStringLiteral("the whole question bank")
+        : QStringLiteral("chapter \"%1\"").arg(filing.chapter.Name());
+    QString what = QStringLiteral("The program was ended from outside, and the open test on %1 could not be stored: "
+                                  "its answers since it was last stored (%2 answered, %3 right, %4 wrong)")
+                       .arg(test, fw::Trim(filing.record.count), fw::Trim(filing.record.correct),
+                            fw::Trim(filing.record.incorrect));
+    const QString leftAt = fw::Trim(filing.record.total);
+    what += leftAt.isEmpty()
+        ? QStringLiteral(" were not saved, nor where it was left")
+        : QStringLiteral(" and where it was left (question %1 of the %2) were not saved")
+              .arg(leftAt, filing.chapter.IsWholeBank() ? QStringLiteral("bank") : QStringLiteral("chapter"));
+    return db::NotDoneAtTheEndMessage(what, connection);
 }
 
 } // namespace
@@ -70,20 +139,27 @@ void Forget()
 
 bool StoreNoted(bool clearMarks)
 {
+    NotStoredLine().clear();
     if (!Running())
         return false;
+    const SessionScreen& screen = Running()->screen;
     const db::BankClaim* bank = db::ClaimInUse();
     db::Database connection;
-    if (!bank || !connection.Connect(*bank))
+    if (!bank || !ConnectWaitingForLocks(*bank, connection)) {
+        NotStoredLine() = NotStoredMessage(AsShown(screen), connection);
         return false;
+    }
     // Filed as the door files it: the same chapter, counts and kept keys. The
     // running marks are cleared once the test is over.
     const TestSession& session = *Running()->session;
-    const SessionFiling filing = session.FilingOf(connection, Running()->screen);
+    const SessionFiling filing = session.FilingOf(connection, screen);
     db::Transaction transaction(connection);
-    return session.Store(connection, filing,
-                         clearMarks ? TestSession::RunningMarks::kEvery : TestSession::RunningMarks::kNone) &&
-        transaction.Commit();
+    if (session.Store(connection, filing,
+                      clearMarks ? TestSession::RunningMarks::kEvery : TestSession::RunningMarks::kNone) &&
+        transaction.Commit())
+        return true;
+    NotStoredLine() = NotStoredMessage(filing, connection);
+    return false;
 }
 
 void Leave()
@@ -91,7 +167,12 @@ void Leave()
     db::CloseEveryConnection();
     if (replaced_bank::LogInsteadOfStoring(Noted()))
         return;
-    StoreNoted(/*clearMarks=*/true);
+    // An operation of its own: it waits for another program's lock once, as
+    // Exit does, whatever the operation it cut short waited.
+    db::ForgetLockWaits();
+    // Nobody is left to be told in a box: what was not stored goes to the log.
+    if (!StoreNoted(/*clearMarks=*/true) && !NotStoredLine().isEmpty())
+        qCWarning(db::lcDatabase).noquote() << NotStoredLine();
 }
 
 } // namespace unfinished_test

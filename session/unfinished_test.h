@@ -18,11 +18,14 @@ void Forget();
 
 // Stores the noted session on a connection of its own, in one transaction,
 // with the questions it answered; when asked, the running test's marks are
-// cleared. False when no test was noted or the write failed.
+// cleared. Another program's lock is waited for as the test window's store
+// waits for it. False when no test was noted or the write failed.
 bool StoreNoted(bool clearMarks);
 
 // The end from outside: every connection closed (what was not committed is
-// rolled back), then the noted session stored with its answered marks.
+// rolled back), then the noted session stored with its answered marks. What
+// could not be stored (a full disk, a lock held on) goes to the log in one
+// line: the test's chapter, its answers, where it was left, and why.
 void Leave();
 
 } // namespace unfinished_test

@@ -3,6 +3,7 @@
 // Documents folder of the test's choosing, for the tests that run real
 // programs side by side.
 #include "framework/folders.h"
+#include "mount_namespace.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -85,27 +86,3 @@ private:
     QProcess process_;
     QByteArray output_;
 };
-
-// A wrapper (RunningCopy's `wrapper`) that runs the program in a mount
-// namespace of its own, once the shell commands `setUp` have run on $1, $2..
-// (`values`): what they mount only the program sees, and nothing is left
-// mounted when it ends. Runs as the namespace's root, so no test needs to.
-inline QStringList AfterMounting(const QString& setUp, const QStringList& values)
-{
-    return QStringList{QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-                       QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-                       QStringLiteral("set -e; %1; shift %2; exec \"$@\"").arg(setUp).arg(values.size()),
-                       QStringLiteral("sh")} +
-        values;
-}
-
-// Whether AfterMounting can mount here (some systems allow no user namespaces).
-inline bool MountsCanBeMade()
-{
-    QTemporaryDir point;
-    return point.isValid() &&
-        QProcess::execute(QStringLiteral("unshare"),
-                          {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
-                           QStringLiteral("mount"), QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                           QStringLiteral("tmpfs"), point.path()}) == 0;
-}

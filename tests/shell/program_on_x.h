@@ -1,0 +1,223 @@
+#pragma once
+// The real program's windows on this test's X server, as another client sees
+// them: found by the process that shows them, clicked through the server's
+// XTEST extension as the mouse clicks, and the program's display connection
+// cut as a dying server or `xkill` cuts it.
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTest>
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace program_on_x {
+
+// The windows, by their design sizes and titles.
+inline const QSize kSplash(850, 631);
+inline const QSize kHub(1280, 778);
+inline const QSize kTestWindow(1277, 765);
+inline const QString kHubTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version";
+inline const QString kTestWindowTitle = "Ardenvale Zeltmark Quorvane Version 4.0 - Apple Version";
+
+// A top-level window of another process, where it lies on the screen.
+struct ShownWindow {
+    xcb_window_t id = 0;
+    QRect frame;
+    QString title;
+};
+
+// A point of a window's design (its controls' coordinates) on the screen:
+// the window's menu bar lies above the design's area.
+inline QPoint OnScreen(const ShownWindow& window, QSize design, QPoint point)
+{
+    const int menuBar = window.frame.height() - design.height();
+    return window.frame.topLeft() + QPoint(point.x() * window.frame.width() / design.width(), menuBar + point.y());
+}
+
+// The centre of a control declared at left, top, width, height.
+inline QPoint Centre(int left, int top, int width, int height)
+{
+    return {left + width / 2, top + height / 2};
+}
+
+class XServer {
+public:
+    XServer() : connection_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(connection_))
+            return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &XTest());
+        hasXTest_ = xtest && xtest->present;
+        pidAtom_ = Atom("_NET_WM_PID");
+        nameAtom_ = Atom("_NET_WM_NAME");
+    }
+    ~XServer() { xcb_disconnect(connection_); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool Usable() const { return !xcb_connection_has_error(connection_) && hasXTest_; }
+
+    // The viewable top-level windows of the process.
+    std::vector<ShownWindow> WindowsOf(qint64 pid)
+    {
+        std::vector<ShownWindow> shown;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr);
+        if (!tree)
+            return shown;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            const xcb_window_t window = children[i];
+            if (PidOf(window) == pid && Viewable(window))
+                shown.push_back({window, FrameOf(window), TitleOf(window)});
+        }
+        std::free(tree);
+        return shown;
+    }
+
+    // The first window of the process that `fits` within 30 s of real time.
+    template <typename Fits>
+    std::optional<ShownWindow> WaitForWindow(qint64 pid, Fits fits)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            for (const ShownWindow& window : WindowsOf(pid))
+                if (fits(window))
+                    return window;
+            QTest::qWait(50);
+        }
+        return std::nullopt;
+    }
+
+    void Click(QPoint at)
+    {
+        FakeInput(XCB_MOTION_NOTIFY, 0, at);
+        FakeInput(XCB_BUTTON_PRESS, 1);
+        FakeInput(XCB_BUTTON_RELEASE, 1);
+        xcb_flush(connection_);
+        Sync();
+    }
+
+    // The server closes the connection of the client that made `window`.
+    void CutTheConnectionOf(const ShownWindow& window)
+    {
+        xcb_kill_client(connection_, window.id);
+        xcb_flush(connection_);
+        Sync();
+    }
+
+private:
+    static xcb_extension_t& XTest()
+    {
+        static xcb_extension_t xtest = {"XTEST", 0};
+        return xtest;
+    }
+
+    xcb_atom_t Atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    qint64 PidOf(xcb_window_t window)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        qint64 pid = -1;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            pid = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return pid;
+    }
+
+    QString TitleOf(xcb_window_t window)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, nameAtom_, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr);
+        QString title;
+        if (reply)
+            title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                      xcb_get_property_value_length(reply));
+        std::free(reply);
+        return title;
+    }
+
+    bool Viewable(xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return viewable;
+    }
+
+    QRect FrameOf(xcb_window_t window)
+    {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+            connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+        QRect frame;
+        if (geometry && origin)
+            frame = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        std::free(geometry);
+        std::free(origin);
+        return frame;
+    }
+
+    // XTEST FakeInput: a button pressed or let go, or the pointer moved to
+    // `at` on the screen, as the devices do.
+    void FakeInput(uint8_t type, uint8_t detail, QPoint at = QPoint())
+    {
+        struct {
+            uint8_t majorOpcode;
+            uint8_t minorOpcode;
+            uint16_t length;
+            uint8_t type;
+            uint8_t detail;
+            uint8_t pad0[2];
+            uint32_t time;
+            xcb_window_t root;
+            uint8_t pad1[8];
+            int16_t rootX;
+            int16_t rootY;
+            uint8_t pad2[7];
+            uint8_t deviceId;
+        } request = {};
+        static_assert(sizeof(request) == 36);
+        request.type = type;
+        request.detail = detail;
+        request.root = type == XCB_MOTION_NOTIFY ? root_ : xcb_window_t(XCB_NONE);
+        request.rootX = int16_t(at.x());
+        request.rootY = int16_t(at.y());
+        static const xcb_protocol_request_t kFakeInput = {1, &XTest(), 2, 1};
+        iovec parts[4] = {};
+        parts[2].iov_base = &request;
+        parts[2].iov_len = sizeof request;
+        xcb_send_request(connection_, 0, parts + 2, &kFakeInput);
+    }
+
+    // A round trip: the server has handled every request sent before.
+    void Sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = 0;
+    bool hasXTest_ = false;
+    xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+    xcb_atom_t nameAtom_ = XCB_ATOM_NONE;
+};
+
+} // namespace program_on_x

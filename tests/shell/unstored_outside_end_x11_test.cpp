@@ -1,0 +1,388 @@
+// An end from outside (SIGTERM, SIGINT, SIGHUP, a lost display) while a test
+// is open on a bank that cannot take the session at once: a full disk, or
+// another program's lock. The real program runs in a home of the test's on
+// this test's X server and is driven there by mouse clicks; then it is ended
+// and the bank and its log (stderr) are read back. It waits for a lock as
+// long as Exit waits and then stores the test; where it still cannot, its
+// log says in one line what it did not store and why, and nothing is stored.
+#include "mount_namespace.h"
+#include "program_on_x.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#if defined(ZELTMARK_PROGRAM) && defined(ZELTMARK_SETUP_PROGRAM)
+
+namespace {
+
+using namespace program_on_x;
+
+// What keeps the bank from taking the session when the program is ended.
+enum class Obstacle {
+    kFullDisk,
+    kExclusiveForAWhile, // BEGIN EXCLUSIVE, let go while the program waits
+    kExclusiveHeldOn,
+    kImmediateHeldOn, // BEGIN IMMEDIATE with a write pending: others read, none writes
+};
+
+struct BankState {
+    const char* name;
+    Obstacle obstacle;
+    const char* why; // the log's reason; none when the session is stored after the wait
+};
+
+void PrintTo(const BankState& state, std::ostream* os)
+{
+    *os << state.name;
+}
+
+const BankState kBankStates[] = {
+    {"AFullDisk", Obstacle::kFullDisk, "the disk is full"},
+    {"BeginExclusiveLetGoDuringTheWait", Obstacle::kExclusiveForAWhile, nullptr},
+    {"BeginExclusiveHeldOn", Obstacle::kExclusiveHeldOn, "another program held the database locked"},
+    {"BeginImmediateHeldOn", Obstacle::kImmediateHeldOn, "another program held the database locked"},
+};
+
+struct OutsideEnd {
+    const char* name;
+    void (*end)(XServer& x, const ShownWindow& test, qint64 pid);
+    int status;
+};
+
+void PrintTo(const OutsideEnd& end, std::ostream* os)
+{
+    *os << end.name;
+}
+
+const OutsideEnd kOutsideEnds[] = {
+    {"SIGTERM", [](XServer&, const ShownWindow&, qint64 pid) { ::kill(pid_t(pid), SIGTERM); }, 128 + SIGTERM},
+    {"SIGINT", [](XServer&, const ShownWindow&, qint64 pid) { ::kill(pid_t(pid), SIGINT); }, 128 + SIGINT},
+    {"SIGHUP", [](XServer&, const ShownWindow&, qint64 pid) { ::kill(pid_t(pid), SIGHUP); }, 128 + SIGHUP},
+    {"LostDisplay", [](XServer& x, const ShownWindow& test, qint64) { x.CutTheConnectionOf(test); }, 1},
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the process's main thread sleeps (SQLite waits for a lock in
+// short sleeps; the event loop waits in poll), read from /proc.
+bool Sleeps(qint64 pid)
+{
+    bool isNumber = false;
+    const long call = ReadAll(QStringLiteral("/proc/%1/syscall").arg(pid)).split(' ').value(0).toLong(&isNumber);
+    return isNumber && (call == SYS_nanosleep || call == SYS_clock_nanosleep);
+}
+
+// What a bank file holds of the session left: the settings row's session
+// columns, the questions kept with it, and the running marks.
+QString Session(const QString& bank)
+{
+    QTemporaryDir aside;
+    const QString copy = aside.filePath(QStringLiteral("read.rsd"));
+    if (!QFile::copy(bank, copy))
+        return QStringLiteral("unreadable: ") + bank;
+    sqlite3* handle = nullptr;
+    QString held;
+    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* sql = "SELECT ifnull(Correct, '') || '|' || ifnull(Incorrect, '') || '|' || ifnull(Count, '') || "
+                          "'|' || ifnull(Total, '') || '|' || ifnull(Chapter, ''), "
+                          "(SELECT count(*) FROM KeptMark), (SELECT count(*) FROM Mark WHERE XX <> '') "
+                          "FROM Settings1";
+        if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            held = QStringLiteral("session %1, %2 kept, %3 running")
+                       .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))))
+                       .arg(sqlite3_column_int(stmt, 1))
+                       .arg(sqlite3_column_int(stmt, 2));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(handle);
+    return held.isEmpty() ? QStringLiteral("unreadable: ") + bank : held;
+}
+
+// The session of the chapter test answered right, wrong, right, left on its
+// third question.
+const QString kStored = "session 2|1|3|3|Earth Science, 3 kept, 0 running";
+
+QString NotStoredLine(const char* why)
+{
+    return QStringLiteral("The program was ended from outside, and the open test on chapter \"Earth Science\" could "
+                          "not be stored: its answers since it was last stored (3 answered, 2 right, 1 wrong) and "
+                          "where it was left (question 3 of the chapter) were not saved because %1.")
+        .arg(QString::fromLatin1(why));
+}
+
+class UnstoredOutsideEnd : public ::testing::TestWithParam<std::tuple<OutsideEnd, BankState>> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("Documents")));
+        ASSERT_TRUE(x_.Usable()) << "the X server has no XTEST extension";
+        QProcess setup;
+        setup.setProcessEnvironment(Environment());
+        setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
+        ASSERT_TRUE(setup.waitForFinished(30000));
+        ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+        ASSERT_TRUE(QFile::exists(Bank()));
+        // The user's choice: a click on an option answers.
+        sqlite3* handle = nullptr;
+        const bool chosen =
+            sqlite3_open_v2(QFile::encodeName(Bank()).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_exec(handle, "UPDATE Settings1 SET state = 'Bypass Answer Button'", nullptr, nullptr, nullptr) ==
+                SQLITE_OK;
+        sqlite3_close(handle);
+        ASSERT_TRUE(chosen);
+    }
+
+    void TearDown() override
+    {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished();
+        }
+        if (holder_ > 0)
+            ::kill(pid_t(holder_), SIGKILL);
+    }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), Home());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME", "QT_LOGGING_RULES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return environment;
+    }
+
+    QString Home() const { return QFileInfo(home_.path()).canonicalFilePath(); }
+    QString Folder() const { return Home() + QStringLiteral("/Documents/Brindleway Data"); }
+    QString Bank() const { return Folder() + QStringLiteral("/ZelD.rsd"); }
+    // A path as the program sees it: on a disk of its own, through a
+    // process that stays in its mount namespace after it ends.
+    QString Seen(const QString& path) const
+    {
+        return holder_ > 0 ? QStringLiteral("/proc/%1/root%2").arg(holder_).arg(path) : path;
+    }
+    qint64 Pid() const { return program_.processId(); }
+
+    // The program started as the user starts it; on a disk of its own, small
+    // and filled later, when `onItsOwnDisk`.
+    void Start(bool onItsOwnDisk)
+    {
+        program_.setProcessEnvironment(Environment());
+        if (!onItsOwnDisk) {
+            program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
+            ASSERT_TRUE(program_.waitForStarted());
+            return;
+        }
+        if (!MountsCanBeMade())
+            GTEST_SKIP() << "no mount can be made here (user namespaces)";
+        const QString copy = aside_.filePath(QStringLiteral("ZelD.rsd"));
+        const QString holderFile = aside_.filePath(QStringLiteral("holder"));
+        ASSERT_TRUE(QFile::copy(Bank(), copy));
+        const QStringList wrapper = AfterMounting(
+            QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\"; cp \"$2\" \"$1/ZelD.rsd\"; "
+                           "sleep 600 </dev/null >/dev/null 2>&1 & echo $! > \"$3\"")
+                .arg(QFileInfo(copy).size() + (1 << 20)),
+            {Folder(), copy, holderFile});
+        program_.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral(ZELTMARK_PROGRAM)});
+        ASSERT_TRUE(program_.waitForStarted());
+        QElapsedTimer clock;
+        clock.start();
+        while (holder_ <= 0 && clock.elapsed() < 30000) {
+            holder_ = ReadAll(holderFile).trimmed().toLongLong();
+            QTest::qWait(20);
+        }
+        ASSERT_GT(holder_, 0) << program_.readAllStandardError().toStdString();
+    }
+
+    // The splash's Launch Program, the first chapter of the table of
+    // contents (Earth Science) loaded, and its first three questions
+    // answered right, wrong and right, each stored before the next.
+    void LoadAndAnswer()
+    {
+        const std::optional<ShownWindow> splash =
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
+        ASSERT_TRUE(splash) << program_.readAllStandardError().toStdString();
+        QTest::qWait(300);
+        x_.Click(OnScreen(*splash, kSplash, Centre(13, 590, 122, 21))); // Launch Program
+
+        const std::optional<ShownWindow> hub =
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
+        ASSERT_TRUE(hub) << program_.readAllStandardError().toStdString();
+        QTest::qWait(300);
+        x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
+        QTest::qWait(200);
+        x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
+
+        const std::optional<ShownWindow> test =
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kTestWindowTitle); });
+        ASSERT_TRUE(test) << program_.readAllStandardError().toStdString();
+        test_ = *test;
+        QTest::qWait(500);
+        const QPoint optionA = Centre(39, 201, 23, 28);
+        const QPoint optionB = Centre(39, 298, 22, 28);
+        const QPoint next = Centre(170, 686, 69, 20);
+        // The answers are B, C and B.
+        const QPoint picks[] = {optionB, optionA, optionB};
+        for (int question = 0; question < 3; ++question) {
+            SCOPED_TRACE(question + 1);
+            if (question > 0)
+                x_.Click(OnScreen(test_, kTestWindow, next));
+            QTest::qWait(300);
+            const QByteArray before = ReadAll(Seen(Bank()));
+            x_.Click(OnScreen(test_, kTestWindow, picks[question]));
+            QElapsedTimer clock;
+            clock.start();
+            while (ReadAll(Seen(Bank())) == before && clock.elapsed() < 10000)
+                QTest::qWait(50);
+            ASSERT_NE(ReadAll(Seen(Bank())), before) << "the answer stored in the bank";
+        }
+    }
+
+    // Fills the program's disk to the last byte.
+    void FillTheDisk()
+    {
+        const int fd = ::open(QFile::encodeName(Seen(Folder() + QStringLiteral("/filler"))).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray zeros(1 << 16, '\0');
+        qsizetype size = zeros.size();
+        while (size > 0) {
+            const ssize_t written = ::write(fd, zeros.constData(), size_t(size));
+            if (written < 0 && errno != EINTR) {
+                EXPECT_EQ(errno, ENOSPC);
+                break;
+            }
+            if (written >= 0 && written < size)
+                size = 1; // the last pages, a byte at a time
+        }
+        ::close(fd);
+    }
+
+    int WaitForEnd()
+    {
+        if (!program_.waitForFinished(60000) || program_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return program_.exitCode();
+    }
+
+    QTemporaryDir home_;
+    QTemporaryDir aside_;
+    XServer x_;
+    QProcess program_;
+    ShownWindow test_;
+    qint64 holder_ = 0;
+};
+
+// The lock of another program: a connection of this test's on the bank.
+class OtherProgramsLock {
+public:
+    OtherProgramsLock(const QString& bank, bool writesOnly)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(bank).constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK)
+            return;
+        held_ = sqlite3_exec(handle_,
+                             writesOnly ? "BEGIN IMMEDIATE; UPDATE Settings1 SET \"User\" = \"User\""
+                                        : "BEGIN EXCLUSIVE",
+                             nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~OtherProgramsLock()
+    {
+        LetGo();
+        sqlite3_close(handle_);
+    }
+    OtherProgramsLock(const OtherProgramsLock&) = delete;
+    OtherProgramsLock& operator=(const OtherProgramsLock&) = delete;
+
+    bool Held() const { return held_; }
+    void LetGo()
+    {
+        if (held_)
+            sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        held_ = false;
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+    bool held_ = false;
+};
+
+TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
+{
+    const auto& [end, state] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(state.obstacle == Obstacle::kFullDisk));
+    if (IsSkipped())
+        return;
+    ASSERT_NO_FATAL_FAILURE(LoadAndAnswer());
+    const QString answered = Session(Seen(Bank()));
+    ASSERT_TRUE(answered.endsWith(QStringLiteral(", 0 kept, 3 running"))) << answered.toStdString();
+
+    std::unique_ptr<OtherProgramsLock> lock;
+    if (state.obstacle == Obstacle::kFullDisk) {
+        ASSERT_NO_FATAL_FAILURE(FillTheDisk());
+    } else {
+        lock = std::make_unique<OtherProgramsLock>(Bank(), state.obstacle == Obstacle::kImmediateHeldOn);
+        ASSERT_TRUE(lock->Held());
+    }
+    if (state.obstacle == Obstacle::kExclusiveForAWhile) {
+        ASSERT_FALSE(Sleeps(Pid())) << "the program idles in its event loop";
+    }
+    end.end(x_, test_, Pid());
+    if (state.obstacle == Obstacle::kExclusiveForAWhile) {
+        // Let go once the program has waited longer than one opening of the
+        // bank waits: its wait is the one Exit's store has.
+        QElapsedTimer clock;
+        clock.start();
+        while (!Sleeps(Pid()) && program_.state() != QProcess::NotRunning && clock.elapsed() < 30000)
+            QTest::qWait(5);
+        ASSERT_TRUE(Sleeps(Pid())) << "the program waited for the lock";
+        QTest::qWait(1500);
+        lock->LetGo();
+    }
+    EXPECT_EQ(WaitForEnd(), end.status);
+    if (lock)
+        lock->LetGo();
+    const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
+
+    if (!state.why) {
+        EXPECT_EQ(Session(Seen(Bank())), kStored);
+        EXPECT_FALSE(log.contains(QStringLiteral("not be stored"))) << log.toStdString();
+        return;
+    }
+    EXPECT_EQ(Session(Seen(Bank())), answered) << "nothing stored";
+    EXPECT_EQ(log.count(QStringLiteral("not be stored")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(NotStoredLine(state.why) + '\n')) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, UnstoredOutsideEnd,
+                         ::testing::Combine(::testing::ValuesIn(kOutsideEnds), ::testing::ValuesIn(kBankStates)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+} // namespace
+
+#endif
