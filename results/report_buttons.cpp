@@ -21,21 +21,21 @@ namespace results {
 
 namespace {
 
-// The last session as the settings row keeps it, into the score box.
-bool ShowLastSession(frmMain& test)
+// The last session as the settings row keeps it: its score box, which the
+// window's counts then start from; its question and chapter shown.
+std::optional<test_window::ScoreBoxText> ReadLastSession(frmMain& test)
 {
     if (const db::Selected read = test.SelectSettings(); read.Failed()) {
         desktop::TellNotRead(read, QStringLiteral("The last session"));
-        return false;
+        return std::nullopt;
     }
     const auto column = [&test](settings1::Column column) {
         return settings_row::ReadText(test.SettingsRow(), column);
     };
-    test.ShowScoreBox({column(settings1::Correct), column(settings1::Incorrect), column(settings1::Score),
-                       column(settings1::Count)});
     test.txtQNUMLook->SetText(column(settings1::Total));
     test.txtChapterLook->SetText(column(settings1::Chapter));
-    return true;
+    return test_window::ScoreBoxText{column(settings1::Correct), column(settings1::Incorrect),
+                                     column(settings1::Score), column(settings1::Count)};
 }
 
 // Questions of the chapter the hub's last session names, or of the bank.
@@ -63,10 +63,11 @@ db::Read<int> WrongQuestionsOf(frmMain& test, const QString& chapter)
 }
 
 // The last session's counts, which the report's window goes on with.
-StoredCounts LastSessionsCounts(const QSet<QString>& answered)
+StoredCounts LastSessionsCounts(const QSet<QString>& answered, const test_window::ScoreBoxText& shown)
 {
     StoredCounts counts;
     counts.keys = answered;
+    counts.shown = shown;
     return counts;
 }
 
@@ -81,13 +82,14 @@ void PrintTestReport(frmMain& test)
     int wrong = 0;
     int inChapter = 0;
     QSet<QString> answered;
-    if (!ShowLastSession(test) ||
+    const std::optional<test_window::ScoreBoxText> last = ReadLastSession(test);
+    if (!last ||
         !desktop::ReadOrTell(WrongQuestionsOf(test, chapter), wrong, QStringLiteral("The report's counts")) ||
         !desktop::ReadOrTell(QuestionsOf(test, chapter), inChapter, QStringLiteral("The report's counts")) ||
         !desktop::ReadOrTell(kept_marks::Kept(test.ZelD), answered, QStringLiteral("The last session's answers")) ||
         // The window goes on with the last session's counts: the questions
         // it answered count no more.
-        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport, LastSessionsCounts(answered)))
+        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport, LastSessionsCounts(answered, *last)))
         return;
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;

@@ -67,10 +67,6 @@ void ChooseChapter(frmMain& w)
 
     desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
     w.cmdSave2->SetVisible(false);
-    w.SetAnswered(AnswerCount());
-    w.SetRight(AnswerCount());
-    w.SetWrong(AnswerCount());
-    w.SetScore(0);
     desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
     desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
     w.ApplyType();

@@ -75,9 +75,10 @@ Resumed ResumeStoredSession(frmMain& w)
     // score rests on them. Shown only once the questions are read.
     StoredCounts counted;
     counted.keys = answered;
+    counted.shown = test_window::ScoreBoxText{stored(settings1::Correct), stored(settings1::Incorrect),
+                                              stored(settings1::Score), stored(settings1::Count)};
     if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total), std::move(counted)))
         return Resumed::kNotRead;
-    w.ShowScoreBox({stored(settings1::Correct), stored(settings1::Incorrect), stored(settings1::Score), stored(settings1::Count)});
     w.txtQNUMLook->SetText(stored(settings1::Total));
     w.txtChapterLook->SetText(stored(settings1::Chapter));
     return Resumed::kYes;

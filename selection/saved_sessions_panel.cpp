@@ -138,6 +138,16 @@ void LoadSession(frmMain& w)
     for (int p = 1; p < position && !session.AtEOF(); ++p)
         session.MoveNext();
     const QString chapterName = session.AtEOF() ? QString() : session.Field(questions::Chapter).StringValue();
+    // The counts the session stored, on the copy it opens on: its answers
+    // are its right and wrong ones.
+    const auto copyColumn = [&session](session_copy::Column column) {
+        return session.AtEOF() ? QString() : session.Field(column).StringValue();
+    };
+    const QString right = copyColumn(session_copy::Right);
+    const QString wrong = copyColumn(session_copy::Wrong);
+    const test_window::ScoreBoxText shown{
+        right, wrong, copyColumn(session_copy::Score),
+        AnswerCount::Read(right).Plus(AnswerCount::Read(wrong)).Text()};
     session.MoveFirst();
     chapters::ChapterRow chapter;
     const bool chapterRead =
@@ -150,6 +160,7 @@ void LoadSession(frmMain& w)
         counted = std::move(*keyed);
     else if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id), counted, QStringLiteral("The saved session")))
         return;
+    counted.shown = shown;
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     if (!w.StartQuestions(session,
@@ -159,8 +170,6 @@ void LoadSession(frmMain& w)
         w.txtCloneTell->SetText(QString());
         return;
     }
-    // The session's answers counted, as its right and wrong counts came back.
-    w.SetAnswered(w.Right().Plus(w.Wrong()));
     ClosePanel(w);
 }
 
@@ -224,10 +233,11 @@ void LoadOldSession(frmMain& w)
     const bool wholeBank = question_queries::IsWholeBank(column(recall_table::Chapter));
     const QString number = wholeBank ? column(recall_table::Call) : column(recall_table::QNUM);
     // The counts of an old session: no high score rests on them.
-    if (!set_loading::StartAtStoredNumber(w, chapter, number))
+    StoredCounts counts;
+    counts.shown = test_window::ScoreBoxText{column(recall_table::Correct), column(recall_table::Incorrect),
+                                             column(recall_table::Score), column(recall_table::Count)};
+    if (!set_loading::StartAtStoredNumber(w, chapter, number, std::move(counts)))
         return;
-    w.ShowScoreBox({column(recall_table::Correct), column(recall_table::Incorrect), column(recall_table::Score),
-                    column(recall_table::Count)});
     w.txtChapter2->SetText(column(recall_table::Chapter));
     w.txtQNUMLook->SetText(number);
     w.CanRecall->SetVisible(false);

@@ -14,7 +14,7 @@ namespace answer_finish {
 namespace {
 
 // What an answer changes on screen, to put back when its writes are not
-// stored: the counts, the memory fields, the mark, and the card's answer
+// stored (the session puts its counts back itself): the memory fields, the mark, and the card's answer
 // state (the verdict and whether it and the letter are shown; a pick's
 // chosen option and drawn circle are taken off again).
 class ScreenBefore {
@@ -22,7 +22,6 @@ public:
     ScreenBefore(frmMain& w, Answer answer)
         : w_(w),
           answer_(answer),
-          scores_(w.ScoreBox()),
           fields_{w.txtX, w.txtElephant, w.txtE, w.txtSnoop, w.txtRemember},
           verdict_(w.txtSA->Text()),
           verdictShown_(w.txtSA->Visible()),
@@ -34,7 +33,6 @@ public:
 
     void PutBack()
     {
-        w_.ShowScoreBox(scores_);
         for (size_t i = 0; i < fields_.size(); ++i)
             fields_[i]->SetText(texts_[i]);
         w_.ShowCountedMark();
@@ -50,7 +48,6 @@ public:
 private:
     frmMain& w_;
     Answer answer_;
-    frmMain::ScoreBoxText scores_;
     std::vector<fw::TextEdit*> fields_;
     std::vector<QString> texts_;
     QString verdict_;

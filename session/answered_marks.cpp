@@ -11,6 +11,43 @@
 #include "session/score.h"
 #include "session/test_session.h"
 #include "testwindow/frm_main.h"
+#include "testwindow/percentage.h"
+
+AnswerCount frmMain::Right() const
+{
+    return session_->Counts().right;
+}
+
+AnswerCount frmMain::Wrong() const
+{
+    return session_->Counts().wrong;
+}
+
+AnswerCount frmMain::Answered() const
+{
+    return session_->Counts().answered;
+}
+
+int frmMain::Score() const
+{
+    return session_->Counts().Score();
+}
+
+frmMain::ScoreBoxText frmMain::ScoreBox() const
+{
+    // A stored score goes on as it came: showing it changes nothing stored.
+    const TestSession::Tally& counts = session_->Counts();
+    return {counts.right.Text(), counts.wrong.Text(), counts.ScoreText(), counts.answered.Text()};
+}
+
+void frmMain::ShowCounts()
+{
+    const TestSession::Tally& counts = session_->Counts();
+    txtCorrect->SetText(counts.right.Text());
+    txtIncorrect->SetText(counts.wrong.Text());
+    txtCount1->SetText(counts.answered.Text());
+    txtScore->SetText(counts.storedScore ? Percentage::Read(*counts.storedScore).Figure() : QString::number(counts.Score()));
+}
 
 std::shared_ptr<TestSession> frmMain::MadeSession()
 {
@@ -20,8 +57,8 @@ std::shared_ptr<TestSession> frmMain::MadeSession()
 bool frmMain::CountAnswer(bool counts, bool markAlways)
 {
     if (counts) {
-        SetAnswered(Answered().Next());
-        SetScore(score::Percent(Right().Value(), Wrong().Value()));
+        session_->CountAnswered();
+        ShowCounts();
     }
     // The count keeps a later press or pick from counting the question again.
     return !(counts || markAlways) || MarkCardCounted();

@@ -47,6 +47,7 @@ std::optional<QString> frmMain::StoreAnswerWrites(const std::function<bool()>& w
     // Read before the rows are read again, which leaves the connection's error behind.
     const QString failure = db::NotSavedMessage(ZelD);
     session_->AnswerRolledBack();
+    ShowCounts();
     ReadBack(rs_);
     ReadBack(wq_);
     return failure;

@@ -9,6 +9,7 @@
 #include "session/answer_modes.h"
 #include "session/card.h"
 #include "session/pick.h"
+#include "session/test_session.h"
 #include "testwindow/frm_main.h"
 
 void frmMain::ChooseOption(fw::RadioButton* option, const QString& letter)
@@ -25,8 +26,14 @@ void frmMain::ChooseOption(fw::RadioButton* option, const QString& letter)
     // Answer step that follows it take the question as counted before.
     const bool counted = w.CardCounted();
     const bool stored = answer_finish::StoreAnswer(w, answer_finish::Answer::kPick, [&] {
-        return JudgePick(w, letter, /*counts=*/!counted, /*markAnswered=*/true) &&
-            (!answerFollows || w.CountAnswer(!counted, /*markAlways=*/true));
+        const JudgedPick pick = JudgePick(w, letter, /*markAnswered=*/true);
+        if (!pick.stored)
+            return false;
+        if (!counted) {
+            session_->CountVerdict(pick.right);
+            ShowCounts();
+        }
+        return !answerFollows || w.CountAnswer(!counted, /*markAlways=*/true);
     });
     if (stored && answerFollows) {
         // The rest of the Answer step, as its button would run it.

@@ -30,7 +30,7 @@ void frmMain::cmdAnswer_Action()
         const std::pair<fw::RadioButton*, const char*> options[] = {{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
         for (const auto& [option, letter] : options) {
             if (option->Value()) {
-                if (!JudgePick(*this, QString::fromLatin1(letter), /*counts=*/false, /*markAnswered=*/false))
+                if (!JudgePick(*this, QString::fromLatin1(letter), /*markAnswered=*/false).stored)
                     return false;
                 picked = true;
             }

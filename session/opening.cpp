@@ -257,10 +257,6 @@ public:
         w.cmdSave2->SetVisible(false);
         card::ShowTeachButton(w);
 
-        w.SetAnswered(AnswerCount());
-        w.SetRight(AnswerCount());
-        w.SetWrong(AnswerCount());
-        w.SetScore(0);
         w.ProgressBar1->SetMaximum(w.LoadedCount());
         return true;
     }

@@ -16,19 +16,16 @@ void Store(db::RowChanges& row, questions::Column column, fw::TextEdit* field, c
 
 } // namespace
 
-bool JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered)
+JudgedPick JudgePick(frmMain& w, const QString& letter, bool markAnswered)
 {
     // The verdict's columns and the letter go in one statement: one row, one write.
     db::RowChanges row;
-    if (fw::Same(w.txtAnswer->Text(), letter)) {
+    const bool right = fw::Same(w.txtAnswer->Text(), letter);
+    if (right) {
         w.txtSA->SetText(QStringLiteral("Correct"));
-        if (counts)
-            w.SetRight(w.Right().Next());
         Store(row, questions::X, w.txtX, QString());
     } else {
         w.txtSA->SetText(QStringLiteral("Incorrect"));
-        if (counts)
-            w.SetWrong(w.Wrong().Next());
         Store(row, questions::X, w.txtX, QStringLiteral("X"));
         Store(row, questions::Elephant, w.txtElephant, QStringLiteral("X"));
         Store(row, questions::E, w.txtE, QStringLiteral("X"));
@@ -36,7 +33,7 @@ bool JudgePick(frmMain& w, const QString& letter, bool counts, bool markAnswered
     Store(row, questions::Snoop, w.txtSnoop, letter);
     if (markAnswered)
         Store(row, questions::Remember, w.txtRemember, QStringLiteral("X"));
-    return w.WriteCardRow(row);
+    return {w.WriteCardRow(row), right};
 }
 
 bool StoreRemembered(frmMain& w)

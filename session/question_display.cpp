@@ -21,15 +21,9 @@ void frmMain::UpdateDisplay()
     ShowCountedMark();
     txtKey->SetText(card::HasCurrentRow(wq_) ? wq_.Field(mark_table::ID).StringValue() : QString());
 
-    if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone"))) {
-        // A saved session's own counts, as it stored them.
-        ScoreBoxText scores = ScoreBox();
-        scores.right = column(session_copy::Right);
-        scores.wrong = column(session_copy::Wrong);
-        scores.score = column(session_copy::Score);
-        ShowScoreBox(scores);
+    // A saved session's counts came with its set; its last mark shows here.
+    if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone")))
         txtLastClone->SetText(column(session_copy::MarkLast));
-    }
     txtCloneTell->SetText(QString());
 }
 

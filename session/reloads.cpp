@@ -37,6 +37,7 @@ void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
     if (what.startsSession)
         session_->Begin();
     session_->NewSet(what.counts ? &*what.counts : nullptr);
+    ShowCounts();
     if (what.movesWindow) {
         chapter_ = what.chapter;
         txtK->SetText(chapter_.Name());

@@ -7,6 +7,8 @@
 #include "session/card.h"
 #include "session/kept_marks.h"
 #include "session/marks_cursor.h"
+#include "session/score.h"
+#include "testwindow/percentage.h"
 #include "testwindow/settings_row.h"
 
 #include <QStringList>
@@ -174,6 +176,17 @@ QSet<QString> TestSession::CountedStored() const
     return stored;
 }
 
+QString TestSession::Tally::ScoreText() const
+{
+    return storedScore.value_or(QString::number(score::Percent(right.Value(), wrong.Value())));
+}
+
+int TestSession::Tally::Score() const
+{
+    return storedScore ? Percentage::Read(*storedScore).Value().value_or(0)
+                       : score::Percent(right.Value(), wrong.Value());
+}
+
 SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen& screen) const
 {
     // Under the name its row has now: it may have been renamed on the hub.
@@ -189,6 +202,11 @@ SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen&
         chapter = of.Chapter();
     }
     SessionRecord record = screen.shown;
+    // The counts are the session's own, whatever the screen shows.
+    record.correct = tally_.right.Text();
+    record.incorrect = tally_.wrong.Text();
+    record.score = tally_.ScoreText();
+    record.count = tally_.answered.Text();
     record.chapter = chapter.Name();
     record.total = chapter.IsWholeBank() ? screen.numberInBank : screen.numberInChapter;
     return {chapter, record};
@@ -213,6 +231,7 @@ void TestSession::Open(db::Database& database)
 void TestSession::Begin()
 {
     counted_.clear();
+    tally_ = Tally{};
     NewSet(nullptr);
 }
 
@@ -227,6 +246,23 @@ void TestSession::NewSet(const StoredCounts* counts)
     counted_ = counts->keys;
     keysOfCopies_ = counts->keysOfCopies;
     keyless_ = counts->keylessPositions;
+    if (const std::optional<test_window::ScoreBoxText>& shown = counts->shown)
+        tally_ = Tally{.right = AnswerCount::Read(shown->right),
+                       .wrong = AnswerCount::Read(shown->wrong),
+                       .answered = AnswerCount::Read(shown->answered),
+                       .storedScore = shown->score};
+}
+
+void TestSession::CountVerdict(bool right)
+{
+    AnswerCount& count = right ? tally_.right : tally_.wrong;
+    count = count.Next();
+}
+
+void TestSession::CountAnswered()
+{
+    tally_.answered = tally_.answered.Next();
+    tally_.storedScore.reset();
 }
 
 bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
@@ -282,7 +318,7 @@ bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QStr
 
 void TestSession::BeginAnswer()
 {
-    answer_ = Added{};
+    answer_ = Added{.before = tally_};
 }
 
 void TestSession::AnswerStored()
@@ -302,6 +338,7 @@ void TestSession::AnswerRolledBack()
     }
     if (answer_->markRow)
         markRows_.remove(*answer_->markRow);
+    tally_ = answer_->before;
     answer_.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/record_set.h"
 #include "session/session_record.h"
+#include "testwindow/answer_count.h"
 #include "testwindow/stored_counts.h"
 
 #include <QHash>
@@ -33,6 +34,21 @@ public:
     // The keys of the questions counted.
     const QSet<QString>& CountedKeys() const { return counted_; }
 
+    // The session's counts: right and wrong picks, questions answered, and a
+    // stored session's score as it stored it, until this test works out its
+    // own. The score box shows them; every filing stores them.
+    struct Tally {
+        AnswerCount right;
+        AnswerCount wrong;
+        AnswerCount answered;
+        std::optional<QString> storedScore;
+        // The score as it is stored: the stored one, or the percent right.
+        QString ScoreText() const;
+        // ... as a whole percentage (a stored one that is none reads 0).
+        int Score() const;
+    };
+    const Tally& Counts() const { return tally_; }
+
     // The one rule of where a session is filed, for every end: the window's
     // chapter when every counted question and the card's are of it; else the
     // one chapter that holds them all; else the whole bank. A question that
@@ -61,6 +77,11 @@ private:
     // an answer; false when the mark could not be written.
     bool Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
                const QString& chapter, const QString& standOn);
+    // A pick judged right or wrong, counted. Inside an answer.
+    void CountVerdict(bool right);
+    // The answer counted: one more answered, and the score worked out afresh.
+    // Inside an answer.
+    void CountAnswered();
     // An answer's writes begin, and end stored or rolled back: a rolled-back
     // answer takes out only what it added.
     void BeginAnswer();
@@ -82,6 +103,7 @@ private:
     // The keys counted, but for one an answer still open added.
     QSet<QString> CountedStored() const;
 
+    Tally tally_;
     QSet<QString> counted_;
     QSet<int> keyless_;                   // positions of this set counted that name no question
     QHash<int, QString> keylessChapters_; // ... and their chapters
@@ -93,6 +115,7 @@ private:
         std::optional<QString> key;
         std::optional<int> keyless;
         std::optional<int> markRow;
+        Tally before;
     };
     std::optional<Added> answer_;
 };

@@ -94,19 +94,15 @@ public:
     void SetLoadedCount(int count);
     int BankCount() const; // txtSqlCall: questions in the whole bank
     void SetBankCount(int count);
-    // The score box: right, wrong, answered and the score in percent.
-    AnswerCount Right() const; // txtCorrect
-    void SetRight(AnswerCount count);
-    AnswerCount Wrong() const; // txtIncorrect
-    void SetWrong(AnswerCount count);
-    AnswerCount Answered() const; // txtCount1
-    void SetAnswered(AnswerCount count);
-    int Score() const; // txtScore
-    void SetScore(int percent);
-    // The score box as a session keeps it (score_box.h).
+    // The score box: right, wrong, answered and the score in percent, as
+    // the session counts them (Session().Counts()); the box only shows them.
+    AnswerCount Right() const;
+    AnswerCount Wrong() const;
+    AnswerCount Answered() const;
+    int Score() const;
+    // The session's counts as a session stores them (score_box.h).
     using ScoreBoxText = test_window::ScoreBoxText;
     ScoreBoxText ScoreBox() const;
-    void ShowScoreBox(const ScoreBoxText& stored);
     int QuestionNumber() const;   // txtQNUM: the card's question number in its chapter
     void SetBookmark(int number); // lblB: the status bar's mark of a position or a question number
     // The copy panel's counts: questions of its chapter (txtQuestionCount), of the bank (txtDatabaseCount).
@@ -307,6 +303,9 @@ private:
     // The card's question counted (when `counts`: the answered count and
     // the score with it) and its position marked; false when not stored.
     bool CountAnswer(bool counts, bool markAlways);
+    // The session's counts into the score box: txtCorrect, txtIncorrect,
+    // txtCount1 and txtScore, never read back.
+    void ShowCounts();
     bool MarkCardCounted();
     // A pick of option `letter`, judged, counted and stored (session/choosing.cpp).
     void ChooseOption(fw::RadioButton* option, const QString& letter);
@@ -316,7 +315,6 @@ private:
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;
     bool answerFailureTold_ = false;
-    std::optional<QString> scoreAsStored_; // the score shown by ShowScoreBox, as given
     // Window picture, backdrops, card and the 36 captions' colours: all of
     // them put on by PutOnSkin whenever the worn skin changes.
     appearance::WornSkin skin_{[this](const appearance::Skin& skin) { PutOnSkin(skin); }};

@@ -1,8 +1,8 @@
 // The test's numbers: read from and written to the controls that show them,
-// so the rest of the program never parses or formats their text.
+// so the rest of the program never parses or formats their text. The score
+// box shows the session's counts (session/answered_marks.cpp).
 #include "framework/text.h"
 #include "testwindow/frm_main.h"
-#include "testwindow/percentage.h"
 
 namespace {
 
@@ -43,59 +43,6 @@ int frmMain::BankCount() const
 void frmMain::SetBankCount(int count)
 {
     txtSqlCall->SetText(Whole(count));
-}
-
-AnswerCount frmMain::Right() const
-{
-    return AnswerCount::Read(txtCorrect->Text());
-}
-void frmMain::SetRight(AnswerCount count)
-{
-    txtCorrect->SetText(count.Text());
-}
-
-AnswerCount frmMain::Wrong() const
-{
-    return AnswerCount::Read(txtIncorrect->Text());
-}
-void frmMain::SetWrong(AnswerCount count)
-{
-    txtIncorrect->SetText(count.Text());
-}
-
-AnswerCount frmMain::Answered() const
-{
-    return AnswerCount::Read(txtCount1->Text());
-}
-void frmMain::SetAnswered(AnswerCount count)
-{
-    txtCount1->SetText(count.Text());
-}
-
-int frmMain::Score() const
-{
-    return NumberOf(txtScore->Text());
-}
-void frmMain::SetScore(int percent)
-{
-    scoreAsStored_.reset();
-    txtScore->SetText(Whole(percent));
-}
-
-frmMain::ScoreBoxText frmMain::ScoreBox() const
-{
-    // Leaving or saving again stores the score as it came: showing it
-    // changes nothing that is stored.
-    return {txtCorrect->Text(), txtIncorrect->Text(), scoreAsStored_.value_or(txtScore->Text()), txtCount1->Text()};
-}
-
-void frmMain::ShowScoreBox(const ScoreBoxText& stored)
-{
-    SetRight(AnswerCount::Read(stored.right));
-    SetWrong(AnswerCount::Read(stored.wrong));
-    txtScore->SetText(Percentage::Read(stored.score).Figure());
-    scoreAsStored_ = stored.score;
-    SetAnswered(AnswerCount::Read(stored.answered));
 }
 
 int frmMain::QuestionNumber() const

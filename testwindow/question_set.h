@@ -40,8 +40,9 @@ public:
     }
     static QuestionSet Printout() { return {Kind::kPrintout, {}, false, false}; }
     // A printout of the last session's questions, which the window goes
-    // on with: it takes that session's counts.
-    static QuestionSet Printout(StoredCounts counts) { return {Kind::kPrintout, {}, false, false, std::move(counts)}; }
+    // on with: it takes that session's counts, so the session it held is
+    // filed first.
+    static QuestionSet Printout(StoredCounts counts) { return {Kind::kPrintout, {}, false, true, std::move(counts)}; }
     QuestionSet(const QuestionSet&) = delete;
     QuestionSet& operator=(const QuestionSet&) = delete;
 

@@ -1,10 +1,10 @@
 // The test window's numbers: each accessor writes its control in the "0"
-// format and reads back what the control shows, a blank or a word as 0. The
-// score box's counts are read within 0 and the largest int, whatever text
-// their control or a stored session holds; a stored score is shown as a
-// percentage or a dash, and kept as stored.
+// format and reads back what the control shows, a blank or a word as 0. A
+// count is read within 0 and the largest int, whatever text holds it; a
+// stored score reads as a percentage, none, or unreadable.
 #include "layout_fixture.h"
 
+#include "testwindow/answer_count.h"
 #include "testwindow/percentage.h"
 
 namespace testwindow_test {
@@ -37,7 +37,6 @@ const NumberCase kNumbers[] = {
     {"txtSet", [](frmMain& w) -> fw::RectControl* { return w.txtSet; }, &frmMain::CardPosition, &frmMain::SetCardPosition},
     {"txtCount", [](frmMain& w) -> fw::RectControl* { return w.txtCount; }, &frmMain::LoadedCount, &frmMain::SetLoadedCount},
     {"txtSqlCall", [](frmMain& w) -> fw::RectControl* { return w.txtSqlCall; }, &frmMain::BankCount, &frmMain::SetBankCount},
-    {"txtScore", [](frmMain& w) -> fw::RectControl* { return w.txtScore; }, &frmMain::Score, &frmMain::SetScore},
     {"txtQuestionCount", [](frmMain& w) -> fw::RectControl* { return w.txtQuestionCount; }, &frmMain::DestinationCount, &frmMain::SetDestinationCount},
 };
 // clang-format on
@@ -62,21 +61,6 @@ TEST_F(TestWindowNumbers, EachNumberIsShownAsAWholeNumberAndReadFromWhatItsContr
     }
 }
 
-struct CountCase {
-    const char* control;
-    fw::TextField* (*field)(frmMain&);
-    AnswerCount (frmMain::*read)() const;
-    void (frmMain::*write)(AnswerCount);
-};
-
-// clang-format off
-const CountCase kCounts[] = {
-    {"txtCorrect", [](frmMain& w) { return w.txtCorrect; }, &frmMain::Right, &frmMain::SetRight},
-    {"txtIncorrect", [](frmMain& w) { return w.txtIncorrect; }, &frmMain::Wrong, &frmMain::SetWrong},
-    {"txtCount1", [](frmMain& w) { return w.txtCount1; }, &frmMain::Answered, &frmMain::SetAnswered},
-};
-// clang-format on
-
 // A text as shown or stored, the count it is, and that count plus one.
 struct CountText {
     const char* text;
@@ -99,40 +83,15 @@ const CountText kTexts[] = {
     {"1e300", "2147483647", "2147483647"},
 };
 
-TEST_F(TestWindowNumbers, EachCountIsReadWithinZeroAndTheLargestAndCountsOnWithoutWrapping)
+// A count is read within 0 and the largest int, whatever text holds it, and
+// counts on without wrapping.
+TEST(AnswerCounts, AreReadWithinZeroAndTheLargestAndCountOnWithoutWrapping)
 {
-    frmMain& w = Window();
-    for (const CountCase& c : kCounts) {
-        SCOPED_TRACE(c.control);
-        for (const CountText& t : kTexts) {
-            SCOPED_TRACE(t.text);
-            c.field(w)->SetText(QString::fromLatin1(t.text));
-            EXPECT_EQ((w.*c.read)().Text(), t.count);
-            (w.*c.write)((w.*c.read)().Next());
-            EXPECT_EQ(c.field(w)->Text(), t.next);
-        }
-    }
-}
-
-// A stored session's score box is shown with its counts as the test window
-// counts them: within range, the score as kept.
-TEST_F(TestWindowNumbers, TheScoreBoxShowsAStoredSessionsCountsWithinRange)
-{
-    frmMain& w = Window();
     for (const CountText& t : kTexts) {
         SCOPED_TRACE(t.text);
-        const QString stored = QString::fromLatin1(t.text);
-        const QString count = QString::fromLatin1(t.count);
-        w.ShowScoreBox({stored, stored, QStringLiteral("75"), stored});
-        EXPECT_EQ(w.txtCorrect->Text(), count);
-        EXPECT_EQ(w.txtIncorrect->Text(), count);
-        EXPECT_EQ(w.txtScore->Text(), "75");
-        EXPECT_EQ(w.txtCount1->Text(), count);
-        const frmMain::ScoreBoxText shown = w.ScoreBox();
-        EXPECT_EQ(shown.right, count);
-        EXPECT_EQ(shown.wrong, count);
-        EXPECT_EQ(shown.score, "75");
-        EXPECT_EQ(shown.answered, count);
+        const AnswerCount count = AnswerCount::Read(QString::fromLatin1(t.text));
+        EXPECT_EQ(count.Text(), t.count);
+        EXPECT_EQ(count.Next().Text(), t.next);
     }
 }
 
@@ -187,27 +146,6 @@ TEST(StoredScores, AreReadAsAWholePercentageNoneOrUnreadable)
     EXPECT_EQ(Percentage::Of(100), Percentage::Read("100"));
     EXPECT_TRUE(Percentage::Of(-1).IsUnreadable());
     EXPECT_TRUE(Percentage::Of(101).IsUnreadable());
-}
-
-// The score box shows a stored score as a percentage, and hands it on as
-// stored until the test works out its own.
-TEST_F(TestWindowNumbers, TheScoreBoxShowsAStoredScoreAsAPercentageAndKeepsItAsStored)
-{
-    frmMain& w = Window();
-    for (const ScoreText& t : kScores) {
-        SCOPED_TRACE(t.stored);
-        const QString stored = QString::fromLatin1(t.stored);
-        w.ShowScoreBox({QStringLiteral("3"), QStringLiteral("1"), stored, QStringLiteral("4")});
-        EXPECT_EQ(w.txtScore->Text(), t.figure);
-        EXPECT_EQ(w.ScoreBox().score, stored);
-        // As an answer not stored puts the box back.
-        w.ShowScoreBox(w.ScoreBox());
-        EXPECT_EQ(w.txtScore->Text(), t.figure);
-        EXPECT_EQ(w.ScoreBox().score, stored);
-        w.SetScore(75);
-        EXPECT_EQ(w.txtScore->Text(), "75");
-        EXPECT_EQ(w.ScoreBox().score, "75");
-    }
 }
 
 } // namespace
