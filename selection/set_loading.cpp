@@ -17,6 +17,12 @@ bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const 
     db::RecordSet questions;
     if (!desktop::ReadOrTell(chapters::SelectQuestions(w.ZelD, chapter), questions))
         return false;
+    return StartAtStoredNumber(w, chapter, std::move(questions), number, std::move(counted));
+}
+
+bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
+                         const QString& number, StoredCounts counted)
+{
     const questions::Column column = chapter.IsWholeBank() ? questions::Call : questions::QNUM;
     const int position = PositionWhere(questions, column, number);
     return w.StartQuestions(std::move(questions), frmMain::QuestionSet::StoredSession(chapter, std::move(counted)),

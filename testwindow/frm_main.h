@@ -315,6 +315,8 @@ private:
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;
+    // Opened for a set its button loads, which has not loaded one yet.
+    bool awaitingSet_ = false;
     bool answerFailureTold_ = false;
     std::optional<QString> scoreAsStored_; // the score shown by ShowScoreBox, as given
     // Window picture, backdrops, card and the 36 captions' colours: all of
