@@ -43,9 +43,12 @@ Resumed ResumeStoredSession(frmMain& w)
         return Resumed::kChapterGone;
     }
     const chapters::ChapterRow chapter = *found;
-    // The session's questions, read once: the set the window shows.
+    // The session's questions, read once, as Load Chapter reads them: the
+    // set the window shows.
     db::RecordSet questions;
-    if (!desktop::ReadOrTell(chapters::SelectQuestions(w.ZelD, chapter), questions,
+    if (!desktop::ReadOrTell(chapter.IsWholeBank() ? question_queries::SelectWholeBank(w.ZelD)
+                                                   : chapters::SelectQuestions(w.ZelD, chapter),
+                             questions,
                              QStringLiteral("Chapter ") + chapter.Name()))
         return Resumed::kNotRead;
     // A chapter left without questions (merged into another, or its
