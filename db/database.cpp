@@ -3,6 +3,7 @@
 #include "db/bank_claim.h"
 #include "db/connection.h"
 #include "db/opening_check.h"
+#include "db/select_observation.h"
 #include "db/statement.h"
 
 #include <sqlite3.h>
@@ -102,7 +103,10 @@ bool FitsLikePattern(const QString& pattern)
 
 Selected Database::SQLSelect(const QString& sql, const Values& values)
 {
-    return Selected(RecordSet::Select(connection_, sql, values));
+    RecordSet rows = RecordSet::Select(connection_, sql, values);
+    if (!rows.Error())
+        detail::ObserveSelect(sql, rows);
+    return Selected(std::move(rows));
 }
 
 bool Database::SQLExecute(const QString& sql, const Values& values)

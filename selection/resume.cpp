@@ -22,26 +22,6 @@ namespace {
 
 enum class Resumed { kYes, kChapterGone, kNotRead };
 
-// A chapter left without questions (merged into another, or its questions
-// deleted) has nothing of the session to reopen: said so (kChapterGone),
-// rather than an empty test or the offer to add questions to it. A refused
-// read is told (kNotRead).
-Resumed StillHoldsQuestions(frmMain& w, const chapters::ChapterRow& chapter)
-{
-    if (chapter.IsWholeBank() || chapter.Name().isEmpty())
-        return Resumed::kYes;
-    db::RecordSet questions;
-    if (!desktop::ReadOrTell(chapters::SelectQuestions(w.ZelD, chapter), questions,
-                             QStringLiteral("Chapter ") + chapter.Name()))
-        return Resumed::kNotRead;
-    if (!questions.AtEOF())
-        return Resumed::kYes;
-    fw::MsgBox(QStringLiteral("Chapter ") + chapter.Name() +
-               QStringLiteral(" of the last saved test has no questions now: they were merged into another chapter "
-                              "or deleted, so the test cannot be reopened."));
-    return Resumed::kChapterGone;
-}
-
 // kChapterGone, with the user told, when the session's chapter is gone (its
 // twin in other capitals is another chapter) or holds no questions now:
 // opening it would give the session's counts to questions it never held.
@@ -63,8 +43,23 @@ Resumed ResumeStoredSession(frmMain& w)
         return Resumed::kChapterGone;
     }
     const chapters::ChapterRow chapter = *found;
-    if (const Resumed holds = StillHoldsQuestions(w, chapter); holds != Resumed::kYes)
-        return holds;
+    // The session's questions, read once, as Load Chapter reads them: the
+    // set the window shows.
+    db::RecordSet questions;
+    if (!desktop::ReadOrTell(chapter.IsWholeBank() ? question_queries::SelectWholeBank(w.ZelD)
+                                                   : chapters::SelectQuestions(w.ZelD, chapter),
+                             questions,
+                             QStringLiteral("Chapter ") + chapter.Name()))
+        return Resumed::kNotRead;
+    // A chapter left without questions (merged into another, or its
+    // questions deleted) has nothing of the session to reopen: said so,
+    // rather than an empty test or the offer to add questions to it.
+    if (!chapter.IsWholeBank() && !chapter.Name().isEmpty() && questions.AtEOF()) {
+        fw::MsgBox(QStringLiteral("Chapter ") + chapter.Name() +
+                   QStringLiteral(" of the last saved test has no questions now: they were merged into another "
+                                  "chapter or deleted, so the test cannot be reopened."));
+        return Resumed::kChapterGone;
+    }
     // The questions the session answered count no more once resumed; a bank
     // that keeps none (written before sessions kept them) resumes without.
     QSet<QString> answered;
@@ -77,7 +72,8 @@ Resumed ResumeStoredSession(frmMain& w)
     counted.keys = answered;
     counted.shown = test_window::ScoreBoxText{stored(settings1::Correct), stored(settings1::Incorrect),
                                               stored(settings1::Score), stored(settings1::Count)};
-    if (!set_loading::StartAtStoredNumber(w, chapter, stored(settings1::Total), std::move(counted)))
+    if (!set_loading::StartAtStoredNumber(w, chapter, std::move(questions), stored(settings1::Total),
+                                          std::move(counted)))
         return Resumed::kNotRead;
     w.txtQNUMLook->SetText(stored(settings1::Total));
     w.txtChapterLook->SetText(stored(settings1::Chapter));

@@ -11,14 +11,44 @@
 
 namespace set_loading {
 
+namespace {
+
+// PositionWhere on rows the road still owns: walked in place rather than
+// copied, since a copy of the whole bank costs more than reading it. The
+// rows stand on their first again.
+int PositionInPlace(db::RecordSet& set, questions::Column column, const QString& value)
+{
+    const int index = set.FieldPosition(column);
+    int found = 1;
+    if (index > 0) {
+        int position = 1;
+        for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position) {
+            if (set.IdxField(index).StringValue() == value) {
+                found = position;
+                break;
+            }
+        }
+    }
+    set.MoveFirst();
+    return found;
+}
+
+} // namespace
+
 bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number,
                          StoredCounts counted)
 {
     db::RecordSet questions;
     if (!desktop::ReadOrTell(chapters::SelectQuestions(w.ZelD, chapter), questions))
         return false;
+    return StartAtStoredNumber(w, chapter, std::move(questions), number, std::move(counted));
+}
+
+bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
+                         const QString& number, StoredCounts counted)
+{
     const questions::Column column = chapter.IsWholeBank() ? questions::Call : questions::QNUM;
-    const int position = PositionWhere(questions, column, number);
+    const int position = PositionInPlace(questions, column, number);
     return w.StartQuestions(std::move(questions), frmMain::QuestionSet::StoredSession(chapter, std::move(counted)),
                           position);
 }

@@ -24,6 +24,9 @@ namespace set_loading {
 // they cannot be read or that session cannot be filed.
 bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number,
                          StoredCounts counted = {});
+// The same with the chapter's questions already read.
+bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
+                         const QString& number, StoredCounts counted);
 
 // The position of the first row whose `column` holds `value`; the first
 // position when no row does.

@@ -11,6 +11,30 @@
 
 #include <utility>
 
+namespace {
+
+// New's card, not stored (nothing typed, or the typing dropped at the door),
+// goes with the set it was typed for: the card is unlocked on the new set's
+// question, as Save leaves it, so that a pick counts and no Save stores a
+// copy of that question.
+void DropNewQuestion(frmMain& w)
+{
+    w.AddMode = false;
+    w.lblState->SetText(QStringLiteral("Unlocked"));
+    w.cmdNew->SetEnabled(true);
+    w.cmdSave->SetVisible(false);
+    w.cmdSave->SetEnabled(false);
+    w.cmdDelete->SetEnabled(true);
+    w.cmdSave2->SetVisible(true);
+    w.cmdSave2->SetEnabled(false);
+    for (fw::RectControl* button : {w.cmdTeach, w.cmdSpell})
+        button->SetVisible(true);
+    for (fw::RectControl* button : {w.cmdFirst, w.cmdPrevious, w.cmdNext, w.cmdLast, w.cmdExit})
+        button->SetEnabled(true);
+}
+
+} // namespace
+
 bool frmMain::StartQuestions(const db::Selected& set, const QuestionSet& what, int position)
 {
     db::RecordSet rows;
@@ -29,6 +53,8 @@ bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     // to the card before.
     Timer3->SetMode(fw::Timer::kOff);
     Timer4->SetMode(fw::Timer::kOff);
+    if (AddMode)
+        DropNewQuestion(*this);
     // The Mark rows mark positions of the set before; what counts is the
     // session's questions, kept by key. Only the Mark rows this test marked
     // are written, so a new set costs no pass over Mark. A mark

@@ -110,6 +110,10 @@ bool test_window::TestDoor::Open(const Request& request, const LeavingPassage& l
             w.HoldNoSessionYet();
         (w.*button)->Push();
     }
+    // The set was not loaded (the user said No, a read was refused, told):
+    // the window opened for it has nothing to show.
+    if (fw::IsOpen<frmMain>() && fw::Win<frmMain>().awaitingSet_)
+        (void)fw::Win<frmMain>().LeaveForHub();
     return fw::IsOpen<frmMain>() && fw::Win<frmMain>().Visible();
 }
 
@@ -216,7 +220,10 @@ public:
         return true;
     }
 
-    // The row the hub found when the chapter was chosen, as a new test.
+    // The row the hub found when the chapter was chosen, as a new test. Its
+    // questions are read only when they are what the window shows: the set
+    // of a drill, the resume or a report takes their place at once, and
+    // reads only itself.
     bool LoadChosenChapter()
     {
         const chapters::ChapterRow chosen = w.request_.chapter;
@@ -224,8 +231,12 @@ public:
         desktop::OfferItem(TestWindowMenu::RenumberDatabase, wholeBank);
         desktop::OfferItem(TestWindowMenu::RenumberQuestions, !wholeBank);
 
-        const db::Read<question_queries::NewTestRows> reading = question_queries::ReadNewTest(w.ZelD, chosen);
-        question_queries::NewTestRows read;
+        using question_queries::NewTestRows;
+        chapterShown = w.request_.ShowsChosenChapter();
+        const db::Read<NewTestRows> reading = chapterShown
+            ? question_queries::ReadNewTest(w.ZelD, chosen)
+            : db::Read<NewTestRows>(question_queries::CountTheBank(w.ZelD));
+        NewTestRows read;
         const bool questionsRead = reading.Into(read);
         // Every page of the bank's table has just been read or counted: a
         // damaged one is told as damage, never passed off as a chapter
@@ -242,6 +253,7 @@ public:
         }
         w.SetBankCount(read.bankCount);
         w.LoadQuestions(std::move(read.questions), QuestionSet::NewTest(chosen));
+        w.awaitingSet_ = !chapterShown;
         return true;
     }
 
@@ -275,7 +287,7 @@ public:
         w.txtOption->SetText(settings_row::ReadText(w.rs2, settings1::state));
         answer_modes::ArrangeForOpening(w);
 
-        if (w.txtChapter->Text().isEmpty())
+        if (chapterShown && w.txtChapter->Text().isEmpty())
             PrepareFirstQuestion(w);
         return true;
     }
@@ -308,6 +320,9 @@ private:
     frmMain& w;
     const HubSide& hub;
     QString hubSkin;
+    // The chosen chapter's questions are the window's set (not a set its
+    // button loads in their place).
+    bool chapterShown = true;
 };
 
 void frmMain::Event_Open()

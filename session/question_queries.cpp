@@ -26,14 +26,24 @@ db::Selected SelectChapter(db::Database& database, const QString& chapter)
 
 db::Read<NewTestRows> ReadNewTest(db::Database& database, const chapters::ChapterRow& chosen)
 {
-    NewTestRows read;
     if (chosen.IsWholeBank()) {
+        NewTestRows read;
         const db::Selected whole = SelectWholeBank(database);
         if (!whole.Into(read.questions))
             return whole;
         read.bankCount = read.questions.RecordCount();
         return read;
     }
+    NewTestRows read = CountTheBank(database);
+    const db::Selected questions = chapters::SelectQuestions(database, chosen);
+    if (!questions.Into(read.questions))
+        return questions;
+    return read;
+}
+
+NewTestRows CountTheBank(db::Database& database)
+{
+    NewTestRows read;
     // NOT INDEXED: the count goes over the table's own pages even if an
     // index is ever added.
     const db::Selected count = database.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Questions NOT INDEXED"));
@@ -42,9 +52,6 @@ db::Read<NewTestRows> ReadNewTest(db::Database& database, const chapters::Chapte
         read.bankCount = counted.AtEOF() ? 0 : counted.IdxField(1).StringValue().toInt();
     else
         read.countFailure = count.ErrorCode();
-    const db::Selected questions = chapters::SelectQuestions(database, chosen);
-    if (!questions.Into(read.questions))
-        return questions;
     return read;
 }
 

@@ -29,6 +29,9 @@ struct NewTestRows {
     int countFailure = 0;
 };
 db::Read<NewTestRows> ReadNewTest(db::Database& database, const chapters::ChapterRow& chosen);
+// The bank counted, no question read: for a window whose set another road
+// then loads.
+NewTestRows CountTheBank(db::Database& database);
 
 // Whether the set holds a saved session's copies (rows of Clone, which carry
 // a Bookmark) rather than rows of Questions.

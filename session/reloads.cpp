@@ -17,6 +17,7 @@
 void frmMain::LoadQuestions(db::RecordSet set, const QuestionSet& what)
 {
     rs_ = std::move(set);
+    awaitingSet_ = false;
     switch (what.kind) {
     case QuestionSet::Kind::kNewTest:
         testedChapter_ = what.chapter;

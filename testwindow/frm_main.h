@@ -314,6 +314,8 @@ private:
     chapters::ChapterRow chapter_;
     std::optional<chapters::ChapterRow> testedChapter_;
     bool sessionTaken_ = true;
+    // Opened for a set its button loads, which has not loaded one yet.
+    bool awaitingSet_ = false;
     bool answerFailureTold_ = false;
     // Window picture, backdrops, card and the 36 captions' colours: all of
     // them put on by PutOnSkin whenever the worn skin changes.

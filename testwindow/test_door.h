@@ -35,6 +35,11 @@ struct Request {
     QString highScore;         // the chapter's high score as the hub shows it
     QString question;          // kQuestion: the text of the question to find
     bool resumeAgreed = false; // kResume: the user has already said Yes to it
+
+    // Whether the window shows the chosen chapter's questions: a new test of
+    // it, or a question found in it. Any other set is the one the set's
+    // button loads, and the chapter, not shown, is not read.
+    constexpr bool ShowsChosenChapter() const { return set == Set::kTest || set == Set::kQuestion; }
 };
 
 // ---- the roads through the door. Every road that ends the test or puts
