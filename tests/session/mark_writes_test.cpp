@@ -33,7 +33,7 @@ protected:
 TEST_F(SessionMarkWrites, AFeatureWritingInTheSessionsOwnTextIsRefused)
 {
     frmMain& w = OpenTest("Alpha");
-    w.cmdAnswer1->Push();
+    w.cmdAnswer2->Push();
     ASSERT_EQ(MarkOf(1), "X");
     {
         test_support::ExpectedDbFailures expected;
@@ -61,7 +61,7 @@ TEST_F(SessionMarkWrites, AFeatureWritingInTheSessionsOwnTextIsRefused)
 TEST_F(SessionMarkWrites, ATriggerDoesNotWriteTheMarksOnTheSessionsBehalf)
 {
     frmMain& w = OpenTest("Alpha");
-    w.cmdAnswer1->Push();
+    w.cmdAnswer2->Push();
     ASSERT_EQ(MarkedCount(), 1);
     ASSERT_TRUE(test_support::AsAnotherProgram(
         DatabasePath(), "CREATE TRIGGER wipe AFTER INSERT ON KeptMark BEGIN UPDATE Mark SET XX = 'W'; END"));
