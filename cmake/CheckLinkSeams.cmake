@@ -102,8 +102,12 @@ foreach(entry IN LISTS entries)
     # One nm for a target's objects; one object's line names it.
     while(built)
         list(SUBLIST built 0 200 batch)
-        list(LENGTH batch taken)
-        list(SUBLIST built ${taken} -1 built)
+        list(LENGTH built left)
+        if(left GREATER 200)
+            list(SUBLIST built 200 -1 built)
+        else()
+            set(built)
+        endif()
         execute_process(COMMAND ${ZELTMARK_NM} -A -C ${batch}
                         COMMAND grep -E "${wanted}"
                         OUTPUT_VARIABLE found RESULTS_VARIABLE results)
