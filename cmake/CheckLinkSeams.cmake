@@ -1,28 +1,35 @@
 cmake_minimum_required(VERSION 3.25)
 # The link-level test:
-#   cmake -DZELTMARK_NM=<nm> -DZELTMARK_OBJECTS=<list file> -P <this>
+#   cmake -DZELTMARK_NM=<nm> -DZELTMARK_SOURCE_DIR=<project> -DZELTMARK_OBJECTS=<list file> -P <this>
 # The list file (written by the build, cmake/Folder.cmake) names, a line
-# each, <folder>|<target>=<archive or objects>. Reads the symbols each object
-# of the program defines and needs, whatever spelling its source used to get
-# them, and fails when:
+# each, <folder>|<target>|<source dir>|<binary dir>=<objects>. Reads the
+# symbols each object of the program defines and needs, whatever spelling its
+# source used to get them, and fails when:
 # - an object outside db/ needs SQLite (sqlite3_*) or the db layer's handles
 #   (db::detail::), so no read or write goes around the db layer;
 # - a maker of the quit or the teardown token is defined or called outside its
 #   home (the tests' makers nowhere in the program: only tests link them);
 # - an object that is no maker's home calls a function that takes a token
-#   (a token made around the makers: an inline maker, a class of one's own).
+#   (a token made around the makers: an inline maker, a class of one's own);
+# - an object other than the session's calls what takes the key to the marks'
+#   writes (db/mark_writes.h), however it made the key.
+# A home is a source file, known from the object's path (its base name alone
+# would let a file of the same name elsewhere in the same library pass).
 # cmake/CheckIncludes.cmake still refuses the plain includes, with its message.
 
-# Each maker: its demangled name, the object that defines it, its source.
+# Each maker: its demangled name, and its home (the source that alone
+# defines and calls it), or none in the program with where it is said.
 set(makers
-    "fw::QuitFromHub()|zeltmark_windows(closing.cpp.o)|contents/closing.cpp"
-    "fw::QuitWithoutABank()|zeltmark_desktop(database_connection.cpp.o)|desktop/database_connection.cpp"
-    "fw::QuitFromReplacedBank()|zeltmark_desktop(replaced_bank.cpp.o)|desktop/replaced_bank.cpp"
-    "fw::QuitFromSplash()|zeltmark_shell(frm_splash.cpp.o)|shell/frm_splash.cpp"
-    "fw::QuitFromQuitItem()|zeltmark_framework(window.cpp.o)|framework/window.cpp"
-    "fw::registry::TeardownByProgram()|zeltmark_shell(startup.cpp.o)|shell/startup.cpp"
+    "fw::QuitFromHub()|contents/closing.cpp"
+    "fw::QuitWithoutABank()|desktop/database_connection.cpp"
+    "fw::QuitFromReplacedBank()|desktop/replaced_bank.cpp"
+    "fw::QuitFromSplash()|shell/frm_splash.cpp"
+    "fw::QuitFromQuitItem()|framework/window.cpp"
+    "fw::registry::TeardownByProgram()|shell/startup.cpp"
     "fw::QuitFromTests()||tests/support/quit_door.cpp, which only tests link"
     "fw::registry::TeardownByTests(fw::Window*)||tests/support/teardown_door.cpp, which only tests link")
+# The one source that calls what takes the marks' key.
+set(mark_writes_home "session/test_session.cpp")
 
 set(homes)
 set(maker_names)
@@ -30,55 +37,97 @@ foreach(maker IN LISTS makers)
     string(REPLACE "|" ";" fields "${maker}")
     list(GET fields 0 name)
     list(GET fields 1 home)
-    list(GET fields 2 source)
     list(APPEND maker_names "${name}")
     set("home_of_${name}" "${home}")
-    set("source_of_${name}" "${source}")
     if(home)
+        set("source_of_${name}" "${home}")
         list(APPEND homes "${home}")
+    else()
+        list(GET fields 2 said)
+        set("source_of_${name}" "${said}")
     endif()
 endforeach()
 
+# The source an object was built from, relative to the project (else whole):
+# the object's path below <target>.dir/ is its source's below the target's
+# source or binary folder, ".." written "__".
+function(source_of_object object source_dir binary_dir out)
+    set(${out} "${object}" PARENT_SCOPE)
+    if(NOT object MATCHES "/CMakeFiles/[^/]+[.]dir/(.*)[.]o$")
+        return()
+    endif()
+    set(below "${CMAKE_MATCH_1}")
+    # Twice: "__/__" shares a slash between its two matches.
+    string(REGEX REPLACE "(^|/)__(/|$)" "\\1..\\2" below "${below}")
+    string(REGEX REPLACE "(^|/)__(/|$)" "\\1..\\2" below "${below}")
+    foreach(base IN ITEMS "${source_dir}" "${binary_dir}")
+        cmake_path(ABSOLUTE_PATH below BASE_DIRECTORY "${base}" NORMALIZE OUTPUT_VARIABLE candidate)
+        if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+            cmake_path(IS_PREFIX ZELTMARK_SOURCE_DIR "${candidate}" NORMALIZE inside)
+            if(inside)
+                cmake_path(RELATIVE_PATH candidate BASE_DIRECTORY "${ZELTMARK_SOURCE_DIR}")
+            endif()
+            set(${out} "${candidate}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+
 # What nm prints is filtered by grep first: the whole program's symbols are
 # many, the lines that matter few.
-set(wanted "sqlite3_|db::detail::|QuitToken const&|TeardownToken const&|fw::QuitFrom|fw::QuitWithoutABank|fw::registry::TeardownBy")
+set(wanted "sqlite3_|db::detail::|QuitToken const&|TeardownToken const&|MarkWritesKey const&|fw::QuitFrom|fw::QuitWithoutABank|fw::registry::TeardownBy")
 
 file(STRINGS ${ZELTMARK_OBJECTS} entries)
 set(faults)
 set(scanned 0)
 foreach(entry IN LISTS entries)
-    if(NOT entry MATCHES "^([^|]*)\\|([^=]+)=(.*)$")
+    if(NOT entry MATCHES "^([^|]*)\\|([^|]+)\\|([^|]*)\\|([^=]*)=(.*)$")
         continue()
     endif()
     set(folder "${CMAKE_MATCH_1}")
     set(target "${CMAKE_MATCH_2}")
-    set(files "${CMAKE_MATCH_3}")
+    set(source_dir "${CMAKE_MATCH_3}")
+    set(binary_dir "${CMAKE_MATCH_4}")
+    set(files "${CMAKE_MATCH_5}")
+    set(built)
     foreach(path IN LISTS files)
         if(NOT EXISTS "${path}")
             list(APPEND faults "${target}: ${path} is not built")
-            continue()
+        else()
+            list(APPEND built "${path}")
         endif()
-        math(EXPR scanned "${scanned} + 1")
-        execute_process(COMMAND ${ZELTMARK_NM} -A -C "${path}"
+    endforeach()
+    list(LENGTH built count)
+    math(EXPR scanned "${scanned} + ${count}")
+    # One nm for a target's objects; one object's line names it.
+    while(built)
+        list(SUBLIST built 0 200 batch)
+        list(LENGTH built left)
+        if(left GREATER 200)
+            list(SUBLIST built 200 -1 built)
+        else()
+            set(built)
+        endif()
+        execute_process(COMMAND ${ZELTMARK_NM} -A -C ${batch}
                         COMMAND grep -E "${wanted}"
                         OUTPUT_VARIABLE found RESULTS_VARIABLE results)
         list(GET results 0 nm_result)
         if(NOT nm_result EQUAL 0)
-            list(APPEND faults "${target}: nm cannot read ${path}")
+            list(APPEND faults "${target}: nm cannot read its objects")
             continue()
         endif()
         string(REPLACE ";" "\\;" found "${found}")
         string(REPLACE "\n" ";" lines "${found}")
         foreach(line IN LISTS lines)
-            # <archive>:<member>: <address> <type> <symbol>, or <object>: ...
+            # <object>: <address> <type> <symbol>
             if(NOT line MATCHES "^(.*\\.o): *[0-9a-f]* *([A-Za-z]) (.*)$")
                 continue()
             endif()
             set(object "${CMAKE_MATCH_1}")
             set(type "${CMAKE_MATCH_2}")
             set(symbol "${CMAKE_MATCH_3}")
-            string(REGEX REPLACE "^.*[:/]" "" member "${object}")
-            set(where "${target}(${member})")
+            source_of_object("${object}" "${source_dir}" "${binary_dir}" source)
+            set(where "${target}(${source})")
             if(type STREQUAL "U" AND NOT folder STREQUAL "db" AND symbol MATCHES "^(sqlite3_|db::detail::)")
                 list(APPEND faults "${where}: needs ${symbol}, which only db/ may reference")
             endif()
@@ -86,7 +135,7 @@ foreach(entry IN LISTS entries)
             foreach(name IN LISTS maker_names)
                 if(symbol STREQUAL name)
                     set(is_maker TRUE)
-                    if(NOT where STREQUAL "${home_of_${name}}")
+                    if(NOT source STREQUAL "${home_of_${name}}")
                         if(type STREQUAL "U")
                             set(act calls)
                         else()
@@ -97,11 +146,14 @@ foreach(entry IN LISTS entries)
                 endif()
             endforeach()
             if(NOT is_maker AND type STREQUAL "U" AND symbol MATCHES "(QuitToken|TeardownToken) const&"
-               AND NOT where IN_LIST homes)
+               AND NOT source IN_LIST homes)
                 list(APPEND faults "${where}: calls ${symbol}, which only the token's makers call")
             endif()
+            if(type STREQUAL "U" AND symbol MATCHES "MarkWritesKey const&" AND NOT source STREQUAL mark_writes_home)
+                list(APPEND faults "${where}: calls ${symbol}, which only ${mark_writes_home} calls")
+            endif()
         endforeach()
-    endforeach()
+    endwhile()
 endforeach()
 
 if(faults)
@@ -110,4 +162,4 @@ if(faults)
     string(REPLACE ";" "\n  " listed "${faults}")
     message(FATAL_ERROR "${count} fault(s) at the link seams:\n  ${listed}")
 endif()
-message(STATUS "${scanned} archives and objects: SQLite only in db/, each token made only by its makers")
+message(STATUS "${scanned} objects: SQLite only in db/, each token made only by its makers")

@@ -121,10 +121,19 @@ function(zeltmark_write_folder_links file)
     file(WRITE ${file} "${text}")
 endfunction()
 
+# zeltmark_program_objects_line(<out> <folder> <target>)
+# One line of the list the link-level test reads: <folder>|<target>|<source
+# dir>|<binary dir>=<objects>. The target's objects, not its archive: an
+# archive names its members by base name alone, the objects' paths tell each
+# one's source.
+function(zeltmark_program_objects_line out folder target)
+    set(${out} "${folder}|${target}|$<TARGET_PROPERTY:${target},SOURCE_DIR>|$<TARGET_PROPERTY:${target},BINARY_DIR>=$<TARGET_OBJECTS:${target}>\n" PARENT_SCOPE)
+endfunction()
+
 # zeltmark_write_program_objects(<file>)
-# Writes, for the link-level test (cmake/CheckLinkSeams.cmake), the program's
-# archives and objects, a line each: <folder>|<target>=<archive or objects>:
-# every library and program the folders of the layer table build.
+# Writes, for the link-level test (cmake/CheckLinkSeams.cmake), the objects of
+# every library and program the folders of the layer table build, a line per
+# target (zeltmark_program_objects_line).
 function(zeltmark_write_program_objects file)
     set(text "")
     foreach(folder IN LISTS ZELTMARK_FOLDERS)
@@ -134,10 +143,9 @@ function(zeltmark_write_program_objects file)
         get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
         foreach(target IN LISTS targets)
             get_target_property(type ${target} TYPE)
-            if(type STREQUAL "STATIC_LIBRARY")
-                string(APPEND text "${folder}|${target}=$<TARGET_FILE:${target}>\n")
-            elseif(type STREQUAL "EXECUTABLE" OR type STREQUAL "OBJECT_LIBRARY")
-                string(APPEND text "${folder}|${target}=$<TARGET_OBJECTS:${target}>\n")
+            if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "EXECUTABLE" OR type STREQUAL "OBJECT_LIBRARY")
+                zeltmark_program_objects_line(line ${folder} ${target})
+                string(APPEND text "${line}")
             endif()
         endforeach()
     endforeach()

@@ -1,4 +1,4 @@
-# The string literals of a C++ source, as checks that look for SQL read
+# The string literals of a C++ source, as the check that looks for SQL reads
 # them (include() it): whole-line comments left out, raw strings made plain,
 # escaped quotes and character literals' quotes dropped, and the pieces of
 # one statement (adjacent literals, literals joined by +) made one string.

@@ -198,7 +198,9 @@ bool WriteNewDatabase(const QString& path, const BankContent& content, QString* 
         const int rc = detail::OpenOnly(buildingPath, FileIdentity{quint64(made.st_dev), quint64(made.st_ino)},
                                         SQLITE_OPEN_READWRITE, &opened, otherFile);
         // Owns the handle from here on, and closes it before the file is moved.
-        const detail::Connection connection(opened, buildingPath);
+        detail::Connection connection(opened, buildingPath);
+        // The bank's tables, the marks' among them, are laid out here.
+        connection.LayOut(true);
         if (otherFile)
             failure.Set(SQLITE_CANTOPEN, QStringLiteral("another file was put in its place"));
         else if (rc != SQLITE_OK)

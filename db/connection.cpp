@@ -1,11 +1,15 @@
 #include "db/connection.h"
 
+#include "db/kept_mark_columns.h"
 #include "db/lock_wait.h"
+#include "db/mark_columns.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +27,22 @@ std::vector<Connection*>& OpenConnections()
     return *open;
 }
 
+// One of the tables only the session writes, in any letter case.
+bool IsMarkTable(const char* name)
+{
+    if (!name)
+        return false;
+    for (const std::string_view table : {mark_table::List::kName, kept_mark_table::List::kName})
+        if (std::strlen(name) == table.size() && sqlite3_strnicmp(name, table.data(), int(table.size())) == 0)
+            return true;
+    return false;
+}
+
+bool Named(const char* name, const char* expected)
+{
+    return name && sqlite3_stricmp(name, expected) == 0;
+}
+
 } // namespace
 
 quint64 CurrentOperation()
@@ -33,6 +53,61 @@ quint64 CurrentOperation()
 Connection::Connection(sqlite3* handle, const QString& path) : handle_(handle), path_(path)
 {
     OpenConnections().push_back(this);
+    if (handle_)
+        sqlite3_set_authorizer(handle_, &Connection::Authorize, this);
+}
+
+// SQLite's authorizer, asked for each action of a statement as it is
+// prepared; SQLITE_DENY fails the prepare with SQLITE_AUTH. Only what could
+// change Mark or KeptMark is looked at, so every other statement costs a
+// few comparisons, once.
+int Connection::Authorize(void* connection, int action, const char* first, const char* second, const char* schema,
+                          const char* trigger)
+{
+    const auto* self = static_cast<const Connection*>(connection);
+    if (self->layingOut_)
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        // Rows: by the session's own statement, in the bank's own file; never
+        // by a trigger, which would run on whoever wrote its table.
+        if (!IsMarkTable(first))
+            return SQLITE_OK;
+        return self->markWrites_ > 0 && !trigger && Named(schema, "main") ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TEMP_TABLE:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_TEMP_VIEW:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_TEMP_VIEW:
+    case SQLITE_DROP_VTABLE:
+        // In any schema: a temporary table of that name would stand in for
+        // the bank's in every statement that does not name the schema.
+        return IsMarkTable(first) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TEMP_INDEX:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TEMP_INDEX:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_TEMP_TRIGGER:
+        // The table the index or the trigger is on.
+        return IsMarkTable(second) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_ALTER_TABLE:
+        // SQLite names the table altered, not the name a rename gives: a
+        // temporary table renamed to a mark table's name would stand in for it.
+        return IsMarkTable(second) || Named(first, "temp") ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_PRAGMA:
+        // With it, the schema's own text could be rewritten.
+        return Named(first, "writable_schema") ? SQLITE_DENY : SQLITE_OK;
+    default: return SQLITE_OK;
+    }
 }
 
 void Connection::SetBusyTimeout(int milliseconds)
@@ -72,28 +147,31 @@ Connection::~Connection()
     Close();
 }
 
-sqlite3_stmt* Connection::TakePrepared(const QByteArray& sql)
+sqlite3_stmt* Connection::TakePrepared(const QByteArray& sql, bool markWrites)
 {
-    return prepared_.take(sql);
+    return (markWrites ? preparedForMarks_ : prepared_).take(sql);
 }
 
-void Connection::GiveBackPrepared(const QByteArray& sql, sqlite3_stmt* stmt)
+void Connection::GiveBackPrepared(const QByteArray& sql, sqlite3_stmt* stmt, bool markWrites)
 {
     constexpr int kKept = 32;
-    if (!handle_ || prepared_.size() >= kKept || prepared_.contains(sql)) {
+    QHash<QByteArray, sqlite3_stmt*>& kept = markWrites ? preparedForMarks_ : prepared_;
+    if (!handle_ || kept.size() >= kKept || kept.contains(sql)) {
         sqlite3_finalize(stmt);
         return;
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    prepared_.insert(sql, stmt);
+    kept.insert(sql, stmt);
 }
 
 void Connection::Close()
 {
-    for (sqlite3_stmt* stmt : std::as_const(prepared_))
-        sqlite3_finalize(stmt);
-    prepared_.clear();
+    for (QHash<QByteArray, sqlite3_stmt*>* kept : {&prepared_, &preparedForMarks_}) {
+        for (sqlite3_stmt* stmt : std::as_const(*kept))
+            sqlite3_finalize(stmt);
+        kept->clear();
+    }
     // close_v2 waits for any statement still alive; none should be.
     if (handle_)
         sqlite3_close_v2(handle_);

@@ -82,9 +82,26 @@ public:
     // Prepared statements kept for reuse by their text (a record set's row
     // writes repeat the same few texts): Take hands one out, or nullptr;
     // GiveBack resets it and keeps it, or finalizes it when the connection is
-    // closed or keeps enough already.
-    sqlite3_stmt* TakePrepared(const QByteArray& sql);
-    void GiveBackPrepared(const QByteArray& sql, sqlite3_stmt* stmt);
+    // closed or keeps enough already. Those prepared while the marks could be
+    // written are kept apart (`markWrites`): SQLite checks a statement's
+    // rights as it is prepared, so one of them reused outside would write
+    // the marks unchecked.
+    sqlite3_stmt* TakePrepared(const QByteArray& sql, bool markWrites);
+    void GiveBackPrepared(const QByteArray& sql, sqlite3_stmt* stmt, bool markWrites);
+
+    // Only the test's session writes the running and the kept marks (Mark,
+    // KeptMark): SQLite's authorizer, set on every connection, refuses any
+    // other statement that would change them, as it is prepared (and made
+    // again after a change of the schema). Open while the session's
+    // permission (db/mark_writes.h) lives: the session's own statements then
+    // insert, update and delete their rows in the bank's file; nothing ever
+    // drops, alters, shadows or adds a trigger or an index to them, and no
+    // trigger writes them, but the layer laying out a new bank.
+    bool MarkWritesOpen() const { return markWrites_ > 0; }
+    void OpenMarkWrites() { ++markWrites_; }
+    void CloseMarkWrites() { --markWrites_; }
+    // The layer's own layout of a new bank (db/bank_writer.cpp) makes them.
+    void LayOut(bool layingOut) { layingOut_ = layingOut; }
 
     // Closes the handle now; whoever still holds the connection finds it closed.
     void Close();
@@ -93,6 +110,8 @@ public:
 
 private:
     static int WaitForLock(void* connection, int tries);
+    static int Authorize(void* connection, int action, const char* first, const char* second, const char* schema,
+                         const char* trigger);
 
     sqlite3* handle_ = nullptr;
     int busyTimeoutMs_ = 0;
@@ -100,6 +119,9 @@ private:
     QString path_;
     ErrorState error_;
     QHash<QByteArray, sqlite3_stmt*> prepared_;
+    QHash<QByteArray, sqlite3_stmt*> preparedForMarks_;
+    int markWrites_ = 0;
+    bool layingOut_ = false;
 };
 
 } // namespace db::detail

@@ -152,8 +152,8 @@ bool Database::InsertRecord(const QString& table, const ColumnValues& columns)
     // checked then (a save of many rows repeats one text); otherwise names
     // are checked against the live schema before they reach the statement.
     Statement stmt;
-    if (sqlite3_stmt* kept = connection_->TakePrepared(sql)) {
-        connection_->GiveBackPrepared(sql, kept);
+    if (sqlite3_stmt* kept = connection_->TakePrepared(sql, connection_->MarkWritesOpen())) {
+        connection_->GiveBackPrepared(sql, kept, connection_->MarkWritesOpen());
     } else {
         const QByteArray tableUtf8 = table.toUtf8();
         if (table.isEmpty() ||

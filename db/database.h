@@ -91,6 +91,7 @@ public:
 private:
     friend class Transaction;
     friend class RecordSet;
+    friend class MarkWrites;
 
     std::shared_ptr<detail::Connection> connection_;
     int busyTimeoutMs_ = kDefaultBusyTimeoutMs;

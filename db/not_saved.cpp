@@ -21,8 +21,11 @@ QString Reason(int code, const QString& detail, Doing doing = Doing::kWriting)
     switch (code & 0xff) {
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return QStringLiteral("the database file or its folder cannot be written to (it is read-only)");
+    case SQLITE_PERM: return QStringLiteral("the database file or its folder cannot be written to (it is read-only)");
+    // The connection's authorizer (db/connection.h) refused the write.
+    case SQLITE_AUTH:
+        return QStringLiteral("a write to the marks of the answered questions was refused, as only the test itself "
+                              "may change them");
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return QStringLiteral("another program is using the database; please try again");
     case SQLITE_FULL: return QStringLiteral("the disk is full");

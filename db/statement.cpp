@@ -38,7 +38,7 @@ Statement::~Statement()
 
 Statement::Statement(Statement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)), keeper_(std::exchange(other.keeper_, nullptr)),
-      keptAs_(std::move(other.keptAs_))
+      keptAs_(std::move(other.keptAs_)), keptForMarks_(other.keptForMarks_)
 {
 }
 
@@ -49,6 +49,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
         stmt_ = std::exchange(other.stmt_, nullptr);
         keeper_ = std::exchange(other.keeper_, nullptr);
         keptAs_ = std::move(other.keptAs_);
+        keptForMarks_ = other.keptForMarks_;
     }
     return *this;
 }
@@ -56,7 +57,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
 void Statement::Release()
 {
     if (stmt_ && keeper_)
-        keeper_->GiveBackPrepared(keptAs_, stmt_);
+        keeper_->GiveBackPrepared(keptAs_, stmt_, keptForMarks_);
     else
         sqlite3_finalize(stmt_);
     stmt_ = nullptr;
@@ -67,12 +68,14 @@ void Statement::Release()
 bool Statement::PrepareReusable(Connection& connection, const QByteArray& sql, ErrorState& error)
 {
     Release();
-    if (sqlite3_stmt* kept = connection.TakePrepared(sql))
+    const bool forMarks = connection.MarkWritesOpen();
+    if (sqlite3_stmt* kept = connection.TakePrepared(sql, forMarks))
         stmt_ = kept;
     else if (!Prepare(connection.Handle(), sql, error))
         return false;
     keeper_ = &connection;
     keptAs_ = sql;
+    keptForMarks_ = forMarks;
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
     // The same without the report, for an attempt that has a fallback.
     bool TryPrepare(sqlite3* handle, const QByteArray& sql, ErrorState& error);
     // Prepare, reusing a statement of that text the connection kept, and
-    // giving it back to the connection when this one goes.
+    // giving it back to the connection when this one goes; one prepared
+    // while the marks could be written only to be reused so again.
     bool PrepareReusable(Connection& connection, const QByteArray& sql, ErrorState& error);
     // Binds values to the "?" placeholders in order; their number must match.
     bool Bind(const Values& values, ErrorState& error);
@@ -46,6 +47,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     Connection* keeper_ = nullptr; // takes the statement back, when reusable
     QByteArray keptAs_;
+    bool keptForMarks_ = false;
 };
 
 // Hands a failed statement to the layer's failure hook (db/failure_hook.h).

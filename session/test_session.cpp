@@ -2,6 +2,7 @@
 
 #include "chapters/chapter_statement.h"
 #include "db/mark_columns.h"
+#include "db/mark_writes.h"
 #include "db/transaction.h"
 #include "framework/event_loop_yield.h"
 #include "session/card.h"
@@ -223,7 +224,10 @@ bool TestSession::AlreadyFiled(db::Database& database, const SessionFiling& fili
 
 void TestSession::Open(db::Database& database)
 {
-    DropRunning(database);
+    {
+        const db::MarkWrites writes(database, db::MarkWritesKey());
+        DropRunning(database);
+    }
     Begin();
     markRows_.clear();
 }
@@ -293,8 +297,11 @@ bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QStr
     // Update reads the row back as stored. Nothing else changes Mark while a
     // test runs, so when the cursor stands on the position's row that row is
     // all there is to read again.
-    if (!marks.Update())
-        return false;
+    {
+        const db::MarkWrites writes(database, db::MarkWritesKey());
+        if (!marks.Update())
+            return false;
+    }
     database.Commit();
     if (!markRows_.contains(markRow)) {
         markRows_.insert(markRow, markId.toLongLong());
@@ -348,6 +355,7 @@ bool TestSession::ClearMarks(db::Database& database, db::RecordSet& marks, int p
         return true;
     QList<int> rows = markRows_.keys();
     std::sort(rows.begin(), rows.end());
+    const db::MarkWrites writes(database, db::MarkWritesKey());
     const bool cleared = db::AllOrNothing(database, {&marks}, [&] {
         marks.MoveFirst();
         int at = 1;
@@ -374,18 +382,21 @@ bool TestSession::ClearMarks(db::Database& database, db::RecordSet& marks, int p
 
 bool TestSession::Store(db::Database& database, const SessionFiling& filing, RunningMarks marks) const
 {
-    if (!Keep(database, CountedStored()))
-        return false;
-    switch (marks) {
-    case RunningMarks::kThisSessions:
-        if (!ClearRunning(database, markRows_.values()))
+    {
+        const db::MarkWrites writes(database, db::MarkWritesKey());
+        if (!Keep(database, CountedStored()))
             return false;
-        break;
-    case RunningMarks::kEvery:
-        if (!DropRunning(database))
-            return false;
-        break;
-    case RunningMarks::kNone: break;
+        switch (marks) {
+        case RunningMarks::kThisSessions:
+            if (!ClearRunning(database, markRows_.values()))
+                return false;
+            break;
+        case RunningMarks::kEvery:
+            if (!DropRunning(database))
+                return false;
+            break;
+        case RunningMarks::kNone: break;
+        }
     }
     db::RecordSet row;
     // A refused read leaves its failure on the connection, told as a change

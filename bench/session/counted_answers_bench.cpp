@@ -13,6 +13,7 @@
 #include "framework/event_loop_yield.h"
 #include "framework/timer.h"
 #include "framework/windows.h"
+#include "tests/support/database_files.h"
 #include "tests/support/sandbox.h"
 #include "testwindow/frm_main.h"
 
@@ -38,10 +39,13 @@ bool StoreTheLastSession(int counted)
     if (!bank.Connect(bench_support::RunningSandbox().Claim()))
         return false;
     const QString n = QString::number(counted);
-    return bank.SQLExecute(QStringLiteral("DELETE FROM KeptMark")) &&
-        bank.SQLExecute(QStringLiteral("INSERT INTO KeptMark (\"Key\") SELECT ID FROM Questions "
-                                       "WHERE CAST(QNUM AS INTEGER) <= ?"),
-                        {counted}) &&
+    // The kept marks as the session wrote them, written around the program's
+    // connection, which lets only a running test write them.
+    return test_support::AsAnotherProgram(bank.DatabaseFile(), QStringLiteral("DELETE FROM KeptMark")) &&
+        test_support::AsAnotherProgram(bank.DatabaseFile(),
+                                       QStringLiteral("INSERT INTO KeptMark (\"Key\") SELECT ID FROM Questions "
+                                                      "WHERE CAST(QNUM AS INTEGER) <= ?"),
+                                       {counted}) &&
         bank.SQLExecute(QStringLiteral("UPDATE Settings1 SET Chapter = ?, Total = ?, Correct = ?, Incorrect = '0', "
                                        "Count = ?, Score = '100'"),
                         {kChapter, QString::number(counted + 1), n, n});

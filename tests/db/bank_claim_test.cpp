@@ -65,12 +65,12 @@ TEST_F(BankClaimTest, SQLiteOpeningAndClosingTheBankKeepsItClaimed)
         ASSERT_TRUE(db.Connect(claim, OpeningCheck::kEveryPage)) << db.ErrorMessage().toStdString();
         {
             Transaction transaction(db);
-            ASSERT_TRUE(db.SQLExecute("UPDATE Mark SET XX = ? WHERE ID = 1", {QString::number(round)}));
+            ASSERT_TRUE(db.SQLExecute("UPDATE Recall SET Count = ? WHERE ID = 1", {QString::number(round)}));
             ASSERT_TRUE(transaction.Commit());
         }
         Database other;
         ASSERT_TRUE(other.Connect(claim));
-        EXPECT_FALSE(test_support::Rows(other.SQLSelect("SELECT XX FROM Mark")).Error());
+        EXPECT_FALSE(test_support::Rows(other.SQLSelect("SELECT Count FROM Recall")).Error());
     }
     // And SQLite's own handles, opened and closed around the claim's.
     sqlite3* handle = nullptr;
@@ -79,7 +79,7 @@ TEST_F(BankClaimTest, SQLiteOpeningAndClosingTheBankKeepsItClaimed)
     EXPECT_EQ(sqlite3_exec(handle, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(handle);
 
-    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 1"), "2");
+    EXPECT_EQ(RawValue(path_, "SELECT Count FROM Recall WHERE ID = 1"), "2");
     EXPECT_EQ(RefusalThroughTheLink(), ClaimRefusal::Why::kOpenHere) << "still claimed";
 }
 

@@ -17,7 +17,7 @@ TEST_F(DatabaseTest, BulkStatementsRunWithBoundValues)
 {
     ASSERT_TRUE(db_.SQLExecute("update Questions set Remember = ? where UPPER(Chapter) = UPPER(?)", {"X", "beta"}));
     EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Questions WHERE Remember = 'X'"), "2");
-    ASSERT_TRUE(db_.SQLExecute("update Mark set XX=''"));
+    ASSERT_TRUE(db_.SQLExecute("update Recall set Count=''"));
     EXPECT_FALSE(db_.Error());
 }
 

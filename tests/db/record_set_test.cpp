@@ -560,7 +560,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SelectShapeTest,
     ::testing::Values(
         ShapeCase{"ChapterQuery", "SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?)", {"beta"}, true},
-        ShapeCase{"MarkColumns", "select ID, Key, XX from Mark", {}, true},
+        ShapeCase{"KeywordColumns", "select ID, Chapter, Time from Recall", {}, true},
         ShapeCase{"RandomLimit", "SELECT * FROM Questions WHERE X LIKE ? order by random() limit ?", {"%", 3}, true},
         ShapeCase{"LowerCaseKeywords", "select * from questions where upper(chapter) = upper(?)", {"beta"}, true},
         ShapeCase{"SelectAll", "SELECT ALL Question FROM Questions", {}, true},

@@ -30,7 +30,7 @@ TEST_F(TransactionTest, CommittedWritesStayAndUncommittedOnesVanish)
     {
         Transaction t(db_);
         ASSERT_TRUE(db_.SQLExecute("update Questions set Remember = ''"));
-        ASSERT_TRUE(db_.SQLExecute("update Mark set XX = 'X'"));
+        ASSERT_TRUE(db_.SQLExecute("update Recall set Count = 'X'"));
         // Leaves without committing, as an early return would.
     }
     EXPECT_FALSE(db_.InTransaction());
@@ -64,7 +64,7 @@ TEST_F(TransactionTest, NestedTransactionsAreSavepointsOfTheOuterOne)
     EXPECT_EQ(test_support::Rows(db_.SQLSelect("SELECT DISTINCT Remember FROM Questions")).Field("Remember").StringValue(), "A");
     {
         Transaction inner(db_);
-        ASSERT_TRUE(db_.SQLExecute("update Mark set XX = 'X'"));
+        ASSERT_TRUE(db_.SQLExecute("update Recall set Count = 'X'"));
         ASSERT_TRUE(inner.Commit());
     }
     EXPECT_TRUE(db_.InTransaction());
@@ -79,8 +79,8 @@ TEST_F(TransactionTest, ASetOnAnotherConnectionIsRefusedBeforeAnythingBegins)
     const QStringList before = RawDump(path_);
     Database other;
     ASSERT_TRUE(other.Connect(*claim_));
-    RecordSet mine = test_support::Rows(db_.SQLSelect("select ID, XX from Mark"));
-    RecordSet elsewhere = test_support::Rows(other.SQLSelect("select ID, XX from Mark"));
+    RecordSet mine = test_support::Rows(db_.SQLSelect("select ID, Count from Recall"));
+    RecordSet elsewhere = test_support::Rows(other.SQLSelect("select ID, Count from Recall"));
     bool ran = false;
     {
         test_support::ExpectedDbFailures expected;
@@ -100,28 +100,28 @@ TEST_F(TransactionTest, ASetOnAnotherConnectionIsRefusedBeforeAnythingBegins)
     EXPECT_TRUE(elsewhere.WritesThrough(db_));
     EXPECT_TRUE(AllOrNothing(db_, {&mine, &elsewhere}, [&] {
         elsewhere.Edit();
-        elsewhere.Field("XX").SetStringValue("X");
+        elsewhere.Field("Count").SetStringValue("X");
         return elsewhere.Update() && db_.SQLExecute("update Questions set Remember = 'R'");
     }));
-    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 1"), "X");
+    EXPECT_EQ(RawValue(path_, "SELECT Count FROM Recall WHERE ID = 1"), "X");
 }
 
 TEST_F(TransactionTest, AFailureKeptOnlyByASetIsTheConnectionsReasonAfterwards)
 {
     const QStringList before = RawDump(path_);
-    RecordSet marks = test_support::Rows(db_.SQLSelect("select ID, XX from Mark"));
+    RecordSet rows = test_support::Rows(db_.SQLSelect("select ID, Count from Recall"));
     {
         test_support::ExpectedDbFailures expected;
-        EXPECT_FALSE(AllOrNothing(db_, {&marks}, [&] {
-            return db_.SQLExecute("update Questions set Remember = 'R'") && marks.Update(); // no Edit
+        EXPECT_FALSE(AllOrNothing(db_, {&rows}, [&] {
+            return db_.SQLExecute("update Questions set Remember = 'R'") && rows.Update(); // no Edit
         }));
     }
     EXPECT_TRUE(db_.Error());
-    EXPECT_EQ(db_.ErrorMessage(), marks.ErrorMessage());
+    EXPECT_EQ(db_.ErrorMessage(), rows.ErrorMessage());
     EXPECT_FALSE(db_.ErrorMessage().isEmpty());
     EXPECT_EQ(RawDump(path_), before);
 
-    EXPECT_FALSE(AllOrNothing(db_, {&marks}, [] { return false; }));
+    EXPECT_FALSE(AllOrNothing(db_, {&rows}, [] { return false; }));
     EXPECT_TRUE(db_.Error()) << "a write that failed without a word still leaves a reason";
 }
 
@@ -131,19 +131,19 @@ TEST_F(TransactionTest, ASetIsBoundOnlyToAConnectionOnTheSameFile)
     const BankClaim otherClaim = test_support::ClaimOf(otherPath);
     Database other;
     ASSERT_TRUE(other.Connect(otherClaim));
-    RecordSet marks = test_support::Rows(db_.SQLSelect("select ID, XX from Mark"));
-    EXPECT_FALSE(marks.BindTo(other)) << "its rowids mean nothing there";
-    EXPECT_TRUE(marks.WritesThrough(db_));
-    EXPECT_FALSE(marks.BindTo(Database())) << "nor to no connection";
+    RecordSet rows = test_support::Rows(db_.SQLSelect("select ID, Count from Recall"));
+    EXPECT_FALSE(rows.BindTo(other)) << "its rowids mean nothing there";
+    EXPECT_TRUE(rows.WritesThrough(db_));
+    EXPECT_FALSE(rows.BindTo(Database())) << "nor to no connection";
 
     Database again;
     ASSERT_TRUE(again.Connect(*claim_));
-    ASSERT_TRUE(marks.BindTo(again));
+    ASSERT_TRUE(rows.BindTo(again));
     db_ = Database(); // the first connection let go
-    marks.Edit();
-    marks.Field("XX").SetStringValue("Y");
-    EXPECT_TRUE(marks.Update());
-    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 1"), "Y");
+    rows.Edit();
+    rows.Field("Count").SetStringValue("Y");
+    EXPECT_TRUE(rows.Update());
+    EXPECT_EQ(RawValue(path_, "SELECT Count FROM Recall WHERE ID = 1"), "Y");
     EXPECT_TRUE(RecordSet().WritesThrough(again)) << "an empty set writes nowhere";
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/menu.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/database_files.h"
 
 namespace session_test {
 namespace {
@@ -153,8 +154,8 @@ TEST_F(ChapterPopup, NamesWithAQuoteOrLettersBeyondAsciiGoInAsTheyAre)
 TEST_F(ChapterPopup, MarksThatCouldNotBeStoredKeepTheTestAsItWas)
 {
     frmMain& w = TestWithAnswers("Alpha");
-    ASSERT_TRUE(
-        Db().SQLExecute("CREATE TRIGGER fail BEFORE UPDATE ON Mark BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    ASSERT_TRUE(test_support::AsAnotherProgram(
+        Db().DatabaseFile(), "CREATE TRIGGER fail BEFORE UPDATE ON Mark BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     test_support::ExpectedDbFailures expected;
     Choose(w, "Alpha");
     ASSERT_EQ(Modal().MessageTexts().size(), 1);

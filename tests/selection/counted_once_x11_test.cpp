@@ -8,6 +8,7 @@
 #include "db/question_columns.h"
 #include "framework/windows.h"
 #include "tests/support/user_input.h"
+#include "tests/support/database_files.h"
 
 #include <QSet>
 #include <functional>
@@ -51,7 +52,7 @@ public:
         SetColumn(kQ4, "Memo", "NTQ");
         SetColumn(kW2, "Memo", "NTQ");
         SetLastSessionFiveTwoSeven("World Geography");
-        ASSERT_TRUE(Db().SQLExecute("DELETE FROM KeptMark"));
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
     }
 
     // Load Chapter Earth Science by hand; question 1 right, question 2 wrong.

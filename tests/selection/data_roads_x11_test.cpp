@@ -13,6 +13,7 @@
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/read_only_path.h"
 #include "tests/support/user_input.h"
+#include "tests/support/database_files.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -54,10 +55,12 @@ TEST_F(DataRoads, AnAnswerThatCannotBeStoredIsToldOnceAndNothingOfItStays)
     };
     const Case cases[] = {
         {"the marks refuse",
-         [](DataRoads&, db::Database& db, const QString&) -> std::shared_ptr<void> {
-             if (!db.SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Mark BEGIN SELECT RAISE(ABORT, 'no'); END"))
+         [](DataRoads&, db::Database&, const QString& file) -> std::shared_ptr<void> {
+             if (!test_support::AsAnotherProgram(
+                     file, "CREATE TRIGGER refuse BEFORE UPDATE ON Mark BEGIN SELECT RAISE(ABORT, 'no'); END"))
                  return nullptr;
-             return std::shared_ptr<void>(nullptr, [&db](void*) { db.SQLExecute("DROP TRIGGER refuse"); });
+             return std::shared_ptr<void>(
+                 nullptr, [file](void*) { test_support::AsAnotherProgram(file, "DROP TRIGGER refuse"); });
          }},
         {"a read-only folder",
          [](DataRoads&, db::Database&, const QString& file) -> std::shared_ptr<void> {

@@ -7,6 +7,7 @@
 
 #include "framework/windows.h"
 #include "tests/support/user_input.h"
+#include "tests/support/database_files.h"
 
 #include <functional>
 
@@ -32,7 +33,7 @@ public:
         bank.Setting("state", "Bypass Answer Button");
         WriteBank(bank);
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Elephant = '', E = '', Remember = 'R'"));
-        ASSERT_TRUE(Db().SQLExecute("DELETE FROM KeptMark"));
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
         ASSERT_EQ(Keys("SELECT ID FROM Questions WHERE Chapter = 'Zulu' ORDER BY ID"), (QList<qint64>{5, 6, 7}));
     }
 

@@ -4,6 +4,7 @@
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
+#include "tests/support/database_files.h"
 
 #include "framework/windows.h"
 
@@ -28,9 +29,10 @@ TEST_F(KeptMarksAtSize, ASessionPastMarksRowsKeepsAllItsAnswersThroughResume)
                                         std::pair{"Correct", "6000"}, std::pair{"Incorrect", "0"},
                                         std::pair{"Count", "6000"}, std::pair{"Score", "100"}})
         SetSetting(column, value);
-    ASSERT_TRUE(Db().SQLExecute("INSERT INTO KeptMark (\"Key\") SELECT ID FROM Questions WHERE CAST(QNUM AS "
-                                "INTEGER) <= ?",
-                                {kAnswered}));
+    ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(),
+                                               "INSERT INTO KeptMark (\"Key\") SELECT ID FROM Questions WHERE "
+                                               "CAST(QNUM AS INTEGER) <= ?",
+                                               {kAnswered}));
 
     auto resume = [this]() -> frmMain& {
         Modal().AnswerYes();

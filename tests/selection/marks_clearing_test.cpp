@@ -5,6 +5,7 @@
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
+#include "tests/support/database_files.h"
 
 #include "framework/windows.h"
 #include "session/unfinished_test.h"
@@ -59,12 +60,14 @@ TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
         }
         ASSERT_EQ(MarkedCount(), 3);
     } else {
-        ASSERT_TRUE(Db().SQLExecute("UPDATE Mark SET XX = CASE ID WHEN 1 THEN 'X' WHEN 2 THEN NULL WHEN 3 THEN ' ' "
-                                    "ELSE '' END"));
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(),
+                                                   "UPDATE Mark SET XX = CASE ID WHEN 1 THEN 'X' WHEN 2 THEN NULL "
+                                                   "WHEN 3 THEN ' ' ELSE '' END"));
     }
     ASSERT_TRUE(Db().SQLExecute("CREATE TABLE MarkWrites (ID)"));
-    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER CountMarkWrites AFTER UPDATE OF XX ON Mark "
-                                "BEGIN INSERT INTO MarkWrites VALUES (NEW.ID); END"));
+    ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(),
+                                               "CREATE TRIGGER CountMarkWrites AFTER UPDATE OF XX ON Mark "
+                                               "BEGIN INSERT INTO MarkWrites VALUES (NEW.ID); END"));
 
     switch (road) {
     case Road::kNewTest: OpenTest("Alpha"); break;

@@ -10,6 +10,7 @@
 #include "framework/windows.h"
 #include "session/unfinished_test.h"
 #include "tests/support/user_input.h"
+#include "tests/support/database_files.h"
 
 #include <functional>
 
@@ -36,7 +37,7 @@ public:
         WriteBank(bank);
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Elephant = '', E = '', Remember = 'R'"));
         SetLastSessionFiveTwoSeven("World Geography");
-        ASSERT_TRUE(Db().SQLExecute("DELETE FROM KeptMark"));
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
     }
 
     void TearDown() override

@@ -51,7 +51,7 @@ public:
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET X = '', Remember = 'R'"));
         SetColumn("Earth Science question 3", "X", "X");
         SetLastSessionFiveTwoSeven("World Geography");
-        ASSERT_TRUE(Db().SQLExecute("DELETE FROM KeptMark"));
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
         ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
         for (int n = 1; n <= 3; ++n) {
             const QString question = QStringLiteral("World Geography question %1").arg(n);

@@ -6,6 +6,7 @@
 
 #include "framework/windows.h"
 #include "tests/support/user_input.h"
+#include "tests/support/database_files.h"
 
 #include <iterator>
 #include <string>
@@ -220,9 +221,10 @@ TEST_F(SessionMarks, AnOldBankWithoutKeptMarksStillResumes)
 TEST_F(SessionMarks, AnOlderBankNumberedAsALaterVersionIsToldThenOpensAndResumes)
 {
     SetLastSession({"Earth", "2", "4", "1", "5", "80", "Bypass Answer Button"});
-    ASSERT_TRUE(Db().SQLExecute("UPDATE Mark SET XX = 'S', \"Key\" = (SELECT ID FROM Questions WHERE Question = "
-                                "'Earth question 1') WHERE ID = 1"));
-    ASSERT_TRUE(Db().SQLExecute("DROP TABLE KeptMark"));
+    // An older program's file: its marks written by that program.
+    ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(),
+                                               "UPDATE Mark SET XX = 'S', \"Key\" = (SELECT ID FROM Questions WHERE "
+                                               "Question = 'Earth question 1') WHERE ID = 1; DROP TABLE KeptMark"));
     ASSERT_TRUE(Db().SQLExecute("PRAGMA user_version = 7"));
     Modal().ClearRecord();
     Modal().AnswerYes();

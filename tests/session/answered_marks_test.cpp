@@ -4,6 +4,7 @@
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
+#include "tests/support/database_files.h"
 
 namespace session_test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(AnsweredMarks, TheMarkingEndsOnTheRowOfTxtKeyWithTheMarksAsStored)
     frmMain& w = OpenTest("Alpha");
     w.cmdNext->Push();
     ASSERT_EQ(w.txtKey->Text(), "2");
-    Db().SQLExecute("update Mark set XX = 'X' where ID = 3");
+    ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "update Mark set XX = 'X' where ID = 3"));
     w.txtKey->SetText("3"); // txtKey on position 3, the card and wq still on 2
     w.cmdAnswer2->Push();
     EXPECT_EQ(MarkOf(2), "X") << "the row under wq is the one marked";

@@ -143,7 +143,7 @@ TEST_F(Opening, TakesTheStoredTypeIntoTheTypePanelAndTheTextAreas)
 TEST_F(Opening, ClearsTheMarksOfATestThatWasNeverLeftSoEveryAnswerCounts)
 {
     SetSetting("state", "Bypass Answer Button");
-    Db().SQLExecute("UPDATE Mark SET XX = 'X' WHERE ID IN (1, 2)"); // a test killed after two answers
+    ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "UPDATE Mark SET XX = 'X' WHERE ID IN (1, 2)")); // a test killed after two answers
     frmMain& w = OpenTest("Alpha");
     EXPECT_EQ(MarkedCount(), 0);
     EXPECT_EQ(w.lblX->Text(), "");

@@ -3,6 +3,7 @@
 // damaged page, a file the user may read but not write. For the tests.
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -40,6 +41,31 @@ inline bool DamageTablePage(const QString& path, const char* table)
     if (!file.open(QIODevice::ReadWrite) || !file.seek((rootPage - 1) * pageSize))
         return false;
     return file.write(QByteArray(pageSize, char(0xA5))) == pageSize;
+}
+
+// Runs `sql` on the file as another program does, through a connection of
+// its own: the program's own connections refuse to change the marks, which
+// only its test's session writes. Several statements run one after another;
+// `numbers`, when given, are bound to the one statement `sql` holds. False
+// when a statement fails.
+inline bool AsAnotherProgram(const QString& path, const QString& sql, const QList<qint64>& numbers = {})
+{
+    sqlite3* handle = nullptr;
+    bool done = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_busy_timeout(handle, 5000);
+    const QByteArray text = sql.toUtf8();
+    if (done && numbers.isEmpty()) {
+        done = sqlite3_exec(handle, text.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    } else if (done) {
+        sqlite3_stmt* stmt = nullptr;
+        done = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) == SQLITE_OK;
+        for (int i = 0; done && i < numbers.size(); ++i)
+            done = sqlite3_bind_int64(stmt, i + 1, numbers[i]) == SQLITE_OK;
+        done = done && sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(handle);
+    return done;
 }
 
 // Runs the check as a user who may read the file but not write it. Root may
