@@ -416,7 +416,7 @@ BankClaim::Whereabouts BankClaim::ClaimedFileWhereabouts() const
     if (::stat(QFile::encodeName(path_).constData(), &there) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Whereabouts::kGone : Whereabouts::kInPlace;
     return claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino ? Whereabouts::kInPlace
-                                                                             : Whereabouts::kReplaced;
+                                                                            : Whereabouts::kReplaced;
 }
 
 std::optional<FileIdentity> BankClaim::ClaimedFile() const

@@ -12,7 +12,8 @@ QString LostMessage(const desktop::ReplacedBank& bank, bool sessionTaken, bool t
     const QString what = bank.Gone()
         ? QStringLiteral("The question database %1 was moved or deleted from that path while the program was running")
               .arg(bank.Path())
-        : QStringLiteral("The question database %1 was replaced or moved while the program was running").arg(bank.Path());
+        : QStringLiteral("The question database %1 was replaced or moved while the program was running")
+              .arg(bank.Path());
     const QString lost = sessionTaken ? QStringLiteral(", so the open test could not be stored: the answers given "
                                                        "since then were not saved, nor where the test was left.")
                                       : QStringLiteral(".");

@@ -69,8 +69,8 @@ protected:
         const pid_t child = ::fork();
         if (child == 0) {
             sqlite3* handle = nullptr;
-            const bool written = sqlite3_open_v2(path_.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE,
-                                                 nullptr) == SQLITE_OK &&
+            const bool written =
+                sqlite3_open_v2(path_.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
                 sqlite3_exec(handle,
                              "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
                              "UPDATE Mark SET XX = 'from the log' WHERE ID = 1",
@@ -178,7 +178,7 @@ TEST_F(JournalMode, EveryConnectionRefusesWritesOnceAWalBankIsReplacedOrMoved)
             EXPECT_FALSE(db->SQLExecute("UPDATE Mark SET XX = 'lost' WHERE ID = 1"));
             EXPECT_EQ(db->RefusalCode(), SQLITE_READONLY_DBMOVED) << db->RefusalMessage().toStdString();
         }
-        EXPECT_EQ(Folder(home.path()), files) << "every file beside the bank as it was";
+        EXPECT_TRUE(Folder(home.path()) == files) << "every file beside the bank as it was";
         EXPECT_EQ(claim.ClaimedFileWhereabouts(),
                   moved ? BankClaim::Whereabouts::kGone : BankClaim::Whereabouts::kReplaced);
     }

@@ -15,11 +15,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QWidget>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -74,8 +74,9 @@ QString NotSaved(Change change, const QString& bank)
                "was running; start the program again to use the file now in its place.";
     return "The change was not saved because the question database file was moved or deleted from its path while "
            "the program was running. Put the file back at " +
-        bank + ", or install a new question database there by running zeltmark-setup, before you start the program "
-               "again.";
+        bank +
+        ", or install a new question database there by running zeltmark-setup, before you start the program "
+        "again.";
 }
 
 // The end's one box: what happened, what is lost, what to do.
@@ -99,8 +100,7 @@ QString Lost(Change change, const QString& bank, bool testTaken, bool typing = f
 }
 
 // A case's name: the road's, then the change's.
-template <class R>
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<R, Change>>& info)
+template <class R> std::string CaseName(const ::testing::TestParamInfo<std::tuple<R, Change>>& info)
 {
     return std::string(std::get<0>(info.param).name) +
         (std::get<1>(info.param) == Change::kReplaced ? "_Replaced" : "_Moved");
@@ -187,15 +187,16 @@ TEST_P(ReplacedBankEnds, EveryAnswerIsToldAndTheWayOutEndsWritingNothingThere)
         EXPECT_FALSE(fw::QuitRequested());
         EXPECT_TRUE(fw::IsOpen<frmMain>());
     }
-    EXPECT_EQ(FilesBeside(DatabasePath()), files) << "the new or moved file, and every file beside it, as they were";
+    EXPECT_TRUE(FilesBeside(DatabasePath()) == files)
+        << "the new or moved file, and every file beside it, as they were";
     if (change == Change::kMoved) {
         EXPECT_FALSE(QFileInfo::exists(DatabasePath())) << "nothing made at the path";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, ReplacedBankEnds, ::testing::Combine(::testing::ValuesIn(kRoads),
-                                                                     ::testing::Values(Change::kReplaced,
-                                                                                       Change::kMoved)),
+INSTANTIATE_TEST_SUITE_P(Roads, ReplacedBankEnds,
+                         ::testing::Combine(::testing::ValuesIn(kRoads),
+                                            ::testing::Values(Change::kReplaced, Change::kMoved)),
                          CaseName<Road>);
 
 // The hub alone, no test opened: every end tells in one box what happened
@@ -242,21 +243,20 @@ TEST_P(HubAloneOnChangedBank, EveryEndTellsItInOneBoxAndEndsWritingNothingThere)
         test_support::ExpectedDbFailures expected;
         ASSERT_NO_FATAL_FAILURE(road.leave(hub));
     }
-    const QString refusal = change == Change::kReplaced
-        ? "The question database " + DatabasePath() +
+    const QString refusal = change == Change::kReplaced ? "The question database " + DatabasePath() +
             " was replaced by another file while this program was running: nothing was stored in the new file. "
             "Start the program again to use the new file."
-        : "The question database " + DatabasePath() +
+                                                        : "The question database " + DatabasePath() +
             " was moved or deleted from that path while this program was running: nothing can be stored in it from "
             "here. Put the file back at " +
             DatabasePath() +
             ", or install a new question database there by running zeltmark-setup, before you start the program "
             "again.";
-    const QString told =
-        road.opensTest ? "Cannot open the database.  Aborting." + fw::CR() + refusal : Lost(change, DatabasePath(), false);
+    const QString told = road.opensTest ? "Cannot open the database.  Aborting." + fw::CR() + refusal
+                                        : Lost(change, DatabasePath(), false);
     EXPECT_EQ(Modal().MessageTexts(), QStringList{told}) << "one box";
     EXPECT_TRUE(fw::QuitRequested());
-    EXPECT_EQ(FilesBeside(DatabasePath()), files) << "every file in the bank's folder as it was";
+    EXPECT_TRUE(FilesBeside(DatabasePath()) == files) << "every file in the bank's folder as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, HubAloneOnChangedBank,
@@ -293,7 +293,7 @@ TEST_P(TypingOnAChangedBank, TheEndBoxNamesTheTypingDroppedFromTheCard)
     }
     EXPECT_EQ(Modal().MessageTexts(), QStringList{Lost(change, DatabasePath(), true, true)}) << "one box, no question";
     EXPECT_TRUE(fw::QuitRequested());
-    EXPECT_EQ(FilesBeside(DatabasePath()), files);
+    EXPECT_TRUE(FilesBeside(DatabasePath()) == files);
 }
 
 // The Exit button is greyed while the card is edited.
