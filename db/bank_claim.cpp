@@ -397,27 +397,26 @@ ClaimRefusal BankClaim::CheckBeforeConnecting() const
         bankDescriptor_ = descriptor;
         return {};
     }
-    struct stat claimed = {};
-    struct stat there = {};
-    // A file gone is told missing by the opening.
-    if (::fstat(bankDescriptor_, &claimed) != 0 || ::stat(QFile::encodeName(path_).constData(), &there) != 0)
-        return {};
-    if (claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino)
-        return {};
-    return Refusal(ClaimRefusal::Why::kReplaced, path_, LockPathOf(path_));
+    switch (ClaimedFileWhereabouts()) {
+    case Whereabouts::kInPlace: return {};
+    case Whereabouts::kReplaced: return Refusal(ClaimRefusal::Why::kReplaced, path_, LockPathOf(path_));
+    case Whereabouts::kGone: return Refusal(ClaimRefusal::Why::kMoved, path_, LockPathOf(path_));
+    }
+    return {};
 }
 
-bool BankClaim::FileReplacedOrMoved() const
+BankClaim::Whereabouts BankClaim::ClaimedFileWhereabouts() const
 {
     if (released_ || path_.isEmpty() || bankDescriptor_ < 0)
-        return false;
+        return Whereabouts::kInPlace;
     struct stat claimed = {};
     struct stat there = {};
     if (::fstat(bankDescriptor_, &claimed) != 0)
-        return false;
+        return Whereabouts::kInPlace;
     if (::stat(QFile::encodeName(path_).constData(), &there) != 0)
-        return errno == ENOENT || errno == ENOTDIR;
-    return claimed.st_dev != there.st_dev || claimed.st_ino != there.st_ino;
+        return errno == ENOENT || errno == ENOTDIR ? Whereabouts::kGone : Whereabouts::kInPlace;
+    return claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino ? Whereabouts::kInPlace
+                                                                            : Whereabouts::kReplaced;
 }
 
 std::optional<FileIdentity> BankClaim::ClaimedFile() const
@@ -535,9 +534,21 @@ QStringList RefusalLines(const ClaimRefusal& refusal)
                                "running: nothing was stored in the new file.")
                     .arg(refusal.bank),
                 QStringLiteral("Start the program again to use the new file.")};
+    case ClaimRefusal::Why::kMoved:
+        return {QStringLiteral("The question database %1 was moved or deleted from that path while this program was "
+                               "running: nothing can be stored in it from here.")
+                    .arg(refusal.bank),
+                MovedBankRemedy(refusal.bank) + QStringLiteral(".")};
     case ClaimRefusal::Why::kNone: break;
     }
     return {};
+}
+
+QString MovedBankRemedy(const QString& bank)
+{
+    return QStringLiteral("Put the file back at %1, or install a new question database there by running "
+                          "zeltmark-setup, before you start the program again")
+        .arg(bank);
 }
 
 QStringList TakeOverQuestionLines(const ClaimRefusal& refusal)

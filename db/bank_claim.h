@@ -43,6 +43,7 @@ struct ClaimRefusal {
         kOpenOnAnotherComputer, // its lock file names another computer
         kCannotLock,            // the lock file cannot be made
         kReplaced,              // another file lies at the bank's path than the one claimed
+        kMoved,                 // no file lies at the bank's path where one was claimed
     };
     // kCannotLock: what stands in the lock file's way, as the system told it.
     enum class Obstacle {
@@ -77,19 +78,22 @@ public:
     // claimed. A bank that was not there at the claim (installed after the
     // start) is locked now, and refused when another program holds it; a
     // file put in the claimed one's place (a restore, a sync tool) is
-    // refused as kReplaced. Why kNone when the connection may go ahead (a
-    // missing file too: the opening tells it).
+    // refused as kReplaced, and a claimed file gone from the path (moved
+    // away, deleted) as kMoved. Why kNone when the connection may go ahead
+    // (a file missing since the start too: the opening tells it).
     ClaimRefusal CheckBeforeConnecting() const;
     // The file the claim holds, the only one a connection may open for
     // writing; nothing when there was no file at the claim or at the last
     // check, or none that could be opened for writing.
     std::optional<FileIdentity> ClaimedFile() const;
-    // Whether the file claimed is no longer at the bank's path: another file
+    // Where the file claimed is now: still at the bank's path, another file
     // put in its place, or none there (moved away, deleted, its folder
     // renamed). A connection already open still reads the claimed file, and
-    // SQLite refuses its writes (SQLITE_READONLY_DBMOVED). False while no
-    // file has been claimed yet.
-    bool FileReplacedOrMoved() const;
+    // SQLite refuses its writes (SQLITE_READONLY_DBMOVED). kInPlace while no
+    // file has been claimed yet, or when the path cannot be looked at (the
+    // opening tells why).
+    enum class Whereabouts { kInPlace, kReplaced, kGone };
+    Whereabouts ClaimedFileWhereabouts() const;
     // Lets both locks go now (an end from outside runs no destructor). The
     // connections must be closed first: the lock on the bank file goes with
     // a descriptor of it, and closing one drops SQLite's locks too.
@@ -150,6 +154,11 @@ const BankClaim* ClaimInUse();
 // What the user is told of a refusal, line by line: what happened, then what
 // the user can do.
 QStringList RefusalLines(const ClaimRefusal& refusal);
+// What the user does about a bank moved or deleted from its path while the
+// program ran, one sentence without its full stop: put it back, or install a
+// new one there, before the next start.
+QString MovedBankRemedy(const QString& bank);
+
 // The question before a lock of another computer is taken over.
 QStringList TakeOverQuestionLines(const ClaimRefusal& refusal);
 

@@ -1,5 +1,6 @@
 #include "db/not_saved.h"
 
+#include "db/bank_claim.h"
 #include "db/database.h"
 
 #include <sqlite3.h>
@@ -14,10 +15,17 @@ enum class Doing { kWriting, kReading };
 QString Reason(int code, const QString& detail, Doing doing = Doing::kWriting)
 {
     // A restore or a sync tool put another file in the bank's place: the
-    // file is not read-only, and only a new start opens the new one.
-    if (code == SQLITE_READONLY_DBMOVED)
+    // file is not read-only, and only a new start opens the new one. With
+    // nothing at the path, no new start opens anything until it is back.
+    if (code == SQLITE_READONLY_DBMOVED) {
+        const BankClaim* bank = ClaimInUse();
+        if (bank && bank->ClaimedFileWhereabouts() == BankClaim::Whereabouts::kGone)
+            return QStringLiteral("the question database file was moved or deleted from its path while the program "
+                                  "was running. ") +
+                MovedBankRemedy(bank->BankPath());
         return QStringLiteral("the question database file was replaced or moved while the program was running; "
                               "start the program again to use the file now in its place");
+    }
     switch (code & 0xff) {
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:

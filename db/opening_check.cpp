@@ -392,6 +392,21 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
     if (version > kSchemaVersion && !laterVersionAccepted)
         return fail(SQLITE_ERROR, OpenFailure::kLaterVersion,
                     QStringLiteral("the file was written by a later version of this program"));
+    // The bank is written only in SQLite's rollback journal: there SQLite
+    // refuses a write to a file no longer at its path (replaced or moved,
+    // SQLITE_READONLY_DBMOVED), where in write-ahead-log mode the write would
+    // go into a log lying beside whatever file is at the path now. A bank
+    // another tool left in that mode is brought back here, its log taken
+    // into the file first; a lock that keeps it from that is told as busy.
+    QString journalMode;
+    rc = FirstValue(handle, "PRAGMA journal_mode = DELETE", journalMode);
+    if (rc != SQLITE_OK)
+        return failFromHandle(rc);
+    if (journalMode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        return fail(SQLITE_ERROR, OpenFailure::kUnreadable,
+                    QStringLiteral("the file could not be set to the journal this program writes with (it stays "
+                                   "in %1 mode)")
+                        .arg(journalMode));
     // A bank of an earlier layout gains what this program needs.
     QString why;
     rc = UpgradeLayout(handle, why);

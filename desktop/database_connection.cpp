@@ -23,8 +23,10 @@ QString Reason(db::OpenFailure why, const QString& path, const QString& detail)
 {
     switch (why) {
     case db::OpenFailure::kMissing:
-        return QStringLiteral("There is no question database at %1. Install it by running zeltmark-setup, the "
-                              "installer that comes with this program, then start the program again.")
+        // The installer would put the sample bank where the user's own was.
+        return QStringLiteral("There is no question database at %1. If you moved it away, put it back at that path; "
+                              "if you have none, install it by running zeltmark-setup, the installer that comes with "
+                              "this program. Then start the program again.")
             .arg(path);
     case db::OpenFailure::kNotADatabase: return QStringLiteral("%1 is not a question database.").arg(path);
     case db::OpenFailure::kDamaged: return QStringLiteral("The question database %1 is damaged.").arg(path);

@@ -18,9 +18,12 @@ namespace desktop {
 std::optional<ReplacedBank> ReplacedBank::Found()
 {
     const db::BankClaim* bank = db::ClaimInUse();
-    if (!bank || !bank->FileReplacedOrMoved())
+    if (!bank)
         return std::nullopt;
-    return ReplacedBank(bank->BankPath());
+    const db::BankClaim::Whereabouts where = bank->ClaimedFileWhereabouts();
+    if (where == db::BankClaim::Whereabouts::kInPlace)
+        return std::nullopt;
+    return ReplacedBank(bank->BankPath(), where == db::BankClaim::Whereabouts::kGone);
 }
 
 void ReplacedBank::TellAndEnd(const QString& told) const

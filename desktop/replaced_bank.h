@@ -18,13 +18,17 @@ public:
     static std::optional<ReplacedBank> Found();
 
     const QString& Path() const { return path_; }
+    // Whether nothing lies at the path any more (moved away or deleted),
+    // rather than another file.
+    bool Gone() const { return gone_; }
     // Shows `told` in one box with OK, then ends the program with
     // kStatusBankNotOpened: inside a handler the call does not return.
     void TellAndEnd(const QString& told) const;
 
 private:
-    explicit ReplacedBank(QString path) : path_(std::move(path)) {}
+    ReplacedBank(QString path, bool gone) : path_(std::move(path)), gone_(gone) {}
     QString path_;
+    bool gone_;
 };
 
 } // namespace desktop

@@ -154,7 +154,12 @@ void test_window::TestDoor::StandBeside(HubSide hub)
 
 test_window::LeavingPassage test_window::TestDoor::LeaveOpenTest(LeavingRoad road)
 {
-    return LeavingPassage(fw::IsOpen<frmMain>() ? fw::Win<frmMain>().Pass(road) : PassageOutcome::kStored);
+    if (fw::IsOpen<frmMain>())
+        return LeavingPassage(fw::Win<frmMain>().Pass(road));
+    // The hub alone ends on a replaced or moved bank as every other end does.
+    if (replaced_bank::EndInstead(nullptr, road))
+        return LeavingPassage(PassageOutcome::kRefused);
+    return LeavingPassage(PassageOutcome::kStored);
 }
 
 test_window::StayingPassage test_window::TestDoor::LeaveOpenTest(StayingRoad road)
@@ -174,7 +179,7 @@ test_window::PassageOutcome frmMain::Pass(RoadName road)
     using Outcome = test_window::PassageOutcome;
     // A bank file replaced or moved under the program stores nothing: the
     // ways out end the program rather than keep the test open for good.
-    if (replaced_bank::EndInstead(*this, road))
+    if (replaced_bank::EndInstead(this, road))
         return Outcome::kRefused;
     if (!TypingSettled(*this, road))
         return Outcome::kCancelled;

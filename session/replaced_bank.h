@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace desktop {
+class ReplacedBank;
+}
+
 // The open test on a bank file replaced or moved while the program runs. The
 // window's connection still reads the claimed file, but SQLite refuses every
 // write to it, and a new connection is refused: neither the test's answers
@@ -12,15 +16,18 @@
 namespace replaced_bank {
 
 // What is lost, for the box and the log: `sessionTaken`, whether the window
-// holds a test the user took (not only a printout's questions).
-QString LostMessage(const QString& bank, bool sessionTaken);
+// holds a test the user took (not only a printout's questions);
+// `typingDropped`, whether the card held typing not stored. A bank gone from
+// its path is told so, with what brings it back before the next start.
+QString LostMessage(const desktop::ReplacedBank& bank, bool sessionTaken, bool typingDropped);
 
 // On Exit, File > Exit and the program's end (End, Quit, the hub's close
-// box), with the bank replaced or moved: tells what could not be stored, in
-// one box with OK, and ends the program with a status that is not 0 (inside
-// a handler the call does not return). False, with nothing done, on any
-// other road or while the bank file is the claimed one.
-bool EndInstead(const frmMain& w, test_window::RoadName road);
+// box; the end alone when no test window is open, `w` null), with the bank replaced or
+// moved: tells what could not be stored, in one box with OK, and ends the
+// program with a status that is not 0 (inside a handler the call does not
+// return). False, with nothing done, on any other road or while the bank
+// file is the claimed one.
+bool EndInstead(const frmMain* w, test_window::RoadName road);
 
 // An end from outside: with the bank replaced or moved, what could not be
 // stored goes to the log (`testRunning`: a test the user took was noted) and

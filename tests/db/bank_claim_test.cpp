@@ -129,8 +129,8 @@ TEST_F(BankClaimTest, ABankInstalledAfterTheClaimIsHeldFromItsFirstConnection)
 }
 
 // A restore or a sync tool renames another file into the bank's place: the
-// claim's connections refuse it and write nothing there; a file removed is
-// told missing, as before.
+// claim's connections refuse it and write nothing there; with no file left
+// at the path, the claimed one is told moved or deleted, not missing.
 TEST_F(BankClaimTest, AFileReplacedUnderTheClaimIsNeverConnected)
 {
     const BankClaim claim = test_support::ClaimOf(path_);
@@ -157,7 +157,13 @@ TEST_F(BankClaimTest, AFileReplacedUnderTheClaimIsNeverConnected)
 
     ASSERT_TRUE(QFile::remove(path_));
     EXPECT_FALSE(after.Connect(claim));
-    EXPECT_EQ(after.ConnectFailure(), OpenFailure::kMissing);
+    EXPECT_EQ(after.ConnectFailure(), OpenFailure::kNotClaimed);
+    EXPECT_EQ(after.ErrorMessage(), "The question database " + path_ +
+                                        " was moved or deleted from that path while this program was running: "
+                                        "nothing can be stored in it from here. Put the file back at " + path_ +
+                                        ", or install a new question database there by running zeltmark-setup, "
+                                        "before you start the program again.");
+    EXPECT_FALSE(QFileInfo::exists(path_)) << "nothing made at the path";
 }
 
 // The opening judges the file SQLite opened by SQLite's own descriptor, not

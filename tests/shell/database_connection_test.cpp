@@ -71,7 +71,8 @@ TEST_P(FailureTest, SaysWhyOnASecondLineAndFails)
 INSTANTIATE_TEST_SUITE_P(
     Files, FailureTest,
     ::testing::Values(FailureCase{"Missing", [](const QString&) {},
-                                  "Install it by running zeltmark-setup, the installer that comes with this program"},
+                                  "If you moved it away, put it back at that path; if you have none, install it by "
+                                  "running zeltmark-setup, the installer that comes with this program"},
                       FailureCase{"NotADatabase",
                                   [](const QString& path) {
                                       QFile file(path);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRect>
@@ -24,6 +25,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <xcb/xcb.h>
@@ -31,6 +33,7 @@
 
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #if defined(ZELTMARK_PROGRAM) && defined(ZELTMARK_SETUP_PROGRAM)
@@ -434,10 +437,9 @@ protected:
         EXPECT_EQ(WritersOf(file), expected) << step << ": the processes that hold the file open for writing";
     }
 
-    // The program started as the user starts it, its splash window's Launch
-    // Program pressed, the first chapter of the table of contents loaded and
-    // the first question answered with option A.
-    void StartAndAnswer()
+    // The program started as the user starts it and its splash window's
+    // Launch Program pressed; `hub` the table of contents shown then.
+    void StartToHub(std::optional<ShownWindow>& hub)
     {
         program_.setProcessEnvironment(Environment());
         program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
@@ -448,10 +450,17 @@ protected:
         ASSERT_TRUE(x_.WaitPainted(*splash));
         x_.Click(OnScreen(*splash, kSplash, Centre(13, 590, 122, 21))); // Launch Program
 
-        const std::optional<ShownWindow> hub =
-            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
+        hub = x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
         ASSERT_TRUE(hub) << program_.readAllStandardError().toStdString();
         ASSERT_TRUE(x_.WaitPainted(*hub));
+    }
+
+    // The program started to its table of contents, the first chapter
+    // loaded and the first question answered with option A.
+    void StartAndAnswer()
+    {
+        std::optional<ShownWindow> hub;
+        ASSERT_NO_FATAL_FAILURE(StartToHub(hub));
         const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
         QElapsedTimer choosing;
@@ -685,6 +694,216 @@ TEST_F(ReplacedBank, AnEndFromOutsideWritesWhatIsLostIntoTheLog)
     EXPECT_TRUE(ReadAll(Bank()) == replacement) << "the new file is as it was put there";
     ExpectWriters(replacing, {}, "ended from outside");
 }
+
+// ---- a bank left in write-ahead-log mode by another tool, a bank moved
+// away, and the table of contents alone on a replaced or moved bank.
+
+// Every file in the bank's folder and its bytes, but the program's own lock
+// file, which goes with the program.
+QMap<QString, QByteArray> FilesBeside(const QString& bank)
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder = QFileInfo(bank).dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (name != QFileInfo(bank).fileName() + QStringLiteral(".lock"))
+            files.insert(name, ReadAll(folder.filePath(name)));
+    return files;
+}
+
+QString Names(const QMap<QString, QByteArray>& files)
+{
+    return QStringList(files.keys()).join(QStringLiteral(", "));
+}
+
+// What the bank file's header says it is written in: 1 SQLite's rollback
+// journal, 2 its write-ahead log.
+int HeaderJournal(const QString& bank)
+{
+    const QByteArray bytes = ReadAll(bank);
+    return bytes.size() >= 20 && bytes[18] == bytes[19] ? bytes[18] : -1;
+}
+
+const QString kRemedy = QStringLiteral(", or install a new question database there by running zeltmark-setup, before "
+                                       "you start the program again.");
+
+QString MovedNotSaved(const QString& bank)
+{
+    return "The change was not saved because the question database file was moved or deleted from its path while "
+           "the program was running. Put the file back at " +
+        bank + kRemedy;
+}
+
+QString MovedLost(const QString& bank, bool testTaken)
+{
+    return "The question database " + bank + " was moved or deleted from that path while the program was running" +
+        (testTaken ? QStringLiteral(", so the open test could not be stored: the answers given since then were not "
+                                    "saved, nor where the test was left.")
+                   : QStringLiteral(".")) +
+        " The program ends now. Put the file back at " + bank + kRemedy;
+}
+
+QString ReplacedHubAloneLost(const QString& bank)
+{
+    return "The question database " + bank +
+        " was replaced or moved while the program was running. Nothing was written in the file now in its place. The "
+        "program ends now; start it again to use that file.";
+}
+
+// The window system's close request to a window (WM_DELETE_WINDOW), as a
+// window manager sends it when its close box is clicked.
+void PressCloseBox(const ShownWindow& window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window.id;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+}
+
+// Another tool put the bank in WAL mode (as `sqlite3 ZelD.rsd "pragma
+// journal_mode=wal"` does) before the program started: the program brings it
+// back at its first opening, so once the bank is replaced under the open
+// test an answer is refused and told, and nothing is written in the new file
+// nor beside it (no log of the old file's answers lies there).
+TEST_F(ReplacedBank, AWalBankReplacedUnderTheTestRefusesTheAnswerAndWritesNothingThere)
+{
+    {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(Bank().toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(handle);
+    }
+    ASSERT_EQ(HeaderJournal(Bank()), 2);
+    ASSERT_NO_FATAL_FAILURE(StartAndAnswer());
+    EXPECT_EQ(HeaderJournal(Bank()), 1) << "brought back to the rollback journal";
+    const QMap<QString, QByteArray> before = FilesBeside(Bank());
+    EXPECT_FALSE(before.contains("ZelD.rsd-wal") || before.contains("ZelD.rsd-shm")) << Names(before).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(ReplaceTheBank());
+    const FileId replacing = *IdOf(Bank());
+    const QMap<QString, QByteArray> files = FilesBeside(Bank());
+    x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 298, 22, 28))); // option B
+    EXPECT_EQ(CompareAndAnswerBox(kNotSaved).toStdString(), "") << "the refused answer told";
+    EXPECT_TRUE(FilesBeside(Bank()) == files)
+        << "the new file and every file beside it: " << Names(FilesBeside(Bank())).toStdString();
+    ExpectWriters(replacing, {}, "an answer refused");
+
+    ASSERT_TRUE(NoBox());
+    x_.Click(OnScreen(testWindow_, kTestWindow, Centre(1205, 686, 55, 20))); // Exit
+    EXPECT_EQ(CompareAndAnswerBox(LostMessage(Bank())).toStdString(), "");
+    EXPECT_EQ(WaitForEnd(), 5) << program_.readAllStandardError().toStdString();
+    EXPECT_TRUE(FilesBeside(Bank()) == files) << Names(FilesBeside(Bank())).toStdString();
+}
+
+// `mv ZelD.rsd moved.rsd` under the open test: the answer and the end are
+// told as a bank moved away, which must be back at its path before the next
+// start; the next start says so before the installer. The moved file, and
+// every file beside it, stays as it was.
+TEST_F(ReplacedBank, ABankMovedAwayUnderTheTestIsToldAsMovedUntilTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAndAnswer());
+    const QString moved = QFileInfo(Bank()).path() + QStringLiteral("/moved.rsd");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mv"), {Bank(), moved}), 0);
+    const QMap<QString, QByteArray> files = FilesBeside(Bank());
+
+    x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 298, 22, 28))); // option B
+    EXPECT_EQ(CompareAndAnswerBox(MovedNotSaved(Bank())).toStdString(), "");
+    ASSERT_TRUE(NoBox());
+    x_.Click(OnScreen(testWindow_, kTestWindow, Centre(1205, 686, 55, 20))); // Exit
+    EXPECT_EQ(CompareAndAnswerBox(MovedLost(Bank(), true)).toStdString(), "");
+    EXPECT_EQ(WaitForEnd(), 5) << program_.readAllStandardError().toStdString();
+    EXPECT_TRUE(FilesBeside(Bank()) == files) << Names(FilesBeside(Bank())).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Bank()));
+
+    // The next start, the bank not put back yet.
+    program_.setProcessEnvironment(Environment());
+    program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
+    ASSERT_TRUE(program_.waitForStarted());
+    const std::optional<ShownWindow> splash =
+        x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
+    ASSERT_TRUE(splash);
+    ASSERT_TRUE(x_.WaitPainted(*splash));
+    x_.Click(OnScreen(*splash, kSplash, Centre(13, 590, 122, 21))); // Launch Program
+    EXPECT_EQ(CompareAndAnswerBox("Cannot open the database.  Aborting.\nThere is no question database at " + Bank() +
+                                  ". If you moved it away, put it back at that path; if you have none, install it by "
+                                  "running zeltmark-setup, the installer that comes with this program. Then start "
+                                  "the program again.")
+                  .toStdString(),
+              "");
+    EXPECT_EQ(WaitForEnd(), 5);
+    EXPECT_TRUE(FilesBeside(Bank()) == files) << Names(FilesBeside(Bank())).toStdString();
+}
+
+struct HubRoad {
+    const char* name;
+    // The end, given on the table of contents as the user gives it.
+    void (*leave)(XServer& x, const ShownWindow& hub);
+};
+
+void PrintTo(const HubRoad& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+constexpr uint32_t kEscape = 0xff1b;
+constexpr uint32_t kControl = 0xffe3;
+constexpr uint32_t kQ = 0x0071;
+
+const HubRoad kHubRoads[] = {
+    {"End", [](XServer& x, const ShownWindow& hub) { x.Click(OnScreen(hub, kHub, Centre(1160, 722, 75, 21))); }},
+    {"Escape",
+     [](XServer& x, const ShownWindow& hub) {
+         x.Click(OnScreen(hub, kHub, QPoint(700, 760))); // the window, below its controls
+         x.Key(kEscape);
+     }},
+    {"CtrlQ",
+     [](XServer& x, const ShownWindow& hub) {
+         x.Click(OnScreen(hub, kHub, QPoint(700, 760)));
+         x.Key(kQ, {kControl});
+     }},
+    {"CloseBox", [](XServer&, const ShownWindow& hub) { PressCloseBox(hub); }},
+};
+
+class HubAloneRoad : public ReplacedBank, public ::testing::WithParamInterface<std::tuple<HubRoad, bool>> {};
+
+// The table of contents alone, no test opened, on a bank replaced (a copy
+// renamed over it) or moved away: every end tells it in one box and ends with
+// status 5, as every other end on such a bank, writing nothing there.
+TEST_P(HubAloneRoad, EndsWithStatusFiveTellingIt)
+{
+    const auto& [road, moved] = GetParam();
+    std::optional<ShownWindow> hub;
+    ASSERT_NO_FATAL_FAILURE(StartToHub(hub));
+    if (moved)
+        ASSERT_EQ(QProcess::execute(QStringLiteral("mv"), {Bank(), QFileInfo(Bank()).path() + "/moved.rsd"}), 0);
+    else
+        ASSERT_NO_FATAL_FAILURE(ReplaceTheBank());
+    const QMap<QString, QByteArray> files = FilesBeside(Bank());
+
+    road.leave(x_, *hub);
+    EXPECT_EQ(CompareAndAnswerBox(moved ? MovedLost(Bank(), false) : ReplacedHubAloneLost(Bank())).toStdString(), "");
+    EXPECT_EQ(WaitForEnd(), 5) << program_.readAllStandardError().toStdString();
+    EXPECT_TRUE(FilesBeside(Bank()) == files) << Names(FilesBeside(Bank())).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, HubAloneRoad, ::testing::Combine(::testing::ValuesIn(kHubRoads), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<HubRoad, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                 (std::get<1>(info.param) ? "_Moved" : "_Replaced");
+                         });
 
 } // namespace
 

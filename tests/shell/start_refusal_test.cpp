@@ -257,8 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
                             ADD_FAILURE() << "the bank could not be removed";
                         return prepared;
                     },
-                    "There is no question database at %1. Install it by running zeltmark-setup, the installer "
-                    "that comes with this program, then start the program again."},
+                    "There is no question database at %1. If you moved it away, put it back at that path; if you "
+                    "have none, install it by running zeltmark-setup, the installer that comes with this program. "
+                    "Then start the program again."},
         OpeningCase{"AReadOnlyBank",
                     [](const QString& bank) {
                         Prepared prepared;
