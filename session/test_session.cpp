@@ -66,9 +66,8 @@ bool DropRunning(db::Database& database)
 
 // The chapters of the counted questions and the card's, as rows: the window's
 // while all are of it, the one that holds them all, or, at a second, the
-// whole bank. The counted questions' chapters are read by key, a batch at a
-// time, the first ones small: the cost follows what was counted, not the
-// bank.
+// whole bank. Their chapters are read by key, a batch at a time, the first
+// ones small: the cost follows what was counted, not the bank.
 class ChapterOfCounted {
 public:
     ChapterOfCounted(db::Database& database, const chapters::ChapterRow& window)
@@ -77,24 +76,6 @@ public:
     }
 
     // False once the chapter is settled (a second chapter, or a read refused).
-    bool TakeName(const QString& name)
-    {
-        if (settled_ || names_.contains(name))
-            return !settled_;
-        names_.insert(name);
-        chapters::ChapterRow row;
-        if (!chapters::RowNamed(database_, name).Into(row)) {
-            settled_ = window_;
-            return false;
-        }
-        if (holding_ && !(*holding_ == row)) {
-            settled_ = chapters::ChapterRow::WholeBank();
-            return false;
-        }
-        holding_ = row;
-        return true;
-    }
-
     bool TakeKeys(const QSet<QString>& keys)
     {
         QStringList batch;
@@ -121,6 +102,24 @@ public:
 private:
     static constexpr qsizetype kFirstBatch = 8;
     static constexpr qsizetype kBatch = 500;
+
+    bool TakeName(const QString& name)
+    {
+        if (settled_ || names_.contains(name))
+            return !settled_;
+        names_.insert(name);
+        chapters::ChapterRow row;
+        if (!chapters::RowNamed(database_, name).Into(row)) {
+            settled_ = window_;
+            return false;
+        }
+        if (holding_ && !(*holding_ == row)) {
+            settled_ = chapters::ChapterRow::WholeBank();
+            return false;
+        }
+        holding_ = row;
+        return true;
+    }
 
     bool TakeBatch(const QStringList& keys)
     {
@@ -179,12 +178,11 @@ SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen&
     // Under the name its row has now: it may have been renamed on the hub.
     chapters::ChapterRow chapter = chapters::Refreshed(database, screen.window);
     if (!chapter.IsWholeBank()) {
+        // The card's question by its key too: its loaded row may name a
+        // chapter renamed or merged away since.
         ChapterOfCounted of(database, chapter);
-        bool going = !screen.cardHoldsQuestion || of.TakeName(screen.cardChapter);
-        for (auto it = keylessChapters_.cbegin(); going && it != keylessChapters_.cend(); ++it)
-            if (!answer_ || answer_->keyless != it.key())
-                going = of.TakeName(it.value());
-        if (going)
+        const bool cardKeyed = screen.cardHoldsQuestion && !screen.cardKey.isEmpty();
+        if (!cardKeyed || of.TakeKeys(QSet<QString>{screen.cardKey}))
             of.TakeKeys(CountedStored());
         chapter = of.Chapter();
     }
@@ -219,7 +217,6 @@ void TestSession::Begin()
 void TestSession::NewSet(const StoredCounts* counts)
 {
     keyless_.clear();
-    keylessChapters_.clear();
     keysOfCopies_.clear();
     answer_.reset();
     if (!counts)
@@ -230,14 +227,13 @@ void TestSession::NewSet(const StoredCounts* counts)
 }
 
 bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
-                        const QString& chapter, const QString& standOn)
+                        const QString& standOn)
 {
     const QString key = KeyOf(rowKey, position);
     const bool added = key.isEmpty() ? !keyless_.contains(position) : !counted_.contains(key);
     if (added) {
         if (key.isEmpty()) {
             keyless_.insert(position);
-            keylessChapters_.insert(position, chapter);
             if (answer_)
                 answer_->keyless = position;
         } else {
@@ -296,10 +292,8 @@ void TestSession::AnswerRolledBack()
         return;
     if (answer_->key)
         counted_.remove(*answer_->key);
-    if (answer_->keyless) {
+    if (answer_->keyless)
         keyless_.remove(*answer_->keyless);
-        keylessChapters_.remove(*answer_->keyless);
-    }
     if (answer_->markRow)
         markRows_.remove(*answer_->markRow);
     answer_.reset();
