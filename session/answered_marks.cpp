@@ -67,8 +67,8 @@ bool frmMain::CountAnswer(bool counts, bool markAlways)
 bool frmMain::MarkCardCounted()
 {
     txtIDKey->SetText(txtKey->Text());
-    const bool stored = session_->Count(ZelD, wq_, question_queries::QuestionKey(rs_), CardPosition(),
-                                        rs_.Field(questions::Chapter).StringValue(), txtIDKey->Text());
+    const bool stored =
+        session_->Count(ZelD, wq_, question_queries::QuestionKey(rs_), CardPosition(), txtIDKey->Text());
     ShowCountedMark();
     return stored;
 }

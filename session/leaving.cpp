@@ -34,14 +34,24 @@
 
 namespace {
 
-// The session's score beside the high score of the chapter row the test
-// held throughout (none after any other questions), as stored now: another
-// window may have raised it since this test opened.
+// The row a test's new high score goes to: the one its session is filed
+// under, for a test that held its own chapter's questions throughout (none
+// after any other questions). A merge on the hub took those questions, and
+// so the test, to the chapter they went to; its emptied row keeps its own.
+std::optional<chapters::ChapterRow> HighScoreRowOf(const frmMain& w, const SessionFiling& filing)
+{
+    if (!w.HighScoreRow() || !filing.chapter.IsListed())
+        return std::nullopt;
+    return filing.chapter;
+}
+
+// The session's score beside the high score of that row, as stored now:
+// another window may have raised it since this test opened.
 enum class HighScore { kStays, kRises, kUnread };
 
-HighScore HighScoreBeside(frmMain& w, db::RecordSet& stored)
+HighScore HighScoreBeside(frmMain& w, const SessionFiling& filing, db::RecordSet& stored)
 {
-    const std::optional<chapters::ChapterRow> tested = w.HighScoreRow();
+    const std::optional<chapters::ChapterRow> tested = HighScoreRowOf(w, filing);
     if (!tested)
         return HighScore::kStays;
     if (!chapters::FindRow(w.ZelD, *tested).Into(stored))
@@ -56,11 +66,11 @@ HighScore HighScoreBeside(frmMain& w, db::RecordSet& stored)
 
 // A better score becomes the high score, so it never lowers one. True
 // unless the write failed.
-bool RecordHighScore(frmMain& w, bool& recorded)
+bool RecordHighScore(frmMain& w, const SessionFiling& filing, bool& recorded)
 {
     recorded = false;
     db::RecordSet stored;
-    switch (HighScoreBeside(w, stored)) {
+    switch (HighScoreBeside(w, filing, stored)) {
     case HighScore::kUnread: return false;
     case HighScore::kStays: return true;
     case HighScore::kRises: break;
@@ -209,9 +219,9 @@ frmMain::Filed frmMain::FileSession(RoadName road)
     std::optional<chapters::ChapterRow> highScoreChapter;
     {
         fw::SetCursor(fw::MouseCursor::kWait);
-        // The session names the row the high score goes to. That row may
-        // have been renamed on the hub meanwhile: the session is stored under
-        // the name it has now, and under the chapter that holds what it
+        // The filing names the row the high score goes to. The window's row
+        // may have been renamed on the hub meanwhile: the session is stored
+        // under the name it has now, and under the chapter that holds what it
         // counted (the one rule every end files by).
         const chapters::ChapterRow before = chapter_;
         RefreshChapterName();
@@ -225,17 +235,17 @@ frmMain::Filed frmMain::FileSession(RoadName road)
         // be read counts as new, and filing tells it.
         db::RecordSet highScore;
         const bool nothingNew = session_->AlreadyFiled(ZelD, filing) &&
-            (road != Road::kExitButton || HighScoreBeside(*this, highScore) == HighScore::kStays);
+            (road != Road::kExitButton || HighScoreBeside(*this, filing, highScore) == HighScore::kStays);
         stored = nothingNew || db::AllOrNothing(ZelD, [&] {
             return session_->Store(ZelD, filing, TestSession::RunningMarks::kThisSessions) &&
-                (road != Road::kExitButton || RecordHighScore(*this, recorded));
+                (road != Road::kExitButton || RecordHighScore(*this, filing, recorded));
         });
         if (stored) {
             session_->Filed();
             // The settings row as filed, for whatever the window reads of it next.
             (void)SelectSettings();
         }
-        highScoreChapter = HighScoreRow();
+        highScoreChapter = HighScoreRowOf(*this, filing);
         fw::SetCursor(fw::MouseCursor::kStandard);
         if (!stored) {
             // The test stays as it was, on the chapter it showed.

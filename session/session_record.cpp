@@ -1,8 +1,9 @@
 #include "session/session_record.h"
 
-#include "db/question_columns.h"
 #include "framework/text.h"
 #include "session/card.h"
+#include "session/question_queries.h"
+#include "session/test_session.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 
@@ -29,7 +30,9 @@ SessionScreen SessionScreenOf(const frmMain& w)
         .numberInChapter = w.txtQNUM->Text(),
         .numberInBank = w.txtCall->Text(),
         .cardHoldsQuestion = cardHoldsQuestion,
-        .cardChapter = cardHoldsQuestion ? w.Questions().Text(questions::Chapter) : QString(),
+        .cardKey = cardHoldsQuestion
+            ? w.Session().KeyOf(question_queries::QuestionKey(w.Questions()), w.CardPosition())
+            : QString(),
     };
 }
 

@@ -29,14 +29,16 @@ struct SessionRecord {
 // What the screen holds of a session when it is filed: the counts, the
 // stopwatch and the start as shown, the window's chapter and the card's
 // question. Which chapter the session is filed under, and so which number
-// names the question it was left at, the filing decides.
+// names the question it was left at, the filing decides. The card's question
+// is named by its key, never by the chapter its loaded row says: the hub may
+// have renamed or merged that chapter since the row was read.
 struct SessionScreen {
     SessionRecord shown;         // its chapter and total are the filing's
     chapters::ChapterRow window; // the chapter the window is on
     QString numberInChapter;     // the card's question number in its chapter
     QString numberInBank;        // ... and in the bank
     bool cardHoldsQuestion = false;
-    QString cardChapter; // the chapter the card's question is stored under
+    QString cardKey; // the card's question's key, as the session knows it; empty for a copy that names none
 };
 
 // What a filing stores: the session's record and the chapter row it names.

@@ -69,9 +69,8 @@ bool DropRunning(db::Database& database)
 
 // The chapters of the counted questions and the card's, as rows: the window's
 // while all are of it, the one that holds them all, or, at a second, the
-// whole bank. The counted questions' chapters are read by key, a batch at a
-// time, the first ones small: the cost follows what was counted, not the
-// bank.
+// whole bank. Their chapters are read by key, a batch at a time, the first
+// ones small: the cost follows what was counted, not the bank.
 class ChapterOfCounted {
 public:
     ChapterOfCounted(db::Database& database, const chapters::ChapterRow& window)
@@ -80,24 +79,6 @@ public:
     }
 
     // False once the chapter is settled (a second chapter, or a read refused).
-    bool TakeName(const QString& name)
-    {
-        if (settled_ || names_.contains(name))
-            return !settled_;
-        names_.insert(name);
-        chapters::ChapterRow row;
-        if (!chapters::RowNamed(database_, name).Into(row)) {
-            settled_ = window_;
-            return false;
-        }
-        if (holding_ && !(*holding_ == row)) {
-            settled_ = chapters::ChapterRow::WholeBank();
-            return false;
-        }
-        holding_ = row;
-        return true;
-    }
-
     bool TakeKeys(const QSet<QString>& keys)
     {
         QStringList batch;
@@ -124,6 +105,24 @@ public:
 private:
     static constexpr qsizetype kFirstBatch = 8;
     static constexpr qsizetype kBatch = 500;
+
+    bool TakeName(const QString& name)
+    {
+        if (settled_ || names_.contains(name))
+            return !settled_;
+        names_.insert(name);
+        chapters::ChapterRow row;
+        if (!chapters::RowNamed(database_, name).Into(row)) {
+            settled_ = window_;
+            return false;
+        }
+        if (holding_ && !(*holding_ == row)) {
+            settled_ = chapters::ChapterRow::WholeBank();
+            return false;
+        }
+        holding_ = row;
+        return true;
+    }
 
     bool TakeBatch(const QStringList& keys)
     {
@@ -193,21 +192,22 @@ SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen&
     // Under the name its row has now: it may have been renamed on the hub.
     chapters::ChapterRow chapter = chapters::Refreshed(database, screen.window);
     if (!chapter.IsWholeBank()) {
+        // The card's question by its key too: its loaded row may name a
+        // chapter renamed or merged away since.
         ChapterOfCounted of(database, chapter);
-        bool going = !screen.cardHoldsQuestion || of.TakeName(screen.cardChapter);
-        for (auto it = keylessChapters_.cbegin(); going && it != keylessChapters_.cend(); ++it)
-            if (!answer_ || answer_->keyless != it.key())
-                going = of.TakeName(it.value());
-        if (going)
+        const bool cardKeyed = screen.cardHoldsQuestion && !screen.cardKey.isEmpty();
+        if (!cardKeyed || of.TakeKeys(QSet<QString>{screen.cardKey}))
             of.TakeKeys(CountedStored());
         chapter = of.Chapter();
     }
     SessionRecord record = screen.shown;
-    // The counts are the session's own, whatever the screen shows.
-    record.correct = tally_.right.Text();
-    record.incorrect = tally_.wrong.Text();
-    record.score = tally_.ScoreText();
-    record.count = tally_.answered.Text();
+    // The counts are the session's own, whatever the screen shows, but for
+    // what an answer still open added.
+    const Tally& counts = answer_ ? answer_->before : tally_;
+    record.correct = counts.right.Text();
+    record.incorrect = counts.wrong.Text();
+    record.score = counts.ScoreText();
+    record.count = counts.answered.Text();
     record.chapter = chapter.Name();
     record.total = chapter.IsWholeBank() ? screen.numberInBank : screen.numberInChapter;
     return {chapter, record};
@@ -242,7 +242,6 @@ void TestSession::Begin()
 void TestSession::NewSet(const StoredCounts* counts)
 {
     keyless_.clear();
-    keylessChapters_.clear();
     keysOfCopies_.clear();
     answer_.reset();
     if (!counts)
@@ -270,14 +269,13 @@ void TestSession::CountAnswered()
 }
 
 bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
-                        const QString& chapter, const QString& standOn)
+                        const QString& standOn)
 {
     const QString key = KeyOf(rowKey, position);
     const bool added = key.isEmpty() ? !keyless_.contains(position) : !counted_.contains(key);
     if (added) {
         if (key.isEmpty()) {
             keyless_.insert(position);
-            keylessChapters_.insert(position, chapter);
             if (answer_)
                 answer_->keyless = position;
         } else {
@@ -339,10 +337,8 @@ void TestSession::AnswerRolledBack()
         return;
     if (answer_->key)
         counted_.remove(*answer_->key);
-    if (answer_->keyless) {
+    if (answer_->keyless)
         keyless_.remove(*answer_->keyless);
-        keylessChapters_.remove(*answer_->keyless);
-    }
     if (answer_->markRow)
         markRows_.remove(*answer_->markRow);
     tally_ = answer_->before;

@@ -51,9 +51,11 @@ public:
 
     // The one rule of where a session is filed, for every end: the window's
     // chapter when every counted question and the card's are of it; else the
-    // one chapter that holds them all; else the whole bank. A question that
-    // is gone has no chapter. Read on `database`; what cannot be read files
-    // the session as the window shows it.
+    // one chapter that holds them all; else the whole bank. Each question's
+    // chapter is read on `database` by its key, as the bank has it now (the
+    // hub may have renamed or merged it); a question that is gone, or a copy
+    // that names none, has no chapter. What cannot be read files the session
+    // as the window shows it.
     SessionFiling FilingOf(db::Database& database, const SessionScreen& screen) const;
     // Whether the file already holds this filing: no running mark to clear,
     // the settings row and KeptMark as it would write them.
@@ -71,12 +73,12 @@ private:
     // Another set: positions name other rows now. `counts`, when given, are
     // a stored session's, which this one takes in place of its own.
     void NewSet(const StoredCounts* counts);
-    // The question counted: its key (or position), its chapter for the
-    // filing, and the Mark row `marks` stands on marked; `marks` then stands
-    // on the Mark row of ID `standOn`, read again when it is another. Inside
-    // an answer; false when the mark could not be written.
+    // The question counted: its key (or position), and the Mark row `marks`
+    // stands on marked; `marks` then stands on the Mark row of ID `standOn`,
+    // read again when it is another. Inside an answer; false when the mark
+    // could not be written.
     bool Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
-               const QString& chapter, const QString& standOn);
+               const QString& standOn);
     // A pick judged right or wrong, counted. Inside an answer.
     void CountVerdict(bool right);
     // The answer counted: one more answered, and the score worked out afresh.
@@ -105,10 +107,9 @@ private:
 
     Tally tally_;
     QSet<QString> counted_;
-    QSet<int> keyless_;                   // positions of this set counted that name no question
-    QHash<int, QString> keylessChapters_; // ... and their chapters
-    QHash<int, QString> keysOfCopies_;    // positions of this set's copies keyed as loaded
-    QHash<int, qlonglong> markRows_;      // the Mark rows marked, by position: their IDs
+    QSet<int> keyless_;                // positions of this set counted that name no question
+    QHash<int, QString> keysOfCopies_; // positions of this set's copies keyed as loaded
+    QHash<int, qlonglong> markRows_;   // the Mark rows marked, by position: their IDs
 
     // What the open answer added, to take out when it rolls back.
     struct Added {

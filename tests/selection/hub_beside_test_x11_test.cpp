@@ -160,9 +160,9 @@ TEST_F(HubBesideTest, TheHubDeletesNoChapterTheOpenTestHoldsAndAnyOther)
 
 // The test's chapter merged into another on the hub: the questions it holds
 // are the same rows, now of the other chapter, which therefore cannot be
-// deleted while the test runs; the answers go to those rows, the high score
-// to the row the test was of, and the session to the chapter that now holds
-// every question it answered, which Resume can open.
+// deleted while the test runs; the answers go to those rows, and the session
+// and its high score to the chapter that now holds every question it
+// answered, which Resume can open; the emptied row keeps its own.
 TEST_F(HubBesideTest, AMergeKeepsTheTestsRowsAndTheirNewChapter)
 {
     frmMain& w = Launch("Zoology", &frmContents::cmdMistakes);
@@ -183,8 +183,8 @@ TEST_F(HubBesideTest, AMergeKeepsTheTestsRowsAndTheirNewChapter)
                     "AND Question LIKE 'Zoology question %'"),
               2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Questions WHERE Snoop <> ''"), 2);
-    EXPECT_EQ(Line("Zoology"), "100");
-    EXPECT_EQ(Line("Alpha"), "");
+    EXPECT_EQ(Line("Zoology"), "");
+    EXPECT_EQ(Line("Alpha"), "100");
     EXPECT_EQ(Setting("Chapter"), "Alpha");
 }
 
