@@ -1,6 +1,6 @@
 // zeltmark: the study program. It takes no arguments and opens no documents;
 // everything after start-up happens in its windows.
-#include "session/unfinished_test.h"
+#include "session/end_from_outside.h"
 #include "shell/startup.h"
 
 #include <QApplication>

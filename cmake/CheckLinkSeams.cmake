@@ -29,7 +29,7 @@ set(makers
     "fw::QuitFromTests()||tests/support/quit_door.cpp, which only tests link"
     "fw::registry::TeardownByTests(fw::Window*)||tests/support/teardown_door.cpp, which only tests link")
 # The one source that calls what takes the marks' key.
-set(mark_writes_home "session/test_session.cpp")
+set(mark_writes_home "session/session_owner.cpp")
 
 set(homes)
 set(maker_names)

@@ -11,7 +11,7 @@ class Connection;
 }
 
 // The running and the kept marks (Mark, KeptMark) have one writer, the
-// test's session (session/test_session.cpp). Every connection refuses, as a
+// test's session (session/session_owner.cpp). Every connection refuses, as a
 // statement is prepared, whatever would change them (db/connection.h), but
 // the session's own writes, made while it holds a MarkWrites. Only the
 // session makes the key; the link test refuses a call of MarkWrites' maker

@@ -10,7 +10,7 @@
 #include "framework/text.h"
 #include "session/kept_marks.h"
 #include "session/question_queries.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
 #include <limits>

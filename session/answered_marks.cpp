@@ -1,6 +1,6 @@
 // The window's side of the session's counts: what a question on the card
 // counts, shown in lblX, and the answer's count handed to the session,
-// which alone keeps it (session/test_session.h).
+// which alone keeps it (session/session_owner.h).
 #include "db/mark_columns.h"
 #include "db/question_columns.h"
 #include "desktop/read_or_tell.h"
@@ -9,7 +9,7 @@
 #include "session/marks_cursor.h"
 #include "session/question_queries.h"
 #include "session/score.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/percentage.h"
 

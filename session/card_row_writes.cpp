@@ -4,7 +4,7 @@
 #include "db/not_saved.h"
 #include "db/transaction.h"
 #include "session/card.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "session/answer_modes.h"
 #include "session/card.h"
 #include "session/pick.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
 void frmMain::ChooseOption(fw::RadioButton* option, const QString& letter)

@@ -11,7 +11,7 @@
 // no new set's clearing reaches them, however large the session. A bank
 // written before sessions kept their marks has none, and its last session
 // resumes with every question unanswered. Only the test's session
-// (session/test_session.h) writes either table.
+// (session/session_owner.h) writes either table.
 namespace kept_marks {
 
 inline const QString kRunning = QStringLiteral("X");

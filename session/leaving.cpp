@@ -19,7 +19,7 @@
 #include "framework/windows.h"
 #include "session/replaced_bank.h"
 #include "session/session_record.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/percentage.h"

@@ -20,7 +20,7 @@
 #include "session/kept_marks.h"
 #include "session/marks_cursor.h"
 #include "session/question_queries.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 

@@ -5,7 +5,7 @@
 #include "framework/text.h"
 #include "session/marks_cursor.h"
 #include "session/question_queries.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "framework/text.h"
 #include "session/card.h"
 #include "session/question_queries.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
 

@@ -18,7 +18,7 @@
 #include "testwindow/settings_row.h"
 #include "testwindow/stored_card.h"
 #include "testwindow/stored_counts.h"
-#include "testwindow/test_door.h"
+#include "testwindow/open_test_door.h"
 
 #include <QHash>
 #include <QList>
@@ -48,7 +48,7 @@ struct SameQuestionDoor;
 // window as fw::Win<frmMain>(); every control is a member named as the
 // control (fw::Win<frmMain>().txtK->Text()), declared with its handlers by
 // the list in frm_main_controls.h. Its doors stand in headers of their own:
-// the open test's door (test_door.h: Request, Road, Passage, Open, OpenOn),
+// the open test's door (open_test_door.h: Request, Road, Passage, Open, OpenOn),
 // the question sets (question_set.h), the score box (score_box.h), the
 // card's stored state (stored_card.h).
 class frmMain : public ElasticWindow, public test_window::TestDoor {
@@ -163,7 +163,7 @@ public:
     // failure's message is given.
     std::optional<QString> StoreAnswerWrites(const std::function<bool()>& writes);
 
-    // ---- the open test's door (test_door.h): Request, Road, LeaveOpenTest,
+    // ---- the open test's door (open_test_door.h): Request, Road, LeaveOpenTest,
     // Open, OpenOn, ShowQuestionOfOpenTest, StandBeside, reached as the
     // window's. The request the window was last opened or changed with.
     const Request& HubRequest() const { return request_; }

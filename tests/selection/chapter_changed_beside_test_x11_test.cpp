@@ -11,7 +11,7 @@
 
 #include "contents/frm_contents.h"
 #include "framework/windows.h"
-#include "session/unfinished_test.h"
+#include "session/end_from_outside.h"
 #include "tests/support/teardown_door.h"
 #include "tests/support/user_input.h"
 

@@ -8,7 +8,7 @@
 #include "tests/support/database_files.h"
 
 #include "framework/windows.h"
-#include "session/unfinished_test.h"
+#include "session/end_from_outside.h"
 
 namespace session_test {
 namespace {

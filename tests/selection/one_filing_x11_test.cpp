@@ -8,7 +8,7 @@
 #include "contents/frm_contents.h"
 #include "db/question_columns.h"
 #include "framework/windows.h"
-#include "session/unfinished_test.h"
+#include "session/end_from_outside.h"
 #include "tests/support/user_input.h"
 #include "tests/support/database_files.h"
 

@@ -8,7 +8,7 @@
 
 #include "framework/folders.h"
 #include "framework/windows.h"
-#include "session/unfinished_test.h"
+#include "session/end_from_outside.h"
 
 #include <QProcess>
 #include <QRegularExpression>

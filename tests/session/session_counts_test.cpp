@@ -8,7 +8,7 @@
 #include "tests/support/test_steps.h"
 
 #include "chapters/chapter_queries.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 
 namespace session_test {
 namespace {

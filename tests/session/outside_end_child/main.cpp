@@ -12,7 +12,7 @@
 #include "framework/folders.h"
 #include "framework/recording_services.h"
 #include "framework/windows.h"
-#include "session/unfinished_test.h"
+#include "session/end_from_outside.h"
 #include "testwindow/frm_main.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "session/unfinished_test.h"
+#include "session/end_from_outside.h"
 
 #include "db/bank_claim.h"
 #include "db/close_all.h"
@@ -13,7 +13,7 @@
 #include "framework/windows.h"
 #include "session/replaced_bank.h"
 #include "session/session_record.h"
-#include "session/test_session.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "session/test_session.h"
+#include "session/session_owner.h"
 
 #include "chapters/chapter_statement.h"
 #include "db/mark_columns.h"
