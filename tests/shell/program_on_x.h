@@ -3,6 +3,7 @@
 // them: found by the process that shows them, clicked through the server's
 // XTEST extension as the mouse clicks, and the program's display connection
 // cut as a dying server or `xkill` cuts it.
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
@@ -13,8 +14,12 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -27,27 +32,22 @@ inline const QSize kTestWindow(1277, 765);
 inline const QString kHubTitle = "Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0  -  Apple Version";
 inline const QString kTestWindowTitle = "Ardenvale Zeltmark Quorvane Version 4.0 - Apple Version";
 
+
+// The X keysyms the test types.
+inline constexpr uint32_t kReturn = 0xff0d;
+
 // A top-level window of another process, where it lies on the screen.
 struct ShownWindow {
     xcb_window_t id = 0;
     QRect frame;
     QString title;
+    // Placed by the program itself, past the window manager: a menu or a
+    // tooltip, never a box.
+    bool popup = false;
 };
 
-// A point of a window's design (its controls' coordinates) on the screen:
-// the window's menu bar lies above the design's area.
-inline QPoint OnScreen(const ShownWindow& window, QSize design, QPoint point)
-{
-    const int menuBar = window.frame.height() - design.height();
-    return window.frame.topLeft() + QPoint(point.x() * window.frame.width() / design.width(), menuBar + point.y());
-}
-
-// The centre of a control declared at left, top, width, height.
-inline QPoint Centre(int left, int top, int width, int height)
-{
-    return {left + width / 2, top + height / 2};
-}
-
+// Input given to the X server by this test, as the mouse and keyboard give
+// it (XTEST's FakeInput), and the windows another process shows.
 class XServer {
 public:
     XServer() : connection_(xcb_connect(nullptr, nullptr))
@@ -59,6 +59,7 @@ public:
         hasXTest_ = xtest && xtest->present;
         pidAtom_ = Atom("_NET_WM_PID");
         nameAtom_ = Atom("_NET_WM_NAME");
+        ReadKeyboardMap();
     }
     ~XServer() { xcb_disconnect(connection_); }
     XServer(const XServer&) = delete;
@@ -66,7 +67,7 @@ public:
 
     bool Usable() const { return !xcb_connection_has_error(connection_) && hasXTest_; }
 
-    // The viewable top-level windows of the process.
+    // The viewable top-level windows of the process, newest last.
     std::vector<ShownWindow> WindowsOf(qint64 pid)
     {
         std::vector<ShownWindow> shown;
@@ -76,26 +77,50 @@ public:
         const xcb_window_t* children = xcb_query_tree_children(tree);
         for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
             const xcb_window_t window = children[i];
-            if (PidOf(window) == pid && Viewable(window))
-                shown.push_back({window, FrameOf(window), TitleOf(window)});
+            if (PidOf(window) != pid)
+                continue;
+            const std::optional<bool> popup = ViewablePopup(window);
+            if (!popup)
+                continue;
+            shown.push_back({window, FrameOf(window), TitleOf(window), *popup});
         }
         std::free(tree);
         return shown;
     }
 
-    // The first window of the process that `fits` within 30 s of real time.
+    // The first window of the process that `fits`; 60 s of real time bound a
+    // window that never comes.
     template <typename Fits>
     std::optional<ShownWindow> WaitForWindow(qint64 pid, Fits fits)
     {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 30000) {
+        while (clock.elapsed() < 60000) {
             for (const ShownWindow& window : WindowsOf(pid))
                 if (fits(window))
                     return window;
             QTest::qWait(50);
         }
         return std::nullopt;
+    }
+
+    // Waits until the window shows what it drew: its pixels not all alike,
+    // and the same on two reads one after the other. False when they never
+    // settle within a minute.
+    bool WaitPainted(const ShownWindow& window)
+    {
+        const QRect area(QPoint(0, 0), window.frame.size());
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray before;
+        while (clock.elapsed() < 60000) {
+            const QByteArray now = Pixels(window.id, area);
+            if (!now.isEmpty() && now == before && now.count(now.at(0)) != now.size())
+                return true;
+            before = now;
+            QTest::qWait(100);
+        }
+        return false;
     }
 
     void Click(QPoint at)
@@ -107,7 +132,38 @@ public:
         Sync();
     }
 
-    // The server closes the connection of the client that made `window`.
+    // A key pressed and let go while the modifiers are held, in the window
+    // the X server gives the keyboard focus.
+    void Key(uint32_t keysym, std::initializer_list<uint32_t> modifiers = {})
+    {
+        for (const uint32_t modifier : modifiers)
+            FakeInput(XCB_KEY_PRESS, KeycodeOf(modifier));
+        FakeInput(XCB_KEY_PRESS, KeycodeOf(keysym));
+        FakeInput(XCB_KEY_RELEASE, KeycodeOf(keysym));
+        for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier)
+            FakeInput(XCB_KEY_RELEASE, KeycodeOf(*modifier));
+        xcb_flush(connection_);
+        Sync();
+    }
+
+    // The pixels of an area of a window as the X server holds them.
+    QByteArray Pixels(xcb_window_t window, QRect area)
+    {
+        xcb_get_image_reply_t* image = xcb_get_image_reply(
+            connection_,
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(area.x()), int16_t(area.y()),
+                          uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            nullptr);
+        QByteArray pixels;
+        if (image)
+            pixels = QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image)),
+                                xcb_get_image_data_length(image));
+        std::free(image);
+        return pixels;
+    }
+
+    // The server closes the connection of the client that made `window`, as
+    // a dying server or `xkill` cuts it.
     void CutTheConnectionOf(const ShownWindow& window)
     {
         xcb_kill_client(connection_, window.id);
@@ -155,13 +211,16 @@ private:
         return title;
     }
 
-    bool Viewable(xcb_window_t window)
+    // Whether the window is a popup, when it is viewable; nothing when not.
+    std::optional<bool> ViewablePopup(xcb_window_t window)
     {
         xcb_get_window_attributes_reply_t* reply =
             xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
-        const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::optional<bool> popup;
+        if (reply && reply->map_state == XCB_MAP_STATE_VIEWABLE)
+            popup = reply->override_redirect != 0;
         std::free(reply);
-        return viewable;
+        return popup;
     }
 
     QRect FrameOf(xcb_window_t window)
@@ -178,8 +237,33 @@ private:
         return frame;
     }
 
-    // XTEST FakeInput: a button pressed or let go, or the pointer moved to
-    // `at` on the screen, as the devices do.
+    void ReadKeyboardMap()
+    {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        firstKeycode_ = setup->min_keycode;
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!map)
+            return;
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map);
+        const int perKeycode = map->keysyms_per_keycode;
+        for (int i = 0; i < count; ++i)
+            keysyms_.push_back(keysyms[i * perKeycode]);
+        std::free(map);
+    }
+
+    uint8_t KeycodeOf(uint32_t keysym) const
+    {
+        for (size_t i = 0; i < keysyms_.size(); ++i)
+            if (keysyms_[i] == keysym)
+                return uint8_t(firstKeycode_ + i);
+        ADD_FAILURE() << "no key gives keysym " << std::hex << keysym;
+        return 0;
+    }
+
+    // XTEST FakeInput: a key or button pressed or let go, or the pointer
+    // moved to `at` on the screen, as the devices do.
     void FakeInput(uint8_t type, uint8_t detail, QPoint at = QPoint())
     {
         struct {
@@ -218,6 +302,22 @@ private:
     bool hasXTest_ = false;
     xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
     xcb_atom_t nameAtom_ = XCB_ATOM_NONE;
+    int firstKeycode_ = 0;
+    std::vector<xcb_keysym_t> keysyms_;
 };
+
+// A point of a window's design (its controls' coordinates) on the screen:
+// the window's menu bar lies above the design's area.
+inline QPoint OnScreen(const ShownWindow& window, QSize design, QPoint point)
+{
+    const int menuBar = window.frame.height() - design.height();
+    return window.frame.topLeft() + QPoint(point.x() * window.frame.width() / design.width(), menuBar + point.y());
+}
+
+// The centre of a control declared at left, top, width, height.
+inline QPoint Centre(int left, int top, int width, int height)
+{
+    return {left + width / 2, top + height / 2};
+}
 
 } // namespace program_on_x

@@ -225,22 +225,27 @@ protected:
         const std::optional<ShownWindow> splash =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
         ASSERT_TRUE(splash) << program_.readAllStandardError().toStdString();
-        QTest::qWait(300);
+        ASSERT_TRUE(x_.WaitPainted(*splash));
         x_.Click(OnScreen(*splash, kSplash, Centre(13, 590, 122, 21))); // Launch Program
 
         const std::optional<ShownWindow> hub =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
         ASSERT_TRUE(hub) << program_.readAllStandardError().toStdString();
-        QTest::qWait(300);
+        ASSERT_TRUE(x_.WaitPainted(*hub));
+        const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
-        QTest::qWait(200);
+        QElapsedTimer choosing;
+        choosing.start();
+        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && choosing.elapsed() < 60000)
+            QTest::qWait(50);
+        ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
 
         const std::optional<ShownWindow> test =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kTestWindowTitle); });
         ASSERT_TRUE(test) << program_.readAllStandardError().toStdString();
         test_ = *test;
-        QTest::qWait(500);
+        ASSERT_TRUE(x_.WaitPainted(test_));
         const QPoint optionA = Centre(39, 201, 23, 28);
         const QPoint optionB = Centre(39, 298, 22, 28);
         const QPoint next = Centre(170, 686, 69, 20);
@@ -248,14 +253,22 @@ protected:
         const QPoint picks[] = {optionB, optionA, optionB};
         for (int question = 0; question < 3; ++question) {
             SCOPED_TRACE(question + 1);
-            if (question > 0)
+            if (question > 0) {
+                // The next question on the card before it is answered.
+                const QRect card(QPoint(0, 0), test_.frame.size());
+                const QByteArray shown = x_.Pixels(test_.id, card);
                 x_.Click(OnScreen(test_, kTestWindow, next));
-            QTest::qWait(300);
+                QElapsedTimer moving;
+                moving.start();
+                while (x_.Pixels(test_.id, card) == shown && moving.elapsed() < 60000)
+                    QTest::qWait(50);
+                ASSERT_TRUE(x_.WaitPainted(test_)) << "the next question shown";
+            }
             const QByteArray before = ReadAll(Seen(Bank()));
             x_.Click(OnScreen(test_, kTestWindow, picks[question]));
             QElapsedTimer clock;
             clock.start();
-            while (ReadAll(Seen(Bank())) == before && clock.elapsed() < 10000)
+            while (ReadAll(Seen(Bank())) == before && clock.elapsed() < 60000)
                 QTest::qWait(50);
             ASSERT_NE(ReadAll(Seen(Bank())), before) << "the answer stored in the bank";
         }
