@@ -109,11 +109,6 @@ struct AddingRoad {
     const char* newQuestions; // the rows that hold the new questions
 };
 
-void PrintTo(const AddingRoad& road, std::ostream* os)
-{
-    *os << road.name;
-}
-
 const AddingRoad kRoads[] = {
     {"the card's Delete of the top counted question, then Save of a new one",
      [](GivenKeys& t) -> QString {
@@ -214,8 +209,9 @@ class KeyGivenOnce : public GivenKeys, public testing::WithParamInterface<KeyCas
 TEST_P(KeyGivenOnce, NewQuestionsTakeNewKeysAndCountOnce)
 {
     const AddingRoad& r = *GetParam().road;
-    if (const QString sql = QString::fromLatin1(GetParam().kept->sql); !sql.isEmpty())
+    if (const QString sql = QString::fromLatin1(GetParam().kept->sql); !sql.isEmpty()) {
         ASSERT_TRUE(Db().SQLExecute(sql));
+    }
     const QString question = r.road(*this);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(fw::IsOpen<frmMain>());
