@@ -4,6 +4,7 @@
 // not cost a walk over the copies.
 #include "bench/support/program_bench.h"
 #include "bench/support/window_steps.h"
+#include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "editing/register.h"
 #include "framework/windows.h"
@@ -14,7 +15,6 @@
 namespace {
 
 using bench_support::CloseTheTest;
-using bench_support::OpenTheTest;
 
 constexpr int kQuestions = 100000;
 constexpr int kChapters = 100;
@@ -31,7 +31,11 @@ void SaveTheWholeBankAsASession(db::Database& database)
 
 void SaveNewQuestionBesideASession(benchmark::State& state)
 {
-    frmMain& w = OpenTheTest(kChapter);
+    // Load Chapter on the hub: a test of the chapter's 1,000 questions.
+    frmContents& hub = fw::Win<frmContents>();
+    hub.ChooseChapter(kChapter);
+    hub.cmdLoadChapter->Push();
+    frmMain& w = fw::Win<frmMain>();
     SaveTheWholeBankAsASession(w.ZelD);
     w.ChooseMenu(TestWindowMenu::QuestionsUnlockQuestions);
     for (auto _ : state) {
