@@ -86,7 +86,12 @@ bool ChapterRow::operator==(const ChapterRow& other) const
         return wholeBank_ == other.wholeBank_;
     if (IsListed() || other.IsListed())
         return rowid_ == other.rowid_;
-    return name_.toUpper() == other.name_.toUpper(); // as SQL's UPPER compares them
+    return NameInAnyCapitals(name_) == NameInAnyCapitals(other.name_);
+}
+
+QString NameInAnyCapitals(const QString& name)
+{
+    return name.toUpper(); // as the bank's UPPER upper-cases
 }
 
 db::Read<ChapterRow> RowNamed(db::Database& database, const QString& name)

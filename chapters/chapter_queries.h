@@ -77,6 +77,10 @@ private:
     QString name_;
 };
 
+// What two chapter names that are the same in any capitals share, as SQL's
+// UPPER compares them: a name to look chapters up by in memory.
+QString NameInAnyCapitals(const QString& name);
+
 // The chapter a name chooses: the whole bank for "All" (any capitals), the
 // first row of exactly that name, else the first in other capitals, else the
 // name unlisted; the refused read when the rows could not be read.

@@ -15,6 +15,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "session/question_queries.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
 #include <QSet>
@@ -35,7 +36,7 @@ db::Read<bool> OpenTestHolds(db::Database& database, qint64 row, const QString& 
         return true;
     QSet<QString> held;
     for (db::RowsCopy loaded = test.Questions().Duplicate(); !loaded.AtEOF(); loaded.MoveNext())
-        held.insert(question_queries::QuestionKey(loaded));
+        held.insert(test.Session().KeyOf(question_queries::QuestionKey(loaded), loaded.Position()));
     const chapters::Statement select =
         chapters::Statement(QStringLiteral("SELECT ID FROM Questions WHERE ")).Of(chapters::QuestionsOfRow(chapter));
     const db::Selected selected = database.SQLSelect(select.Sql(), select.Values());

@@ -86,8 +86,8 @@ int LayoutVersion(sqlite3* handle, int& version)
 int UpgradeLayout(sqlite3* handle, QString& why)
 {
     int version = 0;
-    if (const int rc = LayoutVersion(handle, version);
-        rc != SQLITE_OK || (version >= kSchemaVersion && !LacksAnything(handle)))
+    if (const int rc = LayoutVersion(handle, version); rc != SQLITE_OK ||
+        (version >= kSchemaVersion && !LacksAnything(handle) && !LargestKeyBelowQuestions(handle)))
         return rc;
     int rc = Exec(handle, "BEGIN IMMEDIATE");
     // Another program may have upgraded it while this one waited.
@@ -100,6 +100,10 @@ int UpgradeLayout(sqlite3* handle, QString& why)
     // question's key that a session remembers is never given again.
     if (rc == SQLITE_OK && LacksLargestKey(handle))
         rc = KeepLargestKey(handle);
+    // At every opening: another tool may have added questions without
+    // keeping their keys, or set the kept one lower.
+    else if (rc == SQLITE_OK && LargestKeyBelowQuestions(handle))
+        rc = RaiseLargestKey(handle);
     if (rc == SQLITE_OK && version < kSchemaVersion)
         rc = Exec(handle, QByteArray("PRAGMA user_version = ") + QByteArray::number(kSchemaVersion));
     if (rc == SQLITE_OK)

@@ -39,10 +39,12 @@ QString LargestOfQuestions()
     return QStringLiteral("COALESCE((SELECT MAX(_rowid_) FROM Questions), 0)");
 }
 
-QStringList LargestOfEveryKeeper()
+// What a new key is read from: the one row kept, and the questions (rows
+// another program added keep none). The keys KeptMark and Clone name were
+// raised above once, as the table was made; they are never scanned again.
+QStringList LargestOfKeptAndQuestions()
 {
-    return {LargestOfQuestions(), LargestNamedBy(question_key_table::Largest), LargestNamedBy(kept_mark_table::Key),
-            LargestNamedBy(session_copy::Clone)};
+    return {LargestOfQuestions(), LargestNamedBy(question_key_table::Largest)};
 }
 
 QString LargestOf(const QStringList& parts)
@@ -60,7 +62,7 @@ bool AddQuestions(Database& database, const std::function<bool(qint64 firstKey)>
 {
     return AllOrNothing(database, [&] {
         RecordSet largest;
-        if (!database.SQLSelect(QStringLiteral("SELECT ") + LargestOf(LargestOfEveryKeeper())).Into(largest) ||
+        if (!database.SQLSelect(QStringLiteral("SELECT ") + LargestOf(LargestOfKeptAndQuestions())).Into(largest) ||
             largest.AtEOF())
             return false;
         const qint64 given = largest.IdxField(1).StringValue().toLongLong();
@@ -104,7 +106,55 @@ template <class Column> bool HasColumn(sqlite3* handle, const Column& column)
     return HasColumn(handle, TableOf(column), Name(column));
 }
 
+bool HasKeyTable(sqlite3* handle)
+{
+    return HasColumn(handle, question_key_table::ID) && HasColumn(handle, question_key_table::Largest) &&
+        HasColumn(handle, TableOf(question_key_table::ID), QStringLiteral("_rowid_"));
+}
+
+// The one value a statement answers, as text; false when it fails.
+bool FirstValue(sqlite3* handle, const QString& sql, QString& value)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_ROW;
+}
+
 } // namespace
+
+bool LargestKeyBelowQuestions(sqlite3* handle)
+{
+    if (!HasKeyTable(handle) || !HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")))
+        return false;
+    QString below;
+    return FirstValue(handle,
+                      QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM \"%1\") OR %2 < %3")
+                          .arg(TableOf(question_key_table::ID), LargestNamedBy(question_key_table::Largest),
+                               LargestOfQuestions()),
+                      below) &&
+        below == QLatin1String("1");
+}
+
+int RaiseLargestKey(sqlite3* handle)
+{
+    if (!HasKeyTable(handle) || !HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")))
+        return SQLITE_OK;
+    QString rows;
+    if (!FirstValue(handle, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(TableOf(question_key_table::ID)), rows))
+        return sqlite3_errcode(handle);
+    // The row lost: what it kept is asked of every keeper again, once.
+    if (rows.toLongLong() == 0)
+        return KeepLargestKey(handle);
+    const QString raise = QStringLiteral("INSERT OR REPLACE INTO \"%1\" (\"%2\", \"%3\") SELECT 1, %4")
+                              .arg(TableOf(question_key_table::ID), Name(question_key_table::ID),
+                                   Name(question_key_table::Largest), LargestOf(LargestOfKeptAndQuestions()));
+    return sqlite3_exec(handle, raise.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
 
 int KeepLargestKey(sqlite3* handle)
 {
@@ -114,8 +164,7 @@ int KeepLargestKey(sqlite3* handle)
     if (const int rc = sqlite3_exec(handle, create.toUtf8().constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return rc;
     // A view in a table's place is refused by the opening's checks that follow.
-    if (!HasColumn(handle, question_key_table::ID) || !HasColumn(handle, question_key_table::Largest) ||
-        !HasColumn(handle, TableOf(question_key_table::ID), QStringLiteral("_rowid_")))
+    if (!HasKeyTable(handle))
         return SQLITE_OK;
     QStringList parts;
     if (HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")))

@@ -24,8 +24,9 @@ namespace db {
 // Adds questions, in one transaction (a savepoint within the caller's):
 // `insert` gets the first free key and writes its rows under keys from it
 // upward; the largest key then in Questions is kept as the largest given.
-// The first free key is above the kept one and above every key Questions,
-// KeptMark and Clone hold (rows another program added have none kept).
+// The first free key is above the kept one and above every key Questions
+// holds (rows another program added have none kept); it reads the kept row
+// and the largest key, whatever the size of the bank or its sessions.
 // False, with nothing written, when any step fails.
 bool AddQuestions(Database& database, const std::function<bool(qint64 firstKey)>& insert);
 
@@ -42,6 +43,16 @@ namespace detail {
 // column that is missing counts no key (the opening then refuses the file).
 // SQLITE_OK or the failure's code.
 int KeepLargestKey(sqlite3* handle);
+
+// Whether the kept largest key is below a key Questions holds, or no row
+// keeps it: another tool added questions, set it lower or deleted its row.
+// A read of the kept row and of the largest key; false when the table or its
+// columns are missing (the opening then refuses the file).
+bool LargestKeyBelowQuestions(sqlite3* handle);
+// Raises the kept largest key to the largest key Questions holds; a lost row
+// is made by KeepLargestKey, from every keeper. Within the caller's
+// transaction; SQLITE_OK or the failure's code.
+int RaiseLargestKey(sqlite3* handle);
 
 } // namespace detail
 

@@ -90,7 +90,7 @@ CardWrite StoreCardChanges(frmMain& w, const CardColumns& columns)
     db::RecordSet question;
     if (!HoldsQuestionRows(w.Questions())) {
         // Not read: nothing is written, and the failure is told as not saved.
-        if (!SelectQuestionOfCopy(w.ZelD, w.Questions()).Into(question))
+        if (!SelectQuestionOfCopy(w).Into(question))
             return result;
         result.questionGone = !card::HasCurrentRow(question);
     }

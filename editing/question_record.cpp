@@ -5,6 +5,7 @@
 #include "session/card.h"
 #include "session/card_columns.h"
 #include "session/question_queries.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
 #include <algorithm>
@@ -43,9 +44,11 @@ bool HoldsQuestionRows(db::RowsView set)
     return !question_queries::HoldsSessionCopies(set);
 }
 
-db::Read<db::RecordSet> SelectQuestionOfCopy(db::Database& database, db::RowsView copy)
+db::Read<db::RecordSet> SelectQuestionOfCopy(frmMain& w)
 {
-    const QString key = question_queries::QuestionKey(copy);
+    db::Database& database = w.ZelD;
+    const db::RowsView copy = w.Questions();
+    const QString key = w.Session().KeyOf(question_queries::QuestionKey(copy), w.CardPosition());
     db::RecordSet found;
     if (!key.isEmpty()) {
         const db::Selected byKey = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});

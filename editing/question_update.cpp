@@ -36,7 +36,7 @@ bool UpdateQuestion(frmMain& w)
     // below meets the same refusal and tells it.
     db::RecordSet question;
     const QString key = !copy ? RowKey(w.Questions())
-        : SelectQuestionOfCopy(w.ZelD, w.Questions()).Into(question) ? RowKey(question)
+        : SelectQuestionOfCopy(w).Into(question) ? RowKey(question)
                                                                       : QString();
     const CardWrite write = StoreCardChanges(w, WriteBackColumns());
     if (write.onRow && !write.stored) {

@@ -81,7 +81,7 @@ db::Read<QString> LevelOfCard(frmMain& w)
     const QString level = Trimmed(w.txtLevel);
     if (!level.isEmpty() || !question_queries::HoldsSessionCopies(w.Questions()))
         return level;
-    const db::Read<db::RecordSet> read = SelectQuestionOfCopy(w.ZelD, w.Questions());
+    const db::Read<db::RecordSet> read = SelectQuestionOfCopy(w);
     db::RecordSet question;
     if (!read.Into(question))
         return read.Refused();

@@ -1,7 +1,7 @@
 #include "selection/saved_session_counts.h"
 
-#include "db/question_columns.h"
-#include "db/session_copy_columns.h"
+#include "chapters/chapter_queries.h"
+#include "chapters/chapter_statement.h"
 #include "framework/text.h"
 #include "session/kept_marks.h"
 
@@ -15,6 +15,25 @@ namespace selection {
 
 namespace {
 
+// The question a copy's key names, when the key is a plain number as the
+// save writes it (no sign, no leading zero): other text names no question.
+QString KeyNamedBy(const QString& copy)
+{
+    return QStringLiteral("CASE WHEN %1.Clone GLOB '[1-9]*' AND %1.Clone NOT GLOB '*[^0-9]*' AND "
+                          "length(%1.Clone) <= 18 THEN CAST(%1.Clone AS INTEGER) END")
+        .arg(copy);
+}
+
+// Whether the question `question` holds the copy's text, answer and options
+// as the copy keeps them; NULL where either lacks one.
+QString HoldsCopy(const QString& question, const QString& copy)
+{
+    QStringList same;
+    for (const char* column : {"Question", "Answer", "A", "B", "C", "D"})
+        same.append(QStringLiteral("%1.\"%3\" = %2.\"%3\"").arg(question, copy, QLatin1String(column)));
+    return same.join(QStringLiteral(" AND "));
+}
+
 // A question as a copy keeps it: its texts trimmed, as the save wrote them.
 QString Fingerprint(const db::RecordSet& row, int first)
 {
@@ -24,20 +43,53 @@ QString Fingerprint(const db::RecordSet& row, int first)
     return parts.join(QChar(0x1f));
 }
 
-struct KeylessCopy {
+struct Copy {
     int position;
     bool answered;
-    QString fingerprint, qnum, call;
+    QString fingerprint, qnum, call, chapter;
 };
 
 struct Candidate {
     QString key, qnum, call;
 };
 
-// The key of the one question the copy names, or none.
-QString KeyNamed(const QHash<QString, QList<Candidate>>& byText, const KeylessCopy& copy)
+// The bank's questions, as a copy whose key is not taken looks for its own.
+struct BankQuestions {
+    QHash<QString, QList<Candidate>> byText;
+    QHash<QString, QStringList> byChapterAndNumber;
+};
+
+QString ChapterAndNumber(const QString& chapter, const QString& number)
 {
-    const QList<Candidate> found = byText.value(copy.fingerprint);
+    return chapters::NameInAnyCapitals(chapter) + QChar(0x1f) + number;
+}
+
+// The select made, refused or not; `read` filled when it was not.
+db::Selected ReadBank(db::Database& database, BankQuestions& read)
+{
+    const chapters::Statement select =
+        chapters::Statement(QStringLiteral("SELECT ID, Question, Answer, A, B, C, D, QNUM, Call, "))
+            .ChapterColumn()
+            .Then(QStringLiteral(" FROM Questions ORDER BY ID"));
+    const db::Selected bank = database.SQLSelect(select.Sql(), select.Values());
+    db::RecordSet questions;
+    if (!bank.Into(questions))
+        return bank;
+    for (; !questions.AtEOF(); questions.MoveNext()) {
+        const QString key = questions.IdxField(1).StringValue();
+        const QString qnum = fw::Trim(questions.IdxField(8).StringValue());
+        read.byText[Fingerprint(questions, 2)].append({key, qnum, fw::Trim(questions.IdxField(9).StringValue())});
+        read.byChapterAndNumber[ChapterAndNumber(questions.IdxField(10).StringValue(), qnum)].append(key);
+    }
+    return bank;
+}
+
+// The key of the one question the copy names, or none: the question of its
+// text, options and answer (by its numbers when several read the same); else,
+// for a question edited since the save, the one of its chapter and number.
+QString KeyNamed(const BankQuestions& bank, const Copy& copy)
+{
+    const QList<Candidate> found = bank.byText.value(copy.fingerprint);
     if (found.size() == 1)
         return found.first().key;
     QString key;
@@ -47,20 +99,25 @@ QString KeyNamed(const QHash<QString, QList<Candidate>>& byText, const KeylessCo
                 return QString(); // alike in every way: none is named
             key = candidate.key;
         }
-    return key;
+    if (!found.isEmpty())
+        return key;
+    const QStringList numbered = bank.byChapterAndNumber.value(ChapterAndNumber(copy.chapter, copy.qnum));
+    return numbered.size() == 1 ? numbered.first() : QString();
 }
 
 } // namespace
 
 db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark)
 {
-    // The keys of the answered copies as one text, and whether any copy
-    // carries no key: one row, however large the session, so that a session
-    // saved by this version costs a scan of its rows and its keys alone.
+    // The keys of the answered copies whose question holds them, and how many
+    // copies have no such key: one row, however large the session, so that a
+    // session whose keys all hold costs a look-up of each copy's question.
     const db::Selected selected = database.SQLSelect(
-        QStringLiteral("SELECT group_concat(CASE WHEN XX = ? THEN Clone END, char(31)), "
-                       "count(CASE WHEN Clone IS NULL OR Clone = '' THEN 1 END) "
-                       "FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"),
+        QStringLiteral("SELECT group_concat(CASE WHEN c.XX = ? THEN q.ID END, char(31)), "
+                       "count(CASE WHEN q.ID IS NULL THEN 1 END) "
+                       "FROM Clone AS c LEFT JOIN Questions AS q ON q.ID = %1 AND %2 "
+                       "WHERE UPPER(c.Bookmark) = UPPER(?)")
+            .arg(KeyNamedBy(QStringLiteral("c")), HoldsCopy(QStringLiteral("q"), QStringLiteral("c"))),
         {kept_marks::kRunning, bookmark});
     db::RecordSet rows;
     if (!selected.Into(rows))
@@ -72,57 +129,56 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString&
     if (rows.AtEOF() || rows.IdxField(2).StringValue().toInt() == 0)
         return counts;
 
-    // Copies saved by an earlier version, without their question's key: their
-    // positions in the session and their texts.
-    const db::Selected keylessRows = database.SQLSelect(
-        QStringLiteral("SELECT pos, XX = ?, Question, Answer, A, B, C, D, QNUM, Call FROM "
-                       "(SELECT row_number() OVER (ORDER BY rowid) AS pos, Clone, XX, Question, Answer, A, B, C, D, "
-                       "QNUM, Call FROM Clone WHERE UPPER(Bookmark) = UPPER(?)) "
-                       "WHERE Clone IS NULL OR Clone = '' ORDER BY pos"),
-        {kept_marks::kRunning, bookmark});
-    if (!keylessRows.Into(rows))
-        return keylessRows;
-    std::vector<KeylessCopy> keyless;
-    for (; !rows.AtEOF(); rows.MoveNext())
-        keyless.push_back({rows.IdxField(1).StringValue().toInt(), rows.IdxField(2).StringValue() == QLatin1String("1"),
-                           Fingerprint(rows, 3), fw::Trim(rows.IdxField(9).StringValue()),
-                           fw::Trim(rows.IdxField(10).StringValue())});
-    // The bank's questions are read once to find the one each names.
-    const db::Selected bank = database.SQLSelect(
-        QStringLiteral("SELECT ID, Question, Answer, A, B, C, D, QNUM, Call FROM Questions ORDER BY ID"));
-    db::RecordSet questions;
-    if (!bank.Into(questions))
-        return bank;
-    QHash<QString, QList<Candidate>> byText;
-    for (; !questions.AtEOF(); questions.MoveNext())
-        byText[Fingerprint(questions, 2)].append({questions.IdxField(1).StringValue(),
-                                                  fw::Trim(questions.IdxField(8).StringValue()),
-                                                  fw::Trim(questions.IdxField(9).StringValue())});
-    for (const KeylessCopy& copy : keyless) {
-        const QString key = KeyNamed(byText, copy);
-        if (!key.isEmpty()) {
-            counts.keysOfCopies.insert(copy.position, key);
+    // The other copies: saved without a key (by an earlier version), with a
+    // key of no question or of another one (an earlier version gave a
+    // deleted question's key again), or of a question edited since. Their
+    // positions in the session, their texts, and what their key names.
+    const chapters::Statement others =
+        chapters::Statement(QStringLiteral("SELECT c.*, k.ID, k.Question, k.Answer, k.A, k.B, k.C, k.D FROM "
+                                           "(SELECT row_number() OVER (ORDER BY rowid) AS pos, XX = ?, Question, "
+                                           "Answer, A, B, C, D, QNUM, Call, "),
+                            {kept_marks::kRunning})
+            .ChapterColumn()
+            .Then(QStringLiteral(", Clone FROM Clone WHERE UPPER(Bookmark) = UPPER(?)) AS c "
+                                 "LEFT JOIN Questions AS k ON k.ID = %1 "
+                                 "WHERE k.ID IS NULL OR NOT coalesce(%2, 0) ORDER BY c.pos")
+                      .arg(KeyNamedBy(QStringLiteral("c")), HoldsCopy(QStringLiteral("k"), QStringLiteral("c"))),
+                  {bookmark});
+    const db::Selected otherRows = database.SQLSelect(others.Sql(), others.Values());
+    if (!otherRows.Into(rows))
+        return otherRows;
+    // Copies whose question holds them but for spaces around a text keep
+    // their key; the rest look for their question in the bank, read once.
+    std::vector<Copy> unkeyed;
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        const Copy copy{rows.IdxField(1).StringValue().toInt(),
+                        rows.IdxField(2).StringValue() == QLatin1String("1"),
+                        Fingerprint(rows, 3),
+                        fw::Trim(rows.IdxField(9).StringValue()),
+                        fw::Trim(rows.IdxField(10).StringValue()),
+                        rows.IdxField(11).StringValue()};
+        const QString named = rows.IdxField(13).StringValue();
+        if (!named.isEmpty() && Fingerprint(rows, 14) == copy.fingerprint) {
+            counts.keysOfCopies.insert(copy.position, named);
             if (copy.answered)
-                counts.keys.insert(key);
-        } else if (copy.answered) {
-            counts.keylessPositions.insert(copy.position);
+                counts.keys.insert(named);
+        } else {
+            unkeyed.push_back(copy);
         }
     }
-    return counts;
-}
-
-std::optional<StoredCounts> CountsOfKeyedCopies(db::RowsView copies)
-{
-    const int keyColumn = copies.FieldPosition(session_copy::Clone);
-    const int markColumn = copies.FieldPosition(questions::XX);
-    if (keyColumn == 0 || markColumn == 0)
-        return std::nullopt;
-    StoredCounts counts;
-    for (db::RowsCopy row = copies.Duplicate(); !row.AtEOF(); row.MoveNext()) {
-        const QString key = row.IdxField(keyColumn).StringValue();
+    if (unkeyed.empty())
+        return counts;
+    BankQuestions bank;
+    if (const db::Selected read = ReadBank(database, bank); read.Failed())
+        return read;
+    for (const Copy& copy : unkeyed) {
+        const QString key = KeyNamed(bank, copy);
+        counts.keysOfCopies.insert(copy.position, key);
+        if (!copy.answered)
+            continue;
         if (key.isEmpty())
-            return std::nullopt;
-        if (row.IdxField(markColumn).StringValue() == kept_marks::kRunning)
+            counts.keylessPositions.insert(copy.position);
+        else
             counts.keys.insert(key);
     }
     return counts;

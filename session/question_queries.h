@@ -36,8 +36,10 @@ NewTestRows CountTheBank(db::Database& database);
 // Whether the set holds a saved session's copies (rows of Clone, which carry
 // a Bookmark) rather than rows of Questions.
 bool HoldsSessionCopies(db::RowsView set);
-// The key (ID in Questions) of the question the current row is or was copied
-// from: a copy keeps it in its column Clone; empty for a copy saved without it.
+// The key the current row names: its own (ID in Questions), or the one a
+// copy keeps in its column Clone, empty for a copy saved without it. A copy's
+// key is its question's only where the test's session took it as the set was
+// loaded: ask TestSession::KeyOf.
 QString QuestionKey(db::RowsView set);
 // The position of that key's column in the set's rows (0 when it has none).
 int KeyPosition(db::RowsView set);

@@ -164,7 +164,8 @@ bool TestSession::Counted(const QString& rowKey, int position) const
 
 QString TestSession::KeyOf(const QString& rowKey, int position) const
 {
-    return rowKey.isEmpty() ? keysOfCopies_.value(position) : rowKey;
+    const auto copy = keysOfCopies_.constFind(position);
+    return copy != keysOfCopies_.cend() ? *copy : rowKey;
 }
 
 QSet<QString> TestSession::CountedStored() const

@@ -28,8 +28,10 @@ public:
     // Whether the question whose row says `rowKey`, at `position` of the set,
     // has been counted in this session.
     bool Counted(const QString& rowKey, int position) const;
-    // The key of that question: the row's own, or the one a copy saved
-    // without it was given as it was loaded; empty for a copy that names none.
+    // The key of that question: the row's own, or, for a copy whose own key
+    // was not taken as it was loaded (none, or one whose question does not
+    // hold the copy), the one it was matched to; empty for a copy that names
+    // none.
     QString KeyOf(const QString& rowKey, int position) const;
     // The keys of the questions counted.
     const QSet<QString>& CountedKeys() const { return counted_; }
@@ -108,7 +110,7 @@ private:
     Tally tally_;
     QSet<QString> counted_;
     QSet<int> keyless_;                // positions of this set counted that name no question
-    QHash<int, QString> keysOfCopies_; // positions of this set's copies keyed as loaded
+    QHash<int, QString> keysOfCopies_; // positions of this set's copies whose own key is not taken: the key matched
     QHash<int, qlonglong> markRows_;   // the Mark rows marked, by position: their IDs
 
     // What the open answer added, to take out when it rolls back.

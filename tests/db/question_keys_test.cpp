@@ -126,14 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "DROP TABLE QuestionKey; DROP TABLE KeptMark; DELETE FROM Questions WHERE ID = 5; "
                 "UPDATE Mark SET \"Key\" = '11', XX = 'S' WHERE ID = 1; PRAGMA user_version = 0",
                 "11", 12},
-        // The row gone by another tool's hand: every keeper is asked again.
+        // The row gone by another tool's hand: made again as the bank opens,
+        // from every keeper.
         KeyCase{"TheKeptKeyLost",
                 "DELETE FROM QuestionKey; DELETE FROM Questions WHERE ID = 5; INSERT INTO KeptMark (\"Key\") "
                 "VALUES ('5')",
-                "<null>", 6},
-        // Another program added a question without keeping its key.
-        KeyCase{"AQuestionAnotherProgramAdded", "INSERT INTO Questions (ID, Question) VALUES (20, 'other')", "5",
+                "5", 6},
+        KeyCase{"TheKeptKeyLostBelowTheQuestions", "DELETE FROM QuestionKey", "5", 6},
+        // Another program added a question without keeping its key, or set the
+        // kept key lower: raised to the largest question key as the bank opens.
+        KeyCase{"AQuestionAnotherProgramAdded", "INSERT INTO Questions (ID, Question) VALUES (20, 'other')", "20",
                 21},
+        KeyCase{"TheKeptKeySetBelowTheQuestions", "UPDATE QuestionKey SET Largest = '2'", "5", 6},
+        KeyCase{"TheKeptKeySetToNoNumber", "UPDATE QuestionKey SET Largest = 'five'", "5", 6},
         KeyCase{"AKeptKeyAboveEveryQuestion", "UPDATE QuestionKey SET Largest = '30'", "30", 31}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
@@ -154,6 +159,21 @@ TEST(QuestionKeysAdding, ARefusedAddingKeepsNothing)
     EXPECT_EQ(offered, 6);
     EXPECT_EQ(RawDump(path), before);
     EXPECT_EQ(Add(bank.Db(), "new"), 6);
+}
+
+// A new key is read from the kept row and the questions alone, whatever the
+// saved sessions and the last session hold: an adding reads neither table
+// (here both gone after the opening, which reads them once when it makes the
+// kept row).
+TEST(QuestionKeysAdding, ANewKeyReadsNeitherCopiesNorKeptKeys)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFiveQuestions(dir);
+    Connected bank(path);
+    ASSERT_TRUE(bank.Db().SQLExecute("DROP TABLE Clone"));
+    ASSERT_TRUE(bank.Db().SQLExecute("DROP TABLE KeptMark"));
+    EXPECT_EQ(Add(bank.Db(), "new"), 6);
+    EXPECT_EQ(Kept(path), "6");
 }
 
 // Many rows in one adding (the hub's Copy): each takes a key of its own from

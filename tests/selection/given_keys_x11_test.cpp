@@ -2,7 +2,9 @@
 // while a session still counts them and then adds questions, the new
 // questions take keys above every key given before, read back from the file;
 // a new question answered counts once, its "X" shown only once it is
-// answered, in the same test and again after File > Exit and Resume Test.
+// answered, in the same test and again after File > Exit and Resume Test;
+// also when another tool set the kept largest key lower, or deleted its row,
+// before the program opened the bank.
 #include "clicked_roads.h"
 
 #include "framework/windows.h"
@@ -10,6 +12,7 @@
 #include "tests/support/database_files.h"
 
 #include <functional>
+#include <vector>
 
 namespace session_test {
 namespace {
@@ -107,11 +110,6 @@ struct AddingRoad {
     const char* newQuestions; // the rows that hold the new questions
 };
 
-void PrintTo(const AddingRoad& road, std::ostream* os)
-{
-    *os << road.name;
-}
-
 const AddingRoad kRoads[] = {
     {"the card's Delete of the top counted question, then Save of a new one",
      [](GivenKeys& t) -> QString {
@@ -175,11 +173,46 @@ const AddingRoad kRoads[] = {
      "SELECT ID FROM Questions WHERE Chapter = 'Yankee'"},
 };
 
-class KeyGivenOnce : public GivenKeys, public testing::WithParamInterface<AddingRoad> {};
+// What another tool did to the kept largest key before the program opened
+// the bank.
+struct KeptKeyBefore {
+    const char* name;
+    const char* sql;
+};
+
+const KeptKeyBefore kKeptKeys[] = {
+    {"as the program kept it", ""},
+    {"set below the largest question key", "UPDATE QuestionKey SET Largest = '3'"},
+    {"its row deleted", "DELETE FROM QuestionKey"},
+};
+
+struct KeyCase {
+    const AddingRoad* road;
+    const KeptKeyBefore* kept;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.road->name << ", the kept key " << c.kept->name;
+}
+
+std::vector<KeyCase> KeyCases()
+{
+    std::vector<KeyCase> cases;
+    for (const AddingRoad& road : kRoads)
+        for (const KeptKeyBefore& kept : kKeptKeys)
+            cases.push_back({&road, &kept});
+    return cases;
+}
+
+class KeyGivenOnce : public GivenKeys, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyGivenOnce, NewQuestionsTakeNewKeysAndCountOnce)
 {
-    const AddingRoad& r = GetParam();
+    const AddingRoad& r = *GetParam().road;
+    if (const QString sql = QString::fromLatin1(GetParam().kept->sql); !sql.isEmpty()) {
+        ASSERT_TRUE(Db().SQLExecute(sql));
+    }
     const QString question = r.road(*this);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(fw::IsOpen<frmMain>());
@@ -218,7 +251,7 @@ TEST_P(KeyGivenOnce, NewQuestionsTakeNewKeysAndCountOnce)
     Exit(resumed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, KeyGivenOnce, testing::ValuesIn(kRoads));
+INSTANTIATE_TEST_SUITE_P(Roads, KeyGivenOnce, testing::ValuesIn(KeyCases()));
 
 } // namespace
 } // namespace session_test
