@@ -25,9 +25,8 @@ namespace user = test_support::user;
 struct PickShown {
     QString chosen; // the options whose button is on
     QString drawn;  // the drawn options shown on
-    QString verdict;
-    bool verdictShown = false;
-    QString mark; // lblX
+    QString verdict; // txtSA as far as it is shown
+    QString mark;    // lblX
 
     bool operator==(const PickShown&) const = default;
 };
@@ -35,8 +34,7 @@ struct PickShown {
 void PrintTo(const PickShown& s, std::ostream* os)
 {
     *os << "chosen '" << s.chosen.toStdString() << "', drawn '" << s.drawn.toStdString() << "', verdict '"
-        << s.verdict.toStdString() << "'" << (s.verdictShown ? " shown" : "") << ", mark '" << s.mark.toStdString()
-        << "'";
+        << s.verdict.toStdString() << "', mark '" << s.mark.toStdString() << "'";
 }
 
 PickShown PickShownOn(const frmMain& w)
@@ -50,8 +48,8 @@ PickShown PickShownOn(const frmMain& w)
         if (card::ShowsPicture(images[i], radOn()))
             s.drawn += QChar('A' + i);
     }
-    s.verdict = w.txtSA->Text();
-    s.verdictShown = w.txtSA->Visible();
+    if (w.txtSA->Visible())
+        s.verdict = w.txtSA->Text();
     s.mark = w.lblX->Text();
     return s;
 }
