@@ -37,7 +37,8 @@ void NewQuestion(frmMain& w)
     w.cmdTeach->SetVisible(false);
     w.cmdTeach2->SetVisible(false);
     w.AddMode = true;
-    w.ShowCountedMark();
+    // Nothing of a pick on the question shown before, nor its "X".
+    w.PutOnCard(frmMain::CardFill::kNewQuestion);
 
     w.cmdNew->SetEnabled(false);
     w.cmdSave->SetVisible(true);

@@ -45,14 +45,19 @@ void ShowMediaOfNewQuestion(frmMain& w)
     ShowVideoButton(w);
 }
 
-void ClearAnswerState(frmMain& w, bool hideVerdict)
+void ClearChoice(frmMain& w)
 {
     for (fw::RadioButton* option : {w.optA, w.optB, w.optC, w.optD})
         option->SetValue(false);
+    SetDrawnOptions(w, nullptr);
+}
+
+void ClearAnswerState(frmMain& w, bool hideVerdict)
+{
+    ClearChoice(w);
     w.txtAnswer->SetVisible(false);
     if (hideVerdict)
         w.txtSA->SetVisible(false);
-    SetDrawnOptions(w, nullptr);
 }
 
 void SetDrawnOptions(frmMain& w, const fw::Canvas* on)

@@ -28,6 +28,8 @@ void ShowTeachButton(frmMain& w);
 // on the card.
 void ShowMediaOfNewQuestion(frmMain& w);
 
+// No option chosen, the drawn option images off.
+void ClearChoice(frmMain& w);
 // The answer state of the card cleared: no option chosen, the letter hidden,
 // the drawn option images off; the verdict hidden too when asked.
 void ClearAnswerState(frmMain& w, bool hideVerdict);

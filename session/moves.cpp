@@ -17,13 +17,6 @@
 
 namespace {
 
-// How a move clears the pick and the revealed answer.
-enum class Clearing {
-    AtOnce,      // options, images, letter and verdict
-    KeepVerdict, // as AtOnce, the verdict stays in sight (">Next>" in "Turbo-Answer")
-    Deferred,    // Timer4 clears it all once the current event is over
-};
-
 void BeginMove(frmMain& w)
 {
     w.txtAnswer->SetVisible(false);
@@ -34,15 +27,11 @@ void BeginMove(frmMain& w)
     }
 }
 
-// What every move does once the card shows the question it moved to.
-void FinishMove(frmMain& w, Clearing clearing)
+// What every move does once the card shows the question it moved to (the
+// pick on the card before cleared by PutOnCard).
+void FinishMove(frmMain& w)
 {
     w.ProgressBar1->SetValue(w.CardPosition());
-    switch (clearing) {
-    case Clearing::AtOnce: card::ClearAnswerState(w, /*hideVerdict=*/true); break;
-    case Clearing::KeepVerdict: card::ClearAnswerState(w, /*hideVerdict=*/false); break;
-    case Clearing::Deferred: w.Timer4->SetMode(fw::Timer::kSingle); break;
-    }
     card::ShowTeachButton(w);
     if (w.chkSpeak->Value())
         w.cmdRead->Push();
@@ -58,8 +47,8 @@ void frmMain::cmdFirst_Action()
     SetCardPosition(1);
     rs_.MoveFirst();
     wq_.MoveFirst();
-    UpdateDisplay();
-    FinishMove(*this, Clearing::AtOnce);
+    PutOnCard();
+    FinishMove(*this);
 }
 
 void frmMain::cmdPrevious_Action()
@@ -71,8 +60,8 @@ void frmMain::cmdPrevious_Action()
     SetCardPosition(position - 1);
     rs_.MovePrevious();
     marks_cursor::Step(wq_, position, position - 1);
-    UpdateDisplay();
-    FinishMove(*this, Clearing::AtOnce);
+    PutOnCard();
+    FinishMove(*this);
 }
 
 void frmMain::cmdNext_Action()
@@ -80,20 +69,27 @@ void frmMain::cmdNext_Action()
     BeginMove(*this);
     SetLoadedCount(rs_.RecordCount());
     const int position = CardPosition();
+    // In "Turbo-Answer" the verdict of the pick just answered stays in sight.
+    const bool turbo = answer_modes::InMode(*this, answer_modes::kTurboAnswer);
     if (position >= LoadedCount()) {
         fw::MsgBox(QStringLiteral("This is the last question."));
         if (answer_modes::InMode(*this, answer_modes::kDontTell)) {
             cmdCheat->SetVisible(false);
             grp1->SetVisible(true);
         }
+        // The question stays; its pick and revealed answer are cleared all
+        // the same, at once in "Turbo-Answer", else once this event is over.
+        if (turbo)
+            card::ClearAnswerState(*this, /*hideVerdict=*/false);
+        else
+            Timer4->SetMode(fw::Timer::kSingle);
     } else {
         SetCardPosition(position + 1);
         marks_cursor::Step(wq_, position, position + 1);
         rs_.MoveNext();
-        UpdateDisplay();
+        PutOnCard(turbo ? CardFill::kQuestionVerdictShown : CardFill::kQuestion);
     }
-    FinishMove(*this,
-               answer_modes::InMode(*this, answer_modes::kTurboAnswer) ? Clearing::KeepVerdict : Clearing::Deferred);
+    FinishMove(*this);
 }
 
 void frmMain::cmdLast_Action()
@@ -112,8 +108,8 @@ void frmMain::cmdLast_Action()
         if (step % marks_cursor::kRowsPerYield == 0)
             fw::YieldToEventLoop();
     }
-    UpdateDisplay();
-    FinishMove(*this, Clearing::AtOnce);
+    PutOnCard();
+    FinishMove(*this);
 }
 
 // The question the hub asked for: the first at or after the card's position,
@@ -142,7 +138,7 @@ void frmMain::cmdFindFast_Action()
     if (found == 0)
         return;
     ShowPosition(found);
-    FinishMove(*this, Clearing::AtOnce);
+    FinishMove(*this);
 }
 
 void frmMain::Timer5_Action()

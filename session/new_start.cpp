@@ -49,10 +49,6 @@ bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
     // own filed in place of the one the window holds; else nothing changes.
     if (Pass(what.startsSession ? Road::kNewSession : Road::kNewSet) != test_window::PassageOutcome::kStored)
         return false;
-    // A press on a drawn option, or a move's clearing, still waiting belongs
-    // to the card before.
-    Timer3->SetMode(fw::Timer::kOff);
-    Timer4->SetMode(fw::Timer::kOff);
     if (AddMode)
         DropNewQuestion(*this);
     // The Mark rows mark positions of the set before; what counts is the
@@ -66,10 +62,9 @@ bool frmMain::StartQuestions(db::RecordSet set, const QuestionSet& what, int pos
                                             "not be cleared"),
                              ZelD);
     LoadQuestions(std::move(set), what);
+    // Nothing of the pick on the card before is left (PutOnCard).
     ShowPosition(position);
 
-    card::ClearAnswerState(*this, /*hideVerdict=*/true);
-    txtSA->SetText(QString());
     card::ShowOptionAreas(*this);
     card::ShowMediaOfNewQuestion(*this);
     card::ShowTeachButton(*this);

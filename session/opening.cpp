@@ -49,7 +49,7 @@ fw::PushButton* frmMain::*ButtonOf(frmMain::Request::Set set)
     return nullptr;
 }
 
-// The first row of the test straight onto the card, before UpdateDisplay
+// The first row of the test straight onto the card, before PutOnCard
 // shows it in full.
 void CopyFirstRow(frmMain& w)
 {
@@ -263,7 +263,7 @@ public:
         card::ShowPictureButton(w);
         w.mov1->SetVisible(false);
         card::ShowVideoButton(w);
-        w.UpdateDisplay();
+        w.PutOnCard();
         w.SetLoadedCount(w.rs_.RecordCount());
         desktop::ShowItem(TestWindowMenu::QuestionsLockQuestions, false);
         w.cmdSave2->SetVisible(false);

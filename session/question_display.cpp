@@ -1,6 +1,7 @@
 // Putting the current question on the card: UpdateDisplay copies the row of
-// rs under the cursor, and the mark of its position; CallAnswerShow keeps
-// only the correct option in sight.
+// rs under the cursor, and the mark of its position; PutOnCard, which every
+// road that puts a question there goes through, leaves nothing of the pick
+// made on the card before; CallAnswerShow keeps only the correct option in sight.
 #include "db/mark_columns.h"
 #include "db/session_copy_columns.h"
 #include "framework/text.h"
@@ -25,6 +26,26 @@ void frmMain::UpdateDisplay()
     if (fw::Same(txtCloneTell->Text(), QStringLiteral("Clone")))
         txtLastClone->SetText(column(session_copy::MarkLast));
     txtCloneTell->SetText(QString());
+}
+
+void frmMain::PutOnCard(CardFill fill)
+{
+    // A press on a drawn option, or a move's clearing, still waiting belongs
+    // to the card before.
+    Timer3->SetMode(fw::Timer::kOff);
+    Timer4->SetMode(fw::Timer::kOff);
+    card::ClearChoice(*this);
+    if (fill != CardFill::kQuestionVerdictShown) {
+        txtSA->SetVisible(false);
+        txtSA->SetText(QString());
+    }
+    // Unlocked, the letter is a field the user edits.
+    if (txtAnswer->ReadOnly())
+        txtAnswer->SetVisible(false);
+    if (fill == CardFill::kNewQuestion)
+        ShowCountedMark();
+    else
+        UpdateDisplay();
 }
 
 void frmMain::CallAnswerShow()

@@ -127,5 +127,5 @@ void frmMain::ShowPosition(int position)
     SetCardPosition(position);
     ProgressBar1->SetMaximum(rows);
     ProgressBar1->SetValue(position);
-    UpdateDisplay();
+    PutOnCard();
 }

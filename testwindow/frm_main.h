@@ -114,7 +114,23 @@ public:
     void SetPageNumber(int page);
 
     // ---- methods of the running test
-    void UpdateDisplay();  // the current row of rs onto the card, the mark of wq beside it
+    // The current row of rs onto the card, the mark of wq beside it. A pick
+    // on the card stays: alone it only shows the card's question again as
+    // stored (typing dropped, the movie player closed).
+    void UpdateDisplay();
+    // What a road puts on the card.
+    enum class CardFill {
+        kQuestion,             // the row under the cursor
+        kQuestionVerdictShown, // the same, the last pick's verdict left in sight (">Next>" in "Turbo-Answer")
+        kNewQuestion,          // New's empty card, which New fills in itself
+    };
+    // The one place every road that puts a question on the card goes
+    // through: the moves, a jump, a new set, the re-reads after Update, Save
+    // and Delete (ShowPosition), New. Nothing of a pick made on the card
+    // before is left: no option chosen or drawn on, no verdict, no press or
+    // clearing waiting in Timer3 or Timer4, the letter hidden unless the
+    // card is open for editing; lblX shows whether the question counted.
+    void PutOnCard(CardFill fill = CardFill::kQuestion);
     void CallAnswerShow(); // only the correct option's text area shown
     void CallSpeak();      // the last pick's verdict spoken
     void StartStopWatch();
@@ -173,7 +189,7 @@ public:
     using QuestionSet = test_window::QuestionSet;
     // A new start in the open window: `set` becomes the questions
     // (LoadQuestions) and position `position` of it is on the card as a
-    // fresh test shows its question: no option chosen or drawn on, no
+    // fresh test shows its question (PutOnCard): no option chosen or drawn on, no
     // verdict, the letter hidden, no pick or clearing still waiting, the
     // option areas and media buttons of that question; the "X" of a
     // question the session counted already (a question counts once in a
@@ -206,9 +222,9 @@ public:
     };
     // The same question back after a write to the loaded rows: the window's
     // chapter read again, on the position `positionIn` finds in the fresh
-    // rows (clamped to them). No new start: the card's state, the marks and
-    // the counters stay. A refused read is told and leaves the questions as
-    // they were: false.
+    // rows (clamped to them), put on the card as any question is
+    // (PutOnCard). No new start: the marks and the counters stay. A refused
+    // read is told and leaves the questions as they were: false.
     bool ReadChapterAgain(const SameQuestionReload&, const std::function<int(db::RowsView)>& positionIn);
     // The same, on the position `position`.
     bool ReadChapterAgain(const SameQuestionReload&, int position);
@@ -248,8 +264,9 @@ public:
     // False, told, with everything as it was, when the rows cannot be read.
     bool ReloadChapter();
     bool ReloadDatabase(); // rs := the whole bank when the window is on it, else as ReloadChapter
-    // Puts position `position` of rs (clamped to its rows) on the card, with
-    // the marks cursor, txtSet and the progress bar on the same question.
+    // Puts position `position` of rs (clamped to its rows) on the card
+    // (PutOnCard), with the marks cursor, txtSet and the progress bar on the
+    // same question.
     void ShowPosition(int position);
     // The window wears the skin named in txtSkin (at its opening).
     void GetColors();
