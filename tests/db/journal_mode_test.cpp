@@ -73,7 +73,7 @@ protected:
                 sqlite3_open_v2(path_.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
                 sqlite3_exec(handle,
                              "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
-                             "UPDATE Mark SET XX = 'from the log' WHERE ID = 1",
+                             "UPDATE Chapters SET Line = 'from the log' WHERE rowid = 1",
                              nullptr, nullptr, nullptr) == SQLITE_OK;
             ::_exit(written ? 0 : 1);
         }
@@ -102,11 +102,11 @@ TEST_F(JournalMode, AWalBankIsBroughtBackAtItsFirstOpeningWithWhatItsLogHeld)
     Database second;
     ASSERT_TRUE(second.Connect(claim));
     EXPECT_EQ(ModeOf(second), "delete");
-    ASSERT_TRUE(second.SQLExecute("UPDATE Mark SET XX = 'second' WHERE ID = 2"));
+    ASSERT_TRUE(second.SQLExecute("UPDATE Chapters SET Line = 'second' WHERE rowid = 2"));
     first = Database();
     second = Database();
-    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 1"), "from the log") << "the log's write kept";
-    EXPECT_EQ(RawValue(path_, "SELECT XX FROM Mark WHERE ID = 2"), "second");
+    EXPECT_EQ(RawValue(path_, "SELECT Line FROM Chapters WHERE rowid = 1"), "from the log") << "the log's write kept";
+    EXPECT_EQ(RawValue(path_, "SELECT Line FROM Chapters WHERE rowid = 2"), "second");
     EXPECT_EQ(HeaderJournal(path_), 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(JournalMode, EveryConnectionRefusesWritesOnceAWalBankIsReplacedOrMoved)
         Database second;
         ASSERT_TRUE(first.Connect(claim));
         ASSERT_TRUE(second.Connect(claim));
-        ASSERT_TRUE(first.SQLExecute("UPDATE Mark SET XX = 'before' WHERE ID = 1"));
+        ASSERT_TRUE(first.SQLExecute("UPDATE Chapters SET Line = 'before' WHERE rowid = 1"));
 
         const QString aside = home.filePath(moved ? "moved.rsd" : "x");
         if (moved) {
@@ -175,7 +175,7 @@ TEST_F(JournalMode, EveryConnectionRefusesWritesOnceAWalBankIsReplacedOrMoved)
         const QMap<QString, QByteArray> files = Folder(home.path());
 
         for (Database* db : {&first, &second}) {
-            EXPECT_FALSE(db->SQLExecute("UPDATE Mark SET XX = 'lost' WHERE ID = 1"));
+            EXPECT_FALSE(db->SQLExecute("UPDATE Chapters SET Line = 'lost' WHERE rowid = 1"));
             EXPECT_EQ(db->RefusalCode(), SQLITE_READONLY_DBMOVED) << db->RefusalMessage().toStdString();
         }
         EXPECT_TRUE(Folder(home.path()) == files) << "every file beside the bank as it was";

@@ -170,8 +170,9 @@ TEST(QuestionKeysAdding, ANewKeyReadsNeitherCopiesNorKeptKeys)
     QTemporaryDir dir;
     const QString path = WriteFiveQuestions(dir);
     Connected bank(path);
-    ASSERT_TRUE(bank.Db().SQLExecute("DROP TABLE Clone"));
-    ASSERT_TRUE(bank.Db().SQLExecute("DROP TABLE KeptMark"));
+    // By another program: the program's own connections never drop them.
+    RawExec(path, "DROP TABLE Clone");
+    RawExec(path, "DROP TABLE KeptMark");
     EXPECT_EQ(Add(bank.Db(), "new"), 6);
     EXPECT_EQ(Kept(path), "6");
 }

@@ -8,6 +8,7 @@
 // question the test was left at, and what the session counted counts no
 // more there.
 #include "clicked_roads.h"
+#include "tests/support/database_files.h"
 
 #include "contents/frm_contents.h"
 #include "framework/windows.h"
@@ -44,7 +45,7 @@ public:
         for (const QString& question : {kQ1, kQ2})
             SetColumn(question, "X", "X");
         SetLastSessionFiveTwoSeven("World Geography");
-        ASSERT_TRUE(Db().SQLExecute("DELETE FROM KeptMark"));
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Chapters SET Line = '10'"));
     }
 

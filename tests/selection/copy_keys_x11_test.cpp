@@ -6,6 +6,7 @@
 // edit leaves them. Loaded, saved again, drilled (Ctrl+I) and resumed, the
 // questions it answered count once, read back from the file.
 #include "clicked_roads.h"
+#include "tests/support/database_files.h"
 
 #include "framework/windows.h"
 #include "tests/support/user_input.h"
@@ -31,7 +32,7 @@ public:
         bank.Setting("state", "Bypass Answer Button");
         WriteBank(bank);
         ForgetAnswers();
-        ASSERT_TRUE(Db().SQLExecute("DELETE FROM KeptMark"));
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
         for (int n = 1; n <= 3; ++n)
             keys.append(Column(QStringLiteral("Earth Science question %1").arg(n), "ID"));
         otherChapter = Column("World Geography question 1", "ID");

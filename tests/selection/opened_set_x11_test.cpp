@@ -6,6 +6,7 @@
 // test again. Every launcher of the hub reads only the questions it shows.
 // Driven with real clicks and keys, read back from the screen and the bank.
 #include "clicked_roads.h"
+#include "tests/support/database_files.h"
 
 #include "db/question_columns.h"
 #include "db/select_observation.h"
@@ -170,7 +171,7 @@ public:
     {
         SetLastSession({.chapter = "Earth Science", .total = "2", .correct = "0", .incorrect = "0", .count = "0",
                         .score = "0", .mode = "Bypass Answer Button"});
-        ASSERT_TRUE(Db().SQLExecute("DELETE FROM KeptMark"));
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
     }
 
     bool Offered() { return Modal().MessageTexts().join('|').contains(kOffer); }
