@@ -2,6 +2,7 @@
 // lists, the count, Create Test with the chosen names bound into its IN list,
 // Clear Box, Cancel and the spoken help.
 #include "db/question_columns.h"
+#include "tests/support/session_counts_door.h"
 #include "tests/support/selected_rows.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(MultiChapterPanel, OpeningAgainStartsFromEmptyLists)
 TEST_F(MultiChapterPanel, CreateTestDrawsFromTheChosenChaptersOnly)
 {
     frmMain& w = OpenPanel();
-    w.txtCorrect->SetText("4");
+    test_support::SessionCountsDoor::Set(w, {.right = 4});
     DoubleClick(w.List11, "Bob's Notes");
     DoubleClick(w.List11, "Delta");
     TypeAndReturn(w.txtNum, "4");

@@ -1,6 +1,7 @@
 // Random tests of the loaded chapter or of the whole bank, through the count
 // dialog, and the whole-number rule for every typed count.
 #include "selection_steps.h"
+#include "tests/support/session_counts_door.h"
 #include "tests/support/session_fixture.h"
 
 #include "db/question_columns.h"
@@ -104,8 +105,7 @@ TEST_F(RandomTests, ARandomTestOfTheChapterKeepsKeyCountersAndMarks)
 {
     frmMain& w = OpenTest("Alpha");
     w.cmdNext->Push();
-    w.txtCorrect->SetText("2");
-    w.txtCount1->SetText("3");
+    test_support::SessionCountsDoor::Set(w, {.right = 2, .answered = 3});
     AskFor(w, TestWindowMenu::RandomFromCurrent, "5");
     EXPECT_FALSE(fw::IsOpen<frmInput>());
     EXPECT_EQ(w.txtInput->Text(), "5");

@@ -2,6 +2,7 @@
 // of five from the bank, and a session saved mid-test that the saved-sessions
 // panel loads after every window of the program was closed.
 #include "selection_steps.h"
+#include "tests/support/session_counts_door.h"
 
 #include "contents/frm_contents.h"
 #include "framework/scripted_modal.h"
@@ -65,8 +66,7 @@ TEST_F(SampleBank, ASessionSavedMidTestLoadsAfterEveryWindowClosed)
     {
         frmMain& w = OpenTheWholeBank();
         w.ShowPosition(4);
-        w.txtCorrect->SetText("3");
-        w.txtScore->SetText("75");
+        test_support::SessionCountsDoor::Set(w, {.right = 3, .score = 75});
         question = w.txtQuestion->Text();
         w.cmdClone->Push();
         test_support::Sandbox::CloseAllWindows();

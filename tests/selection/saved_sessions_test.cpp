@@ -2,6 +2,7 @@
 // numbering, all rows or none, the list, Load on the saved question with its
 // counters, Delete and Delete All.
 #include "tests/support/same_question_door.h"
+#include "tests/support/session_counts_door.h"
 #include "tests/support/selected_rows.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
@@ -68,9 +69,7 @@ TEST_F(SavedSessions, SavingCopiesEveryQuestionWithTheCountersAndStaysOnTheCard)
     frmMain& w = OpenTest("Alpha");
     w.cmdNext->Push();
     w.cmdNext->Push();
-    w.txtCorrect->SetText("2");
-    w.txtIncorrect->SetText("1");
-    w.txtScore->SetText("67");
+    test_support::SessionCountsDoor::Set(w, {.right = 2, .wrong = 1, .score = 67});
     SetColumn("Alpha question 2", "Memo", "  spaced notes  ");
     w.ReloadChapter();
     w.ShowPosition(3);
@@ -191,11 +190,11 @@ TEST_F(SavedSessions, SavingAnEmptyTestAddsNothing)
 TEST_F(SavedSessions, ThePanelListsOneRowPerSession)
 {
     frmMain& w = OpenTest("Beta");
-    w.txtScore->SetText("50");
+    test_support::SessionCountsDoor::Set(w, {.score = 50});
     Save(w);
     test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "Alpha")));
     w.ReloadChapter();
-    w.txtScore->SetText("80");
+    test_support::SessionCountsDoor::Set(w, {.score = 80});
     Save(w);
 
     w.cmdRecall->Push();
@@ -230,15 +229,11 @@ TEST_F(SavedSessions, LoadingPutsTheSavedQuestionOnTheCardWithItsCounters)
 {
     frmMain& w = OpenTest("All");
     w.ShowPosition(7); // Beta question 2, bank number 7
-    w.txtCorrect->SetText("10");
-    w.txtIncorrect->SetText("2");
-    w.txtScore->SetText("83");
+    test_support::SessionCountsDoor::Set(w, {.right = 10, .wrong = 2, .score = 83});
     Save(w);
     test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "Alpha")));
     w.ReloadChapter();
-    w.txtCorrect->SetText("0");
-    w.txtIncorrect->SetText("0");
-    w.txtScore->SetText("0");
+    test_support::SessionCountsDoor::Set(w, {.right = 0, .wrong = 0, .score = 0});
 
     w.cmdRecall->Push();
     Choose(w, "1");
@@ -337,8 +332,7 @@ TEST_F(SavedSessions, ASessionSavedMidTestLoadsInTheNextTest)
         frmMain& w = OpenTest("Alpha");
         w.cmdNext->Push();
         w.cmdNext->Push();
-        w.txtCorrect->SetText("1");
-        w.txtScore->SetText("100");
+        test_support::SessionCountsDoor::Set(w, {.right = 1, .score = 100});
         Save(w);
         w.cmdExit->Push();
         ASSERT_FALSE(fw::IsOpen<frmMain>());

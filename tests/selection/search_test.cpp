@@ -1,6 +1,7 @@
 // The search field over the question, the options and the notes of the whole
 // bank, and the three sets tagged in the notes that the hub's hidden buttons load.
 #include "tests/support/selected_rows.h"
+#include "tests/support/session_counts_door.h"
 #include "selection_steps.h"
 #include "tests/support/session_fixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(Search, ReturnLoadsTheMatchesOnTheFirstKeepingKeyAndCounters)
 {
     frmMain& w = OpenTest("Beta");
     w.cmdNext->Push();
-    w.txtCorrect->SetText("3");
+    test_support::SessionCountsDoor::Set(w, {.right = 3});
     w.cmdSearch->Push();
     EXPECT_TRUE(w.txtInput->Visible());
     EXPECT_FALSE(w.cmdSearch->Enabled());

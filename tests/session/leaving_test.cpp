@@ -2,6 +2,7 @@
 // Settings1, the marks cleared, the hub back with its statistics refreshed;
 // only the Exit button records a new high score.
 #include "tests/support/same_question_door.h"
+#include "tests/support/session_counts_door.h"
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
@@ -88,7 +89,7 @@ TEST_P(Leaving, AWholeBankTestStoresTheQuestionsNumberInTheBank)
 {
     frmMain& w = OpenTest("All");
     w.cmdLast->Push();
-    w.txtCorrect->SetText(" 7 ");
+    test_support::SessionCountsDoor::Set(w, {.right = 7});
     Leave(w, GetParam());
     EXPECT_EQ(Setting("Chapter"), "All");
     EXPECT_EQ(Setting("Total"), "6");
@@ -181,7 +182,7 @@ TEST_F(HighScore, ATestOfAnotherChapterThanTheHubsRecordsForItsOwnChapter)
     frmMain& w = OpenTest("Beta");
     Hub().ChooseChapter("Alpha"); // the hub's choice moved on while the test ran
     test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "Beta")));
-    w.txtScore->SetText("90");
+    test_support::SessionCountsDoor::Set(w, {.score = 90});
     w.cmdExit->Push();
     EXPECT_EQ(HighScoreOf("Alpha"), "");
     EXPECT_EQ(HighScoreOf("Beta"), "90");
@@ -235,7 +236,7 @@ TEST_F(HighScore, AScoreNeverLowersTheStoredHighScore)
 TEST_F(HighScore, TheWholeBankHasNoHighScoreToBeat)
 {
     frmMain& w = OpenTest("All");
-    w.txtScore->SetText("90");
+    test_support::SessionCountsDoor::Set(w, {.score = 90});
     w.cmdExit->Push();
     EXPECT_EQ(Hub().txtLastScore->Text(), "");
     EXPECT_NE(Hub().lblScore->Text(), "New High Score --> ");

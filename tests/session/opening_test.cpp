@@ -274,7 +274,10 @@ TEST_F(Opening, WithoutItsDatabaseSaysSoAndEndsTheProgram)
     ASSERT_TRUE(QFile::remove(DatabasePath()));
     fw::Dispatch([] { fw::Win<frmMain>(); });
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
-    EXPECT_TRUE(Modal().MessageTexts().front().startsWith("Cannot open the database.  Aborting.\rThere is no "));
+    // Gone while the program ran: told as moved away, not as never installed.
+    EXPECT_TRUE(Modal().MessageTexts().front().contains("was moved or deleted from that path while this program was "
+                                                        "running"))
+        << Modal().MessageTexts().front().toStdString();
     EXPECT_TRUE(fw::QuitRequested());
 }
 

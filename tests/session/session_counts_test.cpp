@@ -45,6 +45,7 @@ const StoredCount kCounts[] = {
 // largest int, shows what it counts and files it.
 TEST_F(SessionCounts, AStoredSessionsCountsAreTakenWithinRangeAndCountOnWithoutWrapping)
 {
+    SetSetting("state", "Bypass Answer Button");
     frmMain& w = OpenTest("Alpha");
     for (const StoredCount& c : kCounts) {
         SCOPED_TRACE(c.text);
