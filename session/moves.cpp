@@ -87,7 +87,7 @@ void frmMain::cmdNext_Action()
         SetCardPosition(position + 1);
         marks_cursor::Step(wq_, position, position + 1);
         rs_.MoveNext();
-        PutOnCard(turbo ? CardFill::kQuestionVerdictShown : CardFill::kQuestion);
+        PutOnCard(turbo ? CardFill::kQuestionVerdictShown : CardFill::kQuestionAfterNext);
     }
     FinishMove(*this);
 }

@@ -13,7 +13,15 @@ void frmMain::cmdAnswer_Action()
     // A position already counted in this test, by a pick or an earlier press, counts no more.
     const bool counts = !CardCounted();
     cmdSave2->SetEnabled(true);
-    cmdSave2->Push();
+    // Update's re-read puts the same question back; the pick this press
+    // judges stays on it.
+    {
+        struct Kept {
+            bool& kept;
+            ~Kept() { kept = false; }
+        } keep{pickKept_ = true};
+        cmdSave2->Push();
+    }
     cmdSave->SetEnabled(false);
     // Update found no row to stand on (the whole bank is loaded): nothing to store or count.
     if (!card::HasCurrentRow(rs_))

@@ -30,18 +30,27 @@ void frmMain::UpdateDisplay()
 
 void frmMain::PutOnCard(CardFill fill)
 {
+    if (pickKept_ && fill == CardFill::kQuestion) {
+        UpdateDisplay();
+        return;
+    }
     // A press on a drawn option, or a move's clearing, still waiting belongs
     // to the card before.
     Timer3->SetMode(fw::Timer::kOff);
     Timer4->SetMode(fw::Timer::kOff);
-    card::ClearChoice(*this);
-    if (fill != CardFill::kQuestionVerdictShown) {
-        txtSA->SetVisible(false);
-        txtSA->SetText(QString());
+    if (fill == CardFill::kQuestionAfterNext) {
+        // The option clicked may be the one whose click pressed ">Next>".
+        Timer4->SetMode(fw::Timer::kSingle);
+    } else {
+        card::ClearChoice(*this);
+        if (fill != CardFill::kQuestionVerdictShown) {
+            txtSA->SetVisible(false);
+            txtSA->SetText(QString());
+        }
+        // Unlocked, the letter is a field the user edits.
+        if (txtAnswer->ReadOnly())
+            txtAnswer->SetVisible(false);
     }
-    // Unlocked, the letter is a field the user edits.
-    if (txtAnswer->ReadOnly())
-        txtAnswer->SetVisible(false);
     if (fill == CardFill::kNewQuestion)
         ShowCountedMark();
     else

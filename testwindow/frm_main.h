@@ -121,6 +121,7 @@ public:
     // What a road puts on the card.
     enum class CardFill {
         kQuestion,             // the row under the cursor
+        kQuestionAfterNext,    // the same, the pick cleared once this event is over (">Next>", Timer4)
         kQuestionVerdictShown, // the same, the last pick's verdict left in sight (">Next>" in "Turbo-Answer")
         kNewQuestion,          // New's empty card, which New fills in itself
     };
@@ -334,6 +335,9 @@ private:
     // Opened for a set its button loads, which has not loaded one yet.
     bool awaitingSet_ = false;
     bool answerFailureTold_ = false;
+    // Set while the copy panel's Answer writes the card back through Update:
+    // the pick that press then judges stays on the card.
+    bool pickKept_ = false;
     // Window picture, backdrops, card and the 36 captions' colours: all of
     // them put on by PutOnSkin whenever the worn skin changes.
     appearance::WornSkin skin_{[this](const appearance::Skin& skin) { PutOnSkin(skin); }};

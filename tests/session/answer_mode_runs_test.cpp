@@ -65,7 +65,9 @@ TEST_F(ModeRun, UseAnswerButtonCountsEveryPickUntilAnswerIsPressed)
     w.cmdNext->Push();
     EXPECT_EQ(w.txtSet->Text(), "2");
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2");
-    EXPECT_FALSE(w.optA->Value()) << "nothing of the card before is left on the next question";
+    EXPECT_TRUE(w.optA->Value()) << "cleared once the event is over";
+    Wait(1);
+    EXPECT_FALSE(w.optA->Value());
     EXPECT_FALSE(w.txtAnswer->Visible());
     EXPECT_FALSE(w.txtSA->Visible());
 
