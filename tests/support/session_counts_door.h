@@ -12,10 +12,10 @@ namespace test_support {
 
 struct SessionCountsDoor {
     struct Counts {
-        std::optional<int> right;
-        std::optional<int> wrong;
-        std::optional<int> answered;
-        std::optional<int> score;
+        std::optional<int> right = std::nullopt;
+        std::optional<int> wrong = std::nullopt;
+        std::optional<int> answered = std::nullopt;
+        std::optional<int> score = std::nullopt;
     };
 
     static void Set(frmMain& w, const Counts& counts)
