@@ -179,13 +179,12 @@ QSet<QString> TestSession::CountedStored() const
 
 QString TestSession::Tally::ScoreText() const
 {
-    return storedScore.value_or(QString::number(score::Percent(right.Value(), wrong.Value())));
+    return storedScore.value_or(QString::number(score));
 }
 
 int TestSession::Tally::Score() const
 {
-    return storedScore ? Percentage::Read(*storedScore).Value().value_or(0)
-                       : score::Percent(right.Value(), wrong.Value());
+    return storedScore ? Percentage::Read(*storedScore).Value().value_or(0) : score;
 }
 
 SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen& screen) const
@@ -266,6 +265,7 @@ void TestSession::CountVerdict(bool right)
 void TestSession::CountAnswered()
 {
     tally_.answered = tally_.answered.Next();
+    tally_.score = score::Percent(tally_.right.Value(), tally_.wrong.Value());
     tally_.storedScore.reset();
 }
 

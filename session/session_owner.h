@@ -12,6 +12,9 @@
 #include <optional>
 
 class frmMain;
+namespace test_support {
+struct SessionCountsDoor;
+}
 namespace unfinished_test {
 bool StoreNoted(bool clearMarks);
 }
@@ -43,8 +46,10 @@ public:
         AnswerCount right;
         AnswerCount wrong;
         AnswerCount answered;
+        // The percent right as the last answer worked it out.
+        int score = 0;
         std::optional<QString> storedScore;
-        // The score as it is stored: the stored one, or the percent right.
+        // The score as it is stored: the stored one, or the test's own.
         QString ScoreText() const;
         // ... as a whole percentage (a stored one that is none reads 0).
         int Score() const;
@@ -65,6 +70,8 @@ public:
 
 private:
     friend class frmMain;
+    // Only tests arrange a session's counts without answering.
+    friend struct test_support::SessionCountsDoor;
     friend bool unfinished_test::StoreNoted(bool clearMarks);
 
     // The window opens on `database`: marks left by a test that was never
