@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QProcess>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -305,6 +306,39 @@ private:
     int firstKeycode_ = 0;
     std::vector<xcb_keysym_t> keysyms_;
 };
+
+// How the process ended: its status, or -1 when it crashed or had not ended
+// within `ms`. A process that ended before this was asked is read as it
+// ended (QProcess::waitForFinished answers false for one).
+inline int EndStatus(QProcess& process, int ms)
+{
+    if (process.state() != QProcess::NotRunning)
+        process.waitForFinished(ms);
+    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+// Gives `input` until `took` says the program took it, within a minute. Each
+// try waits longer for its effect before the next, so a request the window
+// was not yet taking is given again, and a slow answer is not taken for none.
+template <typename Input, typename Took>
+bool GiveUntilTaken(Input input, Took took)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int patience = 2000; clock.elapsed() < 60000; patience *= 2) {
+        input();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < patience) {
+            if (took())
+                return true;
+            QTest::qWait(50);
+        }
+    }
+    return took();
+}
 
 // A point of a window's design (its controls' coordinates) on the screen:
 // the window's menu bar lies above the design's area.

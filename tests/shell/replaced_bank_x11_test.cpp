@@ -312,11 +312,17 @@ protected:
         return true;
     }
 
-    int WaitForEnd()
+    int WaitForEnd() { return EndStatus(program_, 60000); }
+
+    // Whether a message box is up or the program has ended.
+    bool BoxOrEnd()
     {
-        if (!program_.waitForFinished(30000) || program_.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return program_.exitCode();
+        if (program_.state() == QProcess::NotRunning)
+            return true;
+        for (const ShownWindow& w : x_.WindowsOf(Pid()))
+            if (IsBox(w))
+                return true;
+        return false;
     }
 
     QTemporaryDir home_;
@@ -614,7 +620,8 @@ TEST_P(HubAloneRoad, EndsWithStatusFiveTellingIt)
         ASSERT_NO_FATAL_FAILURE(ReplaceTheBank());
     const QMap<QString, QByteArray> files = FilesBeside(Bank());
 
-    road.leave(x_, *hub);
+    EXPECT_TRUE(GiveUntilTaken([&] { road.leave(x_, *hub); }, [&] { return BoxOrEnd(); }))
+        << "the end never taken";
     EXPECT_EQ(CompareAndAnswerBox(moved ? MovedLost(Bank(), false) : ReplacedHubAloneLost(Bank())).toStdString(), "");
     EXPECT_EQ(WaitForEnd(), 5) << program_.readAllStandardError().toStdString();
     EXPECT_TRUE(FilesBeside(Bank()) == files) << Names(FilesBeside(Bank())).toStdString();

@@ -294,12 +294,7 @@ protected:
         ::close(fd);
     }
 
-    int WaitForEnd()
-    {
-        if (!program_.waitForFinished(60000) || program_.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return program_.exitCode();
-    }
+    int WaitForEnd() { return EndStatus(program_, 60000); }
 
     QTemporaryDir home_;
     QTemporaryDir aside_;
