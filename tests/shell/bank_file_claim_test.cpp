@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <set>
 #include <thread>
 #include <sqlite3.h>
@@ -29,17 +30,29 @@
 
 namespace {
 
+// A file by its device and inode. It holds the file open for reading (no
+// writer) while any copy of it lives, so that once the file is unlinked its
+// inode is not given to a file another test makes meanwhile.
 struct FileId {
     dev_t device = 0;
     ino_t inode = 0;
+    std::shared_ptr<const int> pin;
 };
 
 std::optional<FileId> IdOf(const QString& path)
 {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        if (fd >= 0)
+            ::close(fd);
         return std::nullopt;
-    return FileId{info.st_dev, info.st_ino};
+    }
+    auto pin = std::shared_ptr<const int>(new int(fd), [](const int* held) {
+        ::close(*held);
+        delete held;
+    });
+    return FileId{info.st_dev, info.st_ino, std::move(pin)};
 }
 
 // The access mode a descriptor was opened with, from /proc/<pid>/fdinfo.
