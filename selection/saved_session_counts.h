@@ -8,14 +8,12 @@
 namespace selection {
 
 // What the saved session `bookmark` counted, read with its copies in their
-// order (by rowid): the keys of the questions its answered copies name. A
-// copy's key counts only when the question it names holds the copy's text,
-// answer and options; any other copy (saved without a key by an earlier
-// version, with a key of no question or of another, or of a question edited
-// since) names the question of its text, options and answer (by its numbers
-// when several read the same), else the one question of its chapter and
-// number; a copy that names none counts by its position. The refused read
-// when the rows cannot be read.
+// order (by rowid): the keys of the questions its answered copies name. A key
+// names its question for life, whatever was edited since; a copy whose key
+// names no question (deleted) names none. A copy without a key (saved by an
+// earlier version) names the one question that holds its text, answer and
+// options, else none. A copy that names none counts by its position. The
+// refused read when the rows cannot be read.
 db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark);
 
 } // namespace selection
