@@ -60,14 +60,13 @@ db::Selected ReadBank(db::Database& database, const QSet<QString>& wanted, QHash
 
 db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark)
 {
-    // The keys of the answered copies whose key names a question, and how
-    // many copies name none by their key: one row, however large the
-    // session, a look-up of each copy's question by its key.
+    // The keys of the answered copies, and how many copies have no key: one
+    // row, however large the session, and no look-up per copy. A key names
+    // its question for life: the copy of a question deleted since counts by
+    // its key, which is never given again, and names no question in the bank.
     const db::Selected selected = database.SQLSelect(
-        QStringLiteral("SELECT group_concat(CASE WHEN c.XX = ? THEN q.ID END, char(31)), "
-                       "count(CASE WHEN q.ID IS NULL THEN 1 END) "
-                       "FROM Clone AS c LEFT JOIN Questions AS q ON q.ID = %1 "
-                       "WHERE UPPER(c.Bookmark) = UPPER(?)")
+        QStringLiteral("SELECT group_concat(CASE WHEN XX = ? THEN %1 END, char(31)), "
+                       "count(CASE WHEN %1 IS NULL THEN 1 END) FROM Clone AS c WHERE UPPER(Bookmark) = UPPER(?)")
             .arg(KeyNamedBy(QStringLiteral("c"))),
         {kept_marks::kRunning, bookmark});
     db::RecordSet rows;
@@ -80,14 +79,14 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString&
     if (rows.AtEOF() || rows.IdxField(2).StringValue().toInt() == 0)
         return counts;
 
-    // The copies whose key names no question: their positions in the
-    // session, and, for those saved without a key, their texts.
+    // The copies without a key: their positions in the session, and, for
+    // those saved without one, their texts; a text that is no key as the
+    // save writes it names no question.
     const db::Selected otherRows = database.SQLSelect(
         QStringLiteral("SELECT c.pos, c.answered, c.keyless, c.Question, c.Answer, c.A, c.B, c.C, c.D FROM "
                        "(SELECT row_number() OVER (ORDER BY rowid) AS pos, XX = ? AS answered, "
                        "coalesce(Clone, '') = '' AS keyless, Question, Answer, A, B, C, D, Clone "
-                       "FROM Clone WHERE UPPER(Bookmark) = UPPER(?)) AS c "
-                       "WHERE NOT EXISTS (SELECT 1 FROM Questions AS q WHERE q.ID = %1) ORDER BY c.pos")
+                       "FROM Clone WHERE UPPER(Bookmark) = UPPER(?)) AS c WHERE %1 IS NULL ORDER BY c.pos")
             .arg(KeyNamedBy(QStringLiteral("c"))),
         {kept_marks::kRunning, bookmark});
     if (!otherRows.Into(rows))
@@ -102,7 +101,6 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString&
             wanted.insert(copy.fingerprint);
             continue;
         }
-        // A deleted question's key: never given again, so the copy names none.
         counts.keysOfCopies.insert(copy.position, QString());
         if (copy.answered)
             counts.keylessPositions.insert(copy.position);

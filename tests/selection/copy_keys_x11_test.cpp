@@ -1,9 +1,10 @@
 // A saved session's copy names its question by the key it keeps, for life:
 // whatever was edited since, and never another question by its chapter and
 // number or its text. A copy whose key names no question (deleted) names
-// none: it counts by its position and its edit stays in the copy. A copy
-// without a key (an earlier version's) names the one question that holds its
-// text, answer and options, else none. Earth Science's question 1 answered
+// no question of the bank: it counts by that key, never given again, and its
+// edit stays in the copy. A copy without a key (an earlier version's) names
+// the one question that holds its text, answer and options, else none, and
+// then counts by its position. Earth Science's question 1 answered
 // wrongly, question 2 rightly, the session saved; then the bank or its copies
 // changed; loaded, answered, saved again, drilled (Ctrl+I) and resumed, with
 // the counts, the kept keys and the bank's rows read back from the file. A
@@ -134,6 +135,7 @@ struct CopyCase {
     // The keys its copies are saved with again, once loaded.
     std::function<QStringList(const CopyKeys&)> savedAgain;
     bool firstNamesItsQuestion; // the first copy counts for question 1, and its edit goes there
+    const char* keptBesides = "";  // the first copy's own key, kept when it names no question
 };
 
 void PrintTo(const CopyCase& c, std::ostream* os)
@@ -166,7 +168,7 @@ const CopyCase kCases[] = {
     {"its question edited since", Nothing, EditQuestionOne, OwnKeys, true},
     // Only a deleted question's key names none, and it is never given again.
     {"a key of no question", Nothing, [](CopyKeys& t) { t.SetCopyKey(1, "99999"); },
-     [](const CopyKeys& t) { return QStringList{"99999", t.keys[1], t.keys[2]}; }, false},
+     [](const CopyKeys& t) { return QStringList{"99999", t.keys[1], t.keys[2]}; }, false, "99999"},
     {"a key not written as the save writes it", Nothing, [](CopyKeys& t) { t.SetCopyKey(1, "0" + t.keys[0]); },
      [](const CopyKeys& t) { return QStringList{"0" + t.keys[0], t.keys[1], t.keys[2]}; }, false},
     {"no key, its question as it was", Nothing,
@@ -225,6 +227,8 @@ TEST_P(CopiesNameTheirQuestion, LoadedSavedAgainDrilledAndResumed)
     Leave(w);
     EXPECT_EQ(StoredSession(), "Earth Science " + drilled);
     QStringList kept{keys[0], keys[1]};
+    if (*c.keptBesides)
+        kept.append(c.keptBesides);
     kept.sort();
     EXPECT_EQ(KeptKeys(), kept);
 
@@ -260,9 +264,9 @@ TEST_P(CopiesNameTheirQuestion, AnEditOfTheFirstCopyGoesToItsQuestionOnly)
 INSTANTIATE_TEST_SUITE_P(Copies, CopiesNameTheirQuestion, testing::ValuesIn(kCases));
 
 // Question 1 answered wrongly and saved, then deleted on the card: its copy
-// names no question. The next copy's question was never answered and counts
-// when answered; an edit of the deleted question's copy stays in the copy;
-// the kept keys are the question answered after the load.
+// names no question of the bank. The next copy's question was never answered
+// and counts when answered; an edit of the deleted question's copy stays in
+// the copy; both keys the session answered are kept.
 TEST_F(CopyKeys, ADeletedQuestionsCopyNamesNone)
 {
     frmMain& first = LoadChapterByHand("Earth Science");
@@ -299,7 +303,9 @@ TEST_F(CopyKeys, ADeletedQuestionsCopyNamesNone)
     EXPECT_TRUE(Rows("SELECT D FROM Clone WHERE Bookmark = '1' ORDER BY rowid LIMIT 1").value(0).endsWith(" (edited)"));
 
     Leave(w);
-    EXPECT_EQ(KeptKeys(), QStringList{keys[1]});
+    QStringList kept{keys[0], keys[1]};
+    kept.sort();
+    EXPECT_EQ(KeptKeys(), kept);
     EXPECT_EQ(StoredSession().section(' ', -1), "1/1/2");
 }
 
