@@ -2,10 +2,14 @@
 
 #include "db/kept_mark_columns.h"
 #include "db/mark_columns.h"
+#include "db/question_key_columns.h"
+#include "db/session_copy_columns.h"
 #include "db/question_keys.h"
 #include "db/schema.h"
 
 #include <QByteArray>
+
+#include <string_view>
 #include <sqlite3.h>
 
 namespace db::detail {
@@ -38,9 +42,16 @@ bool LacksLargestKey(sqlite3* handle)
     return !TableHasColumn(handle, "QuestionKey", nullptr);
 }
 
+// A saved session's answered count, beside its right and wrong ones.
+bool LacksSessionAnswered(sqlite3* handle)
+{
+    return TableHasColumn(handle, "Clone", "Bookmark") && !TableHasColumn(handle, "Clone", "Answered");
+}
+
 bool LacksAnything(sqlite3* handle)
 {
-    return LacksKeptMarks(handle) || LacksLargestKey(handle);
+    return LacksKeptMarks(handle) || LacksLargestKey(handle) || LacksKeyIndexes(handle) ||
+        LacksSessionAnswered(handle);
 }
 
 // Version 1: the last session's answered marks, kept until then in Mark's
@@ -55,8 +66,8 @@ int KeepSessionMarksApart(sqlite3* handle)
                                                                QLatin1String("CREATE TABLE IF NOT EXISTS"));
     if (const int rc = Exec(handle, create.toUtf8()); rc != SQLITE_OK)
         return rc;
-    // A file that lacks the columns (or has a view by that name) is refused
-    // by the opening's checks that follow; nothing to move from it.
+    // A file that lacks the columns (or has a view by that name) was refused
+    // by the opening's checks before; nothing to move from it.
     if (!TableHasColumn(handle, "Mark", "Key") || !TableHasColumn(handle, "Mark", "XX") ||
         !TableHasColumn(handle, "KeptMark", "Key") || !TableHasColumn(handle, "KeptMark", "_rowid_"))
         return SQLITE_OK;
@@ -68,6 +79,17 @@ int KeepSessionMarksApart(sqlite3* handle)
 }
 
 } // namespace
+
+bool MadeByUpgrade(const QString& table, const QString& column)
+{
+    auto named = [](const QString& name, std::string_view made) {
+        return name.compare(QLatin1StringView(made.data(), qsizetype(made.size())), Qt::CaseInsensitive) == 0;
+    };
+    if (column.isEmpty())
+        return named(table, kept_mark_table::Key.kTable) || named(table, question_key_table::ID.kTable);
+    return named(table, session_copy::Answered.kTable) &&
+        column.compare(session_copy::Answered.Name(), Qt::CaseInsensitive) == 0;
+}
 
 int LayoutVersion(sqlite3* handle, int& version)
 {
@@ -87,7 +109,7 @@ int UpgradeLayout(sqlite3* handle, QString& why)
 {
     int version = 0;
     if (const int rc = LayoutVersion(handle, version); rc != SQLITE_OK ||
-        (version >= kSchemaVersion && !LacksAnything(handle) && !LargestKeyBelowQuestions(handle)))
+        (version >= kSchemaVersion && !LacksAnything(handle) && !LargestKeyBelowKeepers(handle)))
         return rc;
     int rc = Exec(handle, "BEGIN IMMEDIATE");
     // Another program may have upgraded it while this one waited.
@@ -95,15 +117,18 @@ int UpgradeLayout(sqlite3* handle, QString& why)
         rc = LayoutVersion(handle, version);
     if (rc == SQLITE_OK && (version < 1 || LacksKeptMarks(handle)))
         rc = KeepSessionMarksApart(handle);
+    // A session saved before keeps it empty: it is loaded by the older rule.
+    if (rc == SQLITE_OK && LacksSessionAnswered(handle))
+        rc = Exec(handle, "ALTER TABLE Clone ADD COLUMN \"Answered\" TEXT DEFAULT ''");
+    if (rc == SQLITE_OK && LacksKeyIndexes(handle))
+        rc = MakeKeyIndexes(handle);
     // After the marks moved: the largest given starts above every key the
     // bank still names, in KeptMark and the saved copies too, so a deleted
-    // question's key that a session remembers is never given again.
-    if (rc == SQLITE_OK && LacksLargestKey(handle))
+    // question's key that a session remembers is never given again. At
+    // every opening: another tool may have added questions or keys without
+    // keeping them, or set the kept one lower or to no number.
+    if (rc == SQLITE_OK && (LacksLargestKey(handle) || LargestKeyBelowKeepers(handle)))
         rc = KeepLargestKey(handle);
-    // At every opening: another tool may have added questions without
-    // keeping their keys, or set the kept one lower.
-    else if (rc == SQLITE_OK && LargestKeyBelowQuestions(handle))
-        rc = RaiseLargestKey(handle);
     if (rc == SQLITE_OK && version < kSchemaVersion)
         rc = Exec(handle, QByteArray("PRAGMA user_version = ") + QByteArray::number(kSchemaVersion));
     if (rc == SQLITE_OK)

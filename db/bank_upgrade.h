@@ -12,12 +12,18 @@ int LayoutVersion(sqlite3* handle, int& version);
 // transaction, as it is opened: judged by what the file lacks, whatever its
 // user_version says (another tool may have set any number), so an older bank
 // gains it rather than being refused. A number below kSchemaVersion is raised
-// to it; a later version's number is left as it is. The kept largest key is
-// raised to the largest question key at every opening (db/question_keys.h).
+// to it; a later version's number is left as it is. At every opening the kept
+// largest key is raised above every key the bank names (db/question_keys.h).
 // A bank that lacks nothing costs one read of its header, of the schema SQLite
-// has loaded, and of the kept key beside the largest question key. SQLITE_OK,
+// has loaded, and of the kept key beside the largest key of each keeper (the
+// last entry of an index each). SQLITE_OK,
 // or the code of the failure with SQLite's words in `why` (SQLITE_BUSY when
 // another program holds the file meanwhile, SQLITE_FULL when its disk is full).
 int UpgradeLayout(sqlite3* handle, QString& why);
+
+// Whether the upgrade makes that table (of db/schema.h), or with a column
+// that column of it, where a bank lacks it: the opening's checks, which run
+// before it, do not miss it.
+bool MadeByUpgrade(const QString& table, const QString& column = QString());
 
 } // namespace db::detail

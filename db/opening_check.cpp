@@ -118,7 +118,8 @@ bool IsView(sqlite3* handle, const QByteArray& name)
 }
 
 // Every table and column the program uses that the file lacks, in the
-// user's words; empty when it has them all. A name matches in any letter
+// user's words; empty when it has them all (a table an older layout lacks
+// is no missing part: the upgrade adds it). A name matches in any letter
 // case. A view in a table's place is no missing part but a table this
 // program cannot write (TablesItCannotWrite). Read from the schema SQLite
 // has already loaded: no page is read.
@@ -128,12 +129,13 @@ QStringList MissingParts(sqlite3* handle)
     for (const TableSchema& table : Tables()) {
         const QByteArray name = table.name.toUtf8();
         if (!HasColumn(handle, name, nullptr)) {
-            if (!IsView(handle, name))
+            // The upgrade that follows the checks makes it, whole.
+            if (!IsView(handle, name) && !MadeByUpgrade(table.name))
                 missing.append(QStringLiteral("it has no table %1").arg(table.name));
             continue;
         }
         for (const QString& column : table.columns) {
-            if (!HasColumn(handle, name, column.toUtf8().constData()))
+            if (!HasColumn(handle, name, column.toUtf8().constData()) && !MadeByUpgrade(table.name, column))
                 missing.append(QStringLiteral("its table %1 has no column %2").arg(table.name, column));
         }
     }
@@ -392,29 +394,11 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
     if (version > kSchemaVersion && !laterVersionAccepted)
         return fail(SQLITE_ERROR, OpenFailure::kLaterVersion,
                     QStringLiteral("the file was written by a later version of this program"));
-    // The bank is written only in SQLite's rollback journal: there SQLite
-    // refuses a write to a file no longer at its path (replaced or moved,
-    // SQLITE_READONLY_DBMOVED), where in write-ahead-log mode the write would
-    // go into a log lying beside whatever file is at the path now. A bank
-    // another tool left in that mode is brought back here, its log taken
-    // into the file first; a lock that keeps it from that is told as busy.
-    QString journalMode;
-    rc = FirstValue(handle, "PRAGMA journal_mode = DELETE", journalMode);
-    if (rc != SQLITE_OK)
-        return failFromHandle(rc);
-    if (journalMode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
-        return fail(SQLITE_ERROR, OpenFailure::kUnreadable,
-                    QStringLiteral("the file could not be set to the journal this program writes with (it stays "
-                                   "in %1 mode)")
-                        .arg(journalMode));
-    // A bank of an earlier layout gains what this program needs.
-    QString why;
-    rc = UpgradeLayout(handle, why);
-    if (rc != SQLITE_OK)
-        return fail(rc, FailureOfCode(rc), why);
-    // A table or column that another program dropped would otherwise fail
-    // only the statements that need it, some after others of the same
-    // change had been written.
+    // Every check that can refuse the file runs before anything is written
+    // to it: a refused bank is left byte for byte as it was. A table or
+    // column that another program dropped would otherwise fail only the
+    // statements that need it, some after others of the same change had
+    // been written.
     auto refuse = [&](const QStringList& parts, OpenFailure why, int code) -> sqlite3* {
         sqlite3_close_v2(handle);
         error.Set(code, parts.join(QStringLiteral("; ")));
@@ -440,6 +424,26 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
         if (verdict != QLatin1String("ok"))
             return fail(SQLITE_CORRUPT, OpenFailure::kDamaged, QStringLiteral("the file is damaged (%1)").arg(verdict));
     }
+    // The bank is written only in SQLite's rollback journal: there SQLite
+    // refuses a write to a file no longer at its path (replaced or moved,
+    // SQLITE_READONLY_DBMOVED), where in write-ahead-log mode the write would
+    // go into a log lying beside whatever file is at the path now. A bank
+    // another tool left in that mode is brought back here, its log taken
+    // into the file first; a lock that keeps it from that is told as busy.
+    QString journalMode;
+    rc = FirstValue(handle, "PRAGMA journal_mode = DELETE", journalMode);
+    if (rc != SQLITE_OK)
+        return failFromHandle(rc);
+    if (journalMode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        return fail(SQLITE_ERROR, OpenFailure::kUnreadable,
+                    QStringLiteral("the file could not be set to the journal this program writes with (it stays "
+                                   "in %1 mode)")
+                        .arg(journalMode));
+    // A bank of an earlier layout gains what this program needs.
+    QString why;
+    rc = UpgradeLayout(handle, why);
+    if (rc != SQLITE_OK)
+        return fail(rc, FailureOfCode(rc), why);
     // The connection's own lock wait (Connection::SetBusyTimeout) takes over.
     sqlite3_busy_timeout(handle, 0);
     // The statistics and the saved sessions scan a whole large bank several

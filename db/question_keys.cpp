@@ -23,13 +23,18 @@ template <class Column> QString TableOf(const Column&)
     return QString::fromLatin1(Column::kTable.data(), qsizetype(Column::kTable.size()));
 }
 
-// The largest key a text column names. Only plain numbers of a key's length
-// are keys; any other text names no question.
+// Whether a text column's value is a key: only plain numbers of a key's
+// length are keys; any other text names no question.
+template <class Column> QString IsPlainKey(const Column& column)
+{
+    return QStringLiteral("\"%1\" <> '' AND \"%1\" NOT GLOB '*[^0-9]*' AND length(\"%1\") <= 18").arg(Name(column));
+}
+
+// The largest key a text column names.
 template <class Column> QString LargestNamedBy(const Column& column)
 {
-    return QStringLiteral("COALESCE((SELECT MAX(CAST(\"%2\" AS INTEGER)) FROM \"%1\" WHERE \"%2\" <> '' AND "
-                          "\"%2\" NOT GLOB '*[^0-9]*' AND length(\"%2\") <= 18), 0)")
-        .arg(TableOf(column), Name(column));
+    return QStringLiteral("COALESCE((SELECT MAX(CAST(\"%2\" AS INTEGER)) FROM \"%1\" WHERE %3), 0)")
+        .arg(TableOf(column), Name(column), IsPlainKey(column));
 }
 
 // Where a key lives: in the questions, as the largest given, in the last
@@ -125,35 +130,83 @@ bool FirstValue(sqlite3* handle, const QString& sql, QString& value)
     return rc == SQLITE_ROW;
 }
 
+// The index by which the largest key a keeper's column names is read in a
+// few pages, however many rows it has: its keys only, as numbers.
+struct KeyIndex {
+    QString name, create;
+};
+template <class Column> KeyIndex KeyIndexOf(const Column& column)
+{
+    const QString name = TableOf(column) + QStringLiteral("Keys");
+    return {name, QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (CAST(\"%3\" AS INTEGER)) WHERE %4")
+                      .arg(name, TableOf(column), Name(column), IsPlainKey(column))};
+}
+QList<KeyIndex> KeyIndexes()
+{
+    return {KeyIndexOf(kept_mark_table::Key), KeyIndexOf(session_copy::Clone)};
+}
+
+// The text of the schema's entry of that name; empty when there is none.
+QString SchemaText(sqlite3* handle, const QString& name)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray bound = name.toUtf8();
+    QString text;
+    if (sqlite3_prepare_v2(handle, "SELECT sql FROM sqlite_master WHERE name = ?1 COLLATE NOCASE", -1, &stmt,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(stmt, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return text;
+}
+
+bool HasKeepers(sqlite3* handle)
+{
+    return HasKeyTable(handle) && HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")) &&
+        HasColumn(handle, kept_mark_table::Key) && HasColumn(handle, session_copy::Clone);
+}
+
 } // namespace
 
-bool LargestKeyBelowQuestions(sqlite3* handle)
+bool LacksKeyIndexes(sqlite3* handle)
 {
-    if (!HasKeyTable(handle) || !HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")))
+    if (!HasColumn(handle, kept_mark_table::Key) || !HasColumn(handle, session_copy::Clone))
+        return false;
+    for (const KeyIndex& index : KeyIndexes())
+        if (SchemaText(handle, index.name) != index.create)
+            return true;
+    return false;
+}
+
+int MakeKeyIndexes(sqlite3* handle)
+{
+    if (!HasColumn(handle, kept_mark_table::Key) || !HasColumn(handle, session_copy::Clone))
+        return SQLITE_OK;
+    for (const KeyIndex& index : KeyIndexes()) {
+        if (SchemaText(handle, index.name) == index.create)
+            continue;
+        // Another tool's index of that name, or ours changed: made again.
+        const QString make = QStringLiteral("DROP INDEX IF EXISTS \"%1\"; %2").arg(index.name, index.create);
+        if (const int rc = sqlite3_exec(handle, make.toUtf8().constData(), nullptr, nullptr, nullptr);
+            rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+bool LargestKeyBelowKeepers(sqlite3* handle)
+{
+    if (!HasKeepers(handle))
         return false;
     QString below;
     return FirstValue(handle,
                       QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM \"%1\") OR %2 < %3")
                           .arg(TableOf(question_key_table::ID), LargestNamedBy(question_key_table::Largest),
-                               LargestOfQuestions()),
+                               LargestOf({LargestOfQuestions(), LargestNamedBy(kept_mark_table::Key),
+                                          LargestNamedBy(session_copy::Clone)})),
                       below) &&
         below == QLatin1String("1");
-}
-
-int RaiseLargestKey(sqlite3* handle)
-{
-    if (!HasKeyTable(handle) || !HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")))
-        return SQLITE_OK;
-    QString rows;
-    if (!FirstValue(handle, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(TableOf(question_key_table::ID)), rows))
-        return sqlite3_errcode(handle);
-    // The row lost: what it kept is asked of every keeper again, once.
-    if (rows.toLongLong() == 0)
-        return KeepLargestKey(handle);
-    const QString raise = QStringLiteral("INSERT OR REPLACE INTO \"%1\" (\"%2\", \"%3\") SELECT 1, %4")
-                              .arg(TableOf(question_key_table::ID), Name(question_key_table::ID),
-                                   Name(question_key_table::Largest), LargestOf(LargestOfKeptAndQuestions()));
-    return sqlite3_exec(handle, raise.toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
 int KeepLargestKey(sqlite3* handle)
@@ -163,7 +216,9 @@ int KeepLargestKey(sqlite3* handle)
                                                                 QLatin1String("CREATE TABLE IF NOT EXISTS"));
     if (const int rc = sqlite3_exec(handle, create.toUtf8().constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return rc;
-    // A view in a table's place is refused by the opening's checks that follow.
+    if (const int rc = MakeKeyIndexes(handle); rc != SQLITE_OK)
+        return rc;
+    // A view in a table's place was refused by the opening's checks before.
     if (!HasKeyTable(handle))
         return SQLITE_OK;
     QStringList parts;

@@ -40,19 +40,22 @@ namespace detail {
 // as the largest given, in a bank that has no QuestionKey yet: an older bank
 // as it opens, a new one as it is written (its questions took SQLite's keys
 // 1 upward in an empty table). Within the caller's transaction; a table or
-// column that is missing counts no key (the opening then refuses the file).
-// SQLITE_OK or the failure's code.
+// column that is missing counts no key. The keepers' key indexes are made
+// first. SQLITE_OK or the failure's code.
 int KeepLargestKey(sqlite3* handle);
 
-// Whether the kept largest key is below a key Questions holds, or no row
-// keeps it: another tool added questions, set it lower or deleted its row.
-// A read of the kept row and of the largest key; false when the table or its
-// columns are missing (the opening then refuses the file).
-bool LargestKeyBelowQuestions(sqlite3* handle);
-// Raises the kept largest key to the largest key Questions holds; a lost row
-// is made by KeepLargestKey, from every keeper. Within the caller's
-// transaction; SQLITE_OK or the failure's code.
-int RaiseLargestKey(sqlite3* handle);
+// Whether the kept largest key is below a key the bank names (a question's,
+// a kept mark's, a saved copy's), or no row keeps it, or it is no number:
+// another tool added questions or keys, set it lower or deleted its row.
+// A read of the kept row and of the largest key of each keeper, through the
+// keepers' key indexes; false when a table or column is missing.
+bool LargestKeyBelowKeepers(sqlite3* handle);
+// Raising it is keeping it again: KeepLargestKey.
+
+// Whether KeptMark or Clone lacks the index of the keys it names, as
+// MakeKeyIndexes makes it; making them, within the caller's transaction.
+bool LacksKeyIndexes(sqlite3* handle);
+int MakeKeyIndexes(sqlite3* handle);
 
 } // namespace detail
 

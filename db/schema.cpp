@@ -41,7 +41,7 @@ QStringList CloneColumns()
         if (column == questions::Snoop)
             names.append(Names({session_copy::Clone, Right, Wrong, Bookmark, Total, Score}));
     }
-    names.append(MarkLast.Name());
+    names.append(Names({MarkLast, Answered}));
     return names;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The columns a saved session's copy (table Clone) keeps beside the question
 // table's (db/question_columns.h): the one list db/schema.cpp lays them out
-// by, and that code names them by (session_copy::Bookmark).
+// by, and that code names them by (session_copy::Bookmark). Answered, the
+// questions the session had answered when it was saved, came after the
+// others: a bank of an older layout gains it as it opens.
 #include "db/table_columns.h"
 
 namespace session_copy {
@@ -9,7 +11,7 @@ namespace session_copy {
 // clang-format off
 #define ZELTMARK_SESSION_COPY_COLUMNS(COLUMN) \
     COLUMN(Date) COLUMN(Time) COLUMN(Page) COLUMN(Clone) COLUMN(Right) COLUMN(Wrong) COLUMN(Bookmark) \
-    COLUMN(Total) COLUMN(Score) COLUMN(MarkLast)
+    COLUMN(Total) COLUMN(Score) COLUMN(MarkLast) COLUMN(Answered)
 // clang-format on
 
 struct List;

@@ -49,22 +49,15 @@ db::Read<db::RecordSet> SelectQuestionOfCopy(frmMain& w)
     db::Database& database = w.ZelD;
     const db::RowsView copy = w.Questions();
     const QString key = w.Session().KeyOf(question_queries::QuestionKey(copy), w.CardPosition());
-    db::RecordSet found;
-    if (!key.isEmpty()) {
-        const db::Selected byKey = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});
-        if (!byKey.Into(found))
-            return byKey;
-        return found;
-    }
-    // The bank number names one question: New and the copy panel never repeat it.
-    const QString call = copy.Text(questions::Call);
-    if (call.isEmpty())
+    // A copy that names none stands for no question: never one found by its
+    // numbers or its text.
+    if (key.isEmpty())
         return db::RecordSet();
-    const db::Selected byCall =
-        database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE Call = ? LIMIT 2"), {call});
-    if (!byCall.Into(found))
-        return byCall;
-    return found.RecordCount() == 1 ? found : db::RecordSet();
+    db::RecordSet found;
+    const db::Selected byKey = database.SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE ID = ?"), {key});
+    if (!byKey.Into(found))
+        return byKey;
+    return found;
 }
 
 int PositionOfRow(db::RowsView set, const QString& key, const QString& number)

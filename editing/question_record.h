@@ -31,11 +31,10 @@ db::ColumnValues NewQuestionColumns(const frmMain& w);
 QString RowKey(db::RowsView set);
 // Whether the set holds rows of Questions (not a saved session's copies).
 bool HoldsQuestionRows(db::RowsView set);
-// The row of Questions that the card's copy of a saved session was made
-// from: by the key the test's session gives the copy (its own only where its
-// question holds it), or by its bank number for a copy that names none. An
-// empty set when the question is gone; the refused read when that cannot be
-// read.
+// The row of Questions that the card's copy of a saved session names: by the
+// key the test's session gives the copy (selection/saved_session_counts.h).
+// An empty set when it names none or its question is gone; the refused read
+// when that cannot be read.
 db::Read<db::RecordSet> SelectQuestionOfCopy(frmMain& w);
 // The 1-based position of the row with that key, or of the first row whose
 // QNUM is `number` when no row has the key (an empty key or number is not

@@ -8,14 +8,13 @@
 namespace selection {
 
 // What the saved session `bookmark` counted, read with its copies in their
-// order (by rowid): the keys of the questions its answered copies name. A
-// copy's key counts only when the question it names holds the copy's text,
-// answer and options; any other copy (saved without a key by an earlier
-// version, with a key of no question or of another, or of a question edited
-// since) names the question of its text, options and answer (by its numbers
-// when several read the same), else the one question of its chapter and
-// number; a copy that names none counts by its position. The refused read
-// when the rows cannot be read.
+// order (by rowid): the keys its answered copies name. A key names its
+// question for life, whatever was edited since, also once it is deleted: the
+// copy then counts by that key, and names no question of the bank. A copy
+// without a key (saved by an earlier version) names the one question that
+// holds its text, answer and options, else none; one whose key is other text
+// than the save writes names none. A copy that names none counts by its
+// position. The refused read when the rows cannot be read.
 db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark);
 
 } // namespace selection

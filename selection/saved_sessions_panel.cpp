@@ -143,11 +143,14 @@ void LoadSession(frmMain& w)
     const auto copyColumn = [&session](session_copy::Column column) {
         return session.AtEOF() ? QString() : session.Field(column).StringValue();
     };
+    // Its answered count as it was saved; a session an older version saved
+    // kept none, and answered its right and wrong ones.
     const QString right = copyColumn(session_copy::Right);
     const QString wrong = copyColumn(session_copy::Wrong);
+    const QString answered = fw::Trim(copyColumn(session_copy::Answered));
     const test_window::ScoreBoxText shown{
         right, wrong, copyColumn(session_copy::Score),
-        AnswerCount::Read(right).Plus(AnswerCount::Read(wrong)).Text()};
+        !answered.isEmpty() ? answered : AnswerCount::Read(right).Plus(AnswerCount::Read(wrong)).Text()};
     session.MoveFirst();
     chapters::ChapterRow chapter;
     const bool chapterRead =

@@ -22,7 +22,7 @@ namespace {
 
 // What every row of one save shares.
 struct SessionStamp {
-    QString date, time, right, wrong, score, bookmark, markLast;
+    QString date, time, right, wrong, score, bookmark, markLast, answered;
 };
 
 // The question's own columns come from its row, trimmed; the card is not
@@ -48,16 +48,16 @@ public:
                                                "\"A\", \"B\", \"C\", \"D\", "))
                 .ChapterColumn()
                 .Then(QStringLiteral(", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Clone\", \"Right\", "
-                                     "\"Wrong\", \"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\", \"XX\") "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                     "\"Wrong\", \"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\", \"Answered\", "
+                                     "\"XX\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
                 .Sql();
         db::Values values;
-        values.reserve(22);
+        values.reserve(23);
         for (const int position : positions_)
             values.push_back(fw::Trim(Text(row, position)));
         values.push_back(key);
         for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
-                                      &stamp.bookmark, &stamp.markLast})
+                                      &stamp.bookmark, &stamp.markLast, &stamp.answered})
             values.push_back(*shared);
         // The position's mark: a question answered in the session counts no
         // more when it is loaded again.
@@ -84,7 +84,7 @@ void SaveSession(frmMain& w)
     const frmMain::ScoreBoxText scores = w.ScoreBox();
     SessionStamp stamp{fw::Trim(w.lblDate->Text()),     fw::Trim(w.lblTime->Text()), fw::Trim(scores.right),
                        fw::Trim(scores.wrong),          fw::Trim(scores.score),      QString(),
-                       fw::Trim(w.txtLastClone->Text())};
+                       fw::Trim(w.txtLastClone->Text()), fw::Trim(scores.answered)};
     // Numbering and every row of the session: all of them, or none.
     bool usedUp = false;
     const bool saved = db::AllOrNothing(w.ZelD, [&] {
@@ -97,12 +97,15 @@ void SaveSession(frmMain& w)
         const SessionCopies copies(w.Questions());
         // Counted in this set, or in another set of the same session. A copy
         // saved without its question's key takes the one it was given as it
-        // was loaded, so that it counts once when this save is loaded.
+        // was loaded, so that it counts once when this save is loaded; a
+        // copy whose key names no question keeps that key, which names none
+        // for life.
         const int keyColumn = question_queries::KeyPosition(w.Questions());
         const TestSession& session = w.Session();
         for (; !row.AtEOF(); row.MoveNext()) {
             const QString rowKey = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
-            if (!copies.Insert(w.ZelD, row, stamp, session.KeyOf(rowKey, row.Position()),
+            const QString named = session.KeyOf(rowKey, row.Position());
+            if (!copies.Insert(w.ZelD, row, stamp, named.isEmpty() ? rowKey : named,
                                session.Counted(rowKey, row.Position())))
                 return false;
         }

@@ -1,5 +1,6 @@
 // Saving the whole of a generated bank of 100,000 questions as a session,
-// and loading it back onto its question 80,000.
+// loading it back onto its question 80,000, and opening the test window on
+// the whole bank beside it.
 #include "bench/support/selected_rows.h"
 #include "bench/support/program_bench.h"
 #include "bench/support/window_steps.h"
@@ -64,6 +65,23 @@ void LoadTheWholeBank(benchmark::State& state)
     CloseTheTest();
 }
 
+// The test window opened on the whole bank beside a saved session of all of
+// it: every opening checks the keys the bank names, the copies' among them.
+void OpeningBesideTheWholeBankSession(benchmark::State& state)
+{
+    OpenOnThePosition().cmdClone->Push();
+    CloseTheTest();
+    for (auto _ : state) {
+        frmMain& w = OpenTheTest();
+        state.PauseTiming();
+        state.counters["rows"] = w.Questions().RecordCount();
+        CloseTheTest();
+        state.ResumeTiming();
+    }
+    OpenTheTest().ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
+    CloseTheTest();
+}
+
 void YieldAsTheProgramDoes(const QString&)
 {
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
@@ -71,6 +89,7 @@ void YieldAsTheProgramDoes(const QString&)
 
 BENCHMARK(SaveTheWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadTheWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OpeningBesideTheWholeBankSession)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -4,13 +4,15 @@
 // One declared so that this program cannot work with it (a view in a table's
 // place, a table without row ids, chapter columns that bend comparisons, an
 // index on UPPER) is refused as unusable, never as damaged. Nothing is
-// written to either.
+// written to either, also where the opening would upgrade the bank.
 #include "db/database.h"
 #include "db/not_saved.h"
 #include "db/schema.h"
 #include "db_test_support.h"
 
 #include <QDir>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace db {
@@ -130,13 +132,31 @@ std::vector<Change> Changes()
     return changes;
 }
 
+// What an opening would write into a bank of an older layout, or one another
+// tool changed: the kept largest key below a kept mark, no kept key table, no
+// index of the copies' keys, no answered count of a saved session.
+const char* const kUpgradeDue =
+    "INSERT INTO KeptMark (\"Key\") VALUES ('179'); DROP TABLE QuestionKey; DROP INDEX CloneKeys; "
+    "ALTER TABLE Clone DROP COLUMN Answered";
+
 TEST(IncompleteBankTest, ABankLackingATableOrAColumnIsRefusedNamingItAndLeftAsItWas)
 {
+    // Each refusal also where the opening would first upgrade the bank: every
+    // check that refuses runs before anything is written.
+    std::vector<std::pair<Change, bool>> cases;
     for (const Change& change : Changes()) {
+        cases.emplace_back(change, false);
+        if (!change.missing.isEmpty())
+            cases.emplace_back(change, true);
+    }
+    for (const auto& [change, upgradeDue] : cases) {
         for (const OpeningCheck check : {OpeningCheck::kSchema, OpeningCheck::kEveryPage}) {
-            SCOPED_TRACE(change.name.toStdString() + (check == OpeningCheck::kSchema ? ", schema" : ", every page"));
+            SCOPED_TRACE(change.name.toStdString() + (upgradeDue ? ", upgrade due" : "") +
+                         (check == OpeningCheck::kSchema ? ", schema" : ", every page"));
             QTemporaryDir dir;
             const QString path = WriteBank(dir, AwkwardBank());
+            if (upgradeDue)
+                RawExec(path, kUpgradeDue);
             if (!change.sql.isEmpty())
                 RawExec(path, change.sql);
             const QByteArray before = ReadAll(path);

@@ -44,9 +44,11 @@ TEST_P(OlderBanks, OpenByWhatTheyLackAndTellALaterVersionFirst)
     // beside their keys in Mark; a running test's "X" is no session's.
     RawExec(path, "UPDATE Mark SET \"Key\" = CASE ID WHEN 1 THEN '3' WHEN 2 THEN '5' ELSE '7' END, XX = CASE ID "
                   "WHEN 3 THEN 'X' ELSE 'S' END WHERE ID <= 3");
-    // The layout before KeptMark had no kept largest key either.
+    // The layout before KeptMark had no kept largest key either, no index of
+    // the keys the saved copies name, and no answered count of a session.
     if (!c.keptMark)
-        RawExec(path, "DROP TABLE KeptMark; DROP TABLE QuestionKey");
+        RawExec(path, "DROP TABLE KeptMark; DROP TABLE QuestionKey; DROP INDEX CloneKeys; ALTER TABLE Clone DROP "
+                      "COLUMN Answered");
     RawExec(path, QStringLiteral("PRAGMA user_version = %1").arg(c.version));
     const QByteArray before = ReadAll(path);
 
@@ -71,6 +73,10 @@ TEST_P(OlderBanks, OpenByWhatTheyLackAndTellALaterVersionFirst)
               c.keptAfter);
     EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Mark WHERE XX = 'S'"), c.keptMark && c.version >= 1 ? "2" : "0");
     EXPECT_EQ(RawValue(path, "SELECT XX FROM Mark WHERE ID = 3"), "X") << "a running mark stays";
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('CloneKeys', "
+                             "'KeptMarkKeys')"),
+              "2");
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM pragma_table_info('Clone') WHERE name = 'Answered'"), "1");
     // Opened once more: nothing left to add, nothing written.
     const QByteArray upgraded = ReadAll(path);
     BankClaim again = test_support::ClaimOf(path);

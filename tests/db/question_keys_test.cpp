@@ -139,7 +139,30 @@ INSTANTIATE_TEST_SUITE_P(
                 21},
         KeyCase{"TheKeptKeySetBelowTheQuestions", "UPDATE QuestionKey SET Largest = '2'", "5", 6},
         KeyCase{"TheKeptKeySetToNoNumber", "UPDATE QuestionKey SET Largest = 'five'", "5", 6},
-        KeyCase{"AKeptKeyAboveEveryQuestion", "UPDATE QuestionKey SET Largest = '30'", "30", 31}),
+        KeyCase{"AKeptKeyAboveEveryQuestion", "UPDATE QuestionKey SET Largest = '30'", "30", 31},
+        // Whatever another tool left in the kept row, the bank opens with it
+        // above every key its last session and its saved copies name, even
+        // one above every question.
+        KeyCase{"TheKeptKeySetLowBesideAKeptMark",
+                "DELETE FROM Questions WHERE ID = 5; INSERT INTO KeptMark (\"Key\") VALUES ('179'); UPDATE "
+                "QuestionKey SET Largest = '5'",
+                "179", 180},
+        KeyCase{"TheKeptKeySetToWordsBesideAKeptMark",
+                "INSERT INTO KeptMark (\"Key\") VALUES ('179'); UPDATE QuestionKey SET Largest = 'abc'", "179", 180},
+        KeyCase{"TheKeptKeySetToNullBesideASavedCopy",
+                "INSERT INTO Clone (Clone) VALUES ('179'); UPDATE QuestionKey SET Largest = NULL", "179", 180},
+        KeyCase{"TheKeptKeyAtTheQuestionsBelowASavedCopy",
+                "INSERT INTO Clone (Clone) VALUES ('12'), ('x99'); UPDATE QuestionKey SET Largest = '5'", "12", 13},
+        // The keys' indexes, by which the opening reads them, dropped or made
+        // otherwise by another tool: made again.
+        KeyCase{"TheKeysIndexesDroppedBesideKeysAbove",
+                "DROP INDEX KeptMarkKeys; DROP INDEX CloneKeys; INSERT INTO KeptMark (\"Key\") VALUES ('40'); "
+                "INSERT INTO Clone (Clone) VALUES ('41')",
+                "41", 42},
+        KeyCase{"AnotherToolsIndexUnderTheKeysName",
+                "DROP INDEX CloneKeys; CREATE INDEX CloneKeys ON Clone (Bookmark); INSERT INTO Clone (Clone) VALUES "
+                "('41')",
+                "41", 42}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 // An adding road that fails leaves the file as it was: no row, the kept key

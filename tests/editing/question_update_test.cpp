@@ -176,16 +176,17 @@ TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
 TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
 {
     // The copy's ID is the session's own (the key of another question): the
-    // question is the one named by the copy's Clone, or by its bank number
-    // for a copy saved without one.
+    // question is the one named by the copy's Clone, whatever its bank number;
+    // a copy loaded without one names none (never the question of its bank
+    // number), and keeps the edit alone.
     struct Case {
         const char* cloneKey;
         const char* call;
-        const char* question; // the question that takes the edit
+        const char* question; // the question that takes the edit; none
     };
-    const Case cases[] = {{"", "2", "Alpha question 2"}, {"2", "9", "Alpha question 2"}};
+    const Case cases[] = {{"2", "9", "Alpha question 2"}, {"", "2", nullptr}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.question);
+        SCOPED_TRACE(c.cloneKey);
         ASSERT_TRUE(Db().SQLExecute("DELETE FROM Clone"));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Questions SET A = Question || ' A'"));
         ASSERT_TRUE(Db().SQLExecute(
@@ -198,11 +199,17 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
         TypeText(w.txtA, "Changed in the session");
         w.cmdSave2->Push();
         EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT A FROM Clone")).IdxField(1).StringValue(), "Changed in the session");
-        EXPECT_EQ(Column(c.question, "A"), "Changed in the session") << "the bank's row takes the edit";
         EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM Questions WHERE A = 'Changed in the session'"))
                       .IdxField(1)
                       .StringValue(),
-                  "1");
+                  c.question ? "1" : "0");
+        if (!c.question) {
+            EXPECT_EQ(Column("Alpha question 2", "A"), "Alpha question 2 A");
+            test_support::TeardownDoor::Close(w);
+            fw::registry::FlushClosed();
+            continue;
+        }
+        EXPECT_EQ(Column(c.question, "A"), "Changed in the session") << "the bank's row takes the edit";
         EXPECT_EQ(w.Questions().RecordCount(), 4);
         EXPECT_EQ(w.txtQuestion->Text(), c.question) << "the question shown is the one written";
         EXPECT_EQ(w.txtA->Text(), "Changed in the session") << "the card shows what is stored";
