@@ -59,6 +59,11 @@ QString NotSavedMessage(int code, const QString& detail)
     return QStringLiteral("The change was not saved because ") + Reason(code, detail) + QStringLiteral(".");
 }
 
+QString NotSavedOnMovedBankMessage()
+{
+    return NotSavedMessage(SQLITE_READONLY_DBMOVED, QString());
+}
+
 QString NotSavedMessage(const Database& database)
 {
     return NotSavedMessage(database.RefusalCode(), database.RefusalMessage());

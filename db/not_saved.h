@@ -14,6 +14,9 @@ QString NotSavedMessage(int code, const QString& detail);
 QString NotSavedMessage(const Database& database);
 // The same for a select refused on the way to a change (the row to write).
 QString NotSavedMessage(const Selected& refused);
+// The same for a change refused before it is tried, the bank file replaced
+// or moved while the program runs: one that writes no row is refused too.
+QString NotSavedOnMovedBankMessage();
 
 // `what` was not done (as in "The marks ... could not be cleared", for a
 // write the program makes on its own, or "The question's changes were not

@@ -375,6 +375,51 @@ bool RecordSet::DeleteRecord()
     return true;
 }
 
+bool RecordSet::ReadRowsAgain()
+{
+    RecordSetData& set = *d_;
+    set.StopEditing();
+    if (!set.Editable())
+        return set.Refuse("read again",
+                          QStringLiteral("ReadRowsAgain: these rows do not come from a single table"));
+    QByteArray sql = "SELECT _rowid_";
+    for (const QByteArray& origin : set.originColumns)
+        sql += ", " + Quoted(origin);
+    sql += " FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " WHERE _rowid_ = ?";
+
+    set.connection->Error().Clear();
+    ErrorState failure;
+    Statement stmt;
+    if (!stmt.PrepareReusable(*set.connection, sql, failure))
+        return set.Fail(failure);
+    // Read into a copy (sharing the cells read before), which replaces the
+    // rows only once every one of them was read.
+    detail::RowStore fresh = set.rows;
+    qsizetype position = set.position;
+    for (qsizetype row = fresh.RowCount() - 1; row >= 0; --row) {
+        if (!fresh.HasRowid(row))
+            return set.Refuse("read again", QStringLiteral("ReadRowsAgain: a row came without its rowid"));
+        if (!stmt.Bind({fresh.Rowid(row)}, failure))
+            return set.Fail(failure);
+        const int rc = sqlite3_step(stmt.Get());
+        if (rc == SQLITE_ROW) {
+            fresh.Replace(row, stmt.Get(), 1, sqlite3_column_int64(stmt.Get(), 0));
+        } else if (rc == SQLITE_DONE) {
+            fresh.Remove(row);
+            if (row < position)
+                --position;
+        } else {
+            failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
+            return set.FailAndReport("read again", sql, failure);
+        }
+        sqlite3_reset(stmt.Get());
+    }
+    set.rows = std::move(fresh);
+    set.position = position;
+    set.error.Clear();
+    return true;
+}
+
 RecordSet RecordSet::Duplicate() const
 {
     RecordSet copy;

@@ -94,6 +94,13 @@ public:
     // followed it (past the end when it was the last).
     bool DeleteRecord();
 
+    // Every row read again from its table by its rowid, in the same order and
+    // on the same cursor, with the columns as other connections left them;
+    // rows the table no longer holds leave the set (the cursor on the row
+    // that followed). False, the rows as they were, when a read fails or the
+    // rows come from no single table.
+    bool ReadRowsAgain();
+
     // A second set with a copy of these rows and its own cursor, standing on
     // its first row: the same snapshot without reading the table again.
     RecordSet Duplicate() const;

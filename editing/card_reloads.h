@@ -7,7 +7,8 @@
 namespace editing {
 
 // An edit's Update, Save and Delete come back to the same question: the
-// window's chapter read again, the card, marks and counters as they were.
+// set the window holds (Save: its chapter, which the new question joins)
+// read again, the card, marks and counters as they were.
 // These alone hold the test window's token for it.
 struct CardReloads {
     static bool ReadAgain(frmMain& w, const std::function<int(db::RowsView)>& positionIn)
@@ -17,6 +18,11 @@ struct CardReloads {
     static bool ReadAgain(frmMain& w, int position)
     {
         return w.ReadChapterAgain(frmMain::SameQuestionReload(), position);
+    }
+    // The set the window holds read again, on the question of `key`, else on `position`.
+    static bool ReadSetAgain(frmMain& w, const QString& key, int position)
+    {
+        return w.ReadSetAgain(frmMain::SameQuestionReload(), key, position);
     }
 };
 

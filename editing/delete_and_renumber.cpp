@@ -40,10 +40,14 @@ const QString kNumberBank = QStringLiteral(
     "FROM (SELECT ID AS rowKey, CAST(ROW_NUMBER() OVER (ORDER BY ID) AS TEXT) AS n FROM Questions) AS numbered "
     "WHERE Questions.ID = numbered.rowKey AND Questions.Call IS NOT numbered.n");
 
-// The chosen chapter or bank read afresh, standing on a position of it.
-void ShowChosenAt(frmMain& w, int position)
+// The set the window holds read afresh, standing on a position of it; a set
+// the delete left empty (a search's or a drill's last question) gives way to
+// the chosen chapter or bank, which is offered new questions only when it
+// holds none.
+void ShowHeldSetAt(frmMain& w, int position)
 {
-    editing::CardReloads::ReadAgain(w, position);
+    if (editing::CardReloads::ReadSetAgain(w, QString(), position) && !card::HasCurrentRow(w.Questions()))
+        editing::CardReloads::ReadAgain(w, position);
 }
 
 void DeleteCurrentRow(frmMain& w)
@@ -71,8 +75,8 @@ void DeleteCurrentRow(frmMain& w)
         }
     }
     // The card shows what is stored: the question that followed the deleted
-    // one, at its position, or the new last one.
-    ShowChosenAt(w, position);
+    // one in the set the window holds, at its position, or the new last one.
+    ShowHeldSetAt(w, position);
 }
 
 // A chapter left without questions is offered new ones; the whole bank never

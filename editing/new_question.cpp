@@ -110,7 +110,7 @@ bool SaveNewQuestion(frmMain& w)
     // The new question is found by its key; a question saved into another
     // chapter than the one loaded leaves the card on the set's last one.
     editing::CardReloads::ReadAgain(w, [&key](db::RowsView rows) {
-        const int position = PositionOfRow(rows, key, QString());
+        const int position = PositionOfRow(rows, key);
         return position > 0 ? position : rows.RecordCount();
     });
     if (w.cmdCopy->Visible())

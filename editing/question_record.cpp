@@ -60,17 +60,14 @@ db::Read<db::RecordSet> SelectQuestionOfCopy(frmMain& w)
     return found;
 }
 
-int PositionOfRow(db::RowsView set, const QString& key, const QString& number)
+int PositionOfRow(db::RowsView set, const QString& key)
 {
-    int byNumber = 0;
     int position = 1;
-    for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position) {
-        if (!key.isEmpty() && row.Field(questions::ID).StringValue() == key)
+    for (db::RowsCopy row = set.Duplicate(); !key.isEmpty() && !row.AtEOF(); row.MoveNext(), ++position) {
+        if (row.Field(questions::ID).StringValue() == key)
             return position;
-        if (byNumber == 0 && !number.isEmpty() && row.Field(questions::QNUM).StringValue() == number)
-            byNumber = position;
     }
-    return byNumber;
+    return 0;
 }
 
 db::Read<NewNumbers> NumbersForNewQuestion(db::Database& database, const QString& chapter)

@@ -1,5 +1,5 @@
-// Writing the card back over the current question, then reading the chosen
-// chapter (or the whole bank) afresh and standing on the same row again.
+// Writing the card back over the current question, then reading the set the
+// window holds afresh and standing on the same question again.
 #include "editing/card_reloads.h"
 #include "editing/question_update.h"
 
@@ -11,6 +11,7 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/card.h"
+#include "session/question_queries.h"
 #include "testwindow/stored_card.h"
 #include "testwindow/frm_main.h"
 
@@ -25,19 +26,14 @@ bool UpdateQuestion(frmMain& w)
         return false;
     }
     w.txtTemp->SetText(w.txtNotes->Text());
-    // The card's number, as its row is found again after the reload.
-    const QString number = fw::Format(w.QuestionNumber(), QStringLiteral("0"));
     w.SetBookmark(w.QuestionNumber());
 
-    // The row to stand on after the reload: a saved session's copy is shown
-    // as the question it was copied from.
-    const bool copy = card::HasCurrentRow(w.Questions()) && !HoldsQuestionRows(w.Questions());
-    // A copy's question not read is found again by its number; the write
-    // below meets the same refusal and tells it.
-    db::RecordSet question;
-    const QString key = !copy ? RowKey(w.Questions())
-        : SelectQuestionOfCopy(w).Into(question) ? RowKey(question)
-                                                                      : QString();
+    // The row to stand on after the re-read: the card's, by the key its set
+    // names it by, in the set the window holds (a search's, a drill's too).
+    const bool onRow = card::HasCurrentRow(w.Questions());
+    const QString key = onRow ? question_queries::QuestionKey(w.Questions()) : QString();
+    const int position = w.CardPosition();
+    const bool copy = onRow && !HoldsQuestionRows(w.Questions());
     const CardWrite write = StoreCardChanges(w, WriteBackColumns());
     if (write.onRow && !write.stored) {
         // Not stored: the edit stays on the card with Update offered again.
@@ -51,10 +47,7 @@ bool UpdateQuestion(frmMain& w)
                                   "was stored in the saved session only."));
 
     fw::SetCursor(fw::MouseCursor::kWait);
-    editing::CardReloads::ReadAgain(w, [&](db::RowsView rows) {
-        const int position = PositionOfRow(rows, key, number);
-        return position > 0 ? position : 1;
-    });
+    editing::CardReloads::ReadSetAgain(w, key, position);
     fw::SetCursor(fw::MouseCursor::kStandard);
 
     UnlockStuff(w);

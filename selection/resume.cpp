@@ -1,7 +1,7 @@
 // Resuming the last session stored in the settings row: its counters, its
 // answered questions, its chapter (or the whole bank) read again, and the
-// question it was left at on the card, with the marks cursor, txtSet and the progress bar on the same
-// position. A question that is gone leaves the test on its first question.
+// question it was left at (by its key) on the card, with the marks cursor, txtSet and the progress bar on
+// the same position. A question that is gone leaves the test on its first question.
 #include "db/question_columns.h"
 #include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
@@ -72,8 +72,10 @@ Resumed ResumeStoredSession(frmMain& w)
     counted.keys = answered;
     counted.shown = test_window::ScoreBoxText{stored(settings1::Correct), stored(settings1::Incorrect),
                                               stored(settings1::Score), stored(settings1::Count)};
-    if (!set_loading::StartAtStoredNumber(w, chapter, std::move(questions), stored(settings1::Total),
-                                          std::move(counted)))
+    // The question left at by its key: merged and copied chapters repeat
+    // numbers, and a Delete renumbers what follows.
+    const set_loading::StoredPlace place{stored(settings1::Total), stored(settings1::Call)};
+    if (!set_loading::StartAtStoredPlace(w, chapter, std::move(questions), place, std::move(counted)))
         return Resumed::kNotRead;
     w.txtQNUMLook->SetText(stored(settings1::Total));
     w.txtChapterLook->SetText(stored(settings1::Chapter));

@@ -41,14 +41,20 @@ bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const 
     db::RecordSet questions;
     if (!desktop::ReadOrTell(chapters::SelectQuestions(w.ZelD, chapter), questions))
         return false;
-    return StartAtStoredNumber(w, chapter, std::move(questions), number, std::move(counted));
+    return StartAtStoredPlace(w, chapter, std::move(questions), StoredPlace{number, QString()}, std::move(counted));
 }
 
-bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
-                         const QString& number, StoredCounts counted)
+bool StartAtStoredPlace(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
+                        const StoredPlace& place, StoredCounts counted)
 {
-    const questions::Column column = chapter.IsWholeBank() ? questions::Call : questions::QNUM;
-    const int position = PositionInPlace(questions, column, number);
+    // A key is a whole number above 0; anything else in its column was not
+    // written by a filing that stored one.
+    bool isKey = false;
+    const bool keyed = place.key.toLongLong(&isKey) > 0 && isKey;
+    const questions::Column column = keyed ? questions::ID
+        : chapter.IsWholeBank()            ? questions::Call
+                                           : questions::QNUM;
+    const int position = PositionInPlace(questions, column, keyed ? place.key : place.number);
     return w.StartQuestions(std::move(questions), frmMain::QuestionSet::StoredSession(chapter, std::move(counted)),
                           position);
 }

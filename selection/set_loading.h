@@ -24,9 +24,19 @@ namespace set_loading {
 // they cannot be read or that session cannot be filed.
 bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number,
                          StoredCounts counted = {});
-// The same with the chapter's questions already read.
-bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
-                         const QString& number, StoredCounts counted);
+// Where the last session was left: the card's question by its key, and its
+// number as an older version stored it alone (with no key beside it).
+struct StoredPlace {
+    QString number;
+    QString key;
+};
+// The chapter's questions, already read, become the test window's as
+// StartAtStoredNumber makes them, started at the question the key names
+// whatever its number is now (renamed, merged, copied or renumbered since),
+// the first when none has it (deleted since); by the number only when no key
+// was stored.
+bool StartAtStoredPlace(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
+                        const StoredPlace& place, StoredCounts counted);
 
 // The position of the first row whose `column` holds `value`; the first
 // position when no row does.

@@ -60,6 +60,14 @@ private:
 bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
 {
     ScreenBefore before(w, answer);
+    // Nothing can be stored on a bank replaced or moved: refused and told
+    // before anything is counted, also an answer that would change no row
+    // (a pick of the option the memory already holds), which SQLite lets pass.
+    if (replaced_bank::TellsEveryRefusedAnswer()) {
+        before.PutBack();
+        fw::MsgBox(db::NotSavedOnMovedBankMessage());
+        return false;
+    }
     const std::optional<QString> failure = w.StoreAnswerWrites(writes);
     if (!failure) {
         w.NoteAnswerStored();

@@ -23,8 +23,10 @@ void frmMain::cmdAnswer_Action()
         cmdSave2->Push();
     }
     cmdSave->SetEnabled(false);
-    // Update found no row to stand on (the whole bank is loaded): nothing to store or count.
-    if (!card::HasCurrentRow(rs_))
+    // Update found no row to stand on: nothing to store or count. Nor on
+    // New's card, whose question is not stored (Update said so), as the
+    // card's own Answer counts nothing there.
+    if (!card::HasCurrentRow(rs_) || AddMode)
         return;
 
     // Remember, the pick's columns, the count and the mark: one change.

@@ -20,7 +20,9 @@ JudgedPick JudgePick(frmMain& w, const QString& letter, bool markAnswered)
 {
     // The verdict's columns and the letter go in one statement: one row, one write.
     db::RowChanges row;
-    const bool right = fw::Same(w.txtAnswer->Text(), letter);
+    // Against the answer stored for the question on the card: the letter
+    // field may hold typing not stored (or New's card another question's).
+    const bool right = fw::Same(fw::Trim(w.Questions().Text(questions::Answer)), letter);
     if (right) {
         w.txtSA->SetText(QStringLiteral("Correct"));
         Store(row, questions::X, w.txtX, QString());

@@ -9,7 +9,8 @@ struct JudgedPick {
     bool right;
 };
 
-// A pick of option `letter` judged against the correct letter: the verdict
+// A pick of option `letter` judged against the correct letter stored for the
+// question on the card (never the letter field's text): the verdict
 // in txtSA, and the question's memory columns stored in its row of rs in one
 // write. With `markAnswered`, Remember is stored as answered too. Not stored
 // when the row could not be written; the caller's transaction then takes

@@ -1,7 +1,9 @@
 // Reading the test's questions afresh, and standing on one position of them.
 // Whatever the set, the question cursor rs, the marks cursor wq, txtSet and
 // the progress bar name the same question, and none of them passes the last row.
+#include "db/not_saved.h"
 #include "desktop/read_or_tell.h"
+#include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/marks_cursor.h"
 #include "session/question_queries.h"
@@ -111,6 +113,27 @@ bool frmMain::ReadChapterAgain(const SameQuestionReload&, const std::function<in
 bool frmMain::ReadChapterAgain(const SameQuestionReload& token, int position)
 {
     return ReadChapterAgain(token, [position](db::RowsView) { return position; });
+}
+
+bool frmMain::ReadSetAgain(const SameQuestionReload&, const QString& key, int position)
+{
+    if (!rs_.ReadRowsAgain()) {
+        fw::MsgBox(db::NotReadMessage(QStringLiteral("The questions"), rs_.ErrorCode(), rs_.ErrorMessage()));
+        return false;
+    }
+    // A key names one question; the column is found once for the walk.
+    const int column = question_queries::KeyPosition(rs_);
+    if (!key.isEmpty() && column > 0) {
+        int at = 1;
+        for (db::RowsCopy row = Questions().Duplicate(); !row.AtEOF(); row.MoveNext(), ++at) {
+            if (row.IdxField(column).StringValue() == key) {
+                position = at;
+                break;
+            }
+        }
+    }
+    ShowPosition(position);
+    return true;
 }
 
 void frmMain::ShowPosition(int position)

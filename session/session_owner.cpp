@@ -210,6 +210,7 @@ SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen&
     record.count = counts.answered.Text();
     record.chapter = chapter.Name();
     record.total = chapter.IsWholeBank() ? screen.numberInBank : screen.numberInChapter;
+    record.key = screen.cardHoldsQuestion ? screen.cardKey : QString();
     return {chapter, record};
 }
 

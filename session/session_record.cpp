@@ -24,6 +24,7 @@ SessionScreen SessionScreenOf(const frmMain& w)
                 .date = w.lblDate->Text(),
                 .time = w.lblTime->Text(),
                 .total = QString(),
+                .key = QString(),
                 .chapter = QString(),
             },
         .window = w.Chapter(),
@@ -46,6 +47,8 @@ void SetSessionColumns(settings_row::Write& write, const SessionRecord& session)
     write.SetText(settings1::Date1, session.date);
     write.SetText(settings1::Time1, session.time);
     write.SetText(settings1::Total, session.total);
+    // The design leaves Call unused: it keeps the key beside the number.
+    write.SetText(settings1::Call, session.key);
     write.SetText(settings1::Chapter, session.chapter);
 }
 
@@ -55,7 +58,8 @@ bool HoldsSession(db::RowsView row, const SessionRecord& session)
     const std::pair<settings1::Column, const QString*> columns[] = {
         {Correct, &session.correct}, {Incorrect, &session.incorrect}, {Score, &session.score},
         {Count, &session.count},     {balloon, &session.stopwatch},   {Date1, &session.date},
-        {Time1, &session.time},      {Total, &session.total},         {Chapter, &session.chapter}};
+        {Time1, &session.time},      {Total, &session.total},         {Call, &session.key},
+        {Chapter, &session.chapter}};
     for (const auto& [column, text] : columns)
         if (settings_row::ReadText(row, column) != fw::Trim(*text))
             return false;

@@ -21,6 +21,7 @@ struct SessionRecord {
     QString date;
     QString time;
     QString total;   // the question's number in the bank for "All", in the chapter otherwise
+    QString key;     // its key, which Resume stands on; empty when the card holds no question a key names
     QString chapter; // the test's chapter, or "All"
 
     bool operator==(const SessionRecord&) const = default;

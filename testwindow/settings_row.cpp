@@ -19,7 +19,7 @@ struct KindRow {
 constexpr KindRow kKinds[] = {
     {ID, ColumnKind::Unused},        {fontmain, ColumnKind::General}, {fontbold, ColumnKind::General},
     {fontItal, ColumnKind::General}, {fontColor, ColumnKind::Colour}, {backcolor, ColumnKind::Colour},
-    {Images, ColumnKind::Unused},    {Call, ColumnKind::Unused},
+    {Images, ColumnKind::Unused},
 };
 
 const char* KindName(ColumnKind kind)
@@ -55,7 +55,7 @@ ColumnKind KindOf(settings1::Column column)
 std::vector<settings1::Column> ColumnsOf(Writer writer)
 {
     switch (writer) {
-    case Writer::LeavingTest: return {Correct, Incorrect, Score, Count, balloon, Date1, Time1, Total, Chapter};
+    case Writer::LeavingTest: return {Correct, Incorrect, Score, Count, balloon, Date1, Time1, Total, Call, Chapter};
     case Writer::AnswerMode: return {state};
     case Writer::TypePanel: return {fontmain, fontbold, backcolor};
     case Writer::TypePanelDefaults: return {fontmain, fontbold, fontItal, backcolor};

@@ -22,7 +22,7 @@ enum class ColumnKind {
     Text,    // texts, names and numbers: written trimmed
     General, // type face and sizes (fontmain, fontbold, fontItal): written as given
     Colour,  // backcolor, fontColor: decimal text of 0xRRGGBB
-    Unused,  // ID, Images, Call: selected with the row, never written
+    Unused,  // ID, Images: selected with the row, never written
 };
 
 ColumnKind KindOf(settings1::Column column);

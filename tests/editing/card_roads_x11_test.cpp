@@ -179,6 +179,7 @@ TEST_P(CardRoads, ASessionsCardWritesOnlyWhatTheUserChanged)
     ASSERT_EQ(w.txtQuestion->Text(), question);
     ASSERT_EQ(w.txtLevel->Text(), "") << "a saved session keeps no level";
 
+    const int loaded = w.LoadedCount();
     const Row questionBefore = Read("Questions", question);
     const Row copyBefore = Read("Clone", question);
     user::Key(Qt::Key_U, Qt::ControlModifier); // Questions > Unlock Questions
@@ -198,7 +199,8 @@ TEST_P(CardRoads, ASessionsCardWritesOnlyWhatTheUserChanged)
         }
     }
     if (w.txtQuestion->Text() == question) {
-        EXPECT_EQ(w.txtLevel->Text(), "2") << "the card shows the question as stored";
+        EXPECT_EQ(w.LoadedCount(), loaded) << "the saved session's copies stay the questions";
+        EXPECT_EQ(w.txtLevel->Text(), "") << "the card shows the session's copy as stored: it keeps no level";
     }
     // A copy added to another chapter takes the question's level from the
     // bank: the copy the session holds has none.

@@ -181,8 +181,11 @@ const SetRoad kRoads[] = {
          user::Key(Qt::Key_End);
          user::Type(" (edited)");
          user::Click(w.cmdSave2);
+         // Update reads the drill again, not the chapter.
+         ASSERT_EQ(w.LoadedCount(), 2);
+         ASSERT_EQ(w.txtQuestion->Text(), kQ2);
      },
-     false, "Earth Science 3/1/4", kWholeChapter, 4},
+     false, "Earth Science 2/1/3", {kQ1, kQ2, kQ3}, 3},
     {"the card's Save of a new question",
      [](CountedOnce&, frmMain& w) {
          CountedOnce::Unlock(w);

@@ -264,6 +264,63 @@ INSTANTIATE_TEST_SUITE_P(Roads, HubAloneOnChangedBank,
                                             ::testing::Values(Change::kReplaced, Change::kMoved)),
                          CaseName<HubRoad>);
 
+// An answer that would change no row on a replaced or moved bank (a pick of
+// the option the question's memory already holds, the Answer of a question
+// not picked on) is refused and told as every other answer, before anything
+// is counted or shown: nothing can be stored.
+struct UnchangingAnswer {
+    const char* name;
+    const char* mode;
+    std::function<void(frmMain&)> answer;
+};
+
+void PrintTo(const UnchangingAnswer& answer, std::ostream* os)
+{
+    *os << answer.name;
+}
+
+const UnchangingAnswer kUnchangingAnswers[] = {
+    {"PickWithAnswerButton", "Use Answer Button", [](frmMain& w) { user::Click(w.optA); }},
+    {"PickBypassingIt", "Bypass Answer Button", [](frmMain& w) { user::Click(w.optA); }},
+    {"CardsAnswer", "Use Answer Button", [](frmMain& w) { user::Click(w.cmdAnswer2); }},
+};
+
+class UnchangingAnswerOnAChangedBank : public ChangedBank,
+                                       public ::testing::WithParamInterface<std::tuple<UnchangingAnswer, Change>> {};
+
+TEST_P(UnchangingAnswerOnAChangedBank, IsRefusedAndToldAndCountsNothing)
+{
+    const auto& [answer, change] = GetParam();
+    SetSetting("state", answer.mode);
+    // Question 1's memory holds a right pick of A, as its pick would store it.
+    SetColumn("Alpha question 1", "Snoop", "A");
+    SetColumn("Alpha question 1", "X", "");
+    SetColumn("Alpha question 1", "Remember", "X");
+    frmMain& w = LoadChapterByHand("Alpha");
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 1");
+    ASSERT_NO_FATAL_FAILURE(ChangeTheBank(change, DatabasePath()));
+    const QMap<QString, QByteArray> files = FilesBeside(DatabasePath());
+
+    for (const int time : {1, 2}) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(user::Activate(w));
+        Modal().ClearRecord();
+        answer.answer(w);
+        EXPECT_EQ(Modal().MessageTexts(), QStringList{NotSaved(change, DatabasePath())});
+        EXPECT_EQ(ScoreBox(w), "0/0/0/0");
+        EXPECT_FALSE(w.optA->Value()) << "no option left chosen";
+        EXPECT_FALSE(w.txtSA->Visible() && !w.txtSA->Text().isEmpty()) << "no verdict shown";
+        EXPECT_EQ(w.lblX->Text(), "") << "not marked answered";
+        EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1");
+    }
+    EXPECT_TRUE(FilesBeside(DatabasePath()) == files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnchangingAnswerOnAChangedBank,
+                         ::testing::Combine(::testing::ValuesIn(kUnchangingAnswers),
+                                            ::testing::Values(Change::kReplaced, Change::kMoved)),
+                         CaseName<UnchangingAnswer>);
+
 // Typing on the card that Update has not stored, on a replaced or moved
 // bank: nothing can store it, so no road asks about it; the end's one box
 // names it as dropped, beside the test. Through the roads that are not

@@ -60,7 +60,7 @@ TEST(SettingsRowColumns, EachWriterOwnsItsColumns)
     };
     const Ownership owners[] = {
         {Writer::LeavingTest,
-         {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Chapter"}},
+         {"Correct", "Incorrect", "Score", "Count", "balloon", "Date1", "Time1", "Total", "Call", "Chapter"}},
         {Writer::AnswerMode, {"state"}},
         {Writer::TypePanel, {"fontmain", "fontbold", "backcolor"}},
         {Writer::TypePanelDefaults, {"fontmain", "fontbold", "fontItal", "backcolor"}},
@@ -81,7 +81,7 @@ TEST(SettingsRowColumns, EachWriterOwnsItsColumns)
     }
     // Nobody writes the key, the unused columns or the user's name.
     for (const QString& column : kAllColumns)
-        EXPECT_EQ(owned.contains(column), !QStringList({"ID", "Images", "Call", "First", "User"}).contains(column))
+        EXPECT_EQ(owned.contains(column), !QStringList({"ID", "Images", "First", "User"}).contains(column))
             << column.toStdString();
     EXPECT_TRUE(settings_row::Owns(Writer::PrintingCentre, settings1::fontColor));
 }
@@ -129,6 +129,7 @@ TEST_F(SettingsRowTest, LeavingTheTestWritesTheLastSessionAndNothingElse)
     write.SetText(settings1::Date1, "Sunday, 13 December 2026");
     write.SetText(settings1::Time1, "07:45:00");
     write.SetText(settings1::Total, "12");
+    write.SetText(settings1::Call, "4711");
     write.SetText(settings1::Chapter, "  Chapter 1  ");
     ASSERT_TRUE(write.Store(connection_));
 
@@ -141,6 +142,7 @@ TEST_F(SettingsRowTest, LeavingTheTestWritesTheLastSessionAndNothingElse)
     expected["Date1"] = "Sunday, 13 December 2026";
     expected["Time1"] = "07:45:00";
     expected["Total"] = "12";
+    expected["Call"] = "4711";
     expected["Chapter"] = "Chapter 1";
     EXPECT_EQ(StoredRow(), expected);
 }

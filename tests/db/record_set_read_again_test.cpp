@@ -1,0 +1,91 @@
+// A record set's rows read again in place: each by its rowid, in the order
+// the set had, with what other connections wrote; rows gone leave the set,
+// and the cursor stays on its row (on the one that followed, when its own
+// is gone). A set of no single table is refused, its rows as they were.
+#include "tests/support/selected_rows.h"
+#include "db/database.h"
+#include "db/rows_view.h"
+#include "db_test_support.h"
+#include "tests/support/db_failure_guard.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace db {
+namespace {
+
+using namespace db_test;
+
+using ReadAgainTest = AwkwardBankTest<>;
+
+// Alpha's questions, newest first (an order no plain select of the table
+// gives), the cursor on the middle one.
+RecordSet AlphaBackwards(Database& db)
+{
+    RecordSet rs = test_support::Rows(
+        db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID DESC", {"alpha"}));
+    rs.MoveNext();
+    return rs;
+}
+
+QStringList Texts(RecordSet& rs)
+{
+    QStringList texts;
+    for (RecordSet row = rs.Duplicate(); !row.AtEOF(); row.MoveNext())
+        texts.append(row.Field("Question").StringValue());
+    return texts;
+}
+
+struct Case {
+    const char* name;
+    const char* writtenMeanwhile; // by another connection
+    QStringList rows;             // after the read
+    const char* onCursor;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadsAgain : public AwkwardBankTest<::testing::TestWithParam<Case>> {};
+
+TEST_P(ReadsAgain, EveryRowInPlaceAndDropsTheGone)
+{
+    const Case& c = GetParam();
+    RecordSet rs = AlphaBackwards(db_);
+    if (*c.writtenMeanwhile)
+        RawExec(path_, c.writtenMeanwhile);
+    ASSERT_TRUE(rs.ReadRowsAgain()) << rs.ErrorMessage().toStdString();
+    EXPECT_EQ(Texts(rs), c.rows);
+    EXPECT_EQ(rs.Field("Question").StringValue(), c.onCursor);
+    // Still written through by rowid.
+    rs.Edit();
+    rs.Field("Memo").SetStringValue("kept");
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(RawValue(path_, "SELECT Memo FROM Questions WHERE Question = '" + QString(c.onCursor) + "'"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadsAgain,
+    ::testing::Values(
+        Case{"nothing changed", "", {"a3", "a2", "a1"}, "a2"},
+        Case{"rows changed", "UPDATE Questions SET Question = Question || '+'", {"a3+", "a2+", "a1+"}, "a2+"},
+        Case{"a row before the cursor gone", "DELETE FROM Questions WHERE Question = 'a3'", {"a2", "a1"}, "a2"},
+        Case{"the cursor's row gone", "DELETE FROM Questions WHERE Question = 'a2'", {"a3", "a1"}, "a1"},
+        Case{"a row added", "INSERT INTO Questions (Question, Chapter) VALUES ('a4', 'Alpha')", {"a3", "a2", "a1"},
+             "a2"}));
+
+TEST_F(ReadAgainTest, ASetOfNoSingleTableIsRefusedAsItWas)
+{
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT COUNT(*) AS n, Chapter FROM Questions GROUP BY Chapter"));
+    const int rows = rs.RecordCount();
+    ASSERT_GT(rows, 0);
+    test_support::ExpectedDbFailures refused;
+    EXPECT_FALSE(rs.ReadRowsAgain());
+    EXPECT_TRUE(rs.Error());
+    EXPECT_EQ(rs.RecordCount(), rows);
+}
+
+} // namespace
+} // namespace db
