@@ -1,5 +1,7 @@
 #include "db/bank_claim.h"
 
+#include "db/own_writes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -401,6 +403,7 @@ ClaimRefusal BankClaim::CheckBeforeConnecting() const
     case Whereabouts::kInPlace: return {};
     case Whereabouts::kReplaced: return Refusal(ClaimRefusal::Why::kReplaced, path_, LockPathOf(path_));
     case Whereabouts::kGone: return Refusal(ClaimRefusal::Why::kMoved, path_, LockPathOf(path_));
+    case Whereabouts::kChanged: return Refusal(ClaimRefusal::Why::kChanged, path_, LockPathOf(path_));
     }
     return {};
 }
@@ -415,8 +418,15 @@ BankClaim::Whereabouts BankClaim::ClaimedFileWhereabouts() const
         return Whereabouts::kInPlace;
     if (::stat(QFile::encodeName(path_).constData(), &there) != 0)
         return errno == ENOENT || errno == ENOTDIR ? Whereabouts::kGone : Whereabouts::kInPlace;
-    return claimed.st_dev == there.st_dev && claimed.st_ino == there.st_ino ? Whereabouts::kInPlace
-                                                                            : Whereabouts::kReplaced;
+    if (claimed.st_dev != there.st_dev || claimed.st_ino != there.st_ino)
+        return Whereabouts::kReplaced;
+    return detail::WrittenByAnother(bankDescriptor_) ? Whereabouts::kChanged : Whereabouts::kInPlace;
+}
+
+void BankClaim::NoteOwnWrites() const
+{
+    if (!released_ && bankDescriptor_ >= 0)
+        detail::NoteOwnWrites(bankDescriptor_);
 }
 
 std::optional<FileIdentity> BankClaim::ClaimedFile() const
@@ -463,8 +473,10 @@ void BankClaim::Release()
     // Each removed only while it is still the one made here.
     linkLockFile_.reset();
     lockFile_.reset();
-    if (bankDescriptor_ >= 0)
+    if (bankDescriptor_ >= 0) {
+        detail::StopNotingOwnWrites(bankDescriptor_);
         ::close(bankDescriptor_);
+    }
     bankDescriptor_ = -1;
     released_ = true;
 }
@@ -539,9 +551,18 @@ QStringList RefusalLines(const ClaimRefusal& refusal)
                                "running: nothing can be stored in it from here.")
                     .arg(refusal.bank),
                 MovedBankRemedy(refusal.bank) + QStringLiteral(".")};
+    case ClaimRefusal::Why::kChanged:
+        return {ChangedBankWords(refusal.bank) + QStringLiteral(": nothing more was stored in it."),
+                QStringLiteral("Start the program again to use the file as it is now.")};
     case ClaimRefusal::Why::kNone: break;
     }
     return {};
+}
+
+QString ChangedBankWords(const QString& bank)
+{
+    return QStringLiteral("The question database %1 was changed by another program while this program was running")
+        .arg(bank);
 }
 
 QString MovedBankRemedy(const QString& bank)

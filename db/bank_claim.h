@@ -44,6 +44,7 @@ struct ClaimRefusal {
         kCannotLock,            // the lock file cannot be made
         kReplaced,              // another file lies at the bank's path than the one claimed
         kMoved,                 // no file lies at the bank's path where one was claimed
+        kChanged,               // the claimed file was written by another program
     };
     // kCannotLock: what stands in the lock file's way, as the system told it.
     enum class Obstacle {
@@ -78,9 +79,11 @@ public:
     // claimed. A bank that was not there at the claim (installed after the
     // start) is locked now, and refused when another program holds it; a
     // file put in the claimed one's place (a restore, a sync tool) is
-    // refused as kReplaced, and a claimed file gone from the path (moved
-    // away, deleted) as kMoved. Why kNone when the connection may go ahead
-    // (a file missing since the start too: the opening tells it).
+    // refused as kReplaced, a claimed file gone from the path (moved
+    // away, deleted) as kMoved, and one written by another program since
+    // this one's last write (kChanged) as kChanged. Why kNone when the
+    // connection may go ahead (a file missing since the start too: the
+    // opening tells it).
     ClaimRefusal CheckBeforeConnecting() const;
     // The file the claim holds, the only one a connection may open for
     // writing; nothing when there was no file at the claim or at the last
@@ -89,11 +92,22 @@ public:
     // Where the file claimed is now: still at the bank's path, another file
     // put in its place, or none there (moved away, deleted, its folder
     // renamed). A connection already open still reads the claimed file, and
-    // SQLite refuses its writes (SQLITE_READONLY_DBMOVED). kInPlace while no
+    // SQLite refuses its writes (SQLITE_READONLY_DBMOVED). kChanged: in
+    // place, but written by another program since this one's last write (a
+    // backup copied over it, another tool's change, another journal mode):
+    // nothing more is written into it (NoteOwnWrites). kInPlace while no
     // file has been claimed yet, or when the path cannot be looked at (the
     // opening tells why).
-    enum class Whereabouts { kInPlace, kReplaced, kGone };
+    enum class Whereabouts { kInPlace, kReplaced, kGone, kChanged };
     Whereabouts ClaimedFileWhereabouts() const;
+    // The first connection has opened the bank (and brought it back to the
+    // rollback journal): from now on the file must stay as this program's own
+    // writes leave it. Each write's journal is let open only onto that file,
+    // each of this program's commits is noted as it ends, a log file of
+    // write-ahead logging is never opened again, and the first change found
+    // that this program did not make refuses every write for the rest of the
+    // run (db/own_writes.h).
+    void NoteOwnWrites() const;
     // Lets both locks go now (an end from outside runs no destructor). The
     // connections must be closed first: the lock on the bank file goes with
     // a descriptor of it, and closing one drops SQLite's locks too.
@@ -154,6 +168,9 @@ const BankClaim* ClaimInUse();
 // What the user is told of a refusal, line by line: what happened, then what
 // the user can do.
 QStringList RefusalLines(const ClaimRefusal& refusal);
+// The words for a bank another program wrote while this one ran, without
+// the full stop: what happened.
+QString ChangedBankWords(const QString& bank);
 // What the user does about a bank moved or deleted from its path while the
 // program ran, one sentence without its full stop: put it back, or install a
 // new one there, before the next start.

@@ -17,6 +17,8 @@ namespace db::detail {
 namespace {
 
 bool lockWaitedOut = false;
+std::atomic<bool> waitsCut = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 quint64 operation = 1;
 std::atomic<quint64> waitsBegun = 0;
 
@@ -123,7 +125,7 @@ void Connection::SetBusyTimeout(int milliseconds)
 int Connection::WaitForLock(void* connection, int tries)
 {
     auto* self = static_cast<Connection*>(connection);
-    if (lockWaitedOut)
+    if (lockWaitedOut || waitsCut)
         return 0;
     if (tries == 0) {
         self->waiting_.start();
@@ -198,9 +200,15 @@ quint64 LockWaitsBegun()
     return detail::waitsBegun;
 }
 
+void CutLockWaits()
+{
+    detail::waitsCut = true;
+}
+
 void ForgetLockWaits()
 {
     detail::lockWaitedOut = false;
+    detail::waitsCut = false;
     ++detail::operation;
 }
 

@@ -68,6 +68,10 @@ bool Database::Connect(const BankClaim& claim, OpeningCheck check)
         if (handle || claimed || openFailure_ != OpenFailure::kNotClaimed)
             break;
     }
+    // From the first opening on, the file is written only as this program
+    // leaves it.
+    if (handle)
+        claim.NoteOwnWrites();
     connection_ = std::make_shared<Connection>(handle, path);
     connection_->SetBusyTimeout(busyTimeoutMs_);
     connection_->Error() = error;

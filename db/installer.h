@@ -18,7 +18,8 @@ struct InstallResult {
     QString message; // one line for the user
 };
 
-// Installs the sample question database at path when nothing is there,
+// Installs the sample question database at path when nothing is there (nor
+// a journal or log of a database that was: it says so, installing nothing),
 // with the user's name in the settings row. An existing file is left
 // untouched, whatever it holds.
 InstallResult InstallQuestionDatabase(const QString& path, const UserName& user);

@@ -19,5 +19,9 @@ void ForgetLockWaits();
 // program started: an operation's waits are counted by it, whatever the
 // machine's speed makes each last.
 quint64 LockWaitsBegun();
+// Ends the wait running now and every later one, until ForgetLockWaits: the
+// program is being ended from outside, and its end waits once, for itself.
+// Async-signal-safe.
+void CutLockWaits();
 
 } // namespace db

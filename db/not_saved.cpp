@@ -14,18 +14,25 @@ enum class Doing { kWriting, kReading };
 // Why, in the user's words, finishing "because ".
 QString Reason(int code, const QString& detail, Doing doing = Doing::kWriting)
 {
+    // The file is no longer the one this program left: another program
+    // wrote it (SQLite was kept from writing onto it, its journal or log not
+    // opened), a restore or a sync tool put another file in its place, or
+    // it was moved away. Whatever SQLite answered, no write is stored for
+    // the rest of the run.
+    const BankClaim* bank = code != 0 ? ClaimInUse() : nullptr;
+    const BankClaim::Whereabouts where = bank ? bank->ClaimedFileWhereabouts() : BankClaim::Whereabouts::kInPlace;
+    if (where == BankClaim::Whereabouts::kChanged)
+        return QStringLiteral("the question database file was changed by another program while this one was "
+                              "running; start the program again to use the file as it is now");
+    if (where == BankClaim::Whereabouts::kGone)
+        return QStringLiteral("the question database file was moved or deleted from its path while the program "
+                              "was running. ") +
+            MovedBankRemedy(bank->BankPath());
     // A restore or a sync tool put another file in the bank's place: the
-    // file is not read-only, and only a new start opens the new one. With
-    // nothing at the path, no new start opens anything until it is back.
-    if (code == SQLITE_READONLY_DBMOVED) {
-        const BankClaim* bank = ClaimInUse();
-        if (bank && bank->ClaimedFileWhereabouts() == BankClaim::Whereabouts::kGone)
-            return QStringLiteral("the question database file was moved or deleted from its path while the program "
-                                  "was running. ") +
-                MovedBankRemedy(bank->BankPath());
+    // file is not read-only, and only a new start opens the new one.
+    if (code == SQLITE_READONLY_DBMOVED || where == BankClaim::Whereabouts::kReplaced)
         return QStringLiteral("the question database file was replaced or moved while the program was running; "
                               "start the program again to use the file now in its place");
-    }
     switch (code & 0xff) {
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:

@@ -17,6 +17,8 @@ enum class OpenFailure {
     kReadOnly,     // the file may be read but not written
     kLocked,       // another program holds it locked
     kFull,         // its disk is full: what an older bank lacks could not be added
+    kFullForLog,   // its disk is full: a bank another program left in write-ahead
+                   // logging could not be brought back to the rollback journal
     kLaterVersion, // written by a later version of the program (its user_version
                    // above kSchemaVersion), not yet accepted for this claim
                    // (BankClaim::AcceptLaterVersion): nothing was written

@@ -2,6 +2,7 @@
 
 #include "db/bank_upgrade.h"
 #include "db/lock_wait.h"
+#include "db/own_writes.h"
 #include "db/schema.h"
 #include "db/unicode_upper.h"
 
@@ -42,15 +43,23 @@ thread_local Opening* opening = nullptr;
 
 using SystemOpen = int (*)(const char*, int, int);
 SystemOpen systemOpen = nullptr;
+using SystemUnlink = int (*)(const char*);
+SystemUnlink systemUnlink = nullptr;
 
 // SQLite's unix file system layer opens every file through this. A path is
 // only a name: between any check of it and the opening another file can be
 // put there (a restore, a sync tool renaming files), so the file is judged
 // by the descriptor SQLite will use. During an opening, the one regular file
 // opened is the database (a journal or the folder come later, /dev/urandom
-// is none). A refusal refuses SQLite's second try, read-only, too.
+// is none). A refusal refuses SQLite's second try, read-only, too. A file
+// beside the bank (a write's journal, a log) is opened only onto the bank as
+// this program left it (db/own_writes.h).
 int OpenWatched(const char* path, int flags, int mode)
 {
+    if (!MayOpenBeside(path)) {
+        errno = EACCES;
+        return -1;
+    }
     const int descriptor = systemOpen(path, flags, mode);
     if (descriptor < 0 || !opening)
         return descriptor;
@@ -60,15 +69,27 @@ int OpenWatched(const char* path, int flags, int mode)
     const std::optional<FileIdentity>& expected = *opening->expected;
     const bool allowed = expected ? *expected == FileIdentity{quint64(opened.st_dev), quint64(opened.st_ino)}
                                   : (flags & O_ACCMODE) == O_RDONLY;
-    if (allowed && !opening->otherFile)
+    if (allowed && !opening->otherFile) {
+        if (expected)
+            NoteBankPath(QByteArray(path), *expected);
         return descriptor;
+    }
     opening->otherFile = true;
     ::close(descriptor);
     errno = EACCES;
     return -1;
 }
 
-// Puts OpenWatched in SQLite's way once: false when this SQLite has no unix
+// A journal removed ends a commit (or a rollback) of this program's.
+int UnlinkWatched(const char* path)
+{
+    const int removed = systemUnlink(path);
+    if (removed == 0)
+        NoteRemoved(path);
+    return removed;
+}
+
+// Puts OpenWatched and UnlinkWatched in SQLite's way once: false when this SQLite has no unix
 // file system layer whose calls can be replaced.
 bool WatchOpenings()
 {
@@ -78,8 +99,10 @@ bool WatchOpenings()
             !vfs->xSetSystemCall)
             return false;
         systemOpen = reinterpret_cast<SystemOpen>(vfs->xGetSystemCall(vfs, "open"));
-        return systemOpen &&
-            vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenWatched)) == SQLITE_OK;
+        systemUnlink = reinterpret_cast<SystemUnlink>(vfs->xGetSystemCall(vfs, "unlink"));
+        return systemOpen && systemUnlink &&
+            vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenWatched)) == SQLITE_OK &&
+            vfs->xSetSystemCall(vfs, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&UnlinkWatched)) == SQLITE_OK;
     }();
     return watching;
 }
@@ -344,6 +367,15 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
         const char* text = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
         return fail(code, FailureOfCode(code), QString::fromUtf8(text));
     };
+    // A bank in write-ahead logging needs room for its shared-memory file
+    // and for the log taken back into it: SQLite tells a full disk there as
+    // an I/O error of the shared memory.
+    auto failBringingBack = [&](int code) {
+        const bool full = code == SQLITE_IOERR_SHMSIZE || (code & 0xff) == SQLITE_FULL;
+        if (full && QFileInfo::exists(path + QStringLiteral("-wal")))
+            return fail(SQLITE_FULL, OpenFailure::kFullForLog, QString::fromUtf8(sqlite3_errstr(SQLITE_FULL)));
+        return failFromHandle(code);
+    };
 
     // READWRITE without CREATE: the file must already be there. A connection
     // is used on the one event thread only, so SQLite need not lock it at
@@ -382,7 +414,7 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
     QString schemaEntries;
     rc = FirstValue(handle, "SELECT count(*) FROM sqlite_master", schemaEntries);
     if (rc != SQLITE_OK)
-        return failFromHandle(rc);
+        return failBringingBack(rc);
     // An empty file opens as an empty database; it is not the question database.
     if (schemaEntries.toLongLong() == 0)
         return fail(SQLITE_NOTADB, OpenFailure::kNotADatabase, QStringLiteral("the file holds no tables"));
@@ -433,7 +465,7 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
     QString journalMode;
     rc = FirstValue(handle, "PRAGMA journal_mode = DELETE", journalMode);
     if (rc != SQLITE_OK)
-        return failFromHandle(rc);
+        return failBringingBack(rc);
     if (journalMode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
         return fail(SQLITE_ERROR, OpenFailure::kUnreadable,
                     QStringLiteral("the file could not be set to the journal this program writes with (it stays "

@@ -42,6 +42,11 @@ QString Reason(db::OpenFailure why, const QString& path, const QString& detail)
         return QStringLiteral("The question database %1 could not be made ready for this version of the program "
                               "because the disk is full. Make room on that disk, then start the program again.")
             .arg(path);
+    case db::OpenFailure::kFullForLog:
+        return QStringLiteral("The question database %1 could not be opened because the disk is full: another program "
+                              "left it with a write-ahead log (%1-wal), and taking that log back into the file needs "
+                              "room. Make room on that disk, then start the program again.")
+            .arg(path);
     case db::OpenFailure::kLaterVersion:
         return QStringLiteral("The question database %1 was written by a newer version of Zeltmark.").arg(path);
     case db::OpenFailure::kNotClaimed: return detail;

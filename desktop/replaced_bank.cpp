@@ -23,7 +23,7 @@ std::optional<ReplacedBank> ReplacedBank::Found()
     const db::BankClaim::Whereabouts where = bank->ClaimedFileWhereabouts();
     if (where == db::BankClaim::Whereabouts::kInPlace)
         return std::nullopt;
-    return ReplacedBank(bank->BankPath(), where == db::BankClaim::Whereabouts::kGone);
+    return ReplacedBank(bank->BankPath(), where);
 }
 
 void ReplacedBank::TellAndEnd(const QString& told) const

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <exception>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -40,12 +41,27 @@ std::function<void()>& Release()
 
 int g_signalPipe[2] = {-1, -1};
 QtMessageHandler g_previousHandler = nullptr;
+// The moment the end from outside began: its first signal, else when it ran.
+volatile sig_atomic_t g_began = 0;
+timespec g_beganAt = {};
+void (*g_firstSignalNoted)() = nullptr;
+bool g_ending = false;
+
+qint64 MsSince(const timespec& then)
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec - then.tv_sec) * 1000 + (now.tv_nsec - then.tv_nsec) / 1000000;
+}
 
 [[noreturn]] void EndFromOutside(int status)
 {
-    static bool ending = false;
-    if (!ending) {
-        ending = true;
+    if (!g_ending) {
+        g_ending = true;
+        if (!g_began) {
+            ::clock_gettime(CLOCK_MONOTONIC, &g_beganAt);
+            g_began = 1;
+        }
         try {
             if (Actions().leave)
                 Actions().leave();
@@ -61,10 +77,17 @@ QtMessageHandler g_previousHandler = nullptr;
     std::_Exit(status);
 }
 
-// Only async-signal-safe work here: the byte wakes the event loop.
+// Only async-signal-safe work here: the byte wakes the event loop. The
+// other signals wait while it runs (the action's mask).
 void NoteSignal(int signalNumber)
 {
     const int saved = errno;
+    if (!g_began) {
+        ::clock_gettime(CLOCK_MONOTONIC, &g_beganAt);
+        g_began = 1;
+        if (g_firstSignalNoted)
+            g_firstSignalNoted();
+    }
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
     errno = saved;
@@ -83,9 +106,13 @@ void WatchSignals()
     struct sigaction action {};
     action.sa_handler = &NoteSignal;
     sigemptyset(&action.sa_mask);
-    // A second signal while the first waits for the event loop ends the
-    // program the default way: the user insists.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&action.sa_mask, signalNumber);
+    // The handler stays: a second signal (Ctrl+C pressed again, a session
+    // manager's TERM after its HUP) while the end waits for a lock must not
+    // end the program untold, with nothing stored and its lock file left.
+    // The end is over soon anyway (OutsideEndAgeMs).
+    action.sa_flags = SA_RESTART;
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signalNumber, &action, nullptr);
 }
@@ -167,6 +194,18 @@ void WatchDestroyedWindows()
 bool SaysDisplayConnectionBroke(const char* message)
 {
     return message && std::strncmp(message, "The X11 connection broke", 24) == 0;
+}
+
+std::optional<qint64> OutsideEndAgeMs()
+{
+    if (!g_ending || !g_began)
+        return std::nullopt;
+    return MsSince(g_beganAt);
+}
+
+void OnFirstSignal(void (*noted)())
+{
+    g_firstSignalNoted = noted;
 }
 
 void ReleaseAtOutsideEnd(std::function<void()> release)

@@ -1,5 +1,8 @@
 #pragma once
+#include <QtGlobal>
+
 #include <functional>
+#include <optional>
 
 namespace fw {
 
@@ -23,6 +26,17 @@ struct OutsideEndActions {
 // handler; `leave` runs from the event loop (of whatever modal box is open).
 // Install once, after the application object exists.
 void WatchOutsideEnds(OutsideEndActions actions);
+
+// How long ago the end from outside running now began (its first signal,
+// however many came after it); nothing while no such end runs. The end,
+// waits included, is over within kOutsideEndWithinMs of its beginning.
+std::optional<qint64> OutsideEndAgeMs();
+inline constexpr qint64 kOutsideEndWithinMs = 5000;
+
+// Runs `noted` in the signal handler of the first signal that ends the
+// program, before the event loop takes the end up: only async-signal-safe
+// work (a lock wait of the operation running then is cut short by it).
+void OnFirstSignal(void (*noted)());
 
 // Runs `release` as the last step of an end from outside, after `leave`
 // (which the test window sets and resets): for what the program holds for

@@ -48,24 +48,36 @@ QString& NotStoredLine()
     return *line;
 }
 
-// The store's own connection. It waits for another program's lock as long
-// as the test window's store waits (Exit's): one busy timeout in all. An
-// opening waits less than that each time, so a bank locked away is opened
-// again until the wait has run out.
+// How long the store waits for another program's lock: as long as the test
+// window's store waits (Exit's), one busy timeout in all, but in an end from
+// outside no longer than leaves the end over within its time of the first
+// signal, whatever the operation it cut short had waited already.
+qint64 LockWait()
+{
+    constexpr qint64 kStoring = 500; // the store itself, and the lock files let go
+    const std::optional<qint64> age = fw::OutsideEndAgeMs();
+    if (!age)
+        return db::Database::kDefaultBusyTimeoutMs;
+    return std::clamp<qint64>(fw::kOutsideEndWithinMs - kStoring - *age, 0, db::Database::kDefaultBusyTimeoutMs);
+}
+
+// The store's own connection. It waits for another program's lock for
+// LockWait in all. An opening waits less than that each time, so a bank
+// locked away is opened again until the wait has run out.
 bool ConnectWaitingForLocks(const db::BankClaim& bank, db::Database& connection)
 {
-    constexpr qint64 kWait = db::Database::kDefaultBusyTimeoutMs;
+    const qint64 wait = LockWait();
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         const qint64 tried = waited.elapsed();
-        connection.SetBusyTimeout(int(std::max<qint64>(kWait - tried, 0)));
+        connection.SetBusyTimeout(int(std::max<qint64>(wait - tried, 0)));
         if (connection.Connect(bank)) {
             // The store's statements wait what is left.
-            connection.SetBusyTimeout(int(std::max<qint64>(kWait - waited.elapsed(), 0)));
+            connection.SetBusyTimeout(int(std::max<qint64>(wait - waited.elapsed(), 0)));
             return true;
         }
-        if (connection.ConnectFailure() != db::OpenFailure::kLocked || waited.elapsed() >= kWait)
+        if (connection.ConnectFailure() != db::OpenFailure::kLocked || waited.elapsed() >= wait)
             return false;
         // A lock refused without a wait is not asked for again at once.
         if (waited.elapsed() - tried < 10)
@@ -106,6 +118,7 @@ QString NotStoredMessage(const SessionFiling& filing, const db::Database& connec
 void LeaveOnOutsideEnd()
 {
     fw::OnHandlerReturn([](int) { Note(); });
+    fw::OnFirstSignal(&db::CutLockWaits);
     fw::WatchOutsideEnds({
         .leave = [] { Leave(); },
         .save = [] { StoreNoted(/*clearMarks=*/false); },
@@ -153,10 +166,12 @@ bool StoreNoted(bool clearMarks)
     // running marks are cleared once the test is over.
     const TestSession& session = *Running()->session;
     const SessionFiling filing = session.FilingOf(connection, screen);
-    db::Transaction transaction(connection);
-    if (session.Store(connection, filing,
-                      clearMarks ? TestSession::RunningMarks::kEvery : TestSession::RunningMarks::kNone) &&
-        transaction.Commit())
+    // All or nothing, as Exit's store: a transaction that did not begin (the
+    // lock still held) writes nothing at all.
+    if (db::AllOrNothing(connection, [&] {
+            return session.Store(connection, filing,
+                                 clearMarks ? TestSession::RunningMarks::kEvery : TestSession::RunningMarks::kNone);
+        }))
         return true;
     NotStoredLine() = NotStoredMessage(filing, connection);
     return false;

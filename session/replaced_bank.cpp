@@ -12,6 +12,8 @@ QString LostMessage(const desktop::ReplacedBank& bank, bool sessionTaken, bool t
     const QString what = bank.Gone()
         ? QStringLiteral("The question database %1 was moved or deleted from that path while the program was running")
               .arg(bank.Path())
+        : bank.Changed()
+        ? db::ChangedBankWords(bank.Path())
         : QStringLiteral("The question database %1 was replaced or moved while the program was running")
               .arg(bank.Path());
     const QString lost = sessionTaken ? QStringLiteral(", so the open test could not be stored: the answers given "
@@ -22,6 +24,9 @@ QString LostMessage(const desktop::ReplacedBank& bank, bool sessionTaken, bool t
         : QString();
     const QString next = bank.Gone()
         ? QStringLiteral(" The program ends now. ") + db::MovedBankRemedy(bank.Path()) + QStringLiteral(".")
+        : bank.Changed()
+        ? QStringLiteral(" Nothing more was written in it. The program ends now; start it again to use the file as "
+                         "it is now.")
         : QStringLiteral(" Nothing was written in the file now in its place. The program ends now; start it again "
                          "to use that file.");
     return what + lost + typing + next;

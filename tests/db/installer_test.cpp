@@ -275,5 +275,53 @@ TEST(SetupProgramTest, CreatesTheDatabaseOnceAndThenLeavesItAlone)
 }
 #endif
 
+#ifdef ZELTMARK_SETUP_PROGRAM
+// A journal or a write-ahead log left where the bank was (moved away while
+// another tool had it in that mode): the installer names what lies there and
+// what to do, and installs nothing; every file in the folder stays as it was.
+TEST(SetupProgramTest, InstallsNothingBesideAJournalOrLogLeftAtThePath)
+{
+    const QStringList leftOvers[] = {{"-wal"}, {"-shm"}, {"-journal"}, {"-wal", "-shm"}};
+    for (const QStringList& suffixes : leftOvers) {
+        SCOPED_TRACE(suffixes.join(' ').toStdString());
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.remove("XDG_CONFIG_HOME");
+        environment.remove("XDG_DOCUMENTS_DIR");
+        const QString path = home.filePath("Documents/Brindleway Data/ZelD.rsd");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QStringList lying;
+        for (const QString& suffix : suffixes) {
+            QFile left(path + suffix);
+            ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+            left.write("left by another program " + suffix.toUtf8());
+            lying.append(path + suffix);
+        }
+        const QDir folder(QFileInfo(path).path());
+        QMap<QString, QByteArray> before;
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            before.insert(name, ReadAll(folder.filePath(name)));
+
+        QProcess setup;
+        setup.setProcessEnvironment(environment);
+        setup.start(ZELTMARK_SETUP_PROGRAM, QStringList{});
+        ASSERT_TRUE(setup.waitForFinished(30000));
+        EXPECT_EQ(setup.exitCode(), 1);
+        const QString told = QString::fromLocal8Bit(setup.readAllStandardError());
+        EXPECT_EQ(told,
+                  QStringLiteral("zeltmark-setup: %1 %2 at the path of the question database: a journal or log of a "
+                                 "database that was there. Put that database back at %3, or move %4 away if you no "
+                                 "longer need it, then run zeltmark-setup again; nothing was installed.\n")
+                      .arg(lying.join(", "), lying.size() == 1 ? "lies" : "lie", path,
+                           lying.size() == 1 ? "that file" : "those files"));
+        QMap<QString, QByteArray> after;
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            after.insert(name, ReadAll(folder.filePath(name)));
+        EXPECT_EQ(after, before) << "nothing installed, nothing changed";
+    }
+}
+#endif
+
 } // namespace
 } // namespace db

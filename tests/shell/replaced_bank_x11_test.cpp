@@ -587,6 +587,128 @@ TEST_F(ReplacedBank, ABankMovedAwayUnderTheTestIsToldAsMovedUntilTheNextStart)
     EXPECT_TRUE(FilesBeside(Bank()) == files) << Names(FilesBeside(Bank())).toStdString();
 }
 
+// ---- another program writing the bank in place while the test is open.
+
+QString ChangedNotSaved()
+{
+    return QStringLiteral("The change was not saved because the question database file was changed by another "
+                          "program while this one was running; start the program again to use the file as it is now.");
+}
+
+QString ChangedLost(const QString& bank)
+{
+    return "The question database " + bank +
+        " was changed by another program while this program was running, so the open test could not be stored: the "
+        "answers given since then were not saved, nor where the test was left. Nothing more was written in it. The "
+        "program ends now; start it again to use the file as it is now.";
+}
+
+// Runs `sql` on the bank as another tool (the sqlite3 shell) would.
+bool OtherToolRuns(const QString& bank, const char* sql)
+{
+    sqlite3* handle = nullptr;
+    const bool ran = sqlite3_open_v2(QFile::encodeName(bank).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(handle);
+    return ran;
+}
+
+enum class Told { kChanged, kReplaced, kMoved };
+
+struct OtherWrite {
+    const char* name;
+    // What the other program does to the bank (at `bank`, a backup of it
+    // taken before the start at `backup`).
+    bool (*write)(const QString& bank, const QString& backup);
+    Told told;
+};
+
+void PrintTo(const OtherWrite& write, std::ostream* os)
+{
+    *os << write.name;
+}
+
+bool SwitchToWal(const QString& bank)
+{
+    return OtherToolRuns(bank, "PRAGMA journal_mode = WAL") && HeaderJournal(bank) == 2;
+}
+
+const OtherWrite kOtherWrites[] = {
+    // cp backup.rsd ZelD.rsd: the same file, its bytes the backup's.
+    {"BackupCopiedInPlace",
+     [](const QString& bank, const QString& backup) {
+         const std::optional<FileId> before = IdOf(bank);
+         return QProcess::execute(QStringLiteral("cp"), {backup, bank}) == 0 && before &&
+             IdOf(bank)->inode == before->inode;
+     },
+     Told::kChanged},
+    {"AnotherToolsWrite",
+     [](const QString& bank, const QString&) { return OtherToolRuns(bank, "UPDATE Settings1 SET User = 'Other'"); },
+     Told::kChanged},
+    {"SwitchedToWal", [](const QString& bank, const QString&) { return SwitchToWal(bank); }, Told::kChanged},
+    {"SwitchedToWalThenReplaced",
+     [](const QString& bank, const QString&) {
+         const QString copy = QFileInfo(bank).path() + QStringLiteral("/x");
+         return SwitchToWal(bank) && QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), bank, copy}) == 0 &&
+             QProcess::execute(QStringLiteral("mv"), {copy, bank}) == 0;
+     },
+     Told::kReplaced},
+    {"SwitchedToWalThenMoved",
+     [](const QString& bank, const QString&) {
+         return SwitchToWal(bank) &&
+             QProcess::execute(QStringLiteral("mv"), {bank, QFileInfo(bank).path() + QStringLiteral("/moved.rsd")}) ==
+             0;
+     },
+     Told::kMoved},
+};
+
+class ChangedBank : public ReplacedBank, public ::testing::WithParamInterface<std::tuple<OtherWrite, bool>> {};
+
+// Whatever another program wrote while the test was open, the next answer is
+// refused and told, and the end (Exit: one box and status 5; SIGTERM: the
+// same words in the log) writes nothing more: every file in the bank's
+// folder, the bank, a backup or a log left there, stays byte for byte.
+TEST_P(ChangedBank, RefusesEveryWriteForTheRestOfTheRun)
+{
+    const auto& [other, fromOutside] = GetParam();
+    const QString backup = QFileInfo(Bank()).path() + QStringLiteral("/backup.rsd");
+    ASSERT_TRUE(QFile::copy(Bank(), backup));
+    ASSERT_NO_FATAL_FAILURE(StartAndAnswer());
+    ASSERT_TRUE(other.write(Bank(), backup)) << "the other program's write";
+    const QMap<QString, QByteArray> files = FilesBeside(Bank());
+
+    const QString notSaved = other.told == Told::kChanged ? ChangedNotSaved()
+        : other.told == Told::kMoved                      ? MovedNotSaved(Bank())
+                                                          : kNotSaved;
+    const QString lost = other.told == Told::kChanged ? ChangedLost(Bank())
+        : other.told == Told::kMoved                  ? MovedLost(Bank(), true)
+                                                      : LostMessage(Bank());
+    x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 298, 22, 28))); // option B
+    EXPECT_EQ(CompareAndAnswerBox(notSaved).toStdString(), "") << "the refused answer told";
+    ASSERT_TRUE(NoBox()) << "one box for the answer";
+    EXPECT_TRUE(FilesBeside(Bank()) == files) << "answered: " << Names(FilesBeside(Bank())).toStdString();
+
+    if (fromOutside) {
+        ::kill(pid_t(Pid()), SIGTERM);
+        EXPECT_EQ(WaitForEnd(), 128 + SIGTERM);
+        const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
+        EXPECT_EQ(log.count(lost), 1) << log.toStdString();
+    } else {
+        x_.Click(OnScreen(testWindow_, kTestWindow, Centre(1205, 686, 55, 20))); // Exit
+        EXPECT_EQ(CompareAndAnswerBox(lost).toStdString(), "");
+        EXPECT_EQ(WaitForEnd(), 5) << program_.readAllStandardError().toStdString();
+    }
+    EXPECT_TRUE(FilesBeside(Bank()) == files) << "ended: " << Names(FilesBeside(Bank())).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ChangedBank,
+                         ::testing::Combine(::testing::ValuesIn(kOtherWrites), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<OtherWrite, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                 (std::get<1>(info.param) ? "_SIGTERM" : "_Exit");
+                         });
+
 struct HubRoad {
     const char* name;
     // The end, given on the table of contents as the user gives it.

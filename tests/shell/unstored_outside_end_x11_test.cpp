@@ -70,11 +70,39 @@ void PrintTo(const OutsideEnd& end, std::ostream* os)
     *os << end.name;
 }
 
+bool Sleeps(qint64 pid);
+
+// A second signal once the end is under way: while it waits for the lock
+// (its main thread sleeping), or a moment after the first where it has
+// nothing to wait for.
+void SecondSignal(qint64 pid, int signalNumber)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!Sleeps(pid) && ::kill(pid_t(pid), 0) == 0 && clock.elapsed() < 1000)
+        QTest::qWait(5);
+    ::kill(pid_t(pid), signalNumber);
+}
+
 const OutsideEnd kOutsideEnds[] = {
     {"SIGTERM", [](XServer&, const ShownWindow&, qint64 pid) { ::kill(pid_t(pid), SIGTERM); }, 128 + SIGTERM},
     {"SIGINT", [](XServer&, const ShownWindow&, qint64 pid) { ::kill(pid_t(pid), SIGINT); }, 128 + SIGINT},
     {"SIGHUP", [](XServer&, const ShownWindow&, qint64 pid) { ::kill(pid_t(pid), SIGHUP); }, 128 + SIGHUP},
     {"LostDisplay", [](XServer& x, const ShownWindow& test, qint64) { x.CutTheConnectionOf(test); }, 1},
+    // Ctrl+C pressed twice, or TERM after HUP: the second neither ends the
+    // program nor keeps it from storing or logging.
+    {"SIGINTTwice",
+     [](XServer&, const ShownWindow&, qint64 pid) {
+         ::kill(pid_t(pid), SIGINT);
+         SecondSignal(pid, SIGINT);
+     },
+     128 + SIGINT},
+    {"SIGHUPThenSIGTERM",
+     [](XServer&, const ShownWindow&, qint64 pid) {
+         ::kill(pid_t(pid), SIGHUP);
+         SecondSignal(pid, SIGTERM);
+     },
+     128 + SIGHUP},
 };
 
 QByteArray ReadAll(const QString& path)
@@ -358,6 +386,8 @@ TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
     if (state.obstacle == Obstacle::kExclusiveForAWhile) {
         ASSERT_FALSE(Sleeps(Pid())) << "the program idles in its event loop";
     }
+    QElapsedTimer ending;
+    ending.start();
     end.end(x_, test_, Pid());
     if (state.obstacle == Obstacle::kExclusiveForAWhile) {
         // Let go once the program has waited longer than one opening of the
@@ -371,6 +401,9 @@ TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
         lock->LetGo();
     }
     EXPECT_EQ(WaitForEnd(), end.status);
+    // The end, its wait included, is over within five seconds of the first
+    // signal (a little more for this test's own look at it).
+    EXPECT_LT(ending.elapsed(), 5000 + 250);
     if (lock)
         lock->LetGo();
     const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
@@ -381,6 +414,7 @@ TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
         return;
     }
     EXPECT_EQ(Session(Seen(Bank())), answered) << "nothing stored";
+    EXPECT_FALSE(QFileInfo::exists(Seen(Bank() + QStringLiteral(".lock")))) << "the lock file let go";
     EXPECT_EQ(log.count(QStringLiteral("not be stored")), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(NotStoredLine(state.why) + '\n')) << log.toStdString();
 }
