@@ -18,20 +18,48 @@
 
 namespace {
 
+// `texts` as a JSON array of strings (Qt's own JSON classes cost more than
+// the insert they feed).
+QString JsonArrayOf(const QStringList& texts)
+{
+    QString json;
+    json.reserve(texts.size() * 8 + 2);
+    json.append(QLatin1Char('['));
+    for (const QString& text : texts) {
+        if (json.size() > 1)
+            json.append(QLatin1Char(','));
+        json.append(QLatin1Char('"'));
+        for (const QChar c : text) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                json.append(QLatin1Char('\\')).append(c);
+            else if (c.unicode() < 0x20)
+                json.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            else
+                json.append(c);
+        }
+        json.append(QLatin1Char('"'));
+    }
+    json.append(QLatin1Char(']'));
+    return json;
+}
+
 // The questions `keys` become the last session's counted ones, in place of
-// those kept before.
+// those kept before. The keys go to SQLite as one array bound to one
+// statement: a statement run per key cost about as much again as the row's
+// insert.
 bool Keep(db::Database& database, const QSet<QString>& keys)
 {
     if (!database.SQLExecute(QStringLiteral("DELETE FROM KeptMark")))
         return false;
+    if (keys.isEmpty())
+        return true;
     // In the order of the keys, so that a bank holds the same rows for the
     // same session.
     QStringList ordered(keys.cbegin(), keys.cend());
     std::sort(ordered.begin(), ordered.end());
-    for (const QString& key : std::as_const(ordered))
-        if (!database.SQLExecute(QStringLiteral("INSERT INTO KeptMark (\"Key\") VALUES (?)"), {key}))
-            return false;
-    return true;
+    return database.SQLExecute(
+        QStringLiteral("INSERT INTO KeptMark (\"Key\") SELECT value FROM json_each(?) ORDER BY key"),
+        {JsonArrayOf(ordered)});
 }
 
 // Whether KeptMark holds exactly the questions `keys`, a text row each, as
@@ -53,12 +81,18 @@ bool Holds(db::Database& database, const QSet<QString>& keys)
     return true;
 }
 
+// The marks of the rows `markIds`, one statement for all of them as Keep.
 bool ClearRunning(db::Database& database, const QList<qlonglong>& markIds)
 {
+    if (markIds.isEmpty())
+        return true;
+    QStringList ids;
+    ids.reserve(markIds.size());
     for (const qlonglong id : markIds)
-        if (!database.SQLExecute(QStringLiteral("UPDATE Mark SET XX = '' WHERE ID = ?"), {id}))
-            return false;
-    return true;
+        ids.append(QString::number(id));
+    return database.SQLExecute(
+        QStringLiteral("UPDATE Mark SET XX = '' WHERE ID IN (SELECT value FROM json_each(?))"),
+        {QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']')});
 }
 
 bool DropRunning(db::Database& database)

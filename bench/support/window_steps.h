@@ -9,11 +9,14 @@
 
 namespace bench_support {
 
-// The test window opened on a chapter, or on the whole bank ("All").
+// The test window opened on a chapter, or on the whole bank ("All"), as the
+// hub's Load Chapter opens it (a test window opened by itself holds the whole
+// bank, whatever the hub chose).
 inline frmMain& OpenTheTest(const QString& chapter = QStringLiteral("All"))
 {
     frmContents& hub = fw::Win<frmContents>();
     hub.ChooseChapter(chapter);
+    hub.cmdLoadChapter->Push();
     return fw::Win<frmMain>();
 }
 

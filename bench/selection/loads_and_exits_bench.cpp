@@ -1,0 +1,123 @@
+// A saved session of a whole generated bank loaded in the saved sessions
+// panel, and the test's Exit after it: the session as saved, and the same
+// with every copy but two answered (the Exit then keeps their keys); and the
+// first Load Chapter of a chapter beside a saved session of the whole bank.
+// BENCH_QUESTIONS sets the bank's size (20,000 by default; chapters of 500,
+// 1,000 from 100,000 on), BENCH_COPIES=0 leaves the saved session out of the
+// Load Chapter. One iteration each, so that a process can be timed from
+// outside or counted by callgrind around the panel's load (`LoadSession`),
+// the Exit and the hub's Load Chapter.
+#include "bench/support/program_bench.h"
+#include "bench/support/window_steps.h"
+#include "contents/frm_contents.h"
+#include "db/generated_bank.h"
+#include "framework/event_loop_yield.h"
+#include "framework/windows.h"
+#include "selection/register.h"
+#include "testwindow/frm_main.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench_support::CloseTheTest;
+using bench_support::OpenTheTest;
+using bench_support::Script;
+
+// The mark of an answered copy, as a save writes it.
+const QString kAnswered = QStringLiteral("X");
+
+int Questions()
+{
+    const int size = qEnvironmentVariableIntValue("BENCH_QUESTIONS");
+    return size > 0 ? size : 20000;
+}
+
+int Chapters()
+{
+    return Questions() >= 100000 ? Questions() / 1000 : Questions() / 500;
+}
+
+// The whole bank saved as a session, `answered` of its copies marked
+// answered; the panel open on it.
+frmMain& SavedSessionOnThePanel(int answered)
+{
+    frmMain& w = OpenTheTest();
+    w.cmdClone->Push();
+    w.ZelD.SQLExecute(QStringLiteral("UPDATE Clone SET XX = ? WHERE rowid IN (SELECT rowid FROM Clone LIMIT ?)"),
+                      {kAnswered, answered});
+    w.cmdRecall->Push();
+    w.txtID->SetText(w.txtCloneNum->Text());
+    return w;
+}
+
+void LoadAndExit(benchmark::State& state, int answered)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmMain& w = SavedSessionOnThePanel(answered);
+        Script().AnswerYes();
+        state.ResumeTiming();
+        w.cmdLoad->Push();
+        state.PauseTiming();
+        state.counters["loaded"] = w.Questions().RecordCount();
+        state.ResumeTiming();
+        CloseTheTest();
+        state.PauseTiming();
+        OpenTheTest().ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
+        CloseTheTest();
+        state.ResumeTiming();
+    }
+}
+
+void LoadASavedSessionAndExit(benchmark::State& state)
+{
+    LoadAndExit(state, 0);
+}
+
+void LoadAnAnsweredSessionAndExit(benchmark::State& state)
+{
+    LoadAndExit(state, Questions() - 2);
+}
+
+// Load Chapter of a chapter in the middle of the bank, the whole bank saved
+// as a session beside it (each copy naming its question's key, as a save
+// writes them); the first Load Chapter of the chapter in the process.
+void LoadChapterBesideASavedSession(benchmark::State& state)
+{
+    const QString chapter = QStringLiteral("Chapter %1").arg(Chapters() / 2);
+    if (qEnvironmentVariable("BENCH_COPIES") != QLatin1String("0")) {
+        frmMain& w = OpenTheTest(QStringLiteral("Chapter 1"));
+        w.ZelD.SQLExecute(QStringLiteral(
+            "INSERT INTO Clone (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Clone, Bookmark, XX) "
+            "SELECT Question, Answer, QNUM, Call, A, B, C, D, Chapter, ID, '1', '' FROM Questions ORDER BY ID"));
+        CloseTheTest();
+    }
+    for (auto _ : state) {
+        frmContents& hub = fw::Win<frmContents>();
+        hub.ChooseChapter(chapter);
+        hub.cmdLoadChapter->Push();
+        state.PauseTiming();
+        state.counters["chapter"] = fw::Win<frmMain>().Questions().RecordCount();
+        CloseTheTest();
+        state.ResumeTiming();
+    }
+}
+
+void YieldAsTheProgramDoes(const QString&)
+{
+    fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
+}
+
+BENCHMARK(LoadASavedSessionAndExit)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(LoadAnAnsweredSessionAndExit)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(LoadChapterBesideASavedSession)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    selection::Register();
+    const auto bank = test_support::BankBuilder(db::GeneratedBank(Questions(), Chapters()));
+    return bench_support::RunOnBank(argc, argv, bank, YieldAsTheProgramDoes);
+}
