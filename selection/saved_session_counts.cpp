@@ -1,5 +1,8 @@
 #include "selection/saved_session_counts.h"
 
+#include "db/question_columns.h"
+#include "db/rows_view.h"
+#include "db/session_copy_columns.h"
 #include "framework/text.h"
 #include "session/kept_marks.h"
 
@@ -20,6 +23,18 @@ QString KeyNamedBy(const QString& copy)
     return QStringLiteral("CASE WHEN %1.Clone GLOB '[1-9]*' AND %1.Clone NOT GLOB '*[^0-9]*' AND "
                           "length(%1.Clone) <= 18 THEN CAST(%1.Clone AS INTEGER) END")
         .arg(copy);
+}
+
+// Whether a copy's text is a key as the save writes it: a plain number (no
+// sign, no leading zero) of a key's length. Other text names no question.
+bool IsKey(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 18 || text.front() == u'0')
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
 }
 
 // A question as a copy keeps it: its texts trimmed, as the save wrote them.
@@ -58,27 +73,26 @@ db::Selected ReadBank(db::Database& database, const QSet<QString>& wanted, QHash
 
 } // namespace
 
-db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark)
+db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark, db::RowsView copies)
 {
-    // The keys of the answered copies, and how many copies have no key: one
-    // row, however large the session, and no look-up per copy. A key names
-    // its question for life: the copy of a question deleted since counts by
-    // its key, which is never given again, and names no question in the bank.
-    const db::Selected selected = database.SQLSelect(
-        QStringLiteral("SELECT group_concat(CASE WHEN XX = ? THEN %1 END, char(31)), "
-                       "count(CASE WHEN %1 IS NULL THEN 1 END) FROM Clone AS c WHERE UPPER(Bookmark) = UPPER(?)")
-            .arg(KeyNamedBy(QStringLiteral("c"))),
-        {kept_marks::kRunning, bookmark});
-    db::RecordSet rows;
-    if (!selected.Into(rows))
-        return selected;
+    // The keys of the answered copies, from the rows just read: no second
+    // read of the session and no look-up per copy. A key names its question
+    // for life: the copy of a question deleted since counts by its key, which
+    // is never given again, and names no question in the bank.
     StoredCounts counts;
-    const QString keys = rows.AtEOF() ? QString() : rows.IdxField(1).StringValue();
-    for (const QStringView key : QStringView(keys).split(QChar(31), Qt::SkipEmptyParts))
-        counts.keys.insert(key.toString());
-    if (rows.AtEOF() || rows.IdxField(2).StringValue().toInt() == 0)
+    const int keyAt = copies.FieldPosition(session_copy::Clone);
+    const int markAt = copies.FieldPosition(questions::XX);
+    bool anyWithoutKey = false;
+    for (db::RowsCopy row = copies.Duplicate(); !row.AtEOF(); row.MoveNext()) {
+        const QString key = row.IdxField(keyAt).StringValue();
+        if (!IsKey(key))
+            anyWithoutKey = true;
+        else if (row.IdxField(markAt).StringValue() == kept_marks::kRunning)
+            counts.keys.insert(key);
+    }
+    if (!anyWithoutKey)
         return counts;
-
+    db::RecordSet rows;
     // The copies without a key: their positions in the session, and, for
     // those saved without one, their texts; a text that is no key as the
     // save writes it names no question.

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/database.h"
 #include "db/record_set.h"
+#include "db/rows_view.h"
 #include "testwindow/stored_counts.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ namespace selection {
 // holds its text, answer and options, else none; one whose key is other text
 // than the save writes names none. A copy that names none counts by its
 // position. The refused read when the rows cannot be read.
-db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark);
+// `copies` are the session's rows as just read, in that order.
+db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark, db::RowsView copies);
 
 } // namespace selection

@@ -156,10 +156,10 @@ void LoadSession(frmMain& w)
     const bool chapterRead =
         desktop::ReadOrTell(chapters::RowNamed(w.ZelD, chapterName), chapter, QStringLiteral("The session's chapter"));
     // What the session counted, which the window takes with its copies: the
-    // questions it answered count no more. A copy's own key is taken only
-    // where its question still holds it.
+    // questions it answered count no more. A copy's key names its question
+    // for life.
     StoredCounts counted;
-    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id), counted, QStringLiteral("The saved session")))
+    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id, session), counted, QStringLiteral("The saved session")))
         return;
     counted.shown = shown;
     // The card takes the session's counts as it shows its question.

@@ -61,7 +61,9 @@ TEST_F(InstalledDatabaseTest, HasExactlyTheDescribedTables)
         expected.append(table.name);
     expected.sort();
     EXPECT_EQ(RawRows(path_, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), expected);
-    EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM sqlite_master WHERE type = 'index'"), "0");
+    // Only the indexes of the keys the last session and the saved copies name.
+    EXPECT_EQ(RawRows(path_, "SELECT name || '|' || tbl_name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
+              (QStringList{"CloneKeys|Clone", "KeptMarkKeys|KeptMark"}));
 
     for (const TableSchema& table : Tables()) {
         QStringList columns;

@@ -94,7 +94,7 @@ TEST_P(StoredCounts, AreReadWithinRangeAndCountOnWithoutWrapping)
         Modal().ClearRecord();
         user::Click(test->cmdClone);
         ASSERT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
-        ASSERT_TRUE(Db().SQLExecute("UPDATE Clone SET \"Right\" = ?1, \"Wrong\" = ?1", {stored}));
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Clone SET \"Right\" = ?1, \"Wrong\" = ?1, \"Answered\" = ?1", {stored}));
         LoadSession(*test);
     }
     frmMain& w = *test;
