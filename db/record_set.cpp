@@ -7,6 +7,7 @@
 #include "db/statement.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -382,37 +383,59 @@ bool RecordSet::ReadRowsAgain()
     if (!set.Editable())
         return set.Refuse("read again",
                           QStringLiteral("ReadRowsAgain: these rows do not come from a single table"));
+    // One statement for every row (a rowid lookup each, in SQLite): a
+    // statement stepped once per row costs ten times as much on a large set.
+    QByteArray rowids = "[";
+    QHash<qint64, std::vector<qsizetype>> rowsOf;
+    rowsOf.reserve(set.rows.RowCount());
+    for (qsizetype row = 0; row < set.rows.RowCount(); ++row) {
+        if (!set.rows.HasRowid(row))
+            return set.Refuse("read again", QStringLiteral("ReadRowsAgain: a row came without its rowid"));
+        const qint64 rowid = set.rows.Rowid(row);
+        std::vector<qsizetype>& rows = rowsOf[rowid];
+        if (rows.empty()) {
+            if (rowids.size() > 1)
+                rowids += ',';
+            rowids += QByteArray::number(rowid);
+        }
+        rows.push_back(row);
+    }
+    rowids += ']';
     QByteArray sql = "SELECT _rowid_";
     for (const QByteArray& origin : set.originColumns)
         sql += ", " + Quoted(origin);
-    sql += " FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " WHERE _rowid_ = ?";
+    sql += " FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) +
+        " WHERE _rowid_ IN (SELECT value FROM json_each(?))";
 
     set.connection->Error().Clear();
     ErrorState failure;
     Statement stmt;
-    if (!stmt.PrepareReusable(*set.connection, sql, failure))
+    if (!stmt.Prepare(set.connection->Handle(), sql, failure) ||
+        !stmt.Bind({QString::fromLatin1(rowids)}, failure))
         return set.Fail(failure);
     // Read into a copy (sharing the cells read before), which replaces the
     // rows only once every one of them was read.
     detail::RowStore fresh = set.rows;
+    std::vector<char> found(size_t(fresh.RowCount()), 0);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
+        const qint64 rowid = sqlite3_column_int64(stmt.Get(), 0);
+        for (const qsizetype row : rowsOf.value(rowid)) {
+            fresh.Replace(row, stmt.Get(), 1, rowid);
+            found[size_t(row)] = 1;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
+        return set.FailAndReport("read again", sql, failure);
+    }
     qsizetype position = set.position;
     for (qsizetype row = fresh.RowCount() - 1; row >= 0; --row) {
-        if (!fresh.HasRowid(row))
-            return set.Refuse("read again", QStringLiteral("ReadRowsAgain: a row came without its rowid"));
-        if (!stmt.Bind({fresh.Rowid(row)}, failure))
-            return set.Fail(failure);
-        const int rc = sqlite3_step(stmt.Get());
-        if (rc == SQLITE_ROW) {
-            fresh.Replace(row, stmt.Get(), 1, sqlite3_column_int64(stmt.Get(), 0));
-        } else if (rc == SQLITE_DONE) {
-            fresh.Remove(row);
-            if (row < position)
-                --position;
-        } else {
-            failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
-            return set.FailAndReport("read again", sql, failure);
-        }
-        sqlite3_reset(stmt.Get());
+        if (found[size_t(row)])
+            continue;
+        fresh.Remove(row);
+        if (row < position)
+            --position;
     }
     set.rows = std::move(fresh);
     set.position = position;

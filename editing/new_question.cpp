@@ -11,6 +11,7 @@
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
+#include "session/question_queries.h"
 #include "testwindow/stored_card.h"
 #include "testwindow/frm_main.h"
 
@@ -110,7 +111,7 @@ bool SaveNewQuestion(frmMain& w)
     // The new question is found by its key; a question saved into another
     // chapter than the one loaded leaves the card on the set's last one.
     editing::CardReloads::ReadAgain(w, [&key](db::RowsView rows) {
-        const int position = PositionOfRow(rows, key);
+        const int position = question_queries::PositionOfKey(rows, key);
         return position > 0 ? position : rows.RecordCount();
     });
     if (w.cmdCopy->Visible())

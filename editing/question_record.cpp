@@ -60,16 +60,6 @@ db::Read<db::RecordSet> SelectQuestionOfCopy(frmMain& w)
     return found;
 }
 
-int PositionOfRow(db::RowsView set, const QString& key)
-{
-    int position = 1;
-    for (db::RowsCopy row = set.Duplicate(); !key.isEmpty() && !row.AtEOF(); row.MoveNext(), ++position) {
-        if (row.Field(questions::ID).StringValue() == key)
-            return position;
-    }
-    return 0;
-}
-
 db::Read<NewNumbers> NumbersForNewQuestion(db::Database& database, const QString& chapter)
 {
     // Only plain numbers count: a Call of other text is no number to follow.

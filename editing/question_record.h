@@ -36,10 +36,6 @@ bool HoldsQuestionRows(db::RowsView set);
 // An empty set when it names none or its question is gone; the refused read
 // when that cannot be read.
 db::Read<db::RecordSet> SelectQuestionOfCopy(frmMain& w);
-// The 1-based position of the row with that key; 0 when no row has it (an
-// empty key is not looked for). Never a number: merged and copied chapters
-// repeat them.
-int PositionOfRow(db::RowsView set, const QString& key);
 
 // Numbers for a new question of a chapter, from one pass over the bank: the
 // chapter's stored count + 1, and one past every Call of the bank (at least

@@ -15,17 +15,26 @@
 #include "framework/text.h"
 #include "printcentre/printed_pages.h"
 #include "printcentre/loaded_questions_walk.h"
+#include "session/card.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {
 
-// The chapter printouts come back to the question the window showed: they
-// alone in this folder hold the test window's same-question reload token.
+// The chapter printouts come back to the question the window showed, by
+// its key (a drilled or searched question's position in the chapter is
+// another's), else to its position: they alone in this folder hold the test
+// window's same-question reload token.
 struct ChapterPrintReload {
     static bool ReadAgain(frmMain& test)
     {
-        return test.ReadChapterAgain(frmMain::SameQuestionReload(), test.CardPosition());
+        const QString key =
+            card::HasCurrentRow(test.Questions()) ? question_queries::QuestionKey(test.Questions()) : QString();
+        const int position = test.CardPosition();
+        return test.ReadChapterAgain(frmMain::SameQuestionReload(), [&key, position](db::RowsView rows) {
+            const int found = question_queries::PositionOfKey(rows, key);
+            return found > 0 ? found : position;
+        });
     }
 };
 

@@ -70,4 +70,17 @@ int KeyPosition(db::RowsView set)
     return HoldsSessionCopies(set) ? set.FieldPosition(session_copy::Clone) : set.FieldPosition(questions::ID);
 }
 
+int PositionOfKey(db::RowsView set, const QString& key)
+{
+    // The column is found once for the walk.
+    const int column = KeyPosition(set);
+    if (key.isEmpty() || column == 0)
+        return 0;
+    int position = 1;
+    for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
+        if (row.IdxField(column).StringValue() == key)
+            return position;
+    return 0;
+}
+
 } // namespace question_queries

@@ -43,5 +43,9 @@ bool HoldsSessionCopies(db::RowsView set);
 QString QuestionKey(db::RowsView set);
 // The position of that key's column in the set's rows (0 when it has none).
 int KeyPosition(db::RowsView set);
+// The 1-based position of the row whose key is `key`; 0 when no row has it
+// (an empty key is not looked for). A question is found again so, never by
+// a number or a position: merged and copied chapters repeat numbers.
+int PositionOfKey(db::RowsView set, const QString& key);
 
 } // namespace question_queries

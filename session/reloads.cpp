@@ -121,18 +121,8 @@ bool frmMain::ReadSetAgain(const SameQuestionReload&, const QString& key, int po
         fw::MsgBox(db::NotReadMessage(QStringLiteral("The questions"), rs_.ErrorCode(), rs_.ErrorMessage()));
         return false;
     }
-    // A key names one question; the column is found once for the walk.
-    const int column = question_queries::KeyPosition(rs_);
-    if (!key.isEmpty() && column > 0) {
-        int at = 1;
-        for (db::RowsCopy row = Questions().Duplicate(); !row.AtEOF(); row.MoveNext(), ++at) {
-            if (row.IdxField(column).StringValue() == key) {
-                position = at;
-                break;
-            }
-        }
-    }
-    ShowPosition(position);
+    const int found = question_queries::PositionOfKey(rs_, key);
+    ShowPosition(found > 0 ? found : position);
     return true;
 }
 

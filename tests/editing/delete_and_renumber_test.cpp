@@ -70,7 +70,7 @@ TEST_F(DeleteAndRenumber, NoChangesNothing)
     EXPECT_EQ(w.txtSet->Text(), "2");
 }
 
-TEST_F(DeleteAndRenumber, DeletingFromADrillLeavesTheWholeChapterNumbered)
+TEST_F(DeleteAndRenumber, DeletingFromADrillLeavesTheWholeChapterNumberedAndTheDrillOn)
 {
     frmMain& w = OpenUnlocked("Alpha");
     w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('1', '3')"),
@@ -82,8 +82,24 @@ TEST_F(DeleteAndRenumber, DeletingFromADrillLeavesTheWholeChapterNumbered)
     EXPECT_EQ(ChapterColumn("Alpha", "Question"),
               QStringList({"Alpha question 1", "Alpha question 2", "Alpha question 4"}));
     EXPECT_EQ(ChapterColumn("Alpha", "QNUM"), Numbers(3));
-    EXPECT_EQ(w.Questions().RecordCount(), 3) << "the whole chapter is loaded";
-    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 2") << "position 2 of the chapter";
+    EXPECT_EQ(w.Questions().RecordCount(), 1) << "the drill, less the question deleted";
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "the drill's last question now";
+    EXPECT_EQ(w.txtQNUM->Text(), "1");
+}
+
+TEST_F(DeleteAndRenumber, DeletingADrillsLastQuestionBringsBackTheChapterWithoutAnOffer)
+{
+    frmMain& w = OpenUnlocked("Alpha");
+    w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM = '3'"),
+                    frmMain::QuestionSet::Other());
+    StandAt(w, 1);
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 3");
+    Modal().ClearRecord();
+    Modal().AnswerYes();
+    w.cmdDelete->Push();
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{"Do you really want to delete this question? "});
+    EXPECT_EQ(w.Questions().RecordCount(), 3) << "the chapter, which still holds questions";
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1");
 }
 
 class LastQuestion : public EditingTest {

@@ -144,7 +144,7 @@ TEST_F(QuestionUpdate, TheRowIsFoundByItsKeyAmongRepeatedNumbers)
     EXPECT_EQ(w.txtSet->Text(), "4");
 }
 
-TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
+TEST_F(QuestionUpdate, ADrillStaysWithItsQuestionOnTheCard)
 {
     frmMain& w = OpenUnlocked("Alpha");
     w.StartQuestions(w.ZelD.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Alpha' AND QNUM IN ('3', '4')"),
@@ -153,12 +153,13 @@ TEST_F(QuestionUpdate, ADrillIsReplacedByTheWholeChapter)
     TypeText(w.txtC, "Drilled and edited");
     w.cmdSave2->Push();
     EXPECT_EQ(Column("Alpha question 4", "C"), "Drilled and edited");
-    EXPECT_EQ(w.Questions().RecordCount(), 4);
+    EXPECT_EQ(w.Questions().RecordCount(), 2) << "the drill, read again";
     EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 4");
-    EXPECT_EQ(w.txtSet->Text(), "4");
+    EXPECT_EQ(w.txtC->Text(), "Drilled and edited");
+    EXPECT_EQ(w.txtSet->Text(), "2");
 }
 
-TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
+TEST_F(QuestionUpdate, UnderTheWholeBankTheSetHeldIsReadAfresh)
 {
     frmMain& w = OpenUnlocked("Beta");
     test_support::SameQuestionDoor::FollowChapter(w, test_support::Value(chapters::RowNamed(w.ZelD, "All")));
@@ -168,9 +169,9 @@ TEST_F(QuestionUpdate, UnderTheWholeBankTheBankIsReadAfresh)
     TypeText(w.txtQuestion, "Beta question 2, edited");
     w.cmdSave2->Push();
     EXPECT_EQ(ChapterColumn("Beta", "Question"), QStringList({"Beta question 1", "Beta question 2, edited"}));
-    EXPECT_EQ(w.Questions().RecordCount(), 6) << "the whole bank, not a chapter named All";
+    EXPECT_EQ(w.Questions().RecordCount(), 1) << "the set held, not the bank nor a chapter named All";
     EXPECT_EQ(w.txtQuestion->Text(), "Beta question 2, edited");
-    EXPECT_EQ(w.txtSet->Text(), "6");
+    EXPECT_EQ(w.txtSet->Text(), "1");
 }
 
 TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
@@ -203,6 +204,7 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
                       .IdxField(1)
                       .StringValue(),
                   c.question ? "1" : "0");
+        EXPECT_EQ(w.Questions().RecordCount(), 1) << "the session's copies stay the questions";
         if (!c.question) {
             EXPECT_EQ(Column("Alpha question 2", "A"), "Alpha question 2 A");
             test_support::TeardownDoor::Close(w);
@@ -210,7 +212,6 @@ TEST_F(QuestionUpdate, AnEditOfASavedSessionsCopyReachesItsQuestionToo)
             continue;
         }
         EXPECT_EQ(Column(c.question, "A"), "Changed in the session") << "the bank's row takes the edit";
-        EXPECT_EQ(w.Questions().RecordCount(), 4);
         EXPECT_EQ(w.txtQuestion->Text(), c.question) << "the question shown is the one written";
         EXPECT_EQ(w.txtA->Text(), "Changed in the session") << "the card shows what is stored";
         test_support::TeardownDoor::Close(w);
@@ -258,7 +259,8 @@ TEST_F(QuestionUpdate, WithoutACurrentQuestionNothingIsWritten)
     w.txtQuestion->SetText("Over nothing");
     EXPECT_FALSE(editing::UpdateQuestion(w));
     EXPECT_EQ(BankColumn("Question"), before);
-    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "the card shows what is stored";
+    EXPECT_EQ(w.Questions().RecordCount(), 0);
+    EXPECT_EQ(w.txtQuestion->Text(), "") << "the card shows what is stored: no question";
 }
 
 TEST_F(QuestionUpdate, AFailedWriteIsToldAndTheEditStaysOffered)
