@@ -14,6 +14,7 @@ constexpr int kHeaderBytes = 100;
 
 struct NotedBank {
     int descriptor = -1;
+    FileIdentity file;
     QByteArray header;
     bool changed = false;
 };
@@ -63,12 +64,9 @@ NotedBank* NotedBeside(std::string_view path, std::string_view suffix)
     for (const BankPath& known : Paths()) {
         if (std::string_view(known.path.constData(), size_t(known.path.size())) != bankPath)
             continue;
-        for (NotedBank& bank : Noted()) {
-            struct stat claimed = {};
-            if (::fstat(bank.descriptor, &claimed) == 0 &&
-                known.file == FileIdentity{quint64(claimed.st_dev), quint64(claimed.st_ino)})
+        for (NotedBank& bank : Noted())
+            if (known.file == bank.file)
                 return &bank;
-        }
     }
     return nullptr;
 }
@@ -85,9 +83,11 @@ bool StillOwn(NotedBank& bank)
 
 void NoteOwnWrites(int descriptor)
 {
-    if (descriptor < 0 || NotedOf(descriptor))
+    struct stat claimed = {};
+    if (descriptor < 0 || NotedOf(descriptor) || ::fstat(descriptor, &claimed) != 0)
         return;
-    Noted().push_back({descriptor, HeaderOf(descriptor), false});
+    Noted().push_back({descriptor, FileIdentity{quint64(claimed.st_dev), quint64(claimed.st_ino)},
+                       HeaderOf(descriptor), false});
 }
 
 void StopNotingOwnWrites(int descriptor)

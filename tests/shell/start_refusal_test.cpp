@@ -206,6 +206,40 @@ Prepared ChangedOnAFullDisk(const QString& bank, const char* sql)
     return prepared;
 }
 
+// Left by another tool in write-ahead logging, its log holding a change not
+// taken into the file yet, on a small disk of its own as above, full.
+Prepared InWalOnAFullDisk(const QString& bank)
+{
+    Prepared prepared;
+    if (!MountsCanBeMade()) {
+        prepared.cannot = "no mount can be made here (user namespaces)";
+        return prepared;
+    }
+    auto aside = std::make_shared<QTemporaryDir>();
+    const QString copy = aside->filePath(QStringLiteral("ZelD.rsd"));
+    // Copied while the tool's connection is open: its log is still there.
+    sqlite3* handle = nullptr;
+    const bool left =
+        sqlite3_open_v2(QFile::encodeName(bank).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(handle, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                             "UPDATE Settings1 SET User = 'Other'",
+                     nullptr, nullptr, nullptr) == SQLITE_OK &&
+        QFile::copy(bank, copy) && QFile::copy(bank + QStringLiteral("-wal"), copy + QStringLiteral("-wal"));
+    sqlite3_close(handle);
+    if (!left)
+        ADD_FAILURE() << "the bank could not be left in write-ahead logging";
+    const qint64 size = QFileInfo(copy).size() + QFileInfo(copy + QStringLiteral("-wal")).size() + (1 << 20);
+    prepared.wrapper = AfterMounting(
+        QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\"; cp \"$2\" \"$1/ZelD.rsd\"; "
+                       "cp \"$2-wal\" \"$1/ZelD.rsd-wal\"; "
+                       "head -c 8192 /dev/zero > \"$1/room\"; cat /dev/zero > \"$1/filler\" 2>/dev/null || true; "
+                       "rm \"$1/room\"")
+            .arg(size),
+        {QFileInfo(bank).path(), copy});
+    prepared.kept = aside;
+    return prepared;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Banks, OpeningRefusal,
     ::testing::Values(
@@ -232,6 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "The question database %1 could not be made ready for this version of the program because "
                     "the disk is full. Make room on that disk, then start the program again."},
+        OpeningCase{"AWalBankOnAFullDisk", InWalOnAFullDisk,
+                    "The question database %1 could not be opened because the disk is full: another program left "
+                    "it with a write-ahead log (%1-wal), and taking that log back into the file needs room. Make "
+                    "room on that disk, then start the program again."},
         OpeningCase{"ADamagedPage",
                     [](const QString& bank) {
                         Prepared prepared;
