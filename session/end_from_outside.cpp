@@ -23,7 +23,7 @@
 #include <memory>
 #include <optional>
 
-namespace unfinished_test {
+namespace end_from_outside {
 namespace {
 
 struct RunningTest {
@@ -175,4 +175,4 @@ void Leave()
         qCWarning(db::lcDatabase).noquote() << NotStoredLine();
 }
 
-} // namespace unfinished_test
+} // namespace end_from_outside

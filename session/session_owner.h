@@ -15,7 +15,7 @@ class frmMain;
 namespace test_support {
 struct SessionCountsDoor;
 }
-namespace unfinished_test {
+namespace end_from_outside {
 bool StoreNoted(bool clearMarks);
 }
 
@@ -72,7 +72,7 @@ private:
     friend class frmMain;
     // Only tests arrange a session's counts without answering.
     friend struct test_support::SessionCountsDoor;
-    friend bool unfinished_test::StoreNoted(bool clearMarks);
+    friend bool end_from_outside::StoreNoted(bool clearMarks);
 
     // The window opens on `database`: marks left by a test that was never
     // left are dropped, and nothing is counted.
