@@ -14,7 +14,7 @@ home="$data/zeltmark"
 # Status 3: open. An installer from before --check-open refuses the option (1).
 [ ! -x "$home/zeltmark-setup" ] || "$home/zeltmark-setup" --check-open 2>/dev/null || [ $? -ne 3 ] || exit 3
 ./scripts/deps.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZELTMARK_BUILD_TESTS=OFF -DZELTMARK_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZELTMARK_BUILD_TESTS=OFF -DZELTMARK_BUILD_BENCH=OFF -DZELTMARK_WERROR=ON >/dev/null
 cmake --build build-release -j"$(nproc)"
 # Once, when the program first moves there: what older versions kept in the build folder.
 [ -e "$home/zeltmark" ] || ./scripts/keep_user_files.sh build-release "$home"

@@ -2,11 +2,12 @@
 # Installs what is missing, builds everything (through ccache where it is
 # present: CMakeLists.txt) and runs every test headless. Release, as ./run.sh
 # builds the program: the cache then gives this build the program's objects
-# ./run.sh compiled, and the other way round.
+# ./run.sh compiled, and the other way round. Every warning is an error here
+# (ZELTMARK_WERROR): our code builds without any.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZELTMARK_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd build

@@ -15,6 +15,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeltmark"));
     // A kill, the log-out or a lost display leaves a running test as File > Exit does.
-    unfinished_test::LeaveOnOutsideEnd();
+    end_from_outside::LeaveOnOutsideEnd();
     return shell::RunProgram();
 }

@@ -12,7 +12,14 @@ cmake_minimum_required(VERSION 3.25)
 # - an object that is no maker's home calls a function that takes a token
 #   (a token made around the makers: an inline maker, a class of one's own);
 # - an object other than the session's calls what takes the key to the marks'
-#   writes (db/mark_writes.h), however it made the key.
+#   writes (db/mark_writes.h), however it made the key;
+# - an object of db/ other than the connection's own files (db/connection.cpp,
+#   db/opening_check.cpp) needs a raw open, a blob, the backup API,
+#   sqlite3_db_config or the authorizer, or one other than db/mark_writes.cpp
+#   opens or closes the marks' writes, or one other than db/bank_writer.cpp
+#   lays a bank out (the switches are out of line, so every call is seen);
+# - a reader of a stored session's counts is defined outside its home, or the
+#   tests' door to a session's counts is defined or called in the program.
 # A home is a source file, known from the object's path (its base name alone
 # would let a file of the same name elsewhere in the same library pass).
 # cmake/CheckIncludes.cmake still refuses the plain includes, with its message.
@@ -27,7 +34,25 @@ set(makers
     "fw::QuitFromQuitItem()|framework/window.cpp"
     "fw::registry::TeardownByProgram()|shell/startup.cpp"
     "fw::QuitFromTests()||tests/support/quit_door.cpp, which only tests link"
-    "fw::registry::TeardownByTests(fw::Window*)||tests/support/teardown_door.cpp, which only tests link")
+    "fw::registry::TeardownByTests(fw::Window*)||tests/support/teardown_door.cpp, which only tests link"
+    "TestSession::ArrangeForTests(frmMain&, test_support::ArrangedCounts const&)||tests/support/session_counts_door.cpp, which only tests link")
+# SQLite's calls that open a handle, or reach the file or the connection's
+# guard around the layer's statements: only the connection's own files.
+set(connection_homes "db/connection.cpp" "db/opening_check.cpp")
+set(connection_calls "^(sqlite3_open|sqlite3_open16|sqlite3_open_v2|sqlite3_blob_[a-z_]+|sqlite3_backup_[a-z_]+|sqlite3_db_config|sqlite3_set_authorizer)$")
+# The connection's switches, each with the one source that calls it.
+set(switches
+    "db::detail::Connection::OpenMarkWrites()|db/mark_writes.cpp"
+    "db::detail::Connection::CloseMarkWrites()|db/mark_writes.cpp"
+    "db::detail::Connection::LayOut(bool)|db/bank_writer.cpp")
+
+# The readers of a stored session's counts (testwindow/stored_counts.h): each
+# defined only at its home, called by whoever reads.
+set(readers
+    "selection::SavedSessionCounts(db::Database&, QString const&)|selection/saved_session_counts.cpp"
+    "StoredCounts::LastSession(db::Database&, db::RowsView)|session/stored_counts_readers.cpp"
+    "StoredCounts::OlderSession(db::RowsView)|session/stored_counts_readers.cpp"
+    "StoredCounts::WithScoreBoxOfCopy(db::RowsView) &&|session/stored_counts_readers.cpp")
 # The one source that calls what takes the marks' key.
 set(mark_writes_home "session/session_owner.cpp")
 
@@ -75,7 +100,7 @@ endfunction()
 
 # What nm prints is filtered by grep first: the whole program's symbols are
 # many, the lines that matter few.
-set(wanted "sqlite3_|db::detail::|QuitToken const&|TeardownToken const&|MarkWritesKey const&|fw::QuitFrom|fw::QuitWithoutABank|fw::registry::TeardownBy")
+set(wanted "sqlite3_|db::detail::|QuitToken const&|TeardownToken const&|MarkWritesKey const&|fw::QuitFrom|fw::QuitWithoutABank|fw::registry::TeardownBy|TestSession::ArrangeForTests|SavedSessionCounts|StoredCounts::")
 
 file(STRINGS ${ZELTMARK_OBJECTS} entries)
 set(faults)
@@ -149,6 +174,30 @@ foreach(entry IN LISTS entries)
                AND NOT source IN_LIST homes)
                 list(APPEND faults "${where}: calls ${symbol}, which only the token's makers call")
             endif()
+            if(type STREQUAL "U" AND folder STREQUAL "db" AND symbol MATCHES "${connection_calls}"
+               AND NOT source IN_LIST connection_homes)
+                list(APPEND faults "${where}: needs ${symbol}, which only the connection's own files (db/connection.cpp, db/opening_check.cpp) may reference")
+            endif()
+            if(type STREQUAL "U")
+                foreach(switch IN LISTS switches)
+                    string(REPLACE "|" ";" fields "${switch}")
+                    list(GET fields 0 name)
+                    list(GET fields 1 home)
+                    if(symbol STREQUAL name AND NOT source STREQUAL home)
+                        list(APPEND faults "${where}: calls ${name}, which only ${home} calls")
+                    endif()
+                endforeach()
+            endif()
+            if(NOT type STREQUAL "U")
+                foreach(reader IN LISTS readers)
+                    string(REPLACE "|" ";" fields "${reader}")
+                    list(GET fields 0 name)
+                    list(GET fields 1 home)
+                    if(symbol STREQUAL name AND NOT source STREQUAL home)
+                        list(APPEND faults "${where}: defines ${name}, a reader of stored counts defined only in ${home}")
+                    endif()
+                endforeach()
+            endif()
             if(type STREQUAL "U" AND symbol MATCHES "MarkWritesKey const&" AND NOT source STREQUAL mark_writes_home)
                 list(APPEND faults "${where}: calls ${symbol}, which only ${mark_writes_home} calls")
             endif()
@@ -162,4 +211,4 @@ if(faults)
     string(REPLACE ";" "\n  " listed "${faults}")
     message(FATAL_ERROR "${count} fault(s) at the link seams:\n  ${listed}")
 endif()
-message(STATUS "${scanned} objects: SQLite only in db/, each token made only by its makers")
+message(STATUS "${scanned} objects: SQLite only in db/, each token made only by its makers, stored counts only by their readers")

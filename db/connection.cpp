@@ -55,8 +55,12 @@ quint64 CurrentOperation()
 Connection::Connection(sqlite3* handle, const QString& path) : handle_(handle), path_(path)
 {
     OpenConnections().push_back(this);
-    if (handle_)
+    if (handle_) {
+        // Defensive: no statement can corrupt the file on purpose (writable
+        // schema, the pages written directly, a journal turned off).
+        sqlite3_db_config(handle_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_set_authorizer(handle_, &Connection::Authorize, this);
+    }
 }
 
 // SQLite's authorizer, asked for each action of a statement as it is
@@ -178,6 +182,26 @@ void Connection::Close()
     if (handle_)
         sqlite3_close_v2(handle_);
     handle_ = nullptr;
+}
+
+void Connection::OpenMarkWrites()
+{
+    ++markWrites_;
+}
+
+void Connection::CloseMarkWrites()
+{
+    --markWrites_;
+}
+
+void Connection::LayOut(bool layingOut)
+{
+    layingOut_ = layingOut;
+}
+
+const std::vector<Connection*>& Connection::EveryOpen()
+{
+    return OpenConnections();
 }
 
 void Connection::CloseEvery()

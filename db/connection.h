@@ -5,8 +5,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace db {
+class MarkWrites;
+}
 
 namespace db::detail {
 
@@ -97,18 +103,26 @@ public:
     // insert, update and delete their rows in the bank's file; nothing ever
     // drops, alters, shadows or adds a trigger or an index to them, and no
     // trigger writes them, but the layer laying out a new bank.
+    // The switches are out of line: the link check finds every call of them
+    // (only db/mark_writes.cpp opens and closes the marks' writes, only
+    // db/bank_writer.cpp lays a bank out), and nothing outside db/ reaches
+    // this layer's handles at all.
     bool MarkWritesOpen() const { return markWrites_ > 0; }
-    void OpenMarkWrites() { ++markWrites_; }
-    void CloseMarkWrites() { --markWrites_; }
     // The layer's own layout of a new bank (db/bank_writer.cpp) makes them.
-    void LayOut(bool layingOut) { layingOut_ = layingOut; }
+    void LayOut(bool layingOut);
 
     // Closes the handle now; whoever still holds the connection finds it closed.
     void Close();
     // Closes every connection of the process (the program ending in haste).
     static void CloseEvery();
+    // Every connection of the process still open.
+    static const std::vector<Connection*>& EveryOpen();
 
 private:
+    friend class db::MarkWrites;
+    void OpenMarkWrites();
+    void CloseMarkWrites();
+
     static int WaitForLock(void* connection, int tries);
     static int Authorize(void* connection, int action, const char* first, const char* second, const char* schema,
                          const char* trigger);

@@ -3,7 +3,6 @@
 #include "db/bank_claim.h"
 #include "db/connection.h"
 #include "db/opening_check.h"
-#include "db/select_observation.h"
 #include "db/statement.h"
 
 #include <sqlite3.h>
@@ -107,10 +106,7 @@ bool FitsLikePattern(const QString& pattern)
 
 Selected Database::SQLSelect(const QString& sql, const Values& values)
 {
-    RecordSet rows = RecordSet::Select(connection_, sql, values);
-    if (!rows.Error())
-        detail::ObserveSelect(sql, rows);
-    return Selected(std::move(rows));
+    return Selected(RecordSet::Select(connection_, sql, values));
 }
 
 bool Database::SQLExecute(const QString& sql, const Values& values)

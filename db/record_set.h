@@ -167,6 +167,15 @@ public:
         value = *value_;
         return true;
     }
+    // The same for a value that has no empty one to fill (one made only by
+    // its readers).
+    [[nodiscard]] bool Into(std::optional<T>& value) const
+    {
+        if (refused_)
+            return false;
+        value = value_;
+        return true;
+    }
     bool Failed() const { return refused_.has_value(); }
     // The refused select; only when Failed.
     const Selected& Refused() const { return *refused_; }

@@ -12,7 +12,6 @@
 #include "printcentre/centre_printout.h"
 #include "results/session_summary.h"
 #include "results/wrong_question_report.h"
-#include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
@@ -21,21 +20,21 @@ namespace results {
 
 namespace {
 
-// The last session as the settings row keeps it: its score box, which the
-// window's counts then start from; its question and chapter shown.
-std::optional<test_window::ScoreBoxText> ReadLastSession(frmMain& test)
+// The last session as the settings row keeps it, selected again (its score
+// box, which the window's counts then start from, is read from it); its
+// question and chapter shown.
+bool ReadLastSession(frmMain& test)
 {
     if (const db::Selected read = test.SelectSettings(); read.Failed()) {
         desktop::TellNotRead(read, QStringLiteral("The last session"));
-        return std::nullopt;
+        return false;
     }
     const auto column = [&test](settings1::Column column) {
         return settings_row::ReadText(test.SettingsRow(), column);
     };
     test.txtQNUMLook->SetText(column(settings1::Total));
     test.txtChapterLook->SetText(column(settings1::Chapter));
-    return test_window::ScoreBoxText{column(settings1::Correct), column(settings1::Incorrect),
-                                     column(settings1::Score), column(settings1::Count)};
+    return true;
 }
 
 // Questions of the chapter the hub's last session names, or of the bank.
@@ -62,15 +61,6 @@ db::Read<int> WrongQuestionsOf(frmMain& test, const QString& chapter)
     return wrong.RecordCount();
 }
 
-// The last session's counts, which the report's window goes on with.
-StoredCounts LastSessionsCounts(const QSet<QString>& answered, const test_window::ScoreBoxText& shown)
-{
-    StoredCounts counts;
-    counts.keys = answered;
-    counts.shown = shown;
-    return counts;
-}
-
 // Neither report loads its questions while another printout runs.
 void PrintTestReport(frmMain& test)
 {
@@ -81,15 +71,15 @@ void PrintTestReport(frmMain& test)
     const QString chapter = hub.txtChapterLook->Text();
     int wrong = 0;
     int inChapter = 0;
-    QSet<QString> answered;
-    const std::optional<test_window::ScoreBoxText> last = ReadLastSession(test);
-    if (!last ||
+    std::optional<StoredCounts> lastSession;
+    if (!ReadLastSession(test) ||
         !desktop::ReadOrTell(WrongQuestionsOf(test, chapter), wrong, QStringLiteral("The report's counts")) ||
         !desktop::ReadOrTell(QuestionsOf(test, chapter), inChapter, QStringLiteral("The report's counts")) ||
-        !desktop::ReadOrTell(kept_marks::Kept(test.ZelD), answered, QStringLiteral("The last session's answers")) ||
+        !desktop::ReadOrTell(StoredCounts::LastSession(test.ZelD, test.SettingsRow()), lastSession,
+                             QStringLiteral("The last session's answers")) ||
         // The window goes on with the last session's counts: the questions
         // it answered count no more.
-        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport, LastSessionsCounts(answered, *last)))
+        !LoadWrongQuestions(test, WrongQuestionsFor::kLastSessionReport, std::move(lastSession)))
         return;
     PrintReport(test, {.questions = hub.chkQuestions->Value(), .chapterOfTheQuestion = true}, [&] {
         LastSession session;

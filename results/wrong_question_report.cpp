@@ -48,12 +48,12 @@ void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RowsC
 
 } // namespace
 
-bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose, StoredCounts lastSession)
+bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose, std::optional<StoredCounts> lastSession)
 {
     const db::Selected wrong =
         SelectQuestions(test.ZelD, ScopeOf(test.Chapter()), QStringLiteral("X"), QStringLiteral("X"));
-    if (purpose == WrongQuestionsFor::kLastSessionReport)
-        return test.StartQuestions(wrong, frmMain::QuestionSet::Printout(std::move(lastSession)));
+    if (purpose == WrongQuestionsFor::kLastSessionReport && lastSession)
+        return test.StartQuestions(wrong, frmMain::QuestionSet::Printout(*std::move(lastSession)));
     // A window the hub opened for the statistics' report holds no test of its
     // own: its questions are a printout's, as the last session's report's are.
     return test.StartQuestions(wrong, test.SessionTaken() ? frmMain::QuestionSet::OfChapter()

@@ -20,7 +20,7 @@ enum class WrongQuestionsFor { kLastSessionReport, kStatisticsReport };
 // card, marks cursor and progress bar on the first of them; for the last
 // session's report, with what that session counted, which the window goes on
 // with. False, told, and the questions as they were, when they cannot be read.
-[[nodiscard]] bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose, StoredCounts lastSession = {});
+[[nodiscard]] bool LoadWrongQuestions(frmMain& test, WrongQuestionsFor purpose, std::optional<StoredCounts> lastSession = std::nullopt);
 
 // What differs between the two reports.
 struct ReportKind {

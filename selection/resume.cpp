@@ -9,7 +9,6 @@
 #include "framework/window_extensions.h"
 #include "selection/set_loading.h"
 #include "selection/loader_registration.h"
-#include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/settings_row.h"
@@ -62,20 +61,17 @@ Resumed ResumeStoredSession(frmMain& w)
     }
     // The questions the session answered count no more once resumed; a bank
     // that keeps none (written before sessions kept them) resumes without.
-    QSet<QString> answered;
-    if (!desktop::ReadOrTell(kept_marks::Kept(w.ZelD), answered, QStringLiteral("The last session's answers")))
-        return Resumed::kNotRead;
     // The counts come back from a session whose questions are not known (a
     // search or a saved session may have had their part in them): no high
     // score rests on them. Shown only once the questions are read.
-    StoredCounts counted;
-    counted.keys = answered;
-    counted.shown = test_window::ScoreBoxText{stored(settings1::Correct), stored(settings1::Incorrect),
-                                              stored(settings1::Score), stored(settings1::Count)};
+    std::optional<StoredCounts> counted;
+    if (!desktop::ReadOrTell(StoredCounts::LastSession(w.ZelD, settings), counted,
+                             QStringLiteral("The last session's answers")))
+        return Resumed::kNotRead;
     // The question left at by its key: merged and copied chapters repeat
     // numbers, and a Delete renumbers what follows.
     const set_loading::StoredPlace place{stored(settings1::Total), stored(settings1::Call)};
-    if (!set_loading::StartAtStoredPlace(w, chapter, std::move(questions), place, std::move(counted)))
+    if (!set_loading::StartAtStoredPlace(w, chapter, std::move(questions), place, *std::move(counted)))
         return Resumed::kNotRead;
     w.txtQNUMLook->SetText(stored(settings1::Total));
     w.txtChapterLook->SetText(stored(settings1::Chapter));

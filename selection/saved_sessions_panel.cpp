@@ -138,35 +138,22 @@ void LoadSession(frmMain& w)
     for (int p = 1; p < position && !session.AtEOF(); ++p)
         session.MoveNext();
     const QString chapterName = session.AtEOF() ? QString() : session.Field(questions::Chapter).StringValue();
-    // The counts the session stored, on the copy it opens on: its answers
-    // are its right and wrong ones.
-    const auto copyColumn = [&session](session_copy::Column column) {
-        return session.AtEOF() ? QString() : session.Field(column).StringValue();
-    };
-    // Its answered count as it was saved; a session an older version saved
-    // kept none, and answered its right and wrong ones.
-    const QString right = copyColumn(session_copy::Right);
-    const QString wrong = copyColumn(session_copy::Wrong);
-    const QString answered = fw::Trim(copyColumn(session_copy::Answered));
-    const test_window::ScoreBoxText shown{
-        right, wrong, copyColumn(session_copy::Score),
-        !answered.isEmpty() ? answered : AnswerCount::Read(right).Plus(AnswerCount::Read(wrong)).Text()};
+    // What the session counted, which the window takes with its copies: the
+    // questions it answered count no more. A copy's key names its question
+    // for life. The counts it stored are on the copy it opens on.
+    std::optional<StoredCounts> counted;
+    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id, session), counted, QStringLiteral("The saved session")))
+        return;
+    StoredCounts counts = std::move(*counted).WithScoreBoxOfCopy(session);
     session.MoveFirst();
     chapters::ChapterRow chapter;
     const bool chapterRead =
         desktop::ReadOrTell(chapters::RowNamed(w.ZelD, chapterName), chapter, QStringLiteral("The session's chapter"));
-    // What the session counted, which the window takes with its copies: the
-    // questions it answered count no more. A copy's key names its question
-    // for life.
-    StoredCounts counted;
-    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id, session), counted, QStringLiteral("The saved session")))
-        return;
-    counted.shown = shown;
     // The card takes the session's counts as it shows its question.
     w.txtCloneTell->SetText(QStringLiteral("Clone"));
     if (!w.StartQuestions(session,
-                          chapterRead ? frmMain::QuestionSet::StoredSession(chapter, std::move(counted))
-                                      : frmMain::QuestionSet::StoredSession(std::move(counted)),
+                          chapterRead ? frmMain::QuestionSet::StoredSession(chapter, std::move(counts))
+                                      : frmMain::QuestionSet::StoredSession(std::move(counts)),
                           position)) {
         w.txtCloneTell->SetText(QString());
         return;
@@ -234,10 +221,7 @@ void LoadOldSession(frmMain& w)
     const bool wholeBank = question_queries::IsWholeBank(column(recall_table::Chapter));
     const QString number = wholeBank ? column(recall_table::Call) : column(recall_table::QNUM);
     // The counts of an old session: no high score rests on them.
-    StoredCounts counts;
-    counts.shown = test_window::ScoreBoxText{column(recall_table::Correct), column(recall_table::Incorrect),
-                                             column(recall_table::Score), column(recall_table::Count)};
-    if (!set_loading::StartAtStoredNumber(w, chapter, number, std::move(counts)))
+    if (!set_loading::StartAtStoredNumber(w, chapter, number, StoredCounts::OlderSession(old)))
         return;
     w.txtChapter2->SetText(column(recall_table::Chapter));
     w.txtQNUMLook->SetText(number);

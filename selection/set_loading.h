@@ -19,11 +19,11 @@ namespace set_loading {
 // number: its number in the bank for the whole bank, in the chapter
 // otherwise; the first when none has it (deleted since). They come with the
 // session's counts: the session the window holds is filed first.
-// `counted` is what the stored session counted (none for a session of the
-// older form, which kept none). False, told, and the window as it was, when
+// `counted` is what the stored session counted (no questions for a session
+// of the older form, which kept none). False, told, and the window as it was, when
 // they cannot be read or that session cannot be filed.
 bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number,
-                         StoredCounts counted = {});
+                         StoredCounts counted);
 // Where the last session was left: the card's question by its key, and its
 // number as an older version stored it alone (with no key beside it).
 struct StoredPlace {

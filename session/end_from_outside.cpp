@@ -23,7 +23,7 @@
 #include <memory>
 #include <optional>
 
-namespace unfinished_test {
+namespace end_from_outside {
 namespace {
 
 struct RunningTest {
@@ -190,4 +190,4 @@ void Leave()
         qCWarning(db::lcDatabase).noquote() << NotStoredLine();
 }
 
-} // namespace unfinished_test
+} // namespace end_from_outside

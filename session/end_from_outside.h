@@ -5,7 +5,7 @@
 // session stored in the settings row with its answered marks. By then no window
 // may be touched, so this goes through the database alone, with the session
 // as it was noted after the last handler, while the windows were sound.
-namespace unfinished_test {
+namespace end_from_outside {
 
 // For the whole run: notes the session after every handler and watches for
 // ends from outside (the program's start, once the application object exists).
@@ -28,4 +28,4 @@ bool StoreNoted(bool clearMarks);
 // line: the test's chapter, its answers, where it was left, and why.
 void Leave();
 
-} // namespace unfinished_test
+} // namespace end_from_outside

@@ -359,7 +359,8 @@ bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QStr
 
 void TestSession::BeginAnswer()
 {
-    answer_ = Added{.before = tally_};
+    answer_.emplace();
+    answer_->before = tally_;
 }
 
 void TestSession::AnswerStored()

@@ -13,9 +13,9 @@
 
 class frmMain;
 namespace test_support {
-struct SessionCountsDoor;
+struct ArrangedCounts;
 }
-namespace unfinished_test {
+namespace end_from_outside {
 bool StoreNoted(bool clearMarks);
 }
 
@@ -28,6 +28,11 @@ bool StoreNoted(bool clearMarks);
 // Only it writes Mark and KeptMark.
 class TestSession {
 public:
+    TestSession() = default;
+    // One session per window: none is copied over another.
+    TestSession(const TestSession&) = delete;
+    TestSession& operator=(const TestSession&) = delete;
+
     // Whether the question whose row says `rowKey`, at `position` of the set,
     // has been counted in this session.
     bool Counted(const QString& rowKey, int position) const;
@@ -36,8 +41,6 @@ public:
     // hold the copy), the one it was matched to; empty for a copy that names
     // none.
     QString KeyOf(const QString& rowKey, int position) const;
-    // The keys of the questions counted.
-    const QSet<QString>& CountedKeys() const { return counted_; }
 
     // The session's counts: right and wrong picks, questions answered, and a
     // stored session's score as it stored it, until this test works out its
@@ -68,11 +71,16 @@ public:
     // the settings row and KeptMark as it would write them.
     bool AlreadyFiled(db::Database& database, const SessionFiling& filing) const;
 
+    // The tests' door: `window`'s session made to have counted so much
+    // without answering, as the window shows it. Defined only in a library
+    // only tests link (tests/support/session_counts_door.cpp): the program
+    // has no such road, and the link check refuses a definition or a call
+    // of it in the program.
+    static void ArrangeForTests(frmMain& window, const test_support::ArrangedCounts& counts);
+
 private:
     friend class frmMain;
-    // Only tests arrange a session's counts without answering.
-    friend struct test_support::SessionCountsDoor;
-    friend bool unfinished_test::StoreNoted(bool clearMarks);
+    friend bool end_from_outside::StoreNoted(bool clearMarks);
 
     // The window opens on `database`: marks left by a test that was never
     // left are dropped, and nothing is counted.

@@ -9,7 +9,6 @@
 #include "framework/events.h"
 #include "framework/window_declaration.h"
 #include "resizing/elastic_window.h"
-#include "testwindow/stored_card.h"
 #include "testwindow/answer_count.h"
 #include "testwindow/frm_main_controls.h"
 #include "testwindow/frm_main_menu_items.h"

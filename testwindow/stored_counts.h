@@ -3,17 +3,51 @@
 #include <QSet>
 #include <QString>
 
+#include "db/database.h"
+#include "db/record_set.h"
+#include "db/rows_view.h"
 #include "testwindow/score_box.h"
 
 #include <optional>
+
+class StoredCounts;
+class TestSession;
+
+namespace selection {
+// The saved session's counts (selection/saved_session_counts.h): a reader,
+// defined only at its home (the link check refuses a definition elsewhere).
+db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark, db::RowsView copies);
+} // namespace selection
 
 // What a stored session hands back to the test window as its set is loaded
 // (the resume, a saved session, the last session's report): the questions it
 // counted, by key; every copy whose own key is not taken (none, or one whose
 // question does not hold the copy), with the key of the question it was
 // matched to, or none; and the answered copies that name none, by their
-// position in the set they come with.
-struct StoredCounts {
+// position in the set they come with. Made only by its readers, from what the
+// bank stored: no count of a session comes from anywhere but its answers
+// and the bank.
+class StoredCounts {
+public:
+    // Each reader is defined only at its home (session/stored_counts_readers.cpp):
+    // the link check refuses a definition elsewhere.
+    // The last stored session: the questions KeptMark holds, and the score
+    // box of the settings row `settings` read.
+    [[nodiscard]] static db::Read<StoredCounts> LastSession(db::Database& database, db::RowsView settings);
+    // An older session (a row of Recall as read): its score box, no questions.
+    static StoredCounts OlderSession(db::RowsView recall);
+    // These counts with the score box a saved session's copy `copy` stored
+    // (its right, wrong and answered counts, its score; a session an older
+    // version saved kept no answered count, and answered its right and wrong
+    // ones).
+    StoredCounts WithScoreBoxOfCopy(db::RowsView copy) &&;
+
+private:
+    friend class TestSession;
+    friend db::Read<StoredCounts> selection::SavedSessionCounts(db::Database& database, const QString& bookmark,
+                                                                db::RowsView copies);
+    StoredCounts() = default;
+
     QSet<QString> keys;
     QHash<int, QString> keysOfCopies; // position -> the key of the question the copy names, or empty
     QSet<int> keylessPositions;

@@ -51,7 +51,7 @@ public:
 
     void TearDown() override
     {
-        unfinished_test::Forget();
+        end_from_outside::Forget();
         ClickedRoads::TearDown();
     }
 
@@ -151,8 +151,8 @@ const End kEnds[] = {
     // gone as a killed program leaves it, nothing stored by it.
     {"SIGTERM",
      [](frmMain& w) {
-         unfinished_test::Note();
-         ASSERT_TRUE(unfinished_test::StoreNoted(/*clearMarks=*/true));
+         end_from_outside::Note();
+         ASSERT_TRUE(end_from_outside::StoreNoted(/*clearMarks=*/true));
          test_support::TeardownDoor::Close(w);
      },
      false},

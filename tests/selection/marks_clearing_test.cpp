@@ -29,7 +29,7 @@ class MarksClearing : public SessionTest, public ::testing::WithParamInterface<M
 protected:
     void TearDown() override
     {
-        unfinished_test::Forget();
+        end_from_outside::Forget();
         SessionTest::TearDown();
     }
 
@@ -77,8 +77,8 @@ TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
         fw::registry::FlushClosed();
         break;
     case Road::kLeavingFromOutside:
-        unfinished_test::Note();
-        ASSERT_TRUE(unfinished_test::StoreNoted(/*clearMarks=*/true));
+        end_from_outside::Note();
+        ASSERT_TRUE(end_from_outside::StoreNoted(/*clearMarks=*/true));
         break;
     }
 

@@ -42,7 +42,7 @@ public:
 
     void TearDown() override
     {
-        unfinished_test::Forget();
+        end_from_outside::Forget();
         ClickedRoads::TearDown();
     }
 
@@ -76,8 +76,8 @@ const End kEnds[] = {
     // the last one stored through the database alone.
     {"an end from outside",
      [](OneFiling&, frmMain&) {
-         unfinished_test::Note();
-         ASSERT_TRUE(unfinished_test::StoreNoted(/*clearMarks=*/true));
+         end_from_outside::Note();
+         ASSERT_TRUE(end_from_outside::StoreNoted(/*clearMarks=*/true));
      }},
 };
 

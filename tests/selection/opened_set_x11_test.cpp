@@ -9,8 +9,8 @@
 #include "tests/support/database_files.h"
 
 #include "db/question_columns.h"
-#include "db/select_observation.h"
 #include "framework/windows.h"
+#include "tests/support/select_observation.h"
 #include "tests/support/user_input.h"
 
 #include <QSet>
@@ -34,30 +34,35 @@ public:
         QSet<QString> chapters;
     };
 
-    QuestionReads()
-        : observation_([this](const QString&, db::RowsView rows) {
-              if (rows.FieldPosition(questions::Question) == 0 || rows.FieldPosition(questions::Chapter) == 0)
-                  return;
-              Read read;
-              for (db::RowsCopy row = rows.Duplicate(); !row.AtEOF(); row.MoveNext(), ++read.rows)
-                  read.chapters.insert(row.Field(questions::Chapter).StringValue());
-              reads_.push_back(read);
-          })
+    // The reads of question rows: those with a question and its chapter.
+    std::vector<Read> Reads() const
     {
+        std::vector<Read> reads;
+        for (const test_support::SelectObservation::Read& select : observation_.Reads()) {
+            const int question = select.Position(questions::Question.Name());
+            const int chapter = select.Position(questions::Chapter.Name());
+            if (question < 0 || chapter < 0)
+                continue;
+            Read read;
+            for (const QStringList& row : select.rows) {
+                ++read.rows;
+                read.chapters.insert(row[chapter]);
+            }
+            reads.push_back(read);
+        }
+        return reads;
     }
-
-    const std::vector<Read>& Reads() const { return reads_; }
     int Rows() const
     {
         int rows = 0;
-        for (const Read& read : reads_)
+        for (const Read& read : Reads())
             rows += read.rows;
         return rows;
     }
     QStringList Chapters() const
     {
         QSet<QString> all;
-        for (const Read& read : reads_)
+        for (const Read& read : Reads())
             all.unite(read.chapters);
         QStringList sorted(all.begin(), all.end());
         sorted.sort();
@@ -65,8 +70,7 @@ public:
     }
 
 private:
-    std::vector<Read> reads_;
-    db::SelectObservation observation_;
+    test_support::SelectObservation observation_;
 };
 
 class OpenedSet : public ClickedRoads {

@@ -21,7 +21,7 @@ class LeavingThroughTheDatabase : public SessionTest {
 protected:
     void TearDown() override
     {
-        unfinished_test::Forget();
+        end_from_outside::Forget();
         SessionTest::TearDown();
     }
 };
@@ -43,12 +43,12 @@ TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindo
     Pick(w, 'A');
     Clock().AdvanceSeconds(65);
     Wait(1000);
-    unfinished_test::Note();
-    ASSERT_TRUE(unfinished_test::Noted());
+    end_from_outside::Note();
+    ASSERT_TRUE(end_from_outside::Noted());
     // What the window shows from here on is not what was noted.
     w.txtCorrect->SetText("99");
 
-    ASSERT_TRUE(unfinished_test::StoreNoted(clearMarks));
+    ASSERT_TRUE(end_from_outside::StoreNoted(clearMarks));
 
     const std::pair<const char*, const char*> stored[] = {
         {"Correct", "1"},          {"Incorrect", "1"},
@@ -74,19 +74,19 @@ INSTANTIATE_TEST_SUITE_P(Marks, StoringTheNotedSession, ::testing::Values(true, 
 TEST_F(LeavingThroughTheDatabase, NotesNoTestOnceItWasLeftOrWhenNoneRuns)
 {
     Hub();
-    unfinished_test::Note();
-    EXPECT_FALSE(unfinished_test::Noted());
+    end_from_outside::Note();
+    EXPECT_FALSE(end_from_outside::Noted());
 
     frmMain& w = OpenTest("Alpha");
-    unfinished_test::Note();
-    EXPECT_TRUE(unfinished_test::Noted());
+    end_from_outside::Note();
+    EXPECT_TRUE(end_from_outside::Noted());
     SetSetting("Correct", "7");
     w.ChooseMenu(TestWindowMenu::FileExit);
     fw::registry::FlushClosed();
-    unfinished_test::Note();
-    EXPECT_FALSE(unfinished_test::Noted());
+    end_from_outside::Note();
+    EXPECT_FALSE(end_from_outside::Noted());
     SetSetting("Correct", "7");
-    EXPECT_FALSE(unfinished_test::StoreNoted(/*clearMarks=*/true));
+    EXPECT_FALSE(end_from_outside::StoreNoted(/*clearMarks=*/true));
     EXPECT_EQ(Setting("Correct"), "7") << "nothing stored without a running test";
 }
 
@@ -102,12 +102,12 @@ TEST_F(LeavingThroughTheDatabase, NotesNoSessionOfAPrintoutUntilAnAnswer)
     ASSERT_TRUE(fw::IsOpen<frmMain>());
     frmMain& w = Test();
     ASSERT_EQ(w.txtQuestion->Text(), "Beta question 1");
-    unfinished_test::Note();
-    EXPECT_FALSE(unfinished_test::Noted());
+    end_from_outside::Note();
+    EXPECT_FALSE(end_from_outside::Noted());
 
     Pick(w, 'B');
-    unfinished_test::Note();
-    EXPECT_TRUE(unfinished_test::Noted());
+    end_from_outside::Note();
+    EXPECT_TRUE(end_from_outside::Noted());
 }
 
 // How the child program is ended, and the status it must end with.

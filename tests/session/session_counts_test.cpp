@@ -9,19 +9,37 @@
 
 #include "chapters/chapter_queries.h"
 #include "session/session_owner.h"
+#include "testwindow/settings_row.h"
+#include "tests/support/selected_rows.h"
+
+#include <optional>
 
 namespace session_test {
 namespace {
 
 class SessionCounts : public SessionTest {
 protected:
-    // Alpha's questions as a stored session's, with the score box it stored.
+    // The last session as the bank stored it: the settings row read, and its
+    // counts taken as the resume takes them.
+    std::optional<StoredCounts> LastSession(frmMain& w)
+    {
+        const db::RecordSet settings = test_support::Rows(settings_row::Select(w.ZelD));
+        std::optional<StoredCounts> counts;
+        EXPECT_TRUE(StoredCounts::LastSession(w.ZelD, settings).Into(counts));
+        return counts;
+    }
+
+    // Alpha's questions as a stored session's, with the score box it stored:
+    // an older session's, read from its Recall row, as the panel reads it.
     bool StartStored(frmMain& w, const test_window::ScoreBoxText& shown)
     {
-        StoredCounts counts;
-        counts.shown = shown;
+        if (!Db().SQLExecute("DELETE FROM Recall") ||
+            !Db().SQLExecute("INSERT INTO Recall (Chapter, Correct, Incorrect, Score, Count) VALUES ('Alpha', ?, ?, ?, ?)",
+                             {shown.right, shown.wrong, shown.score, shown.answered}))
+            return false;
+        const db::RecordSet recall = test_support::Rows(Db().SQLSelect("SELECT * FROM Recall"));
         return w.StartQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()),
-                                frmMain::QuestionSet::StoredSession(std::move(counts)));
+                                frmMain::QuestionSet::StoredSession(StoredCounts::OlderSession(recall)));
     }
 };
 
@@ -123,8 +141,10 @@ TEST_F(SessionCounts, ASetTakingStoredCountsFilesTheSessionHeldFirst)
     frmMain& w = OpenTest("Alpha");
     Pick(w, 'B'); // question 1's answer is A: wrong
     ASSERT_EQ(ScoreBox(w), "0/1/1/0");
+    std::optional<StoredCounts> last = LastSession(w);
+    ASSERT_TRUE(last);
     ASSERT_TRUE(w.StartQuestions(chapters::SelectQuestions(w.ZelD, w.Chapter()),
-                                 frmMain::QuestionSet::Printout(StoredCounts{})));
+                                 frmMain::QuestionSet::Printout(*std::move(last))));
     EXPECT_EQ(Setting("Chapter"), "Alpha");
     EXPECT_EQ(Setting("Correct"), "0");
     EXPECT_EQ(Setting("Incorrect"), "1");

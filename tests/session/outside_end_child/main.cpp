@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const db::BankInUse inUse(*claimed.claim);
-    unfinished_test::LeaveOnOutsideEnd();
+    end_from_outside::LeaveOnOutsideEnd();
 
     frmContents& hub = fw::Win<frmContents>();
     hub.ChooseChapter(QStringLiteral("Alpha"));
