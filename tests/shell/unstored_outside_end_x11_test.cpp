@@ -392,11 +392,14 @@ TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
     if (state.obstacle == Obstacle::kExclusiveForAWhile) {
         // Let go once the program has waited longer than one opening of the
         // bank waits: its wait is the one Exit's store has.
+        // Read once: the lock's wait sleeps between its tries, so a second
+        // look may fall between two sleeps.
         QElapsedTimer clock;
         clock.start();
-        while (!Sleeps(Pid()) && program_.state() != QProcess::NotRunning && clock.elapsed() < 30000)
+        bool waited = false;
+        while (!(waited = Sleeps(Pid())) && program_.state() != QProcess::NotRunning && clock.elapsed() < 30000)
             QTest::qWait(5);
-        ASSERT_TRUE(Sleeps(Pid())) << "the program waited for the lock";
+        ASSERT_TRUE(waited) << "the program waited for the lock";
         QTest::qWait(1500);
         lock->LetGo();
     }
