@@ -41,11 +41,12 @@ InstallResult InstallQuestionDatabase(const QString& path, const UserName& user)
     if (!beside.isEmpty())
         return {InstallStatus::Failed,
                 QStringLiteral("%1 %2 at the path of the question database: a journal or log of a database that was "
-                               "there. Put that database back at %3, or move %4 away if you no longer need it, then "
-                               "run zeltmark-setup again; nothing was installed.")
+                               "there. Put that database back at %3, or move %4 away if you no longer need %5, "
+                               "then run zeltmark-setup again; nothing was installed.")
                     .arg(beside.join(QStringLiteral(", ")),
                          beside.size() == 1 ? QStringLiteral("lies") : QStringLiteral("lie"), path,
-                         beside.size() == 1 ? QStringLiteral("that file") : QStringLiteral("those files"))};
+                         beside.size() == 1 ? QStringLiteral("that file") : QStringLiteral("those files"),
+                         beside.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))};
     QString error;
     if (!WriteNewDatabase(path, SampleBank(user), &error))
         return {InstallStatus::Failed, QStringLiteral("The question database was not installed: %1").arg(error)};

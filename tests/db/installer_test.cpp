@@ -314,9 +314,9 @@ TEST(SetupProgramTest, InstallsNothingBesideAJournalOrLogLeftAtThePath)
         EXPECT_EQ(told,
                   QStringLiteral("zeltmark-setup: %1 %2 at the path of the question database: a journal or log of a "
                                  "database that was there. Put that database back at %3, or move %4 away if you no "
-                                 "longer need it, then run zeltmark-setup again; nothing was installed.\n")
+                                 "longer need %5, then run zeltmark-setup again; nothing was installed.\n")
                       .arg(lying.join(", "), lying.size() == 1 ? "lies" : "lie", path,
-                           lying.size() == 1 ? "that file" : "those files"));
+                           lying.size() == 1 ? "that file" : "those files", lying.size() == 1 ? "it" : "them"));
         QMap<QString, QByteArray> after;
         for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
             after.insert(name, ReadAll(folder.filePath(name)));
