@@ -35,8 +35,9 @@ db::Read<bool> OpenTestHolds(db::Database& database, qint64 row, const QString& 
     if (test.Chapter().RowId() == row || (tested && tested->RowId() == row))
         return true;
     QSet<QString> held;
+    const question_queries::RowNames names(test.Questions(), test.Session().Copies());
     for (db::RowsCopy loaded = test.Questions().Duplicate(); !loaded.AtEOF(); loaded.MoveNext())
-        held.insert(test.Session().KeyOf(question_queries::QuestionKey(loaded), loaded.Position()));
+        held.insert(names.Of(loaded).key);
     const chapters::Statement select =
         chapters::Statement(QStringLiteral("SELECT ID FROM Questions WHERE ")).Of(chapters::QuestionsOfRow(chapter));
     const db::Selected selected = database.SQLSelect(select.Sql(), select.Values());

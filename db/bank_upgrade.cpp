@@ -48,10 +48,16 @@ bool LacksSessionAnswered(sqlite3* handle)
     return TableHasColumn(handle, "Clone", "Bookmark") && !TableHasColumn(handle, "Clone", "Answered");
 }
 
+// The key of the question a saved session was saved at, beside its number.
+bool LacksSessionLastKey(sqlite3* handle)
+{
+    return TableHasColumn(handle, "Clone", "Bookmark") && !TableHasColumn(handle, "Clone", "LastKey");
+}
+
 bool LacksAnything(sqlite3* handle)
 {
     return LacksKeptMarks(handle) || LacksLargestKey(handle) || LacksKeyIndexes(handle) ||
-        LacksSessionAnswered(handle);
+        LacksSessionAnswered(handle) || LacksSessionLastKey(handle);
 }
 
 // Version 1: the last session's answered marks, kept until then in Mark's
@@ -88,7 +94,8 @@ bool MadeByUpgrade(const QString& table, const QString& column)
     if (column.isEmpty())
         return named(table, kept_mark_table::Key.kTable) || named(table, question_key_table::ID.kTable);
     return named(table, session_copy::Answered.kTable) &&
-        column.compare(session_copy::Answered.Name(), Qt::CaseInsensitive) == 0;
+        (column.compare(session_copy::Answered.Name(), Qt::CaseInsensitive) == 0 ||
+         column.compare(session_copy::LastKey.Name(), Qt::CaseInsensitive) == 0);
 }
 
 int LayoutVersion(sqlite3* handle, int& version)
@@ -120,6 +127,10 @@ int UpgradeLayout(sqlite3* handle, QString& why)
     // A session saved before keeps it empty: it is loaded by the older rule.
     if (rc == SQLITE_OK && LacksSessionAnswered(handle))
         rc = Exec(handle, "ALTER TABLE Clone ADD COLUMN \"Answered\" TEXT DEFAULT ''");
+    // A session saved before keeps no key of the question it was saved at:
+    // it opens on its copy by that question's number.
+    if (rc == SQLITE_OK && LacksSessionLastKey(handle))
+        rc = Exec(handle, "ALTER TABLE Clone ADD COLUMN \"LastKey\" TEXT DEFAULT ''");
     if (rc == SQLITE_OK && LacksKeyIndexes(handle))
         rc = MakeKeyIndexes(handle);
     // After the marks moved: the largest given starts above every key the

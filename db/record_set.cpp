@@ -203,6 +203,13 @@ int RecordSet::Position() const
     return d_->position < 0 ? 0 : int(d_->position) + 1;
 }
 
+std::optional<qint64> RecordSet::RowId() const
+{
+    if (!d_->HasCurrentRow() || !d_->rows.HasRowid(d_->position))
+        return std::nullopt;
+    return d_->rows.Rowid(d_->position);
+}
+
 void RecordSet::MoveFirst()
 {
     d_->StopEditing();

@@ -65,6 +65,11 @@ public:
     // The 1-based position of the current row: 0 before the first, one past
     // the last past the end.
     int Position() const;
+    // The current row's own identity in its table, its rowid, which no
+    // change of the set (a row deleted, the rows read again) moves to
+    // another row; none where there is no current row or the select gave
+    // none (a join, an aggregate).
+    std::optional<qint64> RowId() const;
 
     void MoveFirst();
     void MoveNext();

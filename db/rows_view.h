@@ -17,6 +17,7 @@ public:
     bool AtEOF() const { return rows_.AtEOF(); }
     bool AtBOF() const { return rows_.AtBOF(); }
     int Position() const { return rows_.Position(); }
+    std::optional<qint64> RowId() const { return rows_.RowId(); }
     void MoveFirst() { rows_.MoveFirst(); }
     void MoveNext() { rows_.MoveNext(); }
     void MovePrevious() { rows_.MovePrevious(); }
@@ -51,6 +52,7 @@ public:
     bool AtEOF() const { return set_->AtEOF(); }
     bool AtBOF() const { return set_->AtBOF(); }
     int Position() const { return set_->Position(); }
+    std::optional<qint64> RowId() const { return set_->RowId(); }
     // The current row's column, to read: a view starts no Edit, so nothing
     // set through it is written. Columns are named only through their
     // table's list (questions::Question, db/column_lists.h), or by position.

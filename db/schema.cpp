@@ -41,7 +41,7 @@ QStringList CloneColumns()
         if (column == questions::Snoop)
             names.append(Names({session_copy::Clone, Right, Wrong, Bookmark, Total, Score}));
     }
-    names.append(Names({MarkLast, Answered}));
+    names.append(Names({MarkLast, Answered, LastKey}));
     return names;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/question_queries.h"
+#include "session/session_owner.h"
 #include "testwindow/stored_card.h"
 #include "testwindow/frm_main.h"
 
@@ -110,8 +111,8 @@ bool SaveNewQuestion(frmMain& w)
     w.ShowCountedMark();
     // The new question is found by its key; a question saved into another
     // chapter than the one loaded leaves the card on the set's last one.
-    editing::CardReloads::ReadAgain(w, [&key](db::RowsView rows) {
-        const int position = question_queries::PositionOfKey(rows, key);
+    editing::CardReloads::ReadAgain(w, [&w, &key](db::RowsView rows) {
+        const int position = question_queries::PositionOfKey(rows, key, w.Session().Copies());
         return position > 0 ? position : rows.RecordCount();
     });
     if (w.cmdCopy->Visible())

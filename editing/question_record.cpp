@@ -48,7 +48,7 @@ db::Read<db::RecordSet> SelectQuestionOfCopy(frmMain& w)
 {
     db::Database& database = w.ZelD;
     const db::RowsView copy = w.Questions();
-    const QString key = w.Session().KeyOf(question_queries::QuestionKey(copy), w.CardPosition());
+    const QString key = w.Session().KeyOf(copy);
     // A copy that names none stands for no question: never one found by its
     // numbers or its text.
     if (key.isEmpty())

@@ -12,6 +12,7 @@
 #include "framework/text.h"
 #include "session/card.h"
 #include "session/question_queries.h"
+#include "session/session_owner.h"
 #include "testwindow/stored_card.h"
 #include "testwindow/frm_main.h"
 
@@ -29,9 +30,10 @@ bool UpdateQuestion(frmMain& w)
     w.SetBookmark(w.QuestionNumber());
 
     // The row to stand on after the re-read: the card's, by the key its set
-    // names it by, in the set the window holds (a search's, a drill's too).
+    // names it by, in the set the window holds (a search's, a drill's, a
+    // saved session's too).
     const bool onRow = card::HasCurrentRow(w.Questions());
-    const QString key = onRow ? question_queries::QuestionKey(w.Questions()) : QString();
+    const QString key = onRow ? w.Session().KeyOf(w.Questions()) : QString();
     const int position = w.CardPosition();
     const bool copy = onRow && !HoldsQuestionRows(w.Questions());
     const CardWrite write = StoreCardChanges(w, WriteBackColumns());

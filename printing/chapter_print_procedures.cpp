@@ -17,6 +17,7 @@
 #include "printcentre/loaded_questions_walk.h"
 #include "session/card.h"
 #include "session/question_queries.h"
+#include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
 namespace printing {
@@ -28,11 +29,10 @@ namespace printing {
 struct ChapterPrintReload {
     static bool ReadAgain(frmMain& test)
     {
-        const QString key =
-            card::HasCurrentRow(test.Questions()) ? question_queries::QuestionKey(test.Questions()) : QString();
+        const QString key = card::HasCurrentRow(test.Questions()) ? test.Session().KeyOf(test.Questions()) : QString();
         const int position = test.CardPosition();
-        return test.ReadChapterAgain(frmMain::SameQuestionReload(), [&key, position](db::RowsView rows) {
-            const int found = question_queries::PositionOfKey(rows, key);
+        return test.ReadChapterAgain(frmMain::SameQuestionReload(), [&test, &key, position](db::RowsView rows) {
+            const int found = question_queries::PositionOfKey(rows, key, test.Session().Copies());
             return found > 0 ? found : position;
         });
     }

@@ -10,45 +10,35 @@
 #include <QSet>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace selection {
 
 namespace {
 
-// The question a copy's key names, when the key is a plain number as the
-// save writes it (no sign, no leading zero): other text names no question.
-QString KeyNamedBy(const QString& copy)
-{
-    return QStringLiteral("CASE WHEN %1.Clone GLOB '[1-9]*' AND %1.Clone NOT GLOB '*[^0-9]*' AND "
-                          "length(%1.Clone) <= 18 THEN CAST(%1.Clone AS INTEGER) END")
-        .arg(copy);
-}
-
-// Whether a copy's text is a key as the save writes it: a plain number (no
-// sign, no leading zero) of a key's length. Other text names no question.
-bool IsKey(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 18 || text.front() == u'0')
-        return false;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
+// The columns a question is matched by: its text, answer and options.
+using TextColumns = std::array<int, 6>;
 
 // A question as a copy keeps it: its texts trimmed, as the save wrote them.
-QString Fingerprint(const db::RecordSet& row, int first)
+QString Fingerprint(db::RowsView row, const TextColumns& columns)
 {
     QStringList parts;
-    for (int column = first; column < first + 6; ++column)
-        parts.append(fw::Trim(row.IdxField(column).StringValue()));
+    for (const int column : columns)
+        parts.append(fw::Trim(column > 0 ? row.Text(column) : QString()));
     return parts.join(QChar(0x1f));
 }
 
-// A copy saved without a key: where it stands, and what it holds.
+TextColumns TextColumnsOf(db::RowsView set)
+{
+    namespace q = questions;
+    return {set.FieldPosition(q::Question), set.FieldPosition(q::Answer), set.FieldPosition(q::A),
+            set.FieldPosition(q::B),        set.FieldPosition(q::C),      set.FieldPosition(q::D)};
+}
+
+// A copy without a key as the save writes it: its row, and what it holds.
 struct Copy {
-    int position;
+    qint64 row;
     bool answered;
     QString fingerprint;
 };
@@ -63,8 +53,9 @@ db::Selected ReadBank(db::Database& database, const QSet<QString>& wanted, QHash
     db::RecordSet questions;
     if (!bank.Into(questions))
         return bank;
+    const TextColumns columns{2, 3, 4, 5, 6, 7};
     for (; !questions.AtEOF(); questions.MoveNext()) {
-        const QString text = Fingerprint(questions, 2);
+        const QString text = Fingerprint(questions, columns);
         if (wanted.contains(text))
             found[text].append(questions.IdxField(1).StringValue());
     }
@@ -73,7 +64,7 @@ db::Selected ReadBank(db::Database& database, const QSet<QString>& wanted, QHash
 
 } // namespace
 
-db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark, db::RowsView copies)
+db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView copies)
 {
     // The keys of the answered copies, from the rows just read: no second
     // read of the session and no look-up per copy. A key names its question
@@ -82,55 +73,37 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString&
     StoredCounts counts;
     const int keyAt = copies.FieldPosition(session_copy::Clone);
     const int markAt = copies.FieldPosition(questions::XX);
-    bool anyWithoutKey = false;
+    const TextColumns textAt = TextColumnsOf(copies);
+    std::vector<Copy> unkeyed;
+    QSet<QString> wanted;
     for (db::RowsCopy row = copies.Duplicate(); !row.AtEOF(); row.MoveNext()) {
         const QString key = row.IdxField(keyAt).StringValue();
-        if (!IsKey(key))
-            anyWithoutKey = true;
-        else if (row.IdxField(markAt).StringValue() == kept_marks::kRunning)
-            counts.keys.insert(key);
-    }
-    if (!anyWithoutKey)
-        return counts;
-    db::RecordSet rows;
-    // The copies without a key: their positions in the session, and, for
-    // those saved without one, their texts; a text that is no key as the
-    // save writes it names no question.
-    const db::Selected otherRows = database.SQLSelect(
-        QStringLiteral("SELECT c.pos, c.answered, c.keyless, c.Question, c.Answer, c.A, c.B, c.C, c.D FROM "
-                       "(SELECT row_number() OVER (ORDER BY rowid) AS pos, XX = ? AS answered, "
-                       "coalesce(Clone, '') = '' AS keyless, Question, Answer, A, B, C, D, Clone "
-                       "FROM Clone WHERE UPPER(Bookmark) = UPPER(?)) AS c WHERE %1 IS NULL ORDER BY c.pos")
-            .arg(KeyNamedBy(QStringLiteral("c"))),
-        {kept_marks::kRunning, bookmark});
-    if (!otherRows.Into(rows))
-        return otherRows;
-    std::vector<Copy> keyless;
-    QSet<QString> wanted;
-    for (; !rows.AtEOF(); rows.MoveNext()) {
-        const Copy copy{rows.IdxField(1).StringValue().toInt(), rows.IdxField(2).StringValue() == QLatin1String("1"),
-                        Fingerprint(rows, 4)};
-        if (rows.IdxField(3).StringValue() == QLatin1String("1")) {
-            keyless.push_back(copy);
-            wanted.insert(copy.fingerprint);
+        const bool answered = row.IdxField(markAt).StringValue() == kept_marks::kRunning;
+        if (CopyKeys::IsSavedKey(key)) {
+            if (answered)
+                counts.keys.insert(key);
             continue;
         }
-        counts.keysOfCopies.insert(copy.position, QString());
-        if (copy.answered)
-            counts.keylessPositions.insert(copy.position);
+        // A copy is known by its row: the session's rows always have one.
+        const std::optional<qint64> id = row.RowId();
+        if (!id)
+            continue;
+        unkeyed.push_back({*id, answered, Fingerprint(row, textAt)});
+        wanted.insert(unkeyed.back().fingerprint);
     }
+    if (unkeyed.empty())
+        return counts;
     QHash<QString, QStringList> found;
-    if (!keyless.empty())
-        if (const db::Selected read = ReadBank(database, wanted, found); read.Failed())
-            return read;
-    for (const Copy& copy : keyless) {
+    if (const db::Selected read = ReadBank(database, wanted, found); read.Failed())
+        return read;
+    for (const Copy& copy : unkeyed) {
         const QStringList holding = found.value(copy.fingerprint);
         const QString key = holding.size() == 1 ? holding.first() : QString();
-        counts.keysOfCopies.insert(copy.position, key);
+        counts.copies.Settle(copy.row, key);
         if (!copy.answered)
             continue;
         if (key.isEmpty())
-            counts.keylessPositions.insert(copy.position);
+            counts.keylessRows.insert(copy.row);
         else
             counts.keys.insert(key);
     }

@@ -8,15 +8,15 @@
 
 namespace selection {
 
-// What the saved session `bookmark` counted, read with its copies in their
-// order (by rowid): the keys its answered copies name. A key names its
-// question for life, whatever was edited since, also once it is deleted: the
-// copy then counts by that key, and names no question of the bank. A copy
-// without a key (saved by an earlier version) names the one question that
-// holds its text, answer and options, else none; one whose key is other text
-// than the save writes names none. A copy that names none counts by its
-// position. The refused read when the rows cannot be read.
-// `copies` are the session's rows as just read, in that order.
-db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark, db::RowsView copies);
+// What a saved session counted, from its copies just read (`copies`, in
+// their order): the keys its answered copies name, and the key each copy
+// names, settled once by the copy's row. A key names its question for life,
+// whatever was edited since, also once it is deleted: the copy then counts by
+// that key, and names no question of the bank. A copy without a key as the
+// save writes it (none: saved by an earlier version; other text: written by
+// another tool) names the one question that holds its text, answer and
+// options, else none, and one that names none counts by its own row. The
+// refused read when the bank's questions cannot be read.
+db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView copies);
 
 } // namespace selection

@@ -109,6 +109,18 @@ void ForgetChoice(frmMain& w)
     w.cmdDelete2->SetEnabled(false);
 }
 
+// The copy a session was saved at, in its rows `session` (standing on the
+// first): the one that names the key the save stored, found as every
+// question is found again; by the number of its question in the bank
+// (MarkLast, a Call, which the hub's Copy repeats) only where the session
+// stores no key (an earlier version saved it) or no copy names it now; the
+// first when neither finds one.
+int PositionSavedAt(db::RowsView session, const CopyKeys& copies)
+{
+    const int byKey = question_queries::PositionOfKey(session, session.Text(session_copy::LastKey), copies);
+    return byKey > 0 ? byKey : set_loading::PositionWhere(session, questions::Call, session.Text(session_copy::MarkLast));
+}
+
 // The session's questions become the test, with the counters of the save, on
 // the question that was on the card when it was saved.
 void LoadSession(frmMain& w)
@@ -127,23 +139,22 @@ void LoadSession(frmMain& w)
     // storing or dropping it shows the card's own question again.
     if (!frmMain::LeaveOpenTest(frmMain::Road::kNewSet).Stored())
         return;
+    // What the session counted, which the window takes with its copies: the
+    // questions it answered count no more. A copy's key names its question
+    // for life, and each copy's name is settled here, by its row.
+    std::optional<StoredCounts> counted;
+    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, session), counted, QStringLiteral("The saved session")))
+        return;
     // Copies, with the counts of the save: no chapter's high score rests on
     // them. The window is on the chapter of the copy it opens on. The session
     // the window holds is filed first; when it cannot be, the test goes on.
-    const int position =
-        set_loading::PositionWhere(session, questions::Call, session.Field(session_copy::MarkLast).StringValue());
+    const int position = PositionSavedAt(session, counted->Copies());
     // The chapter of the copy it opens on, read in place: the set is large,
     // and the window moves its own cursor to that copy anyway.
-    session.MoveFirst();
     for (int p = 1; p < position && !session.AtEOF(); ++p)
         session.MoveNext();
     const QString chapterName = session.AtEOF() ? QString() : session.Field(questions::Chapter).StringValue();
-    // What the session counted, which the window takes with its copies: the
-    // questions it answered count no more. A copy's key names its question
-    // for life. The counts it stored are on the copy it opens on.
-    std::optional<StoredCounts> counted;
-    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, id, session), counted, QStringLiteral("The saved session")))
-        return;
+    // The counts it stored are on the copy it opens on.
     StoredCounts counts = std::move(*counted).WithScoreBoxOfCopy(session);
     session.MoveFirst();
     chapters::ChapterRow chapter;

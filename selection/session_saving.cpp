@@ -8,6 +8,7 @@
 #include "framework/cursor.h"
 #include "framework/dialogs.h"
 #include "framework/text.h"
+#include "session/card.h"
 #include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "session/session_owner.h"
@@ -22,7 +23,7 @@ namespace {
 
 // What every row of one save shares.
 struct SessionStamp {
-    QString date, time, right, wrong, score, bookmark, markLast, answered;
+    QString date, time, right, wrong, score, bookmark, markLast, answered, lastKey;
 };
 
 // The question's own columns come from its row, trimmed; the card is not
@@ -49,15 +50,16 @@ public:
                 .ChapterColumn()
                 .Then(QStringLiteral(", \"Memo\", \"Picture\", \"Video\", \"Teach\", \"Clone\", \"Right\", "
                                      "\"Wrong\", \"Score\", \"Date\", \"Time\", \"Bookmark\", \"MarkLast\", \"Answered\", "
-                                     "\"XX\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                     "\"LastKey\", \"XX\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                     "?, ?, ?, ?)"))
                 .Sql();
         db::Values values;
-        values.reserve(23);
+        values.reserve(24);
         for (const int position : positions_)
             values.push_back(fw::Trim(Text(row, position)));
         values.push_back(key);
         for (const QString* shared : {&stamp.right, &stamp.wrong, &stamp.score, &stamp.date, &stamp.time,
-                                      &stamp.bookmark, &stamp.markLast, &stamp.answered})
+                                      &stamp.bookmark, &stamp.markLast, &stamp.answered, &stamp.lastKey})
             values.push_back(*shared);
         // The position's mark: a question answered in the session counts no
         // more when it is loaded again.
@@ -82,9 +84,19 @@ void SaveSession(frmMain& w)
     w.SetBookmark(w.CardPosition());
 
     const frmMain::ScoreBoxText scores = w.ScoreBox();
-    SessionStamp stamp{fw::Trim(w.lblDate->Text()),     fw::Trim(w.lblTime->Text()), fw::Trim(scores.right),
-                       fw::Trim(scores.wrong),          fw::Trim(scores.score),      QString(),
-                       fw::Trim(w.txtLastClone->Text()), fw::Trim(scores.answered)};
+    const TestSession& session = w.Session();
+    // The question on the card, by its key, which the load opens on: the
+    // number beside it (MarkLast) is repeated by the hub's Copy.
+    const bool cardHoldsQuestion = !w.AddMode && card::HasCurrentRow(w.Questions());
+    SessionStamp stamp{fw::Trim(w.lblDate->Text()),
+                       fw::Trim(w.lblTime->Text()),
+                       fw::Trim(scores.right),
+                       fw::Trim(scores.wrong),
+                       fw::Trim(scores.score),
+                       QString(),
+                       fw::Trim(w.txtLastClone->Text()),
+                       fw::Trim(scores.answered),
+                       cardHoldsQuestion ? session.KeyOf(w.Questions()) : QString()};
     // Numbering and every row of the session: all of them, or none.
     bool usedUp = false;
     const bool saved = db::AllOrNothing(w.ZelD, [&] {
@@ -99,14 +111,12 @@ void SaveSession(frmMain& w)
         // saved without its question's key takes the one it was given as it
         // was loaded, so that it counts once when this save is loaded; a
         // copy whose key names no question keeps that key, which names none
-        // for life.
-        const int keyColumn = question_queries::KeyPosition(w.Questions());
-        const TestSession& session = w.Session();
+        // for life. Each by its own row, wherever it stands now.
+        const question_queries::RowNames names(w.Questions(), session.Copies());
         for (; !row.AtEOF(); row.MoveNext()) {
-            const QString rowKey = keyColumn > 0 ? row.IdxField(keyColumn).StringValue() : QString();
-            const QString named = session.KeyOf(rowKey, row.Position());
-            if (!copies.Insert(w.ZelD, row, stamp, named.isEmpty() ? rowKey : named,
-                               session.Counted(rowKey, row.Position())))
+            const question_queries::RowName name = names.Of(row);
+            if (!copies.Insert(w.ZelD, row, stamp, name.key.isEmpty() ? names.OwnText(row) : name.key,
+                               session.Counted(name)))
                 return false;
         }
         return true;

@@ -5,35 +5,12 @@
 #include "desktop/read_or_tell.h"
 #include "framework/dialogs.h"
 #include "session/card.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <utility>
 
 namespace set_loading {
-
-namespace {
-
-// PositionWhere on rows the road still owns: walked in place rather than
-// copied, since a copy of the whole bank costs more than reading it. The
-// rows stand on their first again.
-int PositionInPlace(db::RecordSet& set, questions::Column column, const QString& value)
-{
-    const int index = set.FieldPosition(column);
-    int found = 1;
-    if (index > 0) {
-        int position = 1;
-        for (set.MoveFirst(); !set.AtEOF(); set.MoveNext(), ++position) {
-            if (set.IdxField(index).StringValue() == value) {
-                found = position;
-                break;
-            }
-        }
-    }
-    set.MoveFirst();
-    return found;
-}
-
-} // namespace
 
 bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const QString& number,
                          StoredCounts counted)
@@ -47,14 +24,12 @@ bool StartAtStoredNumber(frmMain& w, const chapters::ChapterRow& chapter, const 
 bool StartAtStoredPlace(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
                         const StoredPlace& place, StoredCounts counted)
 {
-    // A key is a whole number above 0; anything else in its column was not
-    // written by a filing that stored one.
-    bool isKey = false;
-    const bool keyed = place.key.toLongLong(&isKey) > 0 && isKey;
-    const questions::Column column = keyed ? questions::ID
-        : chapter.IsWholeBank()            ? questions::Call
-                                           : questions::QNUM;
-    const int position = PositionInPlace(questions, column, keyed ? place.key : place.number);
+    // By the number only where the key names no question of the set: none
+    // stored (an earlier version's session), or one deleted since, of
+    // another chapter or of other text.
+    int position = question_queries::PositionOfKey(questions, place.key, counted.Copies());
+    if (position == 0)
+        position = PositionWhere(questions, chapter.IsWholeBank() ? questions::Call : questions::QNUM, place.number);
     return w.StartQuestions(std::move(questions), frmMain::QuestionSet::StoredSession(chapter, std::move(counted)),
                           position);
 }

@@ -32,14 +32,16 @@ struct StoredPlace {
 };
 // The chapter's questions, already read, become the test window's as
 // StartAtStoredNumber makes them, started at the question the key names
-// whatever its number is now (renamed, merged, copied or renumbered since),
-// the first when none has it (deleted since); by the number only when no key
-// was stored.
+// whatever its number is now (renamed, merged, copied or renumbered since);
+// by the number where the key names no question of the set (none stored, as
+// by an earlier version; deleted since; another chapter's); the first when
+// neither finds one.
 bool StartAtStoredPlace(frmMain& w, const chapters::ChapterRow& chapter, db::RecordSet questions,
                         const StoredPlace& place, StoredCounts counted);
 
 // The position of the first row whose `column` holds `value`; the first
-// position when no row does.
+// position when no row does. A stored number finds its question so only
+// where no key names it (a session an earlier version stored).
 int PositionWhere(db::RowsView set, questions::Column column, const QString& value);
 
 // Whether a set, on its first row, would show no question on the card: the

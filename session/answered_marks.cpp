@@ -7,7 +7,6 @@
 #include "session/card.h"
 #include "session/kept_marks.h"
 #include "session/marks_cursor.h"
-#include "session/question_queries.h"
 #include "session/score.h"
 #include "session/session_owner.h"
 #include "testwindow/frm_main.h"
@@ -67,8 +66,7 @@ bool frmMain::CountAnswer(bool counts, bool markAlways)
 bool frmMain::MarkCardCounted()
 {
     txtIDKey->SetText(txtKey->Text());
-    const bool stored =
-        session_->Count(ZelD, wq_, question_queries::QuestionKey(rs_), CardPosition(), txtIDKey->Text());
+    const bool stored = session_->Count(ZelD, wq_, rs_, txtIDKey->Text());
     ShowCountedMark();
     return stored;
 }
@@ -83,14 +81,9 @@ bool frmMain::ReadMarksAfresh()
     return desktop::ReadOrTell(ZelD.SQLSelect(marks_cursor::kSelectMarks), wq_, QStringLiteral("The answered marks"));
 }
 
-bool frmMain::IsCounted(const QString& key, int position) const
-{
-    return session_->Counted(key, position);
-}
-
 bool frmMain::CardCounted() const
 {
-    return card::HasCurrentRow(rs_) && IsCounted(question_queries::QuestionKey(rs_), CardPosition());
+    return card::HasCurrentRow(rs_) && session_->Counted(rs_);
 }
 
 void frmMain::ShowCountedMark()

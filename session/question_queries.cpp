@@ -60,25 +60,53 @@ bool HoldsSessionCopies(db::RowsView set)
     return set.FieldPosition(session_copy::Bookmark) > 0;
 }
 
-QString QuestionKey(db::RowsView set)
-{
-    return HoldsSessionCopies(set) ? set.Text(session_copy::Clone) : set.Text(questions::ID);
-}
-
 int KeyPosition(db::RowsView set)
 {
     return HoldsSessionCopies(set) ? set.FieldPosition(session_copy::Clone) : set.FieldPosition(questions::ID);
 }
 
-int PositionOfKey(db::RowsView set, const QString& key)
+RowNames::RowNames(db::RowsView set, const CopyKeys& copies)
+    : copies_(&copies), column_(KeyPosition(set)), holdsCopies_(HoldsSessionCopies(set))
 {
-    // The column is found once for the walk.
-    const int column = KeyPosition(set);
-    if (key.isEmpty() || column == 0)
+}
+
+QString RowNames::OwnText(db::RowsView row) const
+{
+    return column_ > 0 ? row.Text(column_) : QString();
+}
+
+RowName RowNames::Of(db::RowsView row) const
+{
+    QString own = OwnText(row);
+    // A question row is named by its key alone.
+    if (!holdsCopies_)
+        return {std::move(own), std::nullopt};
+    const std::optional<qint64> id = row.RowId();
+    if (CopyKeys::IsSavedKey(own))
+        return {std::move(own), id};
+    if (id)
+        if (std::optional<QString> settled = copies_->Of(*id))
+            return {std::move(*settled), id};
+    return {QString(), id};
+}
+
+bool RowNames::Names(db::RowsView row, const QString& key) const
+{
+    const QString own = OwnText(row);
+    if (!holdsCopies_ || CopyKeys::IsSavedKey(own))
+        return own == key;
+    const std::optional<qint64> id = row.RowId();
+    return id && copies_->Of(*id) == key;
+}
+
+int PositionOfKey(db::RowsView set, const QString& key, const CopyKeys& copies)
+{
+    if (key.isEmpty())
         return 0;
+    const RowNames names(set, copies);
     int position = 1;
     for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
-        if (row.IdxField(column).StringValue() == key)
+        if (names.Names(row, key))
             return position;
     return 0;
 }

@@ -3,8 +3,10 @@
 #include "db/database.h"
 #include "db/record_set.h"
 #include "db/rows_view.h"
+#include "testwindow/copy_keys.h"
 
 #include <QString>
+#include <optional>
 
 // The questions of a test: the whole bank, or one chapter matched without
 // regard to the case of its name.
@@ -36,16 +38,44 @@ NewTestRows CountTheBank(db::Database& database);
 // Whether the set holds a saved session's copies (rows of Clone, which carry
 // a Bookmark) rather than rows of Questions.
 bool HoldsSessionCopies(db::RowsView set);
-// The key the current row names: its own (ID in Questions), or the one a
-// copy keeps in its column Clone, empty for a copy saved without it. A copy's
-// key is its question's only where the test's session took it as the set was
-// loaded: ask TestSession::KeyOf.
-QString QuestionKey(db::RowsView set);
-// The position of that key's column in the set's rows (0 when it has none).
+// The position of the set's key column in its rows (0 when it has none): a
+// question's ID, or the key a copy keeps in its column Clone.
 int KeyPosition(db::RowsView set);
-// The 1-based position of the row whose key is `key`; 0 when no row has it
-// (an empty key is not looked for). A question is found again so, never by
-// a number or a position: merged and copied chapters repeat numbers.
-int PositionOfKey(db::RowsView set, const QString& key);
+
+// What names a row of a set: the key of the question it stands for (empty
+// for a copy that names none) and, for a saved session's copy, the row's own
+// identity (its rowid in Clone), by which a copy that names none is known.
+struct RowName {
+    QString key;
+    std::optional<qint64> row;
+};
+
+// How the rows of one set name their questions, the one rule: a question row
+// by its ID; a saved session's copy by its own key when it is written as the
+// save writes it, else by the key `copies` settled for its row as the
+// session was loaded, else none. Never by a position: a Delete or a re-read
+// moves rows, not names. The columns are found once, for a walk.
+class RowNames {
+public:
+    RowNames(db::RowsView set, const CopyKeys& copies);
+    // The name of `row`'s current row, a row of that set.
+    RowName Of(db::RowsView row) const;
+    // Whether that row names the question `key` (not empty): Of(row).key ==
+    // key, asked at every row of a walk.
+    bool Names(db::RowsView row, const QString& key) const;
+    // The text its key column holds as stored (a copy's Clone, whatever it is).
+    QString OwnText(db::RowsView row) const;
+
+private:
+    const CopyKeys* copies_;
+    int column_ = 0;
+    bool holdsCopies_ = false;
+};
+
+// The 1-based position of the first row of `set` whose question key is
+// `key`, each row named by RowNames; 0 when no row has it (an empty key is
+// not looked for). A question is found again so, never by a number or a
+// position: merged and copied chapters repeat numbers.
+int PositionOfKey(db::RowsView set, const QString& key, const CopyKeys& copies);
 
 } // namespace question_queries

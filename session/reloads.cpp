@@ -121,7 +121,7 @@ bool frmMain::ReadSetAgain(const SameQuestionReload&, const QString& key, int po
         fw::MsgBox(db::NotReadMessage(QStringLiteral("The questions"), rs_.ErrorCode(), rs_.ErrorMessage()));
         return false;
     }
-    const int found = question_queries::PositionOfKey(rs_, key);
+    const int found = question_queries::PositionOfKey(rs_, key, session_->Copies());
     ShowPosition(found > 0 ? found : position);
     return true;
 }

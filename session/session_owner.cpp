@@ -190,16 +190,26 @@ private:
 
 } // namespace
 
-bool TestSession::Counted(const QString& rowKey, int position) const
+question_queries::RowName TestSession::NameOf(db::RowsView row) const
 {
-    const QString key = KeyOf(rowKey, position);
-    return key.isEmpty() ? keyless_.contains(position) : counted_.contains(key);
+    return question_queries::RowNames(row, copies_).Of(row);
 }
 
-QString TestSession::KeyOf(const QString& rowKey, int position) const
+QString TestSession::KeyOf(db::RowsView row) const
 {
-    const auto copy = keysOfCopies_.constFind(position);
-    return copy != keysOfCopies_.cend() ? *copy : rowKey;
+    return NameOf(row).key;
+}
+
+bool TestSession::Counted(db::RowsView row) const
+{
+    return Counted(NameOf(row));
+}
+
+bool TestSession::Counted(const question_queries::RowName& name) const
+{
+    if (!name.key.isEmpty())
+        return counted_.contains(name.key);
+    return name.row && keyless_.contains(*name.row);
 }
 
 QSet<QString> TestSession::CountedStored() const
@@ -250,7 +260,7 @@ SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen&
 
 bool TestSession::AlreadyFiled(db::Database& database, const SessionFiling& filing) const
 {
-    if (!markRows_.isEmpty())
+    if (!markIds_.isEmpty())
         return false;
     db::RecordSet row;
     return settings_row::Select(database).Into(row) && !row.AtEOF() && HoldsSession(row, filing.record) &&
@@ -264,7 +274,7 @@ void TestSession::Open(db::Database& database)
         DropRunning(database);
     }
     Begin();
-    markRows_.clear();
+    markIds_.clear();
 }
 
 void TestSession::Begin()
@@ -277,13 +287,13 @@ void TestSession::Begin()
 void TestSession::NewSet(const StoredCounts* counts)
 {
     keyless_.clear();
-    keysOfCopies_.clear();
+    copies_ = CopyKeys();
     answer_.reset();
     if (!counts)
         return;
     counted_ = counts->keys;
-    keysOfCopies_ = counts->keysOfCopies;
-    keyless_ = counts->keylessPositions;
+    copies_ = counts->copies;
+    keyless_ = counts->keylessRows;
     if (const std::optional<test_window::ScoreBoxText>& shown = counts->shown)
         tally_ = Tally{.right = AnswerCount::Read(shown->right),
                        .wrong = AnswerCount::Read(shown->wrong),
@@ -304,28 +314,25 @@ void TestSession::CountAnswered()
     tally_.storedScore.reset();
 }
 
-bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
-                        const QString& standOn)
+bool TestSession::Count(db::Database& database, db::RecordSet& marks, db::RowsView row, const QString& standOn)
 {
-    const QString key = KeyOf(rowKey, position);
-    const bool added = key.isEmpty() ? !keyless_.contains(position) : !counted_.contains(key);
-    if (added) {
-        if (key.isEmpty()) {
-            keyless_.insert(position);
+    const question_queries::RowName name = NameOf(row);
+    if (!Counted(name)) {
+        if (!name.key.isEmpty()) {
+            counted_.insert(name.key);
             if (answer_)
-                answer_->keyless = position;
-        } else {
-            counted_.insert(key);
+                answer_->key = name.key;
+        } else if (name.row) {
+            keyless_.insert(*name.row);
             if (answer_)
-                answer_->key = key;
+                answer_->keyless = *name.row;
         }
     }
     // A test longer than Mark: the count lives in memory alone.
     if (!card::HasCurrentRow(marks))
         return true;
 
-    const QString markId = marks.Field(mark_table::ID).StringValue();
-    const int markRow = marks.Position();
+    const qlonglong markId = marks.Field(mark_table::ID).StringValue().toLongLong();
     marks.Edit();
     marks.Field(mark_table::XX).SetStringValue(kept_marks::kRunning);
     // Update reads the row back as stored. Nothing else changes Mark while a
@@ -337,10 +344,10 @@ bool TestSession::Count(db::Database& database, db::RecordSet& marks, const QStr
             return false;
     }
     database.Commit();
-    if (!markRows_.contains(markRow)) {
-        markRows_.insert(markRow, markId.toLongLong());
+    if (!markIds_.contains(markId)) {
+        markIds_.insert(markId);
         if (answer_)
-            answer_->markRow = markRow;
+            answer_->markId = markId;
     }
     if (marks.Field(mark_table::ID).StringValue() != standOn) {
         // Not read: the answer is not stored, and is told as not saved.
@@ -376,27 +383,25 @@ void TestSession::AnswerRolledBack()
         counted_.remove(*answer_->key);
     if (answer_->keyless)
         keyless_.remove(*answer_->keyless);
-    if (answer_->markRow)
-        markRows_.remove(*answer_->markRow);
+    if (answer_->markId)
+        markIds_.remove(*answer_->markId);
     tally_ = answer_->before;
     answer_.reset();
 }
 
 bool TestSession::ClearMarks(db::Database& database, db::RecordSet& marks, int position)
 {
-    if (markRows_.isEmpty())
+    if (markIds_.isEmpty())
         return true;
-    QList<int> rows = markRows_.keys();
-    std::sort(rows.begin(), rows.end());
     const db::MarkWrites writes(database, db::MarkWritesKey());
     const bool cleared = db::AllOrNothing(database, {&marks}, [&] {
-        marks.MoveFirst();
-        int at = 1;
-        for (const int row : rows) {
-            marks_cursor::Step(marks, at, row);
-            at = row;
-            if (!card::HasCurrentRow(marks))
-                break;
+        // Each marked row found by its ID, the walk ending at the last.
+        const int idAt = marks.FieldPosition(mark_table::ID);
+        qsizetype left = markIds_.size();
+        for (marks.MoveFirst(); left > 0 && card::HasCurrentRow(marks); marks.MoveNext()) {
+            if (!markIds_.contains(marks.IdxField(idAt).StringValue().toLongLong()))
+                continue;
+            --left;
             marks.Edit();
             marks.Field(mark_table::XX).SetStringValue(QString());
             if (!marks.Update())
@@ -407,7 +412,7 @@ bool TestSession::ClearMarks(db::Database& database, db::RecordSet& marks, int p
     // Not cleared: the rows still marked in the file are cleared with the
     // next set's. What counts is the session's questions, not these rows.
     if (cleared)
-        markRows_.clear();
+        markIds_.clear();
     marks.MoveFirst();
     marks_cursor::Step(marks, 1, position);
     return cleared;
@@ -421,7 +426,7 @@ bool TestSession::Store(db::Database& database, const SessionFiling& filing, Run
             return false;
         switch (marks) {
         case RunningMarks::kThisSessions:
-            if (!ClearRunning(database, markRows_.values()))
+            if (!ClearRunning(database, QList<qlonglong>(markIds_.cbegin(), markIds_.cend())))
                 return false;
             break;
         case RunningMarks::kEvery:
@@ -443,5 +448,5 @@ bool TestSession::Store(db::Database& database, const SessionFiling& filing, Run
 
 void TestSession::Filed()
 {
-    markRows_.clear();
+    markIds_.clear();
 }

@@ -2,6 +2,7 @@
 #include "chapters/chapter_queries.h"
 #include "db/database.h"
 #include "db/record_set.h"
+#include "session/question_queries.h"
 #include "session/session_record.h"
 #include "testwindow/answer_count.h"
 #include "testwindow/stored_counts.h"
@@ -21,8 +22,8 @@ bool StoreNoted(bool clearMarks);
 
 // The test's session: the questions it counted, over every set the window
 // held since it began; the Mark rows it marked; and its filing. A question
-// counts once in a session, by its key, wherever it stands; a copy that
-// names no question in the bank counts by its position in its set. The
+// counts once in a session, by its key, wherever it stands; a saved
+// session's copy that names no question counts by its own row. The
 // window makes it as it opens and hands it what happens (a count, a new set,
 // a stored session's counts, an answer rolled back); everyone else reads it.
 // Only it writes Mark and KeptMark.
@@ -33,14 +34,19 @@ public:
     TestSession(const TestSession&) = delete;
     TestSession& operator=(const TestSession&) = delete;
 
-    // Whether the question whose row says `rowKey`, at `position` of the set,
-    // has been counted in this session.
-    bool Counted(const QString& rowKey, int position) const;
-    // The key of that question: the row's own, or, for a copy whose own key
-    // was not taken as it was loaded (none, or one whose question does not
-    // hold the copy), the one it was matched to; empty for a copy that names
-    // none.
-    QString KeyOf(const QString& rowKey, int position) const;
+    // What the current row of `row` (a view of a row of the loaded set, or
+    // of a copy of it) names (question_queries::RowNames): a question's key,
+    // or a copy's as it was settled when its session was loaded, empty for a
+    // copy that names none; and the copy's own row.
+    question_queries::RowName NameOf(db::RowsView row) const;
+    // The key of that question; empty for a copy that names none.
+    QString KeyOf(db::RowsView row) const;
+    // Whether that question (a copy that names none: that row) has been
+    // counted in this session.
+    bool Counted(db::RowsView row) const;
+    bool Counted(const question_queries::RowName& name) const;
+    // The keys the loaded saved session's copies name, each by its row.
+    const CopyKeys& Copies() const { return copies_; }
 
     // The session's counts: right and wrong picks, questions answered, and a
     // stored session's score as it stored it, until this test works out its
@@ -87,15 +93,15 @@ private:
     void Open(db::Database& database);
     // A session of its own begins: nothing counted.
     void Begin();
-    // Another set: positions name other rows now. `counts`, when given, are
-    // a stored session's, which this one takes in place of its own.
+    // Another set: the copies it held, and those of them counted, are gone
+    // with it. `counts`, when given, are a stored session's, which this one
+    // takes in place of its own, with the keys its copies name.
     void NewSet(const StoredCounts* counts);
-    // The question counted: its key (or position), and the Mark row `marks`
-    // stands on marked; `marks` then stands on the Mark row of ID `standOn`,
-    // read again when it is another. Inside an answer; false when the mark
-    // could not be written.
-    bool Count(db::Database& database, db::RecordSet& marks, const QString& rowKey, int position,
-               const QString& standOn);
+    // The question the current row of `row` names counted (a copy that names
+    // none: that row), and the Mark row `marks` stands on marked; `marks`
+    // then stands on the Mark row of ID `standOn`, read again when it is
+    // another. Inside an answer; false when the mark could not be written.
+    bool Count(db::Database& database, db::RecordSet& marks, db::RowsView row, const QString& standOn);
     // A pick judged right or wrong, counted. Inside an answer.
     void CountVerdict(bool right);
     // The answer counted: one more answered, and the score worked out afresh.
@@ -107,8 +113,8 @@ private:
     void AnswerStored();
     void AnswerRolledBack();
     // The Mark rows this session marked, cleared; false when not written
-    // (they are cleared with the next set's then). `marks` is left on row
-    // `position`.
+    // (they are cleared with the next set's then). `marks` is left on the
+    // row of `position`.
     bool ClearMarks(db::Database& database, db::RecordSet& marks, int position);
     // Which running marks a filing clears: this session's (the test is left),
     // every mark in Mark (the end from outside: the test is over), or none
@@ -124,15 +130,15 @@ private:
 
     Tally tally_;
     QSet<QString> counted_;
-    QSet<int> keyless_;                // positions of this set counted that name no question
-    QHash<int, QString> keysOfCopies_; // positions of this set's copies whose own key is not taken: the key matched
-    QHash<int, qlonglong> markRows_;   // the Mark rows marked, by position: their IDs
+    CopyKeys copies_;         // the loaded saved session's copies: the key each names, by its row
+    QSet<qint64> keyless_;    // those counted that name no question: their rows
+    QSet<qlonglong> markIds_; // the Mark rows marked: their IDs
 
     // What the open answer added, to take out when it rolls back.
     struct Added {
         std::optional<QString> key;
-        std::optional<int> keyless;
-        std::optional<int> markRow;
+        std::optional<qint64> keyless;
+        std::optional<qlonglong> markId;
         Tally before;
     };
     std::optional<Added> answer_;

@@ -31,9 +31,7 @@ SessionScreen SessionScreenOf(const frmMain& w)
         .numberInChapter = w.txtQNUM->Text(),
         .numberInBank = w.txtCall->Text(),
         .cardHoldsQuestion = cardHoldsQuestion,
-        .cardKey = cardHoldsQuestion
-            ? w.Session().KeyOf(question_queries::QuestionKey(w.Questions()), w.CardPosition())
-            : QString(),
+        .cardKey = cardHoldsQuestion ? w.Session().KeyOf(w.Questions()) : QString(),
     };
 }
 

@@ -140,12 +140,9 @@ public:
     // Read by anyone; only the window hands it what happens.
     const TestSession& Session() const { return *session_; }
     std::shared_ptr<const TestSession> SharedSession() const { return session_; }
-    // Whether the question of `key` (at `position` of this set) has been
-    // counted in the session: a question counts once, wherever it stands in
-    // whichever set. A copy that names no question is known only by its
-    // position in this set.
-    bool IsCounted(const QString& key, int position) const;
-    // The same for the question on the card.
+    // Whether the question on the card has been counted in the session: a
+    // question counts once, wherever it stands in whichever set. A saved
+    // session's copy that names no question is known by its own row.
     bool CardCounted() const;
     // lblX shows CardCounted() (nothing on New's empty card), never read back.
     void ShowCountedMark();

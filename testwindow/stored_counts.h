@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/record_set.h"
 #include "db/rows_view.h"
+#include "testwindow/copy_keys.h"
 #include "testwindow/score_box.h"
 
 #include <optional>
@@ -16,15 +17,14 @@ class TestSession;
 namespace selection {
 // The saved session's counts (selection/saved_session_counts.h): a reader,
 // defined only at its home (the link check refuses a definition elsewhere).
-db::Read<StoredCounts> SavedSessionCounts(db::Database& database, const QString& bookmark, db::RowsView copies);
+db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView copies);
 } // namespace selection
 
 // What a stored session hands back to the test window as its set is loaded
 // (the resume, a saved session, the last session's report): the questions it
-// counted, by key; every copy whose own key is not taken (none, or one whose
-// question does not hold the copy), with the key of the question it was
-// matched to, or none; and the answered copies that name none, by their
-// position in the set they come with. Made only by its readers, from what the
+// counted, by key; for a saved session, the key each of its copies names,
+// settled once by the copy's row, and the answered copies that name none, by
+// their rows. Made only by its readers, from what the
 // bank stored: no count of a session comes from anywhere but its answers
 // and the bank.
 class StoredCounts {
@@ -41,16 +41,18 @@ public:
     // version saved kept no answered count, and answered its right and wrong
     // ones).
     StoredCounts WithScoreBoxOfCopy(db::RowsView copy) &&;
+    // The keys a saved session's copies name, each by its row: what finds
+    // the copy a session was saved at (question_queries::PositionOfKey).
+    const CopyKeys& Copies() const { return copies; }
 
 private:
     friend class TestSession;
-    friend db::Read<StoredCounts> selection::SavedSessionCounts(db::Database& database, const QString& bookmark,
-                                                                db::RowsView copies);
+    friend db::Read<StoredCounts> selection::SavedSessionCounts(db::Database& database, db::RowsView copies);
     StoredCounts() = default;
 
     QSet<QString> keys;
-    QHash<int, QString> keysOfCopies; // position -> the key of the question the copy names, or empty
-    QSet<int> keylessPositions;
+    CopyKeys copies;          // a saved session's copies: the key each names, by its row
+    QSet<qint64> keylessRows; // its answered copies that name none: their rows
     // The score box it stored, which the session's counts start from;
     // nothing where the session keeps its own (a report's printout).
     std::optional<test_window::ScoreBoxText> shown;

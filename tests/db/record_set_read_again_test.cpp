@@ -8,6 +8,7 @@
 #include "db_test_support.h"
 #include "tests/support/db_failure_guard.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -26,6 +27,15 @@ RecordSet AlphaBackwards(Database& db)
         db.SQLSelect("SELECT * FROM Questions WHERE UPPER(Chapter) = UPPER(?) ORDER BY ID DESC", {"alpha"}));
     rs.MoveNext();
     return rs;
+}
+
+// Each row's text (a '+' a write added taken off) with its own rowid.
+QMap<QString, qint64> RowIds(RecordSet& rs)
+{
+    QMap<QString, qint64> ids;
+    for (RecordSet row = rs.Duplicate(); !row.AtEOF(); row.MoveNext())
+        ids.insert(row.Field("Question").StringValue().remove('+'), row.RowId().value_or(-1));
+    return ids;
 }
 
 QStringList Texts(RecordSet& rs)
@@ -54,10 +64,14 @@ TEST_P(ReadsAgain, EveryRowInPlaceAndDropsTheGone)
 {
     const Case& c = GetParam();
     RecordSet rs = AlphaBackwards(db_);
+    const QMap<QString, qint64> ids = RowIds(rs);
     if (*c.writtenMeanwhile)
         RawExec(path_, c.writtenMeanwhile);
     ASSERT_TRUE(rs.ReadRowsAgain()) << rs.ErrorMessage().toStdString();
     EXPECT_EQ(Texts(rs), c.rows);
+    // Each row read again keeps its own identity, wherever it stands now.
+    for (const auto& [text, id] : RowIds(rs).asKeyValueRange())
+        EXPECT_EQ(id, ids.value(text)) << text.toStdString();
     EXPECT_EQ(rs.Field("Question").StringValue(), c.onCursor);
     // Still written through by rowid.
     rs.Edit();
@@ -85,6 +99,24 @@ TEST_F(ReadAgainTest, ASetOfNoSingleTableIsRefusedAsItWas)
     EXPECT_FALSE(rs.ReadRowsAgain());
     EXPECT_TRUE(rs.Error());
     EXPECT_EQ(rs.RecordCount(), rows);
+    EXPECT_EQ(rs.RowId(), std::nullopt) << "its rows have no identity of their own";
+}
+
+// A row deleted: the row that followed it stands in its place with its own
+// identity, and past the last row there is none.
+TEST_F(ReadAgainTest, ADeletedRowLeavesEveryOtherRowItsIdentity)
+{
+    RecordSet rs = AlphaBackwards(db_);
+    const QMap<QString, qint64> ids = RowIds(rs);
+    ASSERT_EQ(rs.Field("Question").StringValue(), "a2");
+    ASSERT_TRUE(rs.DeleteRecord());
+    EXPECT_EQ(rs.Field("Question").StringValue(), "a1");
+    EXPECT_EQ(rs.RowId(), ids.value("a1"));
+    rs.MoveFirst();
+    EXPECT_EQ(rs.RowId(), ids.value("a3"));
+    rs.MoveLast();
+    rs.MoveNext();
+    EXPECT_EQ(rs.RowId(), std::nullopt);
 }
 
 } // namespace

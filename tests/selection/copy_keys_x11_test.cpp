@@ -2,9 +2,9 @@
 // whatever was edited since, and never another question by its chapter and
 // number or its text. A copy whose key names no question (deleted) names
 // no question of the bank: it counts by that key, never given again, and its
-// edit stays in the copy. A copy without a key (an earlier version's) names
-// the one question that holds its text, answer and options, else none, and
-// then counts by its position. Earth Science's question 1 answered
+// edit stays in the copy. A copy without a key (an earlier version's), or
+// with other text, names the one question that holds its text, answer and
+// options, else none, and then counts by its own row. Earth Science's question 1 answered
 // wrongly, question 2 rightly, the session saved; then the bank or its copies
 // changed; loaded, answered, saved again, drilled (Ctrl+I) and resumed, with
 // the counts, the kept keys and the bank's rows read back from the file. A
@@ -169,8 +169,15 @@ const CopyCase kCases[] = {
     // Only a deleted question's key names none, and it is never given again.
     {"a key of no question", Nothing, [](CopyKeys& t) { t.SetCopyKey(1, "99999"); },
      [](const CopyKeys& t) { return QStringList{"99999", t.keys[1], t.keys[2]}; }, false, "99999"},
+    // Text the save never writes names the question that holds the copy.
     {"a key not written as the save writes it", Nothing, [](CopyKeys& t) { t.SetCopyKey(1, "0" + t.keys[0]); },
-     [](const CopyKeys& t) { return QStringList{"0" + t.keys[0], t.keys[1], t.keys[2]}; }, false},
+     OwnKeys, true},
+    {"other text, its question edited since", Nothing,
+     [](CopyKeys& t) {
+         t.SetCopyKey(1, "abc");
+         EditQuestionOne(t);
+     },
+     [](const CopyKeys& t) { return QStringList{"abc", t.keys[1], t.keys[2]}; }, false},
     {"no key, its question as it was", Nothing,
      [](CopyKeys& t) {
          for (int position = 1; position <= 3; ++position)

@@ -1,0 +1,421 @@
+// A saved session's copy is named by its own row, never by its place in the
+// loaded set, and a stored place is found again by its key. Earth Science's
+// question 1 answered wrongly, the session saved (CL) and the program left;
+// the session's copies as this version saves them, as an earlier version
+// saved them (no key), or changed by another tool; loaded, then question 1's
+// copy deleted, question 2's answered and edited, the session saved again, a
+// drill, a search, Exit and Resume: the counts, the answered mark, the kept
+// keys, the key left at and the bank's rows read back after each. And the
+// place a saved session opens on and Resume comes back to: the copy saved
+// at, whatever repeats its number, and the stored number where the stored key
+// names no question of the set. Driven with real clicks and keys.
+#include "clicked_roads.h"
+#include "tests/support/database_files.h"
+
+#include "contents/frm_contents.h"
+#include "framework/windows.h"
+#include "tests/support/user_input.h"
+
+#include <functional>
+#include <ostream>
+
+namespace session_test {
+namespace {
+
+namespace user = test_support::user;
+
+class CopiesByRow : public ClickedRoads {
+public:
+    using ClickedRoads::Column;
+    using ClickedRoads::Db;
+    using ClickedRoads::Hub;
+    using ClickedRoads::LoadChapterByHand;
+    using ClickedRoads::Modal;
+    using ClickedRoads::SetColumn;
+    using ClickedRoads::SetSetting;
+    using ClickedRoads::Setting;
+    using ClickedRoads::Test;
+
+    void SetUp() override
+    {
+        ClickedRoads::SetUp();
+        test_support::BankBuilder bank;
+        bank.Chapter("Earth Science", 3).Chapter("World Geography", 2);
+        bank.Setting("state", "Use Answer Button");
+        WriteBank(bank);
+        ForgetAnswers();
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
+        for (int n = 1; n <= 3; ++n)
+            keys.append(Column(QStringLiteral("Earth Science question %1").arg(n), "ID"));
+    }
+
+    static QString Question(int n) { return QStringLiteral("Earth Science question %1").arg(n); }
+
+    QStringList Rows(const QString& sql, const db::Values& values = {})
+    {
+        QStringList read;
+        for (db::RecordSet rows = test_support::Rows(Db().SQLSelect(sql, values)); !rows.AtEOF(); rows.MoveNext())
+            read.append(rows.IdxField(1).StringValue());
+        return read;
+    }
+
+    // A saved session's copies in their order: key|answered mark|key saved at.
+    QStringList Copies(const QString& bookmark)
+    {
+        return Rows("SELECT Clone || '|' || XX || '|' || LastKey FROM Clone WHERE Bookmark = ? ORDER BY rowid",
+                    {bookmark});
+    }
+
+    QStringList KeptKeys() { return Rows("SELECT \"Key\" FROM KeptMark ORDER BY 1"); }
+
+    // Option D of Earth Science's questions 1 to 3 as the bank holds them, by key.
+    QStringList OptionsD()
+    {
+        QStringList read;
+        for (const QString& key : std::as_const(keys))
+            read.append(Rows("SELECT D FROM Questions WHERE ID = ?", {key}).value(0));
+        return read;
+    }
+
+    static QString Counts(frmMain& w) { return ScoreBox(w).section('/', 0, 2); }
+
+    static void AnswerWrongly(frmMain& w)
+    {
+        ClickOption(w, w.txtAnswer->Text() == "A" ? 'B' : 'A');
+        user::Click(w.cmdAnswer2);
+    }
+
+    static void Answer(frmMain& w)
+    {
+        AnswerRightly(w);
+        user::Click(w.cmdAnswer2);
+    }
+
+    // CL, and its message.
+    void Save(frmMain& w)
+    {
+        Modal().ClearRecord();
+        user::Click(w.cmdClone);
+        EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
+    }
+
+    // "R", the session's row of the list, "Load", Yes.
+    void Load(frmMain& w, int row)
+    {
+        user::Click(w.cmdRecall);
+        ASSERT_TRUE(w.CanRecall->Visible());
+        ASSERT_GT(w.List2->ListCount(), row);
+        user::ClickRow(w.List2, row);
+        Modal().AnswerYes();
+        user::Click(w.cmdLoad);
+        ASSERT_FALSE(w.CanRecall->Visible());
+    }
+
+    void Exit(frmMain& w)
+    {
+        ASSERT_TRUE(user::Activate(w));
+        user::Click(w.cmdExit);
+        fw::registry::FlushClosed();
+        ASSERT_FALSE(fw::IsOpen<frmMain>());
+    }
+
+    // "Resume Test" on the hub, Yes: the test window it opens.
+    frmMain& Resume()
+    {
+        EXPECT_TRUE(user::Activate(Hub()));
+        Modal().ClearRecord();
+        Modal().AnswerYes();
+        user::Click(Hub().cmdReLoad);
+        frmMain& w = Test();
+        EXPECT_TRUE(user::Activate(w));
+        return w;
+    }
+
+    static void Unlock(frmMain& w)
+    {
+        user::Key(Qt::Key_U, Qt::ControlModifier);
+        ASSERT_EQ(w.lblState->Text(), "Unlocked");
+    }
+
+    // On the hub: Earth Science's row, Copy, "Geology" typed, Yes to each
+    // question: a chapter whose questions repeat Earth Science's numbers.
+    void CopyEarthScienceToGeology()
+    {
+        frmContents& hub = Hub();
+        ASSERT_TRUE(user::Activate(hub));
+        user::ClickRow(hub.List1, user::RowOf(hub.List1, "Earth Science"));
+        user::Click(hub.cmdCopy);
+        ASSERT_TRUE(user::HasFocus(hub.txtRename));
+        user::Type("Geology");
+        Modal().ClearRecord();
+        for (int i = 0; i < 3; ++i)
+            Modal().AnswerYes();
+        user::Click(hub.cmdRename);
+        ASSERT_EQ(Modal().PendingAnswers(), 0);
+        ASSERT_EQ(Column("Earth Science question 3", "Call"),
+                  Rows("SELECT Call FROM Questions WHERE Chapter = 'Geology' AND Question = ?", {Question(3)}).value(0));
+    }
+
+    QStringList keys; // Earth Science's questions 1 to 3
+};
+
+// The session saved, then its copies as they reach this version.
+struct SessionKind {
+    const char* name;
+    std::function<void(CopiesByRow&)> afterSave;
+    // Question 1's copy names its question; else it names none, and question
+    // 1 counts again when the drill brings it from the bank.
+    bool firstNamesItsQuestion;
+};
+
+void PrintTo(const SessionKind& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
+
+void EmptyKeys(CopiesByRow& t)
+{
+    // As an earlier version saves it: no key, no key saved at, no answered count.
+    ASSERT_TRUE(t.Db().SQLExecute("UPDATE Clone SET Clone = '', LastKey = '', Answered = ''"));
+}
+
+void FirstCopyKey(CopiesByRow& t, const QString& key)
+{
+    ASSERT_TRUE(t.Db().SQLExecute(
+        "UPDATE Clone SET Clone = ? WHERE rowid = (SELECT MIN(rowid) FROM Clone WHERE Bookmark = '1')", {key}));
+}
+
+const SessionKind kKinds[] = {
+    {"saved with keys", [](CopiesByRow&) {}, true},
+    {"saved without keys by an earlier version", EmptyKeys, true},
+    {"one key made other text by another tool", [](CopiesByRow& t) { FirstCopyKey(t, "abc"); }, true},
+    {"without keys, question 1 edited since",
+     [](CopiesByRow& t) {
+         EmptyKeys(t);
+         t.SetColumn(CopiesByRow::Question(1), "A", "Earth Science question 1 A, edited");
+     },
+     false},
+};
+
+class CopiesNamedByTheirRow : public CopiesByRow, public testing::WithParamInterface<SessionKind> {};
+
+TEST_P(CopiesNamedByTheirRow, ThroughDeleteUpdateSaveDrillSearchExitAndResume)
+{
+    const SessionKind& kind = GetParam();
+    {
+        frmMain& w = LoadChapterByHand("Earth Science");
+        AnswerWrongly(w);
+        ASSERT_EQ(Counts(w), "0/1/1");
+        Save(w);
+        ASSERT_NO_FATAL_FAILURE(Exit(w));
+    }
+    ASSERT_EQ(Copies("1"), QStringList({keys[0] + "|X|" + keys[0], keys[1] + "||" + keys[0], keys[2] + "||" + keys[0]}));
+    kind.afterSave(*this);
+    const QStringList optionsD = OptionsD();
+
+    frmMain& w = LoadChapterByHand("Earth Science");
+    ASSERT_NO_FATAL_FAILURE(Load(w, 0));
+    EXPECT_EQ(w.txtQuestion->Text(), Question(1)) << "on the copy saved at";
+    EXPECT_EQ(Counts(w), "0/1/1");
+    EXPECT_EQ(w.lblX->Text(), "X");
+
+    // Question 1's copy deleted: every later copy moves up one place and
+    // keeps its own name.
+    ASSERT_NO_FATAL_FAILURE(Unlock(w));
+    user::Click(w.cmdFirst);
+    Modal().AnswerYes();
+    user::Click(w.cmdDelete);
+    ASSERT_EQ(w.txtQuestion->Text(), Question(2));
+    EXPECT_EQ(w.LoadedCount(), 2);
+    EXPECT_EQ(Rows("SELECT Question FROM Clone WHERE Bookmark = '1' ORDER BY rowid"),
+              QStringList({Question(2), Question(3)}));
+    EXPECT_EQ(w.lblX->Text(), "") << "never answered";
+    Answer(w);
+    EXPECT_EQ(w.txtSA->Text(), "Correct");
+    EXPECT_EQ(Counts(w), "1/1/2");
+    EXPECT_EQ(w.lblX->Text(), "X");
+
+    // Its option D edited: question 2 and its copy take it, no other question.
+    user::Click(w.txtD);
+    user::Key(Qt::Key_End);
+    user::Type(" (edited)");
+    Modal().ClearRecord();
+    user::Click(w.cmdSave2);
+    EXPECT_EQ(Modal().MessageTexts(), QStringList{});
+    QStringList editedD = optionsD;
+    editedD[1] += " (edited)";
+    EXPECT_EQ(OptionsD(), editedD);
+    EXPECT_EQ(Rows("SELECT D FROM Clone WHERE Bookmark = '1' ORDER BY rowid"),
+              QStringList({editedD[1], optionsD[2]}));
+    EXPECT_EQ(w.txtQuestion->Text(), Question(2));
+    EXPECT_EQ(w.lblX->Text(), "X");
+    EXPECT_EQ(Counts(w), "1/1/2");
+
+    // Saved again on question 2: each copy under its own question's key.
+    Save(w);
+    EXPECT_EQ(Copies("2"), QStringList({keys[1] + "|X|" + keys[1], keys[2] + "||" + keys[1]}));
+
+    // The chapter's wrong answers: question 1, counted once in the session
+    // when its copy named it.
+    user::Key(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(w.LoadedCount(), 1);
+    ASSERT_EQ(w.txtQuestion->Text(), Question(1));
+    EXPECT_EQ(w.lblX->Text(), kind.firstNamesItsQuestion ? "X" : "");
+    Answer(w);
+    const QString drilled = kind.firstNamesItsQuestion ? "1/1/2" : "2/1/3";
+    EXPECT_EQ(Counts(w), drilled);
+
+    // A search for question 3, never answered.
+    Search(w, Question(3));
+    ASSERT_EQ(w.LoadedCount(), 1);
+    ASSERT_EQ(w.txtQuestion->Text(), Question(3));
+    EXPECT_EQ(w.lblX->Text(), "");
+    Answer(w);
+    const QString searched = kind.firstNamesItsQuestion ? "2/1/3" : "3/1/4";
+    EXPECT_EQ(Counts(w), searched);
+
+    ASSERT_NO_FATAL_FAILURE(Exit(w));
+    EXPECT_EQ(StoredSession(), "Earth Science " + searched);
+    EXPECT_EQ(Setting("Call"), keys[2]) << "the key of the question left at";
+    QStringList kept = keys;
+    kept.sort();
+    EXPECT_EQ(KeptKeys(), kept);
+
+    // Resumed on question 3, which counts no more; every question answered.
+    frmMain& resumed = Resume();
+    EXPECT_EQ(resumed.txtQuestion->Text(), Question(3));
+    EXPECT_EQ(Counts(resumed), searched);
+    for (int n = 1; n <= 3; ++n) {
+        user::Click(n == 1 ? resumed.cmdFirst : resumed.cmdNext);
+        EXPECT_EQ(resumed.lblX->Text(), "X") << n;
+        Answer(resumed);
+    }
+    EXPECT_EQ(Counts(resumed), searched);
+    ASSERT_NO_FATAL_FAILURE(Exit(resumed));
+
+    // The session saved on question 2 opens on question 2's copy.
+    frmMain& again = LoadChapterByHand("Earth Science");
+    ASSERT_NO_FATAL_FAILURE(Load(again, 1));
+    EXPECT_EQ(again.txtQuestion->Text(), Question(2));
+    EXPECT_EQ(again.lblX->Text(), "X");
+    EXPECT_EQ(Counts(again), "1/1/2");
+    ASSERT_NO_FATAL_FAILURE(Exit(again));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, CopiesNamedByTheirRow, testing::ValuesIn(kKinds));
+
+// A place left or saved at, and found again: a saved session's Load opens on
+// the copy it was saved at, by the key stored with it, though the hub's Copy
+// repeats its number; by the number only for a session an earlier version
+// saved. Resume stands on the stored number where the stored key names no
+// question of the set.
+struct Place {
+    const char* name;
+    std::function<void(CopiesByRow&)> leave; // a test left (by Exit), one question answered
+    std::function<void(CopiesByRow&)> change;
+    bool load;             // found again by the saved session's Load, else by Resume
+    const char* chapter;   // of the question found again
+    int question;          // Earth Science's question n, or its copy's
+    bool counted;          // it is the question answered
+};
+
+void PrintTo(const Place& place, std::ostream* os)
+{
+    *os << place.name;
+}
+
+using T = CopiesByRow;
+
+// Copy, Load All, the last question (Geology's question 3) answered; CL.
+void SavedOnACopiedQuestionOfTheBank(T& t)
+{
+    ASSERT_NO_FATAL_FAILURE(t.CopyEarthScienceToGeology());
+    ASSERT_TRUE(user::Activate(t.Hub()));
+    user::Click(t.Hub().cmdLoadAll);
+    frmMain& w = t.Test();
+    ASSERT_TRUE(user::Activate(w));
+    user::Click(w.cmdLast);
+    ASSERT_EQ(w.txtChapter->Text(), "Geology");
+    T::Answer(w);
+    t.Save(w);
+    ASSERT_NO_FATAL_FAILURE(t.Exit(w));
+}
+
+// Copy, Earth Science, a search for question 3: its copy, the second found,
+// answered; CL.
+void SavedOnACopiedQuestionFound(T& t)
+{
+    ASSERT_NO_FATAL_FAILURE(t.CopyEarthScienceToGeology());
+    frmMain& w = t.LoadChapterByHand("Earth Science");
+    t.Search(w, T::Question(3));
+    ASSERT_EQ(w.LoadedCount(), 2);
+    user::Click(w.cmdNext);
+    ASSERT_EQ(w.txtChapter->Text(), "Geology");
+    T::Answer(w);
+    t.Save(w);
+    ASSERT_NO_FATAL_FAILURE(t.Exit(w));
+}
+
+// Earth Science's question 3 answered, left by Exit: Total "3".
+void LeftAtQuestionThree(T& t)
+{
+    frmMain& w = t.LoadChapterByHand("Earth Science");
+    user::Click(w.cmdLast);
+    T::Answer(w);
+    ASSERT_NO_FATAL_FAILURE(t.Exit(w));
+    ASSERT_EQ(t.Setting("Total"), "3");
+    ASSERT_EQ(t.Setting("Call"), t.keys[2]);
+}
+
+void StoredKey(T& t, const QString& key)
+{
+    t.SetSetting("Call", key);
+}
+
+const Place kPlaces[] = {
+    {"Load of a session saved on a copied question of the whole bank", SavedOnACopiedQuestionOfTheBank,
+     [](T&) {}, true, "Geology", 3, true},
+    {"Load of a session saved on a copied question a search found", SavedOnACopiedQuestionFound, [](T&) {}, true,
+     "Geology", 3, true},
+    // The first copy of the number saved: the original's.
+    {"Load of a session an earlier version saved on a copied question", SavedOnACopiedQuestionOfTheBank,
+     [](T& t) { ASSERT_TRUE(t.Db().SQLExecute("UPDATE Clone SET LastKey = ''")); }, true, "Earth Science", 3,
+     false},
+    {"Resume with the key stored", LeftAtQuestionThree, [](T&) {}, false, "Earth Science", 3, true},
+    {"Resume with a key of no question", LeftAtQuestionThree, [](T& t) { StoredKey(t, "999"); }, false,
+     "Earth Science", 3, true},
+    {"Resume with another chapter's key", LeftAtQuestionThree,
+     [](T& t) { StoredKey(t, t.Column("World Geography question 1", "ID")); }, false, "Earth Science", 3, true},
+    {"Resume with a key written with a leading zero", LeftAtQuestionThree,
+     [](T& t) { StoredKey(t, "0" + t.keys[1]); }, false, "Earth Science", 3, true},
+    {"Resume of an earlier version's session, no key stored", LeftAtQuestionThree, [](T& t) { StoredKey(t, ""); },
+     false, "Earth Science", 3, true},
+};
+
+class PlaceFoundAgain : public CopiesByRow, public testing::WithParamInterface<Place> {};
+
+TEST_P(PlaceFoundAgain, OpensOnTheQuestionLeftOrSavedAt)
+{
+    const Place& place = GetParam();
+    ASSERT_NO_FATAL_FAILURE(place.leave(*this));
+    place.change(*this);
+
+    frmMain* found = nullptr;
+    if (place.load) {
+        found = &LoadChapterByHand("Earth Science");
+        ASSERT_NO_FATAL_FAILURE(Load(*found, 0));
+    } else {
+        found = &Resume();
+    }
+    frmMain& w = *found;
+    EXPECT_EQ(w.txtQuestion->Text(), Question(place.question));
+    EXPECT_EQ(w.txtChapter->Text(), place.chapter);
+    EXPECT_EQ(Counts(w), "1/0/1");
+    EXPECT_EQ(w.lblX->Text(), place.counted ? "X" : "");
+    ASSERT_NO_FATAL_FAILURE(Exit(w));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlaceFoundAgain, testing::ValuesIn(kPlaces));
+
+} // namespace
+} // namespace session_test

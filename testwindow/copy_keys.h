@@ -1,0 +1,28 @@
+#pragma once
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// The question each copy of a loaded saved session names, kept by the
+// copy's own row (its rowid in Clone), never by its place in the set: a
+// Delete, a re-read or any other change of the loaded set leaves every copy
+// with its own name. A copy whose text is a key as the save writes it names
+// that key; one with none, or with other text, names the one question that
+// held its whole text, answer and options when the session was loaded, else
+// none (an empty key): that match is settled once, at the load, and kept
+// here.
+class CopyKeys {
+public:
+    // The key settled for the copy of row `rowid` (empty: it names none);
+    // nothing when none was settled for it.
+    std::optional<QString> Of(qint64 rowid) const;
+    void Settle(qint64 rowid, const QString& key);
+
+    // Whether a copy's text is a key as the save writes it: a whole number
+    // above 0, without sign, blank or leading zero, of a key's length.
+    static bool IsSavedKey(const QString& text);
+
+private:
+    QHash<qint64, QString> keys_;
+};
