@@ -26,14 +26,13 @@ void frmMain::ChooseOption(fw::RadioButton* option, const QString& letter)
     // Answer step that follows it take the question as counted before.
     const bool counted = w.CardCounted();
     const bool stored = answer_finish::StoreAnswer(w, answer_finish::Answer::kPick, [&] {
+        // Judged and counted before anything is written (session/pick.h).
         const JudgedPick pick = JudgePick(w, letter, /*markAnswered=*/true);
-        if (!pick.stored)
-            return false;
         if (!counted) {
             session_->CountVerdict(pick.right);
             ShowCounts();
         }
-        return !answerFollows || w.CountAnswer(!counted, /*markAlways=*/true);
+        return (!answerFollows || w.CountAnswer(!counted, /*markAlways=*/true)) && StorePick(w, pick);
     });
     if (stored && answerFollows) {
         // The rest of the Answer step, as its button would run it.

@@ -140,6 +140,9 @@ public:
     // Read by anyone; only the window hands it what happens.
     const TestSession& Session() const { return *session_; }
     std::shared_ptr<const TestSession> SharedSession() const { return session_; }
+    // For the end from outside, whose store (the session's friend) tells it
+    // what reached the bank; its other changes are the window's own.
+    std::shared_ptr<TestSession> SharedSession() { return session_; }
     // Whether the question of `key` (at `position` of this set) has been
     // counted in the session: a question counts once, wherever it stands in
     // whichever set. A copy that names no question is known only by its
