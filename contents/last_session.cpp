@@ -36,9 +36,9 @@ bool frmContents::GetScore()
     txtScore->SetText(column(settings1::Score));
     // The answered count as a resumed test's score box shows it (right and
     // wrong together where none was stored); the report prints it.
-    txtCount->SetText(AnswerCount::ReadAnswered(column(settings1::Count), column(settings1::Correct),
-                                                column(settings1::Incorrect))
-                          .Text());
+    txtCount->SetText(
+        AnswerCount::ReadAnswered(column(settings1::Count), column(settings1::Correct), column(settings1::Incorrect))
+            .Text());
     // Where the last session stopped; kept for other windows, not shown.
     txtQNUMLook->SetText(column(settings1::Total));
     txtChapterLook->SetText(column(settings1::Chapter));

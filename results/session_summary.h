@@ -12,7 +12,7 @@ struct LastSession {
     QString correct;
     QString incorrect;
     QString score;
-    QString answered; // the answered count, as the hub shows it
+    QString answered;        // the answered count, as the hub shows it
     QString wrongSinceReset; // wrongly answered questions of the session's chapter
     QString questionsInBank;
 };

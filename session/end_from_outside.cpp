@@ -97,8 +97,7 @@ SessionFiling AsShown(const SessionScreen& screen)
 // What the end could not store, and why: the test's chapter, the answers
 // `lost` counts (those since the bank last held the session's counts) and
 // the question it was left at.
-QString NotStoredMessage(const SessionFiling& filing, const TestSession::Tally& lost,
-                         const db::Database& connection)
+QString NotStoredMessage(const SessionFiling& filing, const TestSession::Tally& lost, const db::Database& connection)
 {
     const QString test = filing.chapter.IsWholeBank()
         ? QStringLiteral("the whole question bank")

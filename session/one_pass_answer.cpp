@@ -31,9 +31,9 @@ void frmMain::cmdAnswer_Action()
 
     // Remember, the pick's columns, the count and the mark: one change.
     bool picked = false;
-    const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, [&] {
-        // Counted before anything else is written (session/pick.h).
-        if (!CountAnswer(counts, /*markAlways=*/false) || !StoreRemembered(*this))
+    const auto count = [&] { CountAnswer(counts); };
+    const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, count, [&] {
+        if ((counts && !MarkCardCounted()) || !StoreRemembered(*this))
             return false;
         // A chosen option was judged by its own handler, which counted it while
         // the position was unmarked (and an unmarked position is the only one this

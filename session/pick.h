@@ -9,15 +9,14 @@ class frmMain;
 // was right.
 struct JudgedPick {
     db::RowChanges row;
-    bool right;
+    bool right = false;
 };
 
 // A pick of option `letter` judged against the correct letter stored for the
 // question on the card (never the letter field's text): the verdict in
 // txtSA and the memory fields set, their columns for StorePick. With
 // `markAnswered`, Remember is answered too. Counting the verdict is the
-// session's, before anything is written: an answer cut short at a write
-// has counted all it would.
+// session's.
 JudgedPick JudgePick(frmMain& w, const QString& letter, bool markAnswered);
 
 // The pick's memory columns stored in the question's row of rs, in one

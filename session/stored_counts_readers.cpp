@@ -27,8 +27,9 @@ StoredCounts StoredCounts::OlderSession(db::RowsView recall)
     StoredCounts counts;
     const QString right = column(recall_table::Correct);
     const QString wrong = column(recall_table::Incorrect);
-    counts.shown = test_window::ScoreBoxText{right, wrong, column(recall_table::Score),
-                                             AnswerCount::ReadAnswered(column(recall_table::Count), right, wrong).Text()};
+    counts.shown =
+        test_window::ScoreBoxText{right, wrong, column(recall_table::Score),
+                                  AnswerCount::ReadAnswered(column(recall_table::Count), right, wrong).Text()};
     return counts;
 }
 

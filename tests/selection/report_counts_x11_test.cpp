@@ -104,8 +104,7 @@ protected:
         return {"Number Of Questions Answered Correctly: " + right,
                 "Number Of Questions Answered Incorrectly:  " + wrong,
                 "Total Number Of Questions Answered:  " + answered,
-                "Total Number Of Questions Not Answered:  " + notAnswered,
-                "Last Question Answered:  " + answered};
+                "Total Number Of Questions Not Answered:  " + notAnswered, "Last Question Answered:  " + answered};
     }
 };
 

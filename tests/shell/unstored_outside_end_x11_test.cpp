@@ -286,8 +286,9 @@ protected:
         const QPoint picks[] = {kOptionB, kOptionA, kOptionB};
         for (int question = 0; question < 3; ++question) {
             SCOPED_TRACE(question + 1);
-            if (question > 0)
+            if (question > 0) {
                 ASSERT_NO_FATAL_FAILURE(NextQuestion());
+            }
             ASSERT_NO_FATAL_FAILURE(AnswerStored(picks[question]));
         }
     }
