@@ -34,7 +34,11 @@ bool frmContents::GetScore()
     txtIncorrect->SetText(count(settings1::Incorrect));
     // Kept as stored, for the report; shown only as a percentage.
     txtScore->SetText(column(settings1::Score));
-    txtCount->SetText(count(settings1::Count));
+    // The answered count as a resumed test's score box shows it (right and
+    // wrong together where none was stored); the report prints it.
+    txtCount->SetText(
+        AnswerCount::ReadAnswered(column(settings1::Count), column(settings1::Correct), column(settings1::Incorrect))
+            .Text());
     // Where the last session stopped; kept for other windows, not shown.
     txtQNUMLook->SetText(column(settings1::Total));
     txtChapterLook->SetText(column(settings1::Chapter));

@@ -203,6 +203,11 @@ std::optional<qint64> OutsideEndAgeMs()
     return MsSince(g_beganAt);
 }
 
+bool OutsideEndBegun()
+{
+    return g_began != 0;
+}
+
 void OnFirstSignal(void (*noted)())
 {
     g_firstSignalNoted = noted;

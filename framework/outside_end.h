@@ -33,6 +33,10 @@ void WatchOutsideEnds(OutsideEndActions actions);
 std::optional<qint64> OutsideEndAgeMs();
 inline constexpr qint64 kOutsideEndWithinMs = 5000;
 
+// Whether an end from outside has begun: its first signal has come (the
+// event loop may not have taken it up yet), or the end runs.
+bool OutsideEndBegun();
+
 // Runs `noted` in the signal handler of the first signal that ends the
 // program, before the event loop takes the end up: only async-signal-safe
 // work (a lock wait of the operation running then is cut short by it).

@@ -90,7 +90,7 @@ void PrintTestReport(frmMain& test)
         session.correct = hub.txtCorrect->Text();
         session.incorrect = hub.txtIncorrect->Text();
         session.score = hub.txtScore->Text();
-        session.lastQuestion = hub.txtCount->Text();
+        session.answered = hub.txtCount->Text();
         // The report's own chapter's, whichever chapter the hub's statistics show.
         session.wrongSinceReset = fw::Format(wrong, QStringLiteral("0"));
         session.questionsInBank = fw::Format(test.BankCount(), QStringLiteral("0"));

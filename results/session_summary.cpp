@@ -11,9 +11,8 @@ namespace results {
 QString TestReportSummary(const LastSession& s, int questionsInChapter)
 {
     const auto number = [](int n) { return fw::Format(n, QStringLiteral("0")); };
-    // Counts read as the test window carries them: within range, their sum
-    // at most the largest.
-    const int answered = AnswerCount::Read(s.correct).Plus(AnswerCount::Read(s.incorrect)).Value();
+    // Read as the test window carries the count: within range.
+    const int answered = AnswerCount::Read(s.answered).Value();
     // A chapter that lost questions since (merged away, deleted) has fewer
     // than were answered: none is left unanswered, never a negative count.
     const int notAnswered = std::max(0, questionsInChapter - answered);
@@ -25,7 +24,7 @@ QString TestReportSummary(const LastSession& s, int questionsInChapter)
         QStringLiteral("Number Of Questions Answered Incorrectly:  ") + s.incorrect + gap +
         QStringLiteral("Total Number Of Questions Answered:  ") + number(answered) + cr +
         QStringLiteral("Total Number Of Questions Not Answered:  ") + number(notAnswered) + gap +
-        QStringLiteral("Score:  ") + Percentage::Read(s.score).Words() + cr + QStringLiteral("Last Question Answered:  ") + s.lastQuestion + gap +
+        QStringLiteral("Score:  ") + Percentage::Read(s.score).Words() + cr + QStringLiteral("Last Question Answered:  ") + s.answered + gap +
         s.chapter + QStringLiteral(" Has A Total Of ") + number(questionsInChapter) + QStringLiteral(" Questions.") +
         cr + QStringLiteral("Total Number Of Incorrectly Answered Questions Since Last Reset: ") + s.wrongSinceReset +
         gap + QStringLiteral("Total Number Of Questions In Application:") + s.questionsInBank + cr;

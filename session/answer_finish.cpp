@@ -57,7 +57,7 @@ private:
 
 } // namespace
 
-bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
+bool StoreAnswer(frmMain& w, Answer answer, const std::function<void()>& count, const std::function<bool()>& writes)
 {
     ScreenBefore before(w, answer);
     // Nothing can be stored on a bank replaced or moved: refused and told
@@ -68,7 +68,7 @@ bool StoreAnswer(frmMain& w, Answer answer, const std::function<bool()>& writes)
         fw::MsgBox(db::NotSavedOnMovedBankMessage());
         return false;
     }
-    const std::optional<QString> failure = w.StoreAnswerWrites(writes);
+    const std::optional<QString> failure = w.StoreAnswerWrites(count, writes);
     if (!failure) {
         w.NoteAnswerStored();
         return true;

@@ -24,12 +24,16 @@ void frmMain::cmdAnswer2_Action()
     if (!card::HasCurrentRow(rs_) || AddMode)
         return;
     const bool counts = !CardCounted();
-    const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, [&] {
-        // Without a pick on this question there is no verdict to show or speak.
-        if (!AnyOptionChosen(*this))
-            txtSA->SetText(QString());
-        return CountAnswer(counts, /*markAlways=*/true);
-    });
+    const bool stored = answer_finish::StoreAnswer(
+        *this, answer_finish::Answer::kAnswerButton,
+        [&] {
+            // Without a pick on this question there is no verdict to show or speak.
+            if (!AnyOptionChosen(*this))
+                txtSA->SetText(QString());
+            CountAnswer(counts);
+        },
+        // The mark keeps a later press or pick from counting the question again.
+        [&] { return MarkCardCounted(); });
     // Not stored: nothing is revealed, and the next press is a whole answer.
     if (stored)
         answer_finish::RevealAndMoveOn(*this);

@@ -53,14 +53,12 @@ std::shared_ptr<TestSession> frmMain::MadeSession()
     return std::make_shared<TestSession>();
 }
 
-bool frmMain::CountAnswer(bool counts, bool markAlways)
+void frmMain::CountAnswer(bool counts)
 {
-    if (counts) {
-        session_->CountAnswered();
-        ShowCounts();
-    }
-    // The count keeps a later press or pick from counting the question again.
-    return !(counts || markAlways) || MarkCardCounted();
+    if (!counts)
+        return;
+    session_->CountAnswered();
+    ShowCounts();
 }
 
 bool frmMain::MarkCardCounted()

@@ -35,11 +35,13 @@ bool frmMain::DeleteCardRow()
     return rs_.DeleteRecord();
 }
 
-std::optional<QString> frmMain::StoreAnswerWrites(const std::function<bool()>& writes)
+std::optional<QString> frmMain::StoreAnswerWrites(const std::function<void()>& count,
+                                                  const std::function<bool()>& writes)
 {
     // Only what this answer adds to the session is taken out when it fails,
     // so an answer costs the same however much was counted before it.
     session_->BeginAnswer();
+    count();
     if (db::AllOrNothing(ZelD, {&rs_, &wq_}, writes)) {
         session_->AnswerStored();
         return std::nullopt;

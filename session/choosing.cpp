@@ -25,16 +25,19 @@ void frmMain::ChooseOption(fw::RadioButton* option, const QString& letter)
     // Asked of the session once: the pick's own count must not make the
     // Answer step that follows it take the question as counted before.
     const bool counted = w.CardCounted();
-    const bool stored = answer_finish::StoreAnswer(w, answer_finish::Answer::kPick, [&] {
-        const JudgedPick pick = JudgePick(w, letter, /*markAnswered=*/true);
-        if (!pick.stored)
-            return false;
-        if (!counted) {
-            session_->CountVerdict(pick.right);
-            ShowCounts();
-        }
-        return !answerFollows || w.CountAnswer(!counted, /*markAlways=*/true);
-    });
+    JudgedPick pick;
+    const bool stored = answer_finish::StoreAnswer(
+        w, answer_finish::Answer::kPick,
+        [&] {
+            pick = JudgePick(w, letter, /*markAnswered=*/true);
+            if (!counted) {
+                session_->CountVerdict(pick.right);
+                ShowCounts();
+            }
+            if (answerFollows)
+                w.CountAnswer(!counted);
+        },
+        [&] { return (!answerFollows || w.MarkCardCounted()) && StorePick(w, pick); });
     if (stored && answerFollows) {
         // The rest of the Answer step, as its button would run it.
         fw::Speak(QStringLiteral(" "), true);

@@ -30,7 +30,7 @@ struct RunningTest {
     SessionScreen screen;
     // The window's session itself, not a copy: noting it after every handler
     // costs nothing however much it counted.
-    std::shared_ptr<const TestSession> session;
+    std::shared_ptr<TestSession> session;
 };
 
 // Never destroyed: the end from outside may come while statics are torn down.
@@ -94,17 +94,17 @@ SessionFiling AsShown(const SessionScreen& screen)
     return filing;
 }
 
-// What the end could not store, and why: the test's chapter, the answers it
-// counted and the question it was left at.
-QString NotStoredMessage(const SessionFiling& filing, const db::Database& connection)
+// What the end could not store, and why: the test's chapter, the answers
+// `lost` counts (those since the bank last held the session's counts) and
+// the question it was left at.
+QString NotStoredMessage(const SessionFiling& filing, const TestSession::Tally& lost, const db::Database& connection)
 {
     const QString test = filing.chapter.IsWholeBank()
         ? QStringLiteral("the whole question bank")
         : QStringLiteral("chapter \"%1\"").arg(filing.chapter.Name());
     QString what = QStringLiteral("The program was ended from outside, and the open test on %1 could not be stored: "
                                   "its answers since it was last stored (%2 answered, %3 right, %4 wrong)")
-                       .arg(test, fw::Trim(filing.record.count), fw::Trim(filing.record.correct),
-                            fw::Trim(filing.record.incorrect));
+                       .arg(test, lost.answered.Text(), lost.right.Text(), lost.wrong.Text());
     const QString leftAt = fw::Trim(filing.record.total);
     what += leftAt.isEmpty()
         ? QStringLiteral(" were not saved, nor where it was left")
@@ -131,7 +131,7 @@ void Note()
         Running().reset();
         return;
     }
-    const frmMain& w = fw::Win<frmMain>();
+    frmMain& w = fw::Win<frmMain>();
     // A window that holds no session the user took (a printout's) has none to store.
     if (!w.SessionTaken()) {
         Running().reset();
@@ -156,24 +156,26 @@ bool StoreNoted(bool clearMarks)
     if (!Running())
         return false;
     const SessionScreen& screen = Running()->screen;
+    TestSession& session = *Running()->session;
     const db::BankClaim* bank = db::ClaimInUse();
     db::Database connection;
     if (!bank || !ConnectWaitingForLocks(*bank, connection)) {
-        NotStoredLine() = NotStoredMessage(AsShown(screen), connection);
+        NotStoredLine() = NotStoredMessage(AsShown(screen), session.NotStored(), connection);
         return false;
     }
     // Filed as the door files it: the same chapter, counts and kept keys. The
     // running marks are cleared once the test is over.
-    const TestSession& session = *Running()->session;
     const SessionFiling filing = session.FilingOf(connection, screen);
+    const TestSession::RunningMarks marks =
+        clearMarks ? TestSession::RunningMarks::kEvery : TestSession::RunningMarks::kNone;
     // All or nothing, as Exit's store: a transaction that did not begin (the
     // lock still held) writes nothing at all.
-    if (db::AllOrNothing(connection, [&] {
-            return session.Store(connection, filing,
-                                 clearMarks ? TestSession::RunningMarks::kEvery : TestSession::RunningMarks::kNone);
-        }))
+    if (db::AllOrNothing(connection, [&] { return session.Store(connection, filing, marks); })) {
+        // The desktop's save: the test may go on from what the bank holds now.
+        session.Filed(marks);
         return true;
-    NotStoredLine() = NotStoredMessage(filing, connection);
+    }
+    NotStoredLine() = NotStoredMessage(filing, session.NotStored(), connection);
     return false;
 }
 

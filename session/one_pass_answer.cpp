@@ -31,8 +31,9 @@ void frmMain::cmdAnswer_Action()
 
     // Remember, the pick's columns, the count and the mark: one change.
     bool picked = false;
-    const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, [&] {
-        if (!StoreRemembered(*this))
+    const auto count = [&] { CountAnswer(counts); };
+    const bool stored = answer_finish::StoreAnswer(*this, answer_finish::Answer::kAnswerButton, count, [&] {
+        if ((counts && !MarkCardCounted()) || !StoreRemembered(*this))
             return false;
         // A chosen option was judged by its own handler, which counted it while
         // the position was unmarked (and an unmarked position is the only one this
@@ -40,12 +41,12 @@ void frmMain::cmdAnswer_Action()
         const std::pair<fw::RadioButton*, const char*> options[] = {{optA, "A"}, {optB, "B"}, {optC, "C"}, {optD, "D"}};
         for (const auto& [option, letter] : options) {
             if (option->Value()) {
-                if (!JudgePick(*this, QString::fromLatin1(letter), /*markAnswered=*/false).stored)
+                if (!StorePick(*this, JudgePick(*this, QString::fromLatin1(letter), /*markAnswered=*/false)))
                     return false;
                 picked = true;
             }
         }
-        return CountAnswer(counts, /*markAlways=*/false);
+        return true;
     });
     if (!stored) {
         // Nothing revealed: the next press is a whole answer.

@@ -4,6 +4,8 @@
 #include "framework/text.h"
 #include "testwindow/frm_main.h"
 
+#include <utility>
+
 namespace {
 
 // A memory field and the column of the same meaning take the value; the
@@ -35,7 +37,12 @@ JudgedPick JudgePick(frmMain& w, const QString& letter, bool markAnswered)
     Store(row, questions::Snoop, w.txtSnoop, letter);
     if (markAnswered)
         Store(row, questions::Remember, w.txtRemember, QStringLiteral("X"));
-    return {w.WriteCardRow(row), right};
+    return {std::move(row), right};
+}
+
+bool StorePick(frmMain& w, const JudgedPick& pick)
+{
+    return w.WriteCardRow(pick.row);
 }
 
 bool StoreRemembered(frmMain& w)

@@ -5,6 +5,7 @@
 #include "db/mark_writes.h"
 #include "db/transaction.h"
 #include "framework/event_loop_yield.h"
+#include "framework/outside_end.h"
 #include "session/card.h"
 #include "session/kept_marks.h"
 #include "session/marks_cursor.h"
@@ -231,6 +232,29 @@ int TestSession::Tally::Score() const
     return storedScore ? Percentage::Read(*storedScore).Value().value_or(0) : score;
 }
 
+namespace {
+
+// The answers counted in `now` since `before`.
+TestSession::Tally CountedSince(const TestSession::Tally& now, const TestSession::Tally& before)
+{
+    TestSession::Tally since;
+    since.right = now.right.Since(before.right);
+    since.wrong = now.wrong.Since(before.wrong);
+    since.answered = now.answered.Since(before.answered);
+    return since;
+}
+
+} // namespace
+
+TestSession::Tally TestSession::NotStored() const
+{
+    Tally lost = CountedSince(tally_, stored_);
+    lost.right = lost.right.Plus(cut_.right);
+    lost.wrong = lost.wrong.Plus(cut_.wrong);
+    lost.answered = lost.answered.Plus(cut_.answered);
+    return lost;
+}
+
 SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen& screen) const
 {
     // Under the name its row has now: it may have been renamed on the hub.
@@ -281,6 +305,7 @@ void TestSession::Begin()
 {
     counted_.clear();
     tally_ = Tally{};
+    stored_ = Tally{};
     NewSet(nullptr);
 }
 
@@ -294,11 +319,14 @@ void TestSession::NewSet(const StoredCounts* counts)
     counted_ = counts->keys;
     copies_ = counts->copies;
     keyless_ = counts->keylessRows;
-    if (const std::optional<test_window::ScoreBoxText>& shown = counts->shown)
+    if (const std::optional<test_window::ScoreBoxText>& shown = counts->shown) {
         tally_ = Tally{.right = AnswerCount::Read(shown->right),
                        .wrong = AnswerCount::Read(shown->wrong),
                        .answered = AnswerCount::Read(shown->answered),
                        .storedScore = shown->score};
+        // Read from the bank, which holds them so.
+        stored_ = tally_;
+    }
 }
 
 void TestSession::CountVerdict(bool right)
@@ -385,6 +413,11 @@ void TestSession::AnswerRolledBack()
         keyless_.remove(*answer_->keyless);
     if (answer_->markId)
         markIds_.remove(*answer_->markId);
+    // Cut short by an end from outside (its wait for a lock ended, the bank
+    // left): lost with what the end cannot store. An answer counts before
+    // it writes, so this is all it counted.
+    if (fw::OutsideEndBegun())
+        cut_ = CountedSince(tally_, answer_->before);
     tally_ = answer_->before;
     answer_.reset();
 }
@@ -446,7 +479,9 @@ bool TestSession::Store(db::Database& database, const SessionFiling& filing, Run
     return write.Update();
 }
 
-void TestSession::Filed()
+void TestSession::Filed(RunningMarks marks)
 {
-    markIds_.clear();
+    if (marks != RunningMarks::kNone)
+        markIds_.clear();
+    stored_ = answer_ ? answer_->before : tally_;
 }

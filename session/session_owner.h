@@ -64,6 +64,12 @@ public:
         int Score() const;
     };
     const Tally& Counts() const { return tally_; }
+    // What an end that cannot store loses: the right, wrong and answered
+    // counts added since the bank last held this session's counts (a filing
+    // that committed, or the stored session it goes on from as it was
+    // read), with an answer an end from outside cut short as it waited to
+    // be stored. The score is none of it.
+    Tally NotStored() const;
 
     // The one rule of where a session is filed, for every end: the window's
     // chapter when every counted question and the card's are of it; else the
@@ -122,13 +128,18 @@ private:
     enum class RunningMarks { kThisSessions, kEvery, kNone };
     // Stores the filing: part of the caller's transaction.
     bool Store(db::Database& database, const SessionFiling& filing, RunningMarks marks) const;
-    // The filing was committed: its running marks are gone.
-    void Filed();
+    // The filing was committed: the bank holds the session's counts as they
+    // are now, and the running marks `marks` names are gone.
+    void Filed(RunningMarks marks = RunningMarks::kThisSessions);
 
     // The keys counted, but for one an answer still open added.
     QSet<QString> CountedStored() const;
 
     Tally tally_;
+    // The counts as the bank last held them for this session, and what an
+    // answer cut short by an end from outside had counted.
+    Tally stored_;
+    Tally cut_;
     QSet<QString> counted_;
     CopyKeys copies_;         // the loaded saved session's copies: the key each names, by its row
     QSet<qint64> keyless_;    // those counted that name no question: their rows

@@ -2,7 +2,6 @@
 // reads them from what the bank stored.
 #include "db/recall_columns.h"
 #include "db/session_copy_columns.h"
-#include "framework/text.h"
 #include "session/kept_marks.h"
 #include "testwindow/answer_count.h"
 #include "testwindow/settings_row.h"
@@ -15,8 +14,10 @@ db::Read<StoredCounts> StoredCounts::LastSession(db::Database& database, db::Row
     if (!kept.Into(counts.keys))
         return kept.Refused();
     const auto stored = [&settings](settings1::Column column) { return settings_row::ReadText(settings, column); };
-    counts.shown = test_window::ScoreBoxText{stored(settings1::Correct), stored(settings1::Incorrect),
-                                             stored(settings1::Score), stored(settings1::Count)};
+    const QString right = stored(settings1::Correct);
+    const QString wrong = stored(settings1::Incorrect);
+    counts.shown = test_window::ScoreBoxText{right, wrong, stored(settings1::Score),
+                                             AnswerCount::ReadAnswered(stored(settings1::Count), right, wrong).Text()};
     return counts;
 }
 
@@ -24,8 +25,11 @@ StoredCounts StoredCounts::OlderSession(db::RowsView recall)
 {
     const auto column = [&recall](recall_table::Column column) { return recall.Text(column); };
     StoredCounts counts;
-    counts.shown = test_window::ScoreBoxText{column(recall_table::Correct), column(recall_table::Incorrect),
-                                             column(recall_table::Score), column(recall_table::Count)};
+    const QString right = column(recall_table::Correct);
+    const QString wrong = column(recall_table::Incorrect);
+    counts.shown =
+        test_window::ScoreBoxText{right, wrong, column(recall_table::Score),
+                                  AnswerCount::ReadAnswered(column(recall_table::Count), right, wrong).Text()};
     return counts;
 }
 
@@ -34,9 +38,7 @@ StoredCounts StoredCounts::WithScoreBoxOfCopy(db::RowsView copy) &&
     const auto column = [&copy](session_copy::Column column) { return copy.AtEOF() ? QString() : copy.Text(column); };
     const QString right = column(session_copy::Right);
     const QString wrong = column(session_copy::Wrong);
-    const QString answered = fw::Trim(column(session_copy::Answered));
-    shown = test_window::ScoreBoxText{
-        right, wrong, column(session_copy::Score),
-        !answered.isEmpty() ? answered : AnswerCount::Read(right).Plus(AnswerCount::Read(wrong)).Text()};
+    shown = test_window::ScoreBoxText{right, wrong, column(session_copy::Score),
+                                      AnswerCount::ReadAnswered(column(session_copy::Answered), right, wrong).Text()};
     return std::move(*this);
 }

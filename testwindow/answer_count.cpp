@@ -22,6 +22,13 @@ AnswerCount AnswerCount::Read(const QString& text)
     return AnswerCount(static_cast<int>(std::trunc(number)));
 }
 
+AnswerCount AnswerCount::ReadAnswered(const QString& answered, const QString& right, const QString& wrong)
+{
+    if (!fw::Trim(answered).isEmpty())
+        return Read(answered);
+    return Read(right).Plus(Read(wrong));
+}
+
 QString AnswerCount::Text() const
 {
     return QString::number(value_);
@@ -35,4 +42,9 @@ AnswerCount AnswerCount::Next() const
 AnswerCount AnswerCount::Plus(AnswerCount other) const
 {
     return AnswerCount(value_ > kLargest - other.value_ ? kLargest : value_ + other.value_);
+}
+
+AnswerCount AnswerCount::Since(AnswerCount earlier) const
+{
+    return AnswerCount(value_ > earlier.value_ ? value_ - earlier.value_ : 0);
 }

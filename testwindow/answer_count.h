@@ -21,6 +21,13 @@ public:
     // The number at the start of a stored or shown text, as fw::Val reads it
     // ("" and words are 0), kept within range.
     static AnswerCount Read(const QString& text);
+    // A stored session's answered count, read so, beside the right and wrong
+    // counts it stored; a session stored without one (an earlier version's
+    // saved copy, a settings row another tool left empty) answered its right
+    // and wrong ones together. Every reader of a stored session's answered
+    // count asks this: the score box it comes back with, the hub's last
+    // session and the printed test report.
+    static AnswerCount ReadAnswered(const QString& answered, const QString& right, const QString& wrong);
 
     int Value() const { return value_; }
     // As the score box shows and the bank stores it.
@@ -30,6 +37,8 @@ public:
     AnswerCount Next() const;
     // Both together, at most the largest.
     AnswerCount Plus(AnswerCount other) const;
+    // What was counted on from `earlier`: none when this is not more.
+    AnswerCount Since(AnswerCount earlier) const;
 
     bool operator==(const AnswerCount&) const = default;
 

@@ -140,6 +140,9 @@ public:
     // Read by anyone; only the window hands it what happens.
     const TestSession& Session() const { return *session_; }
     std::shared_ptr<const TestSession> SharedSession() const { return session_; }
+    // For the end from outside, whose store (the session's friend) tells it
+    // what reached the bank; its other changes are the window's own.
+    std::shared_ptr<TestSession> SharedSession() { return session_; }
     // Whether the question on the card has been counted in the session: a
     // question counts once, wherever it stands in whichever set. A saved
     // session's copy that names no question is known by its own row.
@@ -170,11 +173,15 @@ public:
     void ReadCardRowAgain();
     // The card's row deleted; the cursor then stands on the row that followed.
     bool DeleteCardRow();
-    // An answer's writes (WriteCardRow, the count) in one transaction of the
-    // window's connection. When they are not stored, the loaded row, its mark
-    // and the marks beyond the Mark rows are as stored before, and the
-    // failure's message is given.
-    std::optional<QString> StoreAnswerWrites(const std::function<bool()>& writes);
+    // An answer: `count`, what it counts in the session, then its writes
+    // (WriteCardRow, the mark) in one transaction of the window's
+    // connection. Counted before the transaction begins, so that an answer
+    // an end from outside cuts short, also as it waits for another
+    // program's lock to begin, has counted all it would. When the writes are
+    // not stored, the counts, the loaded row, its mark and the marks beyond
+    // the Mark rows are as stored before, and the failure's message is given.
+    std::optional<QString> StoreAnswerWrites(const std::function<void()>& count,
+                                             const std::function<bool()>& writes);
 
     // ---- the open test's door (open_test_door.h): Request, Road, LeaveOpenTest,
     // Open, OpenOn, ShowQuestionOfOpenTest, StandBeside, reached as the
@@ -322,9 +329,9 @@ private:
     // the end from outside, which files it without touching the window.
     std::shared_ptr<TestSession> session_ = MadeSession();
     static std::shared_ptr<TestSession> MadeSession();
-    // The card's question counted (when `counts`: the answered count and
-    // the score with it) and its position marked; false when not stored.
-    bool CountAnswer(bool counts, bool markAlways);
+    // The card's question answered, when `counts`: the answered count and
+    // the score with it. Before the answer's writes (StoreAnswerWrites).
+    void CountAnswer(bool counts);
     // The session's counts into the score box: txtCorrect, txtIncorrect,
     // txtCount1 and txtScore, never read back.
     void ShowCounts();

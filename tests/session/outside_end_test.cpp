@@ -9,6 +9,7 @@
 #include "framework/folders.h"
 #include "framework/windows.h"
 #include "session/end_from_outside.h"
+#include "session/session_owner.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -28,7 +29,15 @@ protected:
 
 // Leaving keeps the answered marks with the session and clears the running
 // test's; the log-out's request to save leaves them, as the test may go on.
-class StoringTheNotedSession : public LeavingThroughTheDatabase, public ::testing::WithParamInterface<bool> {};
+class StoringTheNotedSession : public LeavingThroughTheDatabase, public ::testing::WithParamInterface<bool> {
+protected:
+    // What an end that cannot store would lose: right/wrong/answered.
+    static QString NotStored(const frmMain& w)
+    {
+        const TestSession::Tally lost = w.Session().NotStored();
+        return lost.right.Text() + "/" + lost.wrong.Text() + "/" + lost.answered.Text();
+    }
+};
 
 TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindow)
 {
@@ -47,8 +56,10 @@ TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindo
     ASSERT_TRUE(end_from_outside::Noted());
     // What the window shows from here on is not what was noted.
     w.txtCorrect->SetText("99");
+    EXPECT_EQ(NotStored(w), "1/1/2");
 
     ASSERT_TRUE(end_from_outside::StoreNoted(clearMarks));
+    EXPECT_EQ(NotStored(w), "0/0/0") << "the bank holds the session's counts";
 
     const std::pair<const char*, const char*> stored[] = {
         {"Correct", "1"},          {"Incorrect", "1"},
@@ -66,6 +77,13 @@ TEST_P(StoringTheNotedSession, WritesTheSessionRowAsNotedWithoutTouchingTheWindo
     EXPECT_EQ(kept.RecordCount(), 2);
     EXPECT_TRUE(fw::IsOpen<frmMain>()) << "the window was left alone";
     EXPECT_EQ(w.txtCorrect->Text(), "99");
+
+    // The test goes on after the desktop's save: only what it counts from
+    // here would be lost.
+    w.cmdNext->Push();
+    Wait(1);
+    Pick(w, 'C');
+    EXPECT_EQ(NotStored(w), "1/0/1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, StoringTheNotedSession, ::testing::Values(true, false),

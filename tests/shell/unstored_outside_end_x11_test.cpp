@@ -23,9 +23,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #if defined(ZELTMARK_PROGRAM) && defined(ZELTMARK_SETUP_PROGRAM)
 
@@ -151,15 +153,44 @@ QString Session(const QString& bank)
 // third question.
 const QString kStored = "session 2|1|3|3|Earth Science, 3 kept, 0 running";
 
-QString NotStoredLine(const char* why)
+// The log's line for a test of Earth Science: the answers not stored, and
+// the question it was left at.
+QString NotStoredLine(const char* why, const QString& lost = "3 answered, 2 right, 1 wrong",
+                      const QString& leftAt = "3")
 {
     return QStringLiteral("The program was ended from outside, and the open test on chapter \"Earth Science\" could "
-                          "not be stored: its answers since it was last stored (3 answered, 2 right, 1 wrong) and "
-                          "where it was left (question 3 of the chapter) were not saved because %1.")
-        .arg(QString::fromLatin1(why));
+                          "not be stored: its answers since it was last stored (%1) and where it was left (question %2 "
+                          "of the chapter) were not saved because %3.")
+        .arg(lost, leftAt, QString::fromLatin1(why));
 }
 
-class UnstoredOutsideEnd : public ::testing::TestWithParam<std::tuple<OutsideEnd, BankState>> {
+// The answer and number of the chapter's question at `position` (from 1)
+// of the set the test window loads.
+std::pair<QString, QString> QuestionOfEarthScience(const QString& bank, int position)
+{
+    QTemporaryDir aside;
+    const QString copy = aside.filePath(QStringLiteral("read.rsd"));
+    std::pair<QString, QString> question;
+    if (!QFile::copy(bank, copy))
+        return question;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* sql =
+            "SELECT Answer, QNUM FROM Questions WHERE Chapter = 'Earth Science' ORDER BY rowid LIMIT 1 OFFSET ?";
+        if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_bind_int(stmt, 1, position - 1) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            question = {QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).trimmed(),
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))).trimmed()};
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(handle);
+    return question;
+}
+
+// The real program on a sample bank of the test's own, answering with a
+// click on an option.
+class ProgramOnItsBank : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -250,6 +281,22 @@ protected:
     // answered right, wrong and right, each stored before the next.
     void LoadAndAnswer()
     {
+        ASSERT_NO_FATAL_FAILURE(LoadTheFirstChapter());
+        // The answers are B, C and B.
+        const QPoint picks[] = {kOptionB, kOptionA, kOptionB};
+        for (int question = 0; question < 3; ++question) {
+            SCOPED_TRACE(question + 1);
+            if (question > 0) {
+                ASSERT_NO_FATAL_FAILURE(NextQuestion());
+            }
+            ASSERT_NO_FATAL_FAILURE(AnswerStored(picks[question]));
+        }
+    }
+
+    // The splash's Launch Program, then the first chapter of the table of
+    // contents (Earth Science) chosen and loaded.
+    void LoadTheFirstChapter()
+    {
         const std::optional<ShownWindow> splash =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
         ASSERT_TRUE(splash) << program_.readAllStandardError().toStdString();
@@ -267,39 +314,93 @@ protected:
         while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && choosing.elapsed() < 60000)
             QTest::qWait(50);
         ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
+        hub_ = *hub;
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
+        ASSERT_NO_FATAL_FAILURE(WaitForTheTestWindow());
+    }
 
+    void WaitForTheTestWindow()
+    {
         const std::optional<ShownWindow> test =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kTestWindowTitle); });
         ASSERT_TRUE(test) << program_.readAllStandardError().toStdString();
         test_ = *test;
         ASSERT_TRUE(x_.WaitPainted(test_));
-        const QPoint optionA = Centre(39, 201, 23, 28);
-        const QPoint optionB = Centre(39, 298, 22, 28);
-        const QPoint next = Centre(170, 686, 69, 20);
-        // The answers are B, C and B.
-        const QPoint picks[] = {optionB, optionA, optionB};
-        for (int question = 0; question < 3; ++question) {
-            SCOPED_TRACE(question + 1);
-            if (question > 0) {
-                // The next question on the card before it is answered.
-                const QRect card(QPoint(0, 0), test_.frame.size());
-                const QByteArray shown = x_.Pixels(test_.id, card);
-                x_.Click(OnScreen(test_, kTestWindow, next));
-                QElapsedTimer moving;
-                moving.start();
-                while (x_.Pixels(test_.id, card) == shown && moving.elapsed() < 60000)
-                    QTest::qWait(50);
-                ASSERT_TRUE(x_.WaitPainted(test_)) << "the next question shown";
-            }
-            const QByteArray before = ReadAll(Seen(Bank()));
-            x_.Click(OnScreen(test_, kTestWindow, picks[question]));
-            QElapsedTimer clock;
-            clock.start();
-            while (ReadAll(Seen(Bank())) == before && clock.elapsed() < 60000)
-                QTest::qWait(50);
-            ASSERT_NE(ReadAll(Seen(Bank())), before) << "the answer stored in the bank";
-        }
+    }
+
+    // >Next>, and the next question on the card.
+    void NextQuestion()
+    {
+        const QRect card(QPoint(0, 0), test_.frame.size());
+        const QByteArray shown = x_.Pixels(test_.id, card);
+        x_.Click(OnScreen(test_, kTestWindow, kNext));
+        QElapsedTimer moving;
+        moving.start();
+        while (x_.Pixels(test_.id, card) == shown && moving.elapsed() < 60000)
+            QTest::qWait(50);
+        ASSERT_TRUE(x_.WaitPainted(test_)) << "the next question shown";
+    }
+
+    // A click on an option, and the answer stored in the bank.
+    void AnswerStored(QPoint option)
+    {
+        const QByteArray before = ReadAll(Seen(Bank()));
+        x_.Click(OnScreen(test_, kTestWindow, option));
+        QElapsedTimer clock;
+        clock.start();
+        while (ReadAll(Seen(Bank())) == before && clock.elapsed() < 60000)
+            QTest::qWait(50);
+        ASSERT_NE(ReadAll(Seen(Bank())), before) << "the answer stored in the bank";
+    }
+
+    static inline const QPoint kOptionA = Centre(39, 201, 23, 28);
+    static inline const QPoint kOptionB = Centre(39, 298, 22, 28);
+    static inline const QPoint kOptionC = Centre(39, 397, 21, 28);
+    static inline const QPoint kOptionD = Centre(39, 500, 21, 28);
+    static inline const QPoint kNext = Centre(170, 686, 69, 20);
+
+    // The test window's Exit: the test stored, the hub shown again.
+    void ExitToTheHub()
+    {
+        x_.Click(OnScreen(test_, kTestWindow, Centre(1205, 686, 55, 20)));
+        QElapsedTimer clock;
+        clock.start();
+        const auto testShown = [this] {
+            for (const ShownWindow& w : x_.WindowsOf(Pid()))
+                if (w.title.startsWith(kTestWindowTitle))
+                    return true;
+            return false;
+        };
+        while (testShown() && clock.elapsed() < 60000)
+            QTest::qWait(50);
+        ASSERT_FALSE(testShown()) << "the test window closed";
+        const std::optional<ShownWindow> hub =
+            x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
+        ASSERT_TRUE(hub) << program_.readAllStandardError().toStdString();
+        hub_ = *hub;
+        ASSERT_TRUE(x_.WaitPainted(hub_));
+    }
+
+    // The hub's Resume Test, Yes (the box's default button): the last
+    // session's test window.
+    void ResumeTest()
+    {
+        x_.Click(OnScreen(hub_, kHub, Centre(1116, 90, 128, 21)));
+        const std::optional<ShownWindow> box = x_.WaitForWindow(Pid(), [](const ShownWindow& w) {
+            return !w.popup && !w.title.startsWith(kHubTitle) && !w.title.startsWith(kTestWindowTitle);
+        });
+        ASSERT_TRUE(box) << "no box asks to resume";
+        ASSERT_TRUE(x_.WaitPainted(*box));
+        x_.Key(kReturn);
+        ASSERT_NO_FATAL_FAILURE(WaitForTheTestWindow());
+    }
+
+    // The option button of `letter` on the card.
+    static QPoint OptionOf(const QString& letter)
+    {
+        const QPoint options[] = {kOptionA, kOptionB, kOptionC, kOptionD};
+        const int index = letter.isEmpty() ? 0 : letter.at(0).toUpper().unicode() - 'A';
+        return options[std::clamp(index, 0, 3)];
     }
 
     // Fills the program's disk to the last byte.
@@ -328,9 +429,13 @@ protected:
     QTemporaryDir aside_;
     XServer x_;
     QProcess program_;
+    ShownWindow hub_;
     ShownWindow test_;
     qint64 holder_ = 0;
 };
+
+class UnstoredOutsideEnd : public ProgramOnItsBank,
+                           public ::testing::WithParamInterface<std::tuple<OutsideEnd, BankState>> {};
 
 // The lock of another program: a connection of this test's on the bank.
 class OtherProgramsLock {
@@ -427,6 +532,89 @@ INSTANTIATE_TEST_SUITE_P(Ends, UnstoredOutsideEnd,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// A resumed test: the bank holds its counts as they were resumed, so an end
+// that cannot store loses what was answered since, and its log line counts
+// that alone; also an answer the end cut short as it waited for another
+// program's lock, which reached the bank no more than the rest.
+struct SinceStored {
+    const char* name;
+    Obstacle obstacle;
+    bool answerWaiting; // the end comes while the fourth question's answer waits for the lock
+    const char* why;
+    const char* lost;
+};
+
+void PrintTo(const SinceStored& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SinceStored kSinceStored[] = {
+    {"AFullDisk", Obstacle::kFullDisk, false, "the disk is full", "1 answered, 1 right, 0 wrong"},
+    {"ALockHeldOn", Obstacle::kExclusiveHeldOn, false, "another program held the database locked",
+     "1 answered, 1 right, 0 wrong"},
+    {"AnAnswerWaitingForALock", Obstacle::kImmediateHeldOn, true, "another program held the database locked",
+     "2 answered, 2 right, 0 wrong"},
+};
+
+class UnstoredSinceTheLastStore : public ProgramOnItsBank, public ::testing::WithParamInterface<SinceStored> {};
+
+TEST_P(UnstoredSinceTheLastStore, TheLogCountsTheAnswersSinceTheBankLastHeldTheSession)
+{
+    const SinceStored& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(c.obstacle == Obstacle::kFullDisk));
+    if (IsSkipped())
+        return;
+    // Question 1 right, question 2 wrong, Exit: 1|1|2 stored, left at question 2.
+    ASSERT_NO_FATAL_FAILURE(LoadTheFirstChapter());
+    ASSERT_NO_FATAL_FAILURE(AnswerStored(kOptionB));
+    ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    ASSERT_NO_FATAL_FAILURE(AnswerStored(kOptionA));
+    ASSERT_NO_FATAL_FAILURE(ExitToTheHub());
+    ASSERT_EQ(Session(Seen(Bank())), "session 1|1|2|2|Earth Science, 2 kept, 0 running");
+    // Resumed on question 2; question 3 answered right (2|1|3 on screen).
+    ASSERT_NO_FATAL_FAILURE(ResumeTest());
+    ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    ASSERT_NO_FATAL_FAILURE(AnswerStored(kOptionB));
+    const QString answered = Session(Seen(Bank()));
+    ASSERT_TRUE(answered.startsWith(QStringLiteral("session 1|1|2|2|Earth Science, "))) << answered.toStdString();
+    const auto [fourthAnswer, fourthNumber] = QuestionOfEarthScience(Seen(Bank()), 4);
+    ASSERT_FALSE(fourthAnswer.isEmpty());
+
+    std::unique_ptr<OtherProgramsLock> lock;
+    if (c.obstacle == Obstacle::kFullDisk) {
+        ASSERT_NO_FATAL_FAILURE(FillTheDisk());
+    } else {
+        lock = std::make_unique<OtherProgramsLock>(Bank(), c.obstacle == Obstacle::kImmediateHeldOn);
+        ASSERT_TRUE(lock->Held());
+    }
+    QString leftAt = QStringLiteral("3");
+    if (c.answerWaiting) {
+        // The next question answered right: its answer waits for the lock.
+        ASSERT_NO_FATAL_FAILURE(NextQuestion());
+        leftAt = fourthNumber;
+        x_.Click(OnScreen(test_, kTestWindow, OptionOf(fourthAnswer)));
+        QElapsedTimer clock;
+        clock.start();
+        bool waits = false;
+        while (!(waits = Sleeps(Pid())) && clock.elapsed() < 30000)
+            QTest::qWait(5);
+        ASSERT_TRUE(waits) << "the answer waits for the lock";
+    }
+    ::kill(pid_t(Pid()), SIGTERM);
+    EXPECT_EQ(WaitForEnd(), 128 + SIGTERM);
+    if (lock)
+        lock->LetGo();
+    const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
+
+    EXPECT_EQ(Session(Seen(Bank())), answered) << "nothing stored";
+    EXPECT_EQ(log.count(QStringLiteral("not be stored")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(NotStoredLine(c.why, QString::fromLatin1(c.lost), leftAt) + '\n')) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resumed, UnstoredSinceTheLastStore, ::testing::ValuesIn(kSinceStored),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
