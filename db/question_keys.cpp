@@ -193,19 +193,22 @@ template <class Column> int LargestKeyIn(sqlite3* handle, const Column& column, 
                         largest);
 }
 
-// The largest key the keepers read name: the questions' (their row ids),
-// with every keeper the last session's kept marks' and the saved copies'
-// too. A table or column that is missing names none.
-int LargestOfKeepers(sqlite3* handle, KeysRead read, qint64& largest)
+// The largest key the questions hold (their row ids), 0 without them.
+int LargestOfQuestionsIn(sqlite3* handle, qint64& largest)
 {
     largest = 0;
-    if (HasQuestionKeys(handle)) {
-        if (const int rc = FirstInteger(handle, QStringLiteral("SELECT ") + LargestOfQuestions(), largest);
-            rc != SQLITE_OK)
-            return rc;
-    }
-    if (read == KeysRead::kQuestionsAlone)
-        return SQLITE_OK;
+    return HasQuestionKeys(handle)
+        ? FirstInteger(handle, QStringLiteral("SELECT ") + LargestOfQuestions(), largest)
+        : SQLITE_OK;
+}
+
+// The largest key the bank names anywhere: the questions', the last
+// session's kept marks' and the saved copies'. A table or column that is
+// missing names none.
+int LargestOfKeepers(sqlite3* handle, qint64& largest)
+{
+    if (const int rc = LargestOfQuestionsIn(handle, largest); rc != SQLITE_OK)
+        return rc;
     auto keep = [&](const auto& column) {
         qint64 named = 0;
         if (!HasColumn(handle, column))
@@ -217,6 +220,25 @@ int LargestOfKeepers(sqlite3* handle, KeysRead read, qint64& largest)
     if (const int rc = keep(kept_mark_table::Key); rc != SQLITE_OK)
         return rc;
     return keep(session_copy::Clone);
+}
+
+// Whether a keeper's column names a key above `kept`: one pass over its
+// index, each value's number compared, a value's spelling looked at only
+// where its number is larger (a text beginning with a larger number is no
+// key). A missing column names none.
+template <class Column> int NamesKeyAbove(sqlite3* handle, const Column& column, qint64 kept, bool& above)
+{
+    above = false;
+    if (!HasColumn(handle, column))
+        return SQLITE_OK;
+    qint64 found = 0;
+    const int rc = FirstInteger(handle,
+                                QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\" WHERE CAST(\"%2\" AS INTEGER) > ?1 "
+                                               "AND %3)")
+                                    .arg(TableOf(column), Name(column), IsPlainKey(column)),
+                                found, [kept](sqlite3_stmt* stmt) { return sqlite3_bind_int64(stmt, 1, kept); });
+    above = found == 1;
+    return rc;
 }
 
 // The largest key given as the kept row says, 0 when it says no number.
@@ -312,12 +334,19 @@ bool LargestKeyBelowKeepers(sqlite3* handle, KeysRead read)
         return false;
     qint64 rows = 0;
     qint64 kept = 0;
-    qint64 named = 0;
+    qint64 questions = 0;
     if (FirstInteger(handle, QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\")").arg(TableOf(question_key_table::ID)),
                      rows) != SQLITE_OK ||
-        KeptLargest(handle, kept) != SQLITE_OK || LargestOfKeepers(handle, read, named) != SQLITE_OK)
+        KeptLargest(handle, kept) != SQLITE_OK || LargestOfQuestionsIn(handle, questions) != SQLITE_OK)
         return false;
-    return rows == 0 || kept < named;
+    if (rows == 0 || kept < questions)
+        return true;
+    if (read == KeysRead::kQuestionsAlone)
+        return false;
+    bool above = false;
+    if (NamesKeyAbove(handle, kept_mark_table::Key, kept, above) != SQLITE_OK || above)
+        return above;
+    return NamesKeyAbove(handle, session_copy::Clone, kept, above) == SQLITE_OK && above;
 }
 
 int KeepLargestKey(sqlite3* handle)
@@ -336,7 +365,7 @@ int KeepLargestKey(sqlite3* handle)
     qint64 named = 0;
     if (const int rc = KeptLargest(handle, kept); rc != SQLITE_OK)
         return rc;
-    if (const int rc = LargestOfKeepers(handle, KeysRead::kEveryKeeper, named); rc != SQLITE_OK)
+    if (const int rc = LargestOfKeepers(handle, named); rc != SQLITE_OK)
         return rc;
     const QString keep = QStringLiteral("INSERT OR REPLACE INTO \"%1\" (\"%2\", \"%3\") VALUES (1, ?1)")
                              .arg(TableOf(question_key_table::ID), Name(question_key_table::ID),
