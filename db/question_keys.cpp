@@ -178,13 +178,15 @@ template <class Column> int LargestKeyIn(sqlite3* handle, const Column& column, 
             QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\" WHERE \"%2\" IN (?1, ?2) AND %3)")
                 .arg(TableOf(column), Name(column), IsPlainKey(column)),
             held, [&](sqlite3_stmt* stmt) {
-                const int bound1 = sqlite3_bind_text(stmt, 1, spelled.constData(), int(spelled.size()),
-                                                     SQLITE_TRANSIENT);
-                return bound1 != SQLITE_OK ? bound1 : sqlite3_bind_int64(stmt, 2, bound);
+                const int text =
+                    sqlite3_bind_text(stmt, 1, spelled.constData(), int(spelled.size()), SQLITE_TRANSIENT);
+                return text != SQLITE_OK ? text : sqlite3_bind_int64(stmt, 2, bound);
             });
-        if (rc != SQLITE_OK || held == 1) {
-            largest = bound;
+        if (rc != SQLITE_OK)
             return rc;
+        if (held == 1) {
+            largest = bound;
+            return SQLITE_OK;
         }
     }
     return FirstInteger(handle,
@@ -300,7 +302,8 @@ bool LacksKeyIndexes(sqlite3* handle)
     if (!HasColumn(handle, kept_mark_table::Key) || !HasColumn(handle, session_copy::Clone))
         return false;
     for (const KeyIndex& index : KeyIndexes())
-        if (SchemaText(handle, index.name) != index.create || SchemaText(handle, index.earlierName) == index.earlierCreate)
+        if (SchemaText(handle, index.name) != index.create ||
+            SchemaText(handle, index.earlierName) == index.earlierCreate)
             return true;
     return false;
 }
@@ -335,7 +338,8 @@ bool LargestKeyBelowKeepers(sqlite3* handle, KeysRead read)
     qint64 rows = 0;
     qint64 kept = 0;
     qint64 questions = 0;
-    if (FirstInteger(handle, QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\")").arg(TableOf(question_key_table::ID)),
+    if (FirstInteger(handle,
+                     QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\")").arg(TableOf(question_key_table::ID)),
                      rows) != SQLITE_OK ||
         KeptLargest(handle, kept) != SQLITE_OK || LargestOfQuestionsIn(handle, questions) != SQLITE_OK)
         return false;

@@ -84,9 +84,15 @@ void OpeningBesideTheWholeBankSession(benchmark::State& state)
     CloseTheTest();
 }
 
-// The first opening of a run beside the same session: the hub opened on the
-// bank claimed afresh, as the program starts, its connection reading every
-// page once.
+// The hub opened on the bank claimed afresh, as the program starts: its
+// connection is the bank's first opening of the run, and reads every page.
+// Out of line, so that callgrind counts it alone.
+[[gnu::noinline]] frmContents& OpenTheHubOfANewRun()
+{
+    return fw::Win<frmContents>();
+}
+
+// The first opening of a run beside the same session.
 void FirstOpeningBesideTheWholeBankSession(benchmark::State& state)
 {
     OpenOnThePosition().cmdClone->Push();
@@ -98,7 +104,7 @@ void FirstOpeningBesideTheWholeBankSession(benchmark::State& state)
         fw::ResetQuit();
         sandbox.UseDocumentsFolder(sandbox.DocumentsFolder());
         state.ResumeTiming();
-        frmContents& hub = fw::Win<frmContents>();
+        frmContents& hub = OpenTheHubOfANewRun();
         state.PauseTiming();
         state.counters["connected"] = hub.ZelD.IsConnected() ? 1 : 0;
         state.ResumeTiming();
