@@ -62,23 +62,6 @@ QString LockingOf(Database& db)
     return rows.AtEOF() ? QString("<unread>") : rows.IdxField(1).StringValue();
 }
 
-// Another program, a process of its own, runs `sql` on the bank.
-void AnotherProgramRuns(const QString& path, const char* sql)
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        sqlite3* handle = nullptr;
-        const bool written =
-            sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-            sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_close(handle) == SQLITE_OK;
-        ::_exit(written ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
-
 class JournalMode : public ::testing::Test {
 protected:
     void SetUp() override
@@ -257,7 +240,7 @@ TEST_P(JournalModeRefused, AndTheWatchOverTheFileStays)
     EXPECT_FALSE(QFileInfo::exists(path_ + "-journal"));
     EXPECT_EQ(HeaderJournal(path_), 1);
 
-    ASSERT_NO_FATAL_FAILURE(AnotherProgramRuns(path_, "UPDATE Chapters SET Line = 'other' WHERE rowid = 1"));
+    ASSERT_TRUE(RunInAnotherProcess(path_, "UPDATE Chapters SET Line = 'other' WHERE rowid = 1"));
     {
         test_support::ExpectedDbFailures failures;
         EXPECT_FALSE(db.SQLExecute("UPDATE Chapters SET Line = 'over' WHERE rowid = 1"));

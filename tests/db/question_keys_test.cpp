@@ -8,6 +8,7 @@
 #include "db/question_keys.h"
 #include "db/schema.h"
 #include "db_test_support.h"
+#include "tests/support/db_failure_guard.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -53,6 +54,7 @@ public:
         claim_.Release();
     }
     Database& Db() { return db_; }
+    const BankClaim& Claim() const { return claim_; }
 
 private:
     BankClaim claim_;
@@ -184,6 +186,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"Clone\" NOT GLOB '*[^0-9]*' AND length(\"Clone\") <= 18; INSERT INTO Clone (Clone) VALUES ('41')",
                 "41", 42}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// A later opening of the run reads the questions' keys alone: another
+// program's key left in a saved copy while this one runs is never given,
+// since its write refuses every later connection and adding of the run;
+// the next run's first opening keeps the key above it.
+TEST(QuestionKeysAdding, AKeyAnotherProgramLeavesWhileThisOneRunsIsNeverGiven)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFiveQuestions(dir);
+    {
+        Connected bank(path);
+        ASSERT_TRUE(RunInAnotherProcess(path, "INSERT INTO Clone (Clone) VALUES ('500')"));
+        test_support::ExpectedDbFailures failures;
+        Database later;
+        EXPECT_FALSE(later.Connect(bank.Claim()));
+        EXPECT_EQ(later.ConnectFailure(), OpenFailure::kNotClaimed);
+        EXPECT_EQ(Add(bank.Db(), "new"), -1);
+    }
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Questions"), "5");
+    Connected next(path);
+    EXPECT_EQ(Kept(path), "500");
+    EXPECT_EQ(Add(next.Db(), "new"), 501);
+}
 
 // An adding road that fails leaves the file as it was: no row, the kept key
 // as before; the next one takes the same key.
