@@ -112,11 +112,11 @@ int LayoutVersion(sqlite3* handle, int& version)
     return rc;
 }
 
-int UpgradeLayout(sqlite3* handle, QString& why)
+int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why)
 {
     int version = 0;
     if (const int rc = LayoutVersion(handle, version); rc != SQLITE_OK ||
-        (version >= kSchemaVersion && !LacksAnything(handle) && !LargestKeyBelowKeepers(handle)))
+        (version >= kSchemaVersion && !LacksAnything(handle) && !LargestKeyBelowKeepers(handle, keys)))
         return rc;
     int rc = Exec(handle, "BEGIN IMMEDIATE");
     // Another program may have upgraded it while this one waited.
@@ -138,7 +138,7 @@ int UpgradeLayout(sqlite3* handle, QString& why)
     // question's key that a session remembers is never given again. At
     // every opening: another tool may have added questions or keys without
     // keeping them, or set the kept one lower or to no number.
-    if (rc == SQLITE_OK && (LacksLargestKey(handle) || LargestKeyBelowKeepers(handle)))
+    if (rc == SQLITE_OK && (LacksLargestKey(handle) || LargestKeyBelowKeepers(handle, keys)))
         rc = KeepLargestKey(handle);
     if (rc == SQLITE_OK && version < kSchemaVersion)
         rc = Exec(handle, QByteArray("PRAGMA user_version = ") + QByteArray::number(kSchemaVersion));

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/question_keys.h"
+
 #include <QString>
 
 struct sqlite3;
@@ -13,13 +15,14 @@ int LayoutVersion(sqlite3* handle, int& version);
 // user_version says (another tool may have set any number), so an older bank
 // gains it rather than being refused. A number below kSchemaVersion is raised
 // to it; a later version's number is left as it is. At every opening the kept
-// largest key is raised above every key the bank names (db/question_keys.h).
-// A bank that lacks nothing costs one read of its header, of the schema SQLite
-// has loaded, and of the kept key beside the largest key of each keeper (the
-// last entry of an index each). SQLITE_OK,
+// largest key is raised above every key the bank names, of the keepers `keys`
+// says (db/question_keys.h). A bank that lacks nothing costs one read of its
+// header, of the schema SQLite has loaded, of the kept key and the largest
+// question key and, with every keeper, one pass over the index of the keys
+// of each other keeper. SQLITE_OK,
 // or the code of the failure with SQLite's words in `why` (SQLITE_BUSY when
 // another program holds the file meanwhile, SQLITE_FULL when its disk is full).
-int UpgradeLayout(sqlite3* handle, QString& why);
+int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why);
 
 // Whether the upgrade makes that table (of db/schema.h), or with a column
 // that column of it, where a bank lacks it: the opening's checks, which run

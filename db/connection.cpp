@@ -45,11 +45,24 @@ bool Named(const char* name, const char* expected)
     return name && sqlite3_stricmp(name, expected) == 0;
 }
 
+RefusedWrite lastRefused = RefusedWrite::kMarks;
+
+int Refuse(RefusedWrite what)
+{
+    lastRefused = what;
+    return SQLITE_DENY;
+}
+
 } // namespace
 
 quint64 CurrentOperation()
 {
     return operation;
+}
+
+RefusedWrite LastRefusedWrite()
+{
+    return lastRefused;
 }
 
 Connection::Connection(sqlite3* handle, const QString& path) : handle_(handle), path_(path)
@@ -81,7 +94,7 @@ int Connection::Authorize(void* connection, int action, const char* first, const
         // by a trigger, which would run on whoever wrote its table.
         if (!IsMarkTable(first))
             return SQLITE_OK;
-        return self->markWrites_ > 0 && !trigger && Named(schema, "main") ? SQLITE_OK : SQLITE_DENY;
+        return self->markWrites_ > 0 && !trigger && Named(schema, "main") ? SQLITE_OK : Refuse(RefusedWrite::kMarks);
     case SQLITE_CREATE_TABLE:
     case SQLITE_CREATE_TEMP_TABLE:
     case SQLITE_CREATE_VIEW:
@@ -94,7 +107,7 @@ int Connection::Authorize(void* connection, int action, const char* first, const
     case SQLITE_DROP_VTABLE:
         // In any schema: a temporary table of that name would stand in for
         // the bank's in every statement that does not name the schema.
-        return IsMarkTable(first) ? SQLITE_DENY : SQLITE_OK;
+        return IsMarkTable(first) ? Refuse(RefusedWrite::kMarks) : SQLITE_OK;
     case SQLITE_CREATE_INDEX:
     case SQLITE_CREATE_TEMP_INDEX:
     case SQLITE_CREATE_TRIGGER:
@@ -104,14 +117,28 @@ int Connection::Authorize(void* connection, int action, const char* first, const
     case SQLITE_DROP_TRIGGER:
     case SQLITE_DROP_TEMP_TRIGGER:
         // The table the index or the trigger is on.
-        return IsMarkTable(second) ? SQLITE_DENY : SQLITE_OK;
+        return IsMarkTable(second) ? Refuse(RefusedWrite::kMarks) : SQLITE_OK;
     case SQLITE_ALTER_TABLE:
         // SQLite names the table altered, not the name a rename gives: a
         // temporary table renamed to a mark table's name would stand in for it.
-        return IsMarkTable(second) || Named(first, "temp") ? SQLITE_DENY : SQLITE_OK;
+        return IsMarkTable(second) || Named(first, "temp") ? Refuse(RefusedWrite::kMarks) : SQLITE_OK;
     case SQLITE_PRAGMA:
         // With it, the schema's own text could be rewritten.
-        return Named(first, "writable_schema") ? SQLITE_DENY : SQLITE_OK;
+        if (Named(first, "writable_schema"))
+            return Refuse(RefusedWrite::kMarks);
+        // How the bank is journalled and locked is set once, as it opens
+        // (before this authorizer is set), for every connection; one set
+        // anew would write past the watch over the file (db/own_writes.h):
+        // with no journal file (MEMORY, OFF) another program's write since
+        // the last commit is written over; with one that stays (PERSIST,
+        // TRUNCATE, EXCLUSIVE locking) the next own write is taken for
+        // another program's; in a log (WAL) it lands beside whatever file
+        // lies at the path. Reading them passes. Durability (synchronous),
+        // caches, memory maps and temporary files leave every write in the
+        // journal and the file, where the watch sees it.
+        if ((Named(first, "journal_mode") || Named(first, "locking_mode")) && second)
+            return Refuse(RefusedWrite::kJournal);
+        return SQLITE_OK;
     default: return SQLITE_OK;
     }
 }

@@ -20,6 +20,11 @@ namespace db::detail {
 // each db::ForgetLockWaits.
 quint64 CurrentOperation();
 
+// What the authorizer refused last (SQLITE_AUTH): a write to the marks, or
+// a change of how the bank is journalled or locked.
+enum class RefusedWrite { kMarks, kJournal };
+RefusedWrite LastRefusedWrite();
+
 // The outcome of the last operation: 0 and no text when it went well,
 // otherwise an SQLite result code (or SQLITE_ERROR for the layer's own
 // refusals) and a message that says what went wrong. The latest failure of
@@ -103,6 +108,8 @@ public:
     // insert, update and delete their rows in the bank's file; nothing ever
     // drops, alters, shadows or adds a trigger or an index to them, and no
     // trigger writes them, but the layer laying out a new bank.
+    // Nor does any statement change how the bank is journalled or locked,
+    // which the opening set (db/connection.cpp tells which pragmas).
     // The switches are out of line: the link check finds every call of them
     // (only db/mark_writes.cpp opens and closes the marks' writes, only
     // db/bank_writer.cpp lays a bank out), and nothing outside db/ reaches

@@ -1,6 +1,7 @@
 #include "db/not_saved.h"
 
 #include "db/bank_claim.h"
+#include "db/connection.h"
 #include "db/database.h"
 
 #include <sqlite3.h>
@@ -39,6 +40,9 @@ QString Reason(int code, const QString& detail, Doing doing = Doing::kWriting)
     case SQLITE_PERM: return QStringLiteral("the database file or its folder cannot be written to (it is read-only)");
     // The connection's authorizer (db/connection.h) refused the write.
     case SQLITE_AUTH:
+        if (detail::LastRefusedWrite() == detail::RefusedWrite::kJournal)
+            return QStringLiteral("a change of how the database file is written was refused, as only its opening "
+                                  "sets that");
         return QStringLiteral("a write to the marks of the answered questions was refused, as only the test itself "
                               "may change them");
     case SQLITE_BUSY:

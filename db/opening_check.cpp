@@ -471,9 +471,13 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
                     QStringLiteral("the file could not be set to the journal this program writes with (it stays "
                                    "in %1 mode)")
                         .arg(journalMode));
-    // A bank of an earlier layout gains what this program needs.
+    // A bank of an earlier layout gains what this program needs. The keys
+    // every keeper names are read at the bank's first opening of the run;
+    // later ones read the questions' alone (db/question_keys.h).
+    const KeysRead keys =
+        claimed && NotingOwnWritesTo(*claimed) ? KeysRead::kQuestionsAlone : KeysRead::kEveryKeeper;
     QString why;
-    rc = UpgradeLayout(handle, why);
+    rc = UpgradeLayout(handle, keys, why);
     if (rc != SQLITE_OK)
         return fail(rc, FailureOfCode(rc), why);
     // The connection's own lock wait (Connection::SetBusyTimeout) takes over.

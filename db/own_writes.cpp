@@ -101,6 +101,14 @@ bool WrittenByAnother(int descriptor)
     return bank && !StillOwn(*bank);
 }
 
+bool NotingOwnWritesTo(const FileIdentity& file)
+{
+    for (NotedBank& bank : Noted())
+        if (bank.file == file)
+            return StillOwn(bank);
+    return false;
+}
+
 void NoteBankPath(const QByteArray& path, const FileIdentity& file)
 {
     for (BankPath& known : Paths()) {

@@ -24,6 +24,9 @@ void StopNotingOwnWrites(int descriptor);
 // Whether the file was written by another program since this one's last
 // commit (for the rest of the run once it was).
 bool WrittenByAnother(int descriptor);
+// Whether this run notes its own writes to `file` already (an opening of it
+// was made under the claim), and no other program has written it since.
+bool NotingOwnWritesTo(const FileIdentity& file);
 
 // SQLite's file calls (db/opening_check.cpp): `path` as SQLite names the bank
 // file, a connection's opening found it to be `file`.

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -23,14 +25,20 @@ template <class Column> QString TableOf(const Column&)
     return QString::fromLatin1(Column::kTable.data(), qsizetype(Column::kTable.size()));
 }
 
+// The longest key: a key of more digits might not fit a 64-bit number.
+constexpr int kKeyDigits = 18;
+
 // Whether a text column's value is a key: only plain numbers of a key's
-// length are keys; any other text names no question.
+// length (kKeyDigits) are keys; any other text names no question.
 template <class Column> QString IsPlainKey(const Column& column)
 {
-    return QStringLiteral("\"%1\" <> '' AND \"%1\" NOT GLOB '*[^0-9]*' AND length(\"%1\") <= 18").arg(Name(column));
+    return QStringLiteral("\"%1\" <> '' AND \"%1\" NOT GLOB '*[^0-9]*' AND length(\"%1\") <= %2")
+        .arg(Name(column))
+        .arg(kKeyDigits);
 }
 
-// The largest key a text column names.
+// The largest key a text column names, read row by row: for the one row of
+// the kept key.
 template <class Column> QString LargestNamedBy(const Column& column)
 {
     return QStringLiteral("COALESCE((SELECT MAX(CAST(\"%2\" AS INTEGER)) FROM \"%1\" WHERE %3), 0)")
@@ -46,7 +54,7 @@ QString LargestOfQuestions()
 
 // What a new key is read from: the one row kept, and the questions (rows
 // another program added keep none). The keys KeptMark and Clone name were
-// raised above once, as the table was made; they are never scanned again.
+// raised above as the bank was opened; an adding reads neither.
 QStringList LargestOfKeptAndQuestions()
 {
     return {LargestOfQuestions(), LargestNamedBy(question_key_table::Largest)};
@@ -117,29 +125,148 @@ bool HasKeyTable(sqlite3* handle)
         HasColumn(handle, TableOf(question_key_table::ID), QStringLiteral("_rowid_"));
 }
 
-// The one value a statement answers, as text; false when it fails.
-bool FirstValue(sqlite3* handle, const QString& sql, QString& value)
+bool HasQuestionKeys(sqlite3* handle)
+{
+    return HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_"));
+}
+
+// The one integer a statement answers, with `bind` setting its parameters;
+// SQLITE_OK or the failure's code.
+int FirstInteger(sqlite3* handle, const QString& sql, qint64& value,
+                 const std::function<int(sqlite3_stmt*)>& bind = nullptr)
 {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK && bind)
+        rc = bind(stmt);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW)
-        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    if (rc == SQLITE_ROW) {
+        value = sqlite3_column_int64(stmt, 0);
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_ERROR;
+    }
     sqlite3_finalize(stmt);
-    return rc == SQLITE_ROW;
+    return rc;
 }
 
-// The index by which the largest key a keeper's column names is read in a
-// few pages, however many rows it has: its keys only, as numbers.
+// The largest key a keeper's column names, 0 when it names none. SQLite
+// before 3.8 cannot read an index on a part of a table, nor before 3.9 one
+// on an expression, so the keys are read through a plain index of the
+// column, which orders them as text ("9" after "10"): one pass over it
+// finds the largest number any of its values begins with, which no key
+// exceeds; it is the largest key when a key spelled as this program writes
+// keys holds it. Only when none does (a text another tool left that begins
+// with a larger number, a key with leading zeros) are the keys alone read,
+// a slower pass.
+template <class Column> int LargestKeyIn(sqlite3* handle, const Column& column, qint64& largest)
+{
+    largest = 0;
+    qint64 bound = 0;
+    if (const int rc = FirstInteger(handle,
+                                    QStringLiteral("SELECT COALESCE(MAX(CAST(\"%2\" AS INTEGER)), 0) FROM \"%1\"")
+                                        .arg(TableOf(column), Name(column)),
+                                    bound);
+        rc != SQLITE_OK || bound <= 0)
+        return rc;
+    const QByteArray spelled = QByteArray::number(bound);
+    if (spelled.size() <= kKeyDigits) {
+        qint64 held = 0;
+        const int rc = FirstInteger(
+            handle,
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\" WHERE \"%2\" IN (?1, ?2) AND %3)")
+                .arg(TableOf(column), Name(column), IsPlainKey(column)),
+            held, [&](sqlite3_stmt* stmt) {
+                const int text =
+                    sqlite3_bind_text(stmt, 1, spelled.constData(), int(spelled.size()), SQLITE_TRANSIENT);
+                return text != SQLITE_OK ? text : sqlite3_bind_int64(stmt, 2, bound);
+            });
+        if (rc != SQLITE_OK)
+            return rc;
+        if (held == 1) {
+            largest = bound;
+            return SQLITE_OK;
+        }
+    }
+    return FirstInteger(handle,
+                        QStringLiteral("SELECT COALESCE(MAX(CAST(\"%2\" AS INTEGER)), 0) FROM \"%1\" WHERE %3")
+                            .arg(TableOf(column), Name(column), IsPlainKey(column)),
+                        largest);
+}
+
+// The largest key the questions hold (their row ids), 0 without them.
+int LargestOfQuestionsIn(sqlite3* handle, qint64& largest)
+{
+    largest = 0;
+    return HasQuestionKeys(handle)
+        ? FirstInteger(handle, QStringLiteral("SELECT ") + LargestOfQuestions(), largest)
+        : SQLITE_OK;
+}
+
+// The largest key the bank names anywhere: the questions', the last
+// session's kept marks' and the saved copies'. A table or column that is
+// missing names none.
+int LargestOfKeepers(sqlite3* handle, qint64& largest)
+{
+    if (const int rc = LargestOfQuestionsIn(handle, largest); rc != SQLITE_OK)
+        return rc;
+    auto keep = [&](const auto& column) {
+        qint64 named = 0;
+        if (!HasColumn(handle, column))
+            return SQLITE_OK;
+        const int rc = LargestKeyIn(handle, column, named);
+        largest = std::max(largest, named);
+        return rc;
+    };
+    if (const int rc = keep(kept_mark_table::Key); rc != SQLITE_OK)
+        return rc;
+    return keep(session_copy::Clone);
+}
+
+// Whether a keeper's column names a key above `kept`: one pass over its
+// index, each value's number compared, a value's spelling looked at only
+// where its number is larger (a text beginning with a larger number is no
+// key). A missing column names none.
+template <class Column> int NamesKeyAbove(sqlite3* handle, const Column& column, qint64 kept, bool& above)
+{
+    above = false;
+    if (!HasColumn(handle, column))
+        return SQLITE_OK;
+    qint64 found = 0;
+    const int rc = FirstInteger(handle,
+                                QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\" WHERE CAST(\"%2\" AS INTEGER) > ?1 "
+                                               "AND %3)")
+                                    .arg(TableOf(column), Name(column), IsPlainKey(column)),
+                                found, [kept](sqlite3_stmt* stmt) { return sqlite3_bind_int64(stmt, 1, kept); });
+    above = found == 1;
+    return rc;
+}
+
+// The largest key given as the kept row says, 0 when it says no number.
+int KeptLargest(sqlite3* handle, qint64& kept)
+{
+    return FirstInteger(handle, QStringLiteral("SELECT ") + LargestNamedBy(question_key_table::Largest), kept);
+}
+
+// The indexes by which the keepers' keys are read: each of the column
+// alone, as the oldest SQLite reads them. An earlier version made them on
+// the keys as numbers, of the rows with keys only (`earlier`), which
+// SQLite before 3.9 cannot read: a bank with them is refused whole there.
 struct KeyIndex {
     QString name, create;
+    QString earlierName, earlierCreate;
 };
 template <class Column> KeyIndex KeyIndexOf(const Column& column)
 {
-    const QString name = TableOf(column) + QStringLiteral("Keys");
-    return {name, QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (CAST(\"%3\" AS INTEGER)) WHERE %4")
-                      .arg(name, TableOf(column), Name(column), IsPlainKey(column))};
+    const QString table = TableOf(column);
+    const QString key = Name(column);
+    return {table + QStringLiteral("ByKey"),
+            QStringLiteral("CREATE INDEX \"%1ByKey\" ON \"%1\" (\"%2\")").arg(table, key),
+            table + QStringLiteral("Keys"),
+            QStringLiteral("CREATE INDEX \"%1Keys\" ON \"%1\" (CAST(\"%2\" AS INTEGER)) WHERE \"%2\" <> '' AND "
+                           "\"%2\" NOT GLOB '*[^0-9]*' AND length(\"%2\") <= 18")
+                .arg(table, key)};
 }
 QList<KeyIndex> KeyIndexes()
 {
@@ -161,10 +288,11 @@ QString SchemaText(sqlite3* handle, const QString& name)
     return text;
 }
 
-bool HasKeepers(sqlite3* handle)
+bool HasKeepers(sqlite3* handle, KeysRead read)
 {
-    return HasKeyTable(handle) && HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")) &&
-        HasColumn(handle, kept_mark_table::Key) && HasColumn(handle, session_copy::Clone);
+    return HasKeyTable(handle) && HasQuestionKeys(handle) &&
+        (read == KeysRead::kQuestionsAlone ||
+         (HasColumn(handle, kept_mark_table::Key) && HasColumn(handle, session_copy::Clone)));
 }
 
 } // namespace
@@ -174,7 +302,8 @@ bool LacksKeyIndexes(sqlite3* handle)
     if (!HasColumn(handle, kept_mark_table::Key) || !HasColumn(handle, session_copy::Clone))
         return false;
     for (const KeyIndex& index : KeyIndexes())
-        if (SchemaText(handle, index.name) != index.create)
+        if (SchemaText(handle, index.name) != index.create ||
+            SchemaText(handle, index.earlierName) == index.earlierCreate)
             return true;
     return false;
 }
@@ -184,6 +313,13 @@ int MakeKeyIndexes(sqlite3* handle)
     if (!HasColumn(handle, kept_mark_table::Key) || !HasColumn(handle, session_copy::Clone))
         return SQLITE_OK;
     for (const KeyIndex& index : KeyIndexes()) {
+        // Another tool's index of the earlier name is its own: left.
+        if (SchemaText(handle, index.earlierName) == index.earlierCreate) {
+            const QString drop = QStringLiteral("DROP INDEX \"%1\"").arg(index.earlierName);
+            if (const int rc = sqlite3_exec(handle, drop.toUtf8().constData(), nullptr, nullptr, nullptr);
+                rc != SQLITE_OK)
+                return rc;
+        }
         if (SchemaText(handle, index.name) == index.create)
             continue;
         // Another tool's index of that name, or ours changed: made again.
@@ -195,18 +331,26 @@ int MakeKeyIndexes(sqlite3* handle)
     return SQLITE_OK;
 }
 
-bool LargestKeyBelowKeepers(sqlite3* handle)
+bool LargestKeyBelowKeepers(sqlite3* handle, KeysRead read)
 {
-    if (!HasKeepers(handle))
+    if (!HasKeepers(handle, read))
         return false;
-    QString below;
-    return FirstValue(handle,
-                      QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM \"%1\") OR %2 < %3")
-                          .arg(TableOf(question_key_table::ID), LargestNamedBy(question_key_table::Largest),
-                               LargestOf({LargestOfQuestions(), LargestNamedBy(kept_mark_table::Key),
-                                          LargestNamedBy(session_copy::Clone)})),
-                      below) &&
-        below == QLatin1String("1");
+    qint64 rows = 0;
+    qint64 kept = 0;
+    qint64 questions = 0;
+    if (FirstInteger(handle,
+                     QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\")").arg(TableOf(question_key_table::ID)),
+                     rows) != SQLITE_OK ||
+        KeptLargest(handle, kept) != SQLITE_OK || LargestOfQuestionsIn(handle, questions) != SQLITE_OK)
+        return false;
+    if (rows == 0 || kept < questions)
+        return true;
+    if (read == KeysRead::kQuestionsAlone)
+        return false;
+    bool above = false;
+    if (NamesKeyAbove(handle, kept_mark_table::Key, kept, above) != SQLITE_OK || above)
+        return above;
+    return NamesKeyAbove(handle, session_copy::Clone, kept, above) == SQLITE_OK && above;
 }
 
 int KeepLargestKey(sqlite3* handle)
@@ -221,19 +365,23 @@ int KeepLargestKey(sqlite3* handle)
     // A view in a table's place was refused by the opening's checks before.
     if (!HasKeyTable(handle))
         return SQLITE_OK;
-    QStringList parts;
-    if (HasColumn(handle, QStringLiteral("Questions"), QStringLiteral("_rowid_")))
-        parts.append(LargestOfQuestions());
-    if (HasColumn(handle, question_key_table::Largest))
-        parts.append(LargestNamedBy(question_key_table::Largest));
-    if (HasColumn(handle, kept_mark_table::Key))
-        parts.append(LargestNamedBy(kept_mark_table::Key));
-    if (HasColumn(handle, session_copy::Clone))
-        parts.append(LargestNamedBy(session_copy::Clone));
-    const QString keep = QStringLiteral("INSERT OR REPLACE INTO \"%1\" (\"%2\", \"%3\") SELECT 1, %4")
+    qint64 kept = 0;
+    qint64 named = 0;
+    if (const int rc = KeptLargest(handle, kept); rc != SQLITE_OK)
+        return rc;
+    if (const int rc = LargestOfKeepers(handle, named); rc != SQLITE_OK)
+        return rc;
+    const QString keep = QStringLiteral("INSERT OR REPLACE INTO \"%1\" (\"%2\", \"%3\") VALUES (1, ?1)")
                              .arg(TableOf(question_key_table::ID), Name(question_key_table::ID),
-                                  Name(question_key_table::Largest), LargestOf(parts));
-    return sqlite3_exec(handle, keep.toUtf8().constData(), nullptr, nullptr, nullptr);
+                                  Name(question_key_table::Largest));
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, keep.toUtf8().constData(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_int64(stmt, 1, std::max(kept, named));
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 } // namespace detail

@@ -36,24 +36,36 @@ bool InsertQuestion(Database& database, ColumnValues columns, qint64* key = null
 
 namespace detail {
 
+// Which keys an opening reads: those of every keeper (the questions, the
+// last session's kept marks, the saved copies) at the bank's first opening
+// of a run, the questions' alone at a later one. Within a run nothing but
+// this program writes the bank (a write of another program's refuses every
+// connection and write after it, db/own_writes.h), and what this program
+// writes keeps the kept key above every key it names.
+enum class KeysRead { kEveryKeeper, kQuestionsAlone };
+
 // Keeps the largest key a bank holds anywhere (Questions, KeptMark, Clone)
-// as the largest given, in a bank that has no QuestionKey yet: an older bank
-// as it opens, a new one as it is written (its questions took SQLite's keys
-// 1 upward in an empty table). Within the caller's transaction; a table or
-// column that is missing counts no key. The keepers' key indexes are made
-// first. SQLITE_OK or the failure's code.
+// as the largest given, never below the one kept: in a bank that has no
+// QuestionKey yet (an older bank as it opens, a new one as it is written:
+// its questions took SQLite's keys 1 upward in an empty table), or one whose
+// kept key fell below a key the bank names. Within the caller's transaction;
+// a table or column that is missing counts no key. The keepers' key indexes
+// are made first. SQLITE_OK or the failure's code.
 int KeepLargestKey(sqlite3* handle);
 
 // Whether the kept largest key is below a key the bank names (a question's,
-// a kept mark's, a saved copy's), or no row keeps it, or it is no number:
-// another tool added questions or keys, set it lower or deleted its row.
-// A read of the kept row and of the largest key of each keeper, through the
-// keepers' key indexes; false when a table or column is missing.
-bool LargestKeyBelowKeepers(sqlite3* handle);
+// and with kEveryKeeper a kept mark's or a saved copy's), or no row keeps it,
+// or it is no number: another tool added questions or keys, set it lower or
+// deleted its row. A read of the kept row and of the largest key of each
+// keeper read (db/question_keys.cpp tells how); false when a table or column
+// is missing.
+bool LargestKeyBelowKeepers(sqlite3* handle, KeysRead read);
 // Raising it is keeping it again: KeepLargestKey.
 
-// Whether KeptMark or Clone lacks the index of the keys it names, as
-// MakeKeyIndexes makes it; making them, within the caller's transaction.
+// Whether KeptMark or Clone lacks the plain index of the keys it names, as
+// MakeKeyIndexes makes it, or still has the one an earlier version made on
+// an expression; making them (and dropping that), within the caller's
+// transaction.
 bool LacksKeyIndexes(sqlite3* handle);
 int MakeKeyIndexes(sqlite3* handle);
 

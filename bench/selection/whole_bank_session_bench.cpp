@@ -6,12 +6,14 @@
 #include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
+#include "framework/dispatch.h"
 #include "framework/event_loop_yield.h"
 #include "framework/scripted_modal.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "selection/register.h"
 #include "testwindow/frm_main.h"
+#include "tests/support/sandbox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +84,35 @@ void OpeningBesideTheWholeBankSession(benchmark::State& state)
     CloseTheTest();
 }
 
+// The hub opened on the bank claimed afresh, as the program starts: its
+// connection is the bank's first opening of the run, and reads every page.
+// Out of line, so that callgrind counts it alone.
+[[gnu::noinline]] frmContents& OpenTheHubOfANewRun()
+{
+    return fw::Win<frmContents>();
+}
+
+// The first opening of a run beside the same session.
+void FirstOpeningBesideTheWholeBankSession(benchmark::State& state)
+{
+    OpenOnThePosition().cmdClone->Push();
+    CloseTheTest();
+    test_support::Sandbox& sandbox = bench_support::RunningSandbox();
+    for (auto _ : state) {
+        state.PauseTiming();
+        test_support::Sandbox::CloseAllWindows();
+        fw::ResetQuit();
+        sandbox.UseDocumentsFolder(sandbox.DocumentsFolder());
+        state.ResumeTiming();
+        frmContents& hub = OpenTheHubOfANewRun();
+        state.PauseTiming();
+        state.counters["connected"] = hub.ZelD.IsConnected() ? 1 : 0;
+        state.ResumeTiming();
+    }
+    OpenTheTest().ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
+    CloseTheTest();
+}
+
 void YieldAsTheProgramDoes(const QString&)
 {
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
@@ -90,6 +121,7 @@ void YieldAsTheProgramDoes(const QString&)
 BENCHMARK(SaveTheWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadTheWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OpeningBesideTheWholeBankSession)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstOpeningBesideTheWholeBankSession)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

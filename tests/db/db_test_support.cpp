@@ -5,6 +5,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace db_test {
 
@@ -32,6 +36,21 @@ QString ColumnText(sqlite3_stmt* stmt, int column)
 }
 
 } // namespace
+
+bool RunInAnotherProcess(const QString& path, const char* sql)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sqlite3* handle = nullptr;
+        const bool written =
+            sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_close(handle) == SQLITE_OK;
+        ::_exit(written ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 void RawExec(const QString& path, const QString& sql)
 {

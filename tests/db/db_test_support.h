@@ -35,6 +35,11 @@ QStringList RawRows(const QString& path, const QString& sql);
 // nothing changed that nobody asked to change.
 QStringList RawDump(const QString& path);
 
+// Another program, a process of its own, runs the statements on the file:
+// this program's watch over the file sees its write (an in-process
+// connection's commit is taken for the program's own). False when they fail.
+bool RunInAnotherProcess(const QString& path, const char* sql);
+
 // The file's bytes, to show it was left as it was; empty when unreadable.
 QByteArray ReadAll(const QString& path);
 

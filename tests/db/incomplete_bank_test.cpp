@@ -136,7 +136,7 @@ std::vector<Change> Changes()
 // tool changed: the kept largest key below a kept mark, no kept key table, no
 // index of the copies' keys, no answered count of a saved session.
 const char* const kUpgradeDue =
-    "INSERT INTO KeptMark (\"Key\") VALUES ('179'); DROP TABLE QuestionKey; DROP INDEX CloneKeys; "
+    "INSERT INTO KeptMark (\"Key\") VALUES ('179'); DROP TABLE QuestionKey; DROP INDEX CloneByKey; "
     "ALTER TABLE Clone DROP COLUMN Answered";
 
 TEST(IncompleteBankTest, ABankLackingATableOrAColumnIsRefusedNamingItAndLeftAsItWas)

@@ -63,7 +63,7 @@ TEST_F(InstalledDatabaseTest, HasExactlyTheDescribedTables)
     EXPECT_EQ(RawRows(path_, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), expected);
     // Only the indexes of the keys the last session and the saved copies name.
     EXPECT_EQ(RawRows(path_, "SELECT name || '|' || tbl_name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
-              (QStringList{"CloneKeys|Clone", "KeptMarkKeys|KeptMark"}));
+              (QStringList{"CloneByKey|Clone", "KeptMarkByKey|KeptMark"}));
 
     for (const TableSchema& table : Tables()) {
         QStringList columns;

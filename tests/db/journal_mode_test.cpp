@@ -2,9 +2,13 @@
 // a write to a file that is no longer at its path. A bank another tool left
 // in write-ahead-log mode is brought back at its first opening, the log's
 // pages taken into the file; one that cannot be brought back is refused.
+// After the opening no statement of the program's connections changes how
+// the bank is journalled or locked.
 #include "db/bank_claim.h"
 #include "db/database.h"
+#include "db/not_saved.h"
 #include "db_test_support.h"
+#include "tests/support/db_failure_guard.h"
 #include "tests/support/bank_builder.h"
 #include "tests/support/database_files.h"
 #include "tests/support/selected_rows.h"
@@ -49,6 +53,12 @@ QMap<QString, QByteArray> Folder(const QString& folder)
 QString ModeOf(Database& db)
 {
     const RecordSet rows = test_support::Rows(db.SQLSelect("SELECT journal_mode FROM pragma_journal_mode"));
+    return rows.AtEOF() ? QString("<unread>") : rows.IdxField(1).StringValue();
+}
+
+QString LockingOf(Database& db)
+{
+    const RecordSet rows = test_support::Rows(db.SQLSelect("PRAGMA locking_mode"));
     return rows.AtEOF() ? QString("<unread>") : rows.IdxField(1).StringValue();
 }
 
@@ -182,6 +192,94 @@ TEST_F(JournalMode, EveryConnectionRefusesWritesOnceAWalBankIsReplacedOrMoved)
         EXPECT_EQ(claim.ClaimedFileWhereabouts(),
                   moved ? BankClaim::Whereabouts::kGone : BankClaim::Whereabouts::kReplaced);
     }
+}
+
+// A change of how the bank is journalled or locked, planted in the
+// program's connection, with what it needs first (an alias of the bank).
+struct JournalPlant {
+    const char* name;
+    const char* before;
+    const char* sql;
+};
+
+void PrintTo(const JournalPlant& plant, std::ostream* os)
+{
+    *os << plant.name;
+}
+
+class JournalModeRefused : public JournalMode, public ::testing::WithParamInterface<JournalPlant> {};
+
+// Each is refused as it is prepared, told as not saved; the connection goes
+// on in the opening's journal: its own writes pass, each journal removed at
+// its commit (a journal kept would have the next write taken for another
+// program's), and another program's write is still seen and never written
+// over (without a journal file nothing would see it).
+TEST_P(JournalModeRefused, AndTheWatchOverTheFileStays)
+{
+    const JournalPlant& plant = GetParam();
+    const BankClaim claim = test_support::ClaimOf(path_);
+    Database db;
+    ASSERT_TRUE(db.Connect(claim)) << db.ErrorMessage().toStdString();
+    if (*plant.before) {
+        ASSERT_TRUE(db.SQLExecute(plant.before, {path_})) << db.ErrorMessage().toStdString();
+    }
+    {
+        test_support::ExpectedDbFailures failures;
+        EXPECT_FALSE(db.SQLExecute(plant.sql));
+        EXPECT_EQ(db.RefusalCode(), SQLITE_AUTH) << db.RefusalMessage().toStdString();
+        ASSERT_FALSE(failures.Failures().empty()) << "logged";
+        EXPECT_EQ(NotSavedMessage(db), "The change was not saved because a change of how the database file is "
+                                       "written was refused, as only its opening sets that.");
+    }
+    EXPECT_EQ(ModeOf(db), "delete");
+    EXPECT_EQ(LockingOf(db), "normal");
+
+    for (const char* line : {"own", "own again"})
+        ASSERT_TRUE(db.SQLExecute("UPDATE Chapters SET Line = ? WHERE rowid = 1", {line}))
+            << line << ": " << db.ErrorMessage().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path_ + "-journal"));
+    EXPECT_EQ(HeaderJournal(path_), 1);
+
+    ASSERT_TRUE(RunInAnotherProcess(path_, "UPDATE Chapters SET Line = 'other' WHERE rowid = 1"));
+    {
+        test_support::ExpectedDbFailures failures;
+        EXPECT_FALSE(db.SQLExecute("UPDATE Chapters SET Line = 'over' WHERE rowid = 1"));
+    }
+    EXPECT_EQ(claim.ClaimedFileWhereabouts(), BankClaim::Whereabouts::kChanged);
+    db = Database();
+    EXPECT_EQ(RawValue(path_, "SELECT Line FROM Chapters WHERE rowid = 1"), "other");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plants, JournalModeRefused,
+    ::testing::Values(JournalPlant{"Memory", "", "PRAGMA journal_mode = MEMORY"},
+                      JournalPlant{"Truncate", "", "PRAGMA journal_mode = TRUNCATE"},
+                      JournalPlant{"Persist", "", "PRAGMA journal_mode = PERSIST"},
+                      JournalPlant{"Off", "", "PRAGMA journal_mode = OFF"},
+                      JournalPlant{"Wal", "", "PRAGMA journal_mode = WAL"},
+                      JournalPlant{"TheOpeningsOwnAgain", "", "PRAGMA journal_mode = DELETE"},
+                      JournalPlant{"OfTheMainFileInSmallLetters", "", "pragma main.journal_mode('memory')"},
+                      JournalPlant{"OfTheBankAttachedUnderAnotherName", "ATTACH DATABASE ? AS other",
+                                   "PRAGMA other.journal_mode = MEMORY"},
+                      JournalPlant{"ExclusiveLocking", "", "PRAGMA locking_mode = EXCLUSIVE"},
+                      JournalPlant{"ExclusiveLockingOfTheMainFile", "", "PRAGMA main.locking_mode = exclusive"}),
+    [](const ::testing::TestParamInfo<JournalPlant>& info) { return std::string(info.param.name); });
+
+// Reading how the bank is journalled and locked passes, in every form.
+TEST_F(JournalMode, ItsReadingPasses)
+{
+    const BankClaim claim = test_support::ClaimOf(path_);
+    Database db;
+    ASSERT_TRUE(db.Connect(claim)) << db.ErrorMessage().toStdString();
+    for (const char* sql : {"SELECT * FROM pragma_journal_mode", "SELECT * FROM pragma_journal_mode('main')",
+                            "PRAGMA locking_mode", "SELECT * FROM pragma_locking_mode"}) {
+        RecordSet rows;
+        EXPECT_TRUE(db.SQLSelect(sql).Into(rows)) << sql << ": " << db.ErrorMessage().toStdString();
+        EXPECT_FALSE(rows.AtEOF()) << sql;
+    }
+    for (const char* sql : {"PRAGMA journal_mode", "PRAGMA main.journal_mode", "PRAGMA main.locking_mode"})
+        EXPECT_TRUE(db.SQLExecute(sql)) << sql << ": " << db.ErrorMessage().toStdString();
+    EXPECT_EQ(ModeOf(db), "delete");
 }
 
 } // namespace

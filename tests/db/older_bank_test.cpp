@@ -47,7 +47,7 @@ TEST_P(OlderBanks, OpenByWhatTheyLackAndTellALaterVersionFirst)
     // The layout before KeptMark had no kept largest key either, no index of
     // the keys the saved copies name, and no answered count of a session.
     if (!c.keptMark)
-        RawExec(path, "DROP TABLE KeptMark; DROP TABLE QuestionKey; DROP INDEX CloneKeys; ALTER TABLE Clone DROP "
+        RawExec(path, "DROP TABLE KeptMark; DROP TABLE QuestionKey; DROP INDEX CloneByKey; ALTER TABLE Clone DROP "
                       "COLUMN Answered");
     RawExec(path, QStringLiteral("PRAGMA user_version = %1").arg(c.version));
     const QByteArray before = ReadAll(path);
@@ -73,8 +73,8 @@ TEST_P(OlderBanks, OpenByWhatTheyLackAndTellALaterVersionFirst)
               c.keptAfter);
     EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Mark WHERE XX = 'S'"), c.keptMark && c.version >= 1 ? "2" : "0");
     EXPECT_EQ(RawValue(path, "SELECT XX FROM Mark WHERE ID = 3"), "X") << "a running mark stays";
-    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('CloneKeys', "
-                             "'KeptMarkKeys')"),
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('CloneByKey', "
+                             "'KeptMarkByKey')"),
               "2");
     EXPECT_EQ(RawValue(path, "SELECT count(*) FROM pragma_table_info('Clone') WHERE name = 'Answered'"), "1");
     // Opened once more: nothing left to add, nothing written.

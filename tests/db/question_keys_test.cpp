@@ -8,6 +8,7 @@
 #include "db/question_keys.h"
 #include "db/schema.h"
 #include "db_test_support.h"
+#include "tests/support/db_failure_guard.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -53,6 +54,7 @@ public:
         claim_.Release();
     }
     Database& Db() { return db_; }
+    const BankClaim& Claim() const { return claim_; }
 
 private:
     BankClaim claim_;
@@ -153,17 +155,60 @@ INSTANTIATE_TEST_SUITE_P(
                 "INSERT INTO Clone (Clone) VALUES ('179'); UPDATE QuestionKey SET Largest = NULL", "179", 180},
         KeyCase{"TheKeptKeyAtTheQuestionsBelowASavedCopy",
                 "INSERT INTO Clone (Clone) VALUES ('12'), ('x99'); UPDATE QuestionKey SET Largest = '5'", "12", 13},
+        // A key read as text: "99 bottles" begins with a larger number than
+        // any key, "012" is key 12 spelled otherwise.
+        KeyCase{"AWordBeginningWithALargerNumberBesideASavedCopysKey",
+                "INSERT INTO Clone (Clone) VALUES ('41'), ('99 bottles'), ('9'), (NULL); INSERT INTO KeptMark "
+                "(\"Key\") VALUES ('100 x'), ('40')",
+                "41", 42},
+        KeyCase{"KeysWithLeadingZerosAboveTheRest",
+                "INSERT INTO Clone (Clone) VALUES ('041'), ('9'), ('40'); INSERT INTO KeptMark (\"Key\") VALUES "
+                "('0000000000000000000000099')",
+                "41", 42},
+        KeyCase{"TheLongestKey", "INSERT INTO Clone (Clone) VALUES ('999999999999999990'), ('1000000000000000000')",
+                "999999999999999990", 999999999999999991},
         // The keys' indexes, by which the opening reads them, dropped or made
         // otherwise by another tool: made again.
         KeyCase{"TheKeysIndexesDroppedBesideKeysAbove",
-                "DROP INDEX KeptMarkKeys; DROP INDEX CloneKeys; INSERT INTO KeptMark (\"Key\") VALUES ('40'); "
+                "DROP INDEX KeptMarkByKey; DROP INDEX CloneByKey; INSERT INTO KeptMark (\"Key\") VALUES ('40'); "
                 "INSERT INTO Clone (Clone) VALUES ('41')",
                 "41", 42},
         KeyCase{"AnotherToolsIndexUnderTheKeysName",
-                "DROP INDEX CloneKeys; CREATE INDEX CloneKeys ON Clone (Bookmark); INSERT INTO Clone (Clone) VALUES "
-                "('41')",
+                "DROP INDEX CloneByKey; CREATE INDEX CloneByKey ON Clone (Bookmark); INSERT INTO Clone (Clone) "
+                "VALUES ('41')",
+                "41", 42},
+        // An earlier version read the keys through indexes that older SQLite
+        // cannot read: dropped, the plain ones made.
+        KeyCase{"AnEarlierVersionsKeyIndexes",
+                "DROP INDEX KeptMarkByKey; DROP INDEX CloneByKey; CREATE INDEX \"KeptMarkKeys\" ON \"KeptMark\" "
+                "(CAST(\"Key\" AS INTEGER)) WHERE \"Key\" <> '' AND \"Key\" NOT GLOB '*[^0-9]*' AND length(\"Key\") "
+                "<= 18; CREATE INDEX \"CloneKeys\" ON \"Clone\" (CAST(\"Clone\" AS INTEGER)) WHERE \"Clone\" <> '' AND "
+                "\"Clone\" NOT GLOB '*[^0-9]*' AND length(\"Clone\") <= 18; INSERT INTO Clone (Clone) VALUES ('41')",
                 "41", 42}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// A later opening of the run reads the questions' keys alone: another
+// program's key left in a saved copy while this one runs is never given,
+// since its write refuses every later connection and adding of the run;
+// the next run's first opening keeps the key above it.
+TEST(QuestionKeysAdding, AKeyAnotherProgramLeavesWhileThisOneRunsIsNeverGiven)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFiveQuestions(dir);
+    {
+        Connected bank(path);
+        ASSERT_TRUE(RunInAnotherProcess(path, "INSERT INTO Clone (Clone) VALUES ('500')"));
+        test_support::ExpectedDbFailures failures;
+        Database later;
+        EXPECT_FALSE(later.Connect(bank.Claim()));
+        EXPECT_EQ(later.ConnectFailure(), OpenFailure::kNotClaimed);
+        EXPECT_EQ(Add(bank.Db(), "new"), -1);
+    }
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM Questions"), "5");
+    Connected next(path);
+    EXPECT_EQ(Kept(path), "500");
+    EXPECT_EQ(Add(next.Db(), "new"), 501);
+}
 
 // An adding road that fails leaves the file as it was: no row, the kept key
 // as before; the next one takes the same key.
