@@ -2,6 +2,9 @@
 // the set had, with what other connections wrote; rows gone leave the set,
 // and the cursor stays on its row (on the one that followed, when its own
 // is gone). A set of no single table is refused, its rows as they were.
+// Rows close together in their table and rows far apart are read by
+// different statements: every case runs on both, and on close rows with
+// others between them.
 #include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db/rows_view.h"
@@ -48,33 +51,66 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.name;
 }
 
+// The set read again after `c`'s write, then written through by rowid.
+void ExpectReadAgain(Database& db, const QString& path, const Case& c)
+{
+    RecordSet rs = AlphaBackwards(db);
+    if (*c.writtenMeanwhile)
+        RawExec(path, c.writtenMeanwhile);
+    ASSERT_TRUE(rs.ReadRowsAgain()) << rs.ErrorMessage().toStdString();
+    EXPECT_EQ(Texts(rs), c.rows);
+    EXPECT_EQ(rs.Field("Question").StringValue(), c.onCursor);
+    rs.Edit();
+    rs.Field("Memo").SetStringValue("kept");
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(RawValue(path, "SELECT Memo FROM Questions WHERE Question = '" + QString(c.onCursor) + "'"), "kept");
+}
+
 class ReadsAgain : public AwkwardBankTest<::testing::TestWithParam<Case>> {};
 
 TEST_P(ReadsAgain, EveryRowInPlaceAndDropsTheGone)
 {
-    const Case& c = GetParam();
-    RecordSet rs = AlphaBackwards(db_);
-    if (*c.writtenMeanwhile)
-        RawExec(path_, c.writtenMeanwhile);
-    ASSERT_TRUE(rs.ReadRowsAgain()) << rs.ErrorMessage().toStdString();
-    EXPECT_EQ(Texts(rs), c.rows);
-    EXPECT_EQ(rs.Field("Question").StringValue(), c.onCursor);
-    // Still written through by rowid.
-    rs.Edit();
-    rs.Field("Memo").SetStringValue("kept");
-    ASSERT_TRUE(rs.Update());
-    EXPECT_EQ(RawValue(path_, "SELECT Memo FROM Questions WHERE Question = '" + QString(c.onCursor) + "'"), "kept");
+    ExpectReadAgain(db_, path_, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadsAgain,
-    ::testing::Values(
+// Alpha's rows with rows of another chapter between them, which the set
+// does not hold.
+class ReadsAgainBetweenOthers : public ReadsAgain {
+protected:
+    void PrepareFile() override
+    {
+        RawExec(path_, "UPDATE Questions SET ID = ID * 2 + 100 WHERE Chapter = 'Alpha'; "
+                       "INSERT INTO Questions (ID, Question, Chapter) VALUES (103, 'b3', 'Beta'), (105, 'b4', 'Beta')");
+    }
+};
+
+TEST_P(ReadsAgainBetweenOthers, EveryRowInPlaceAndDropsTheGone)
+{
+    ExpectReadAgain(db_, path_, GetParam());
+}
+
+// Alpha's rows a thousand rowids apart from one another.
+class ReadsAgainFarApart : public ReadsAgain {
+protected:
+    void PrepareFile() override { RawExec(path_, "UPDATE Questions SET ID = ID * 1000 + 7 WHERE Chapter = 'Alpha'"); }
+};
+
+TEST_P(ReadsAgainFarApart, EveryRowInPlaceAndDropsTheGone)
+{
+    ExpectReadAgain(db_, path_, GetParam());
+}
+
+const auto kCases = ::testing::Values(
         Case{"nothing changed", "", {"a3", "a2", "a1"}, "a2"},
         Case{"rows changed", "UPDATE Questions SET Question = Question || '+'", {"a3+", "a2+", "a1+"}, "a2+"},
         Case{"a row before the cursor gone", "DELETE FROM Questions WHERE Question = 'a3'", {"a2", "a1"}, "a2"},
         Case{"the cursor's row gone", "DELETE FROM Questions WHERE Question = 'a2'", {"a3", "a1"}, "a1"},
         Case{"a row added", "INSERT INTO Questions (Question, Chapter) VALUES ('a4', 'Alpha')", {"a3", "a2", "a1"},
-             "a2"}));
+             "a2"});
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadsAgain, kCases);
+INSTANTIATE_TEST_SUITE_P(Cases, ReadsAgainBetweenOthers, kCases);
+INSTANTIATE_TEST_SUITE_P(Cases, ReadsAgainFarApart, kCases);
 
 TEST_F(ReadAgainTest, ASetOfNoSingleTableIsRefusedAsItWas)
 {
