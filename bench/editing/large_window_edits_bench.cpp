@@ -6,11 +6,11 @@
 // handlers the button runs as a user's click runs them, so that callgrind
 // counts the whole click and nothing else (--toggle-collect='*ClickDelete*').
 // A fixed number of clicks a process; Delete does not put its question back,
-// so the window holds one question fewer after each.
+// so the window holds one question fewer after each. Every feature is
+// registered as the program registers it at start-up.
 #include "bench/support/program_bench.h"
 #include "bench/support/window_steps.h"
 #include "db/generated_bank.h"
-#include "editing/register.h"
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
 
@@ -85,7 +85,6 @@ BENCHMARK(DeleteInALargeWindow)->Unit(benchmark::kMillisecond)->Iterations(kClic
 
 int main(int argc, char** argv)
 {
-    editing::Register();
     const auto bank = test_support::BankBuilder(db::GeneratedBank(Questions(), 1));
     return bench_support::RunOnBank(argc, argv, bank);
 }

@@ -8,13 +8,13 @@
 // outside or counted by callgrind: the click on the panel's Load and the
 // File > Exit after it each run inside a function of its own (ClickLoad,
 // ChooseExit), whole, and nothing else does (the clean-up's Exit does not).
+// Every feature is registered as the program registers it at start-up.
 #include "bench/support/program_bench.h"
 #include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "framework/event_loop_yield.h"
 #include "framework/windows.h"
-#include "selection/register.h"
 #include "testwindow/frm_main.h"
 
 #include <benchmark/benchmark.h>
@@ -129,7 +129,6 @@ BENCHMARK(LoadChapterBesideASavedSession)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv)
 {
-    selection::Register();
     const auto bank = test_support::BankBuilder(db::GeneratedBank(Questions(), Chapters()));
     return bench_support::RunOnBank(argc, argv, bank, YieldAsTheProgramDoes);
 }
