@@ -83,8 +83,13 @@ using detail::RecordSetData;
 using detail::Statement;
 
 // ReadRowsAgain reads a set as one range of its table while the range holds
-// at most this many rows a row of the set.
-constexpr quint64 kRangeSpread = 2;
+// fewer than a quarter more rows than the set. A row passed over costs about
+// half a row read, a row looked up by its rowid about a seventh more than one
+// read in a range (20,000 rows, callgrind).
+bool ReadAsRange(quint64 spread, qsizetype count)
+{
+    return spread < quint64(count) + quint64(count) / 4;
+}
 
 QByteArray Quoted(const QByteArray& identifier)
 {
@@ -412,7 +417,7 @@ bool RecordSet::ReadRowsAgain()
     // each by its rowid, in the set's order. A statement stepped once per
     // row costs ten times as much on a large set.
     const quint64 spread = quint64(most) - quint64(least);
-    const bool asRange = spread < quint64(count) * kRangeSpread;
+    const bool asRange = ReadAsRange(spread, count);
     QByteArray sql;
     Values values;
     // As a range: the rows of the set at each rowid, the first by its

@@ -155,7 +155,8 @@ void RowStore::OrderBy(const std::vector<qsizetype>& ranks)
     std::vector<qsizetype> order(ranks.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = qsizetype(i);
-    std::sort(order.begin(), order.end(), [&ranks](qsizetype a, qsizetype b) { return ranks[size_t(a)] < ranks[size_t(b)]; });
+    std::sort(order.begin(), order.end(),
+              [&ranks](qsizetype a, qsizetype b) { return ranks[size_t(a)] < ranks[size_t(b)]; });
     std::vector<Row> ordered;
     ordered.reserve(rows_.size());
     for (const qsizetype i : order)

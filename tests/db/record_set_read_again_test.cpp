@@ -3,13 +3,12 @@
 // and the cursor stays on its row (on the one that followed, when its own
 // is gone). A set of no single table is refused, its rows as they were.
 // Rows close together in their table and rows far apart are read by
-// different statements: every case runs on both, and on close rows with
-// others between them.
-#include "tests/support/selected_rows.h"
+// different statements: every case runs on both.
 #include "db/database.h"
 #include "db/rows_view.h"
 #include "db_test_support.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/selected_rows.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -73,22 +72,6 @@ TEST_P(ReadsAgain, EveryRowInPlaceAndDropsTheGone)
     ExpectReadAgain(db_, path_, GetParam());
 }
 
-// Alpha's rows with rows of another chapter between them, which the set
-// does not hold.
-class ReadsAgainBetweenOthers : public ReadsAgain {
-protected:
-    void PrepareFile() override
-    {
-        RawExec(path_, "UPDATE Questions SET ID = ID * 2 + 100 WHERE Chapter = 'Alpha'; "
-                       "INSERT INTO Questions (ID, Question, Chapter) VALUES (103, 'b3', 'Beta'), (105, 'b4', 'Beta')");
-    }
-};
-
-TEST_P(ReadsAgainBetweenOthers, EveryRowInPlaceAndDropsTheGone)
-{
-    ExpectReadAgain(db_, path_, GetParam());
-}
-
 // Alpha's rows a thousand rowids apart from one another.
 class ReadsAgainFarApart : public ReadsAgain {
 protected:
@@ -101,16 +84,35 @@ TEST_P(ReadsAgainFarApart, EveryRowInPlaceAndDropsTheGone)
 }
 
 const auto kCases = ::testing::Values(
-        Case{"nothing changed", "", {"a3", "a2", "a1"}, "a2"},
-        Case{"rows changed", "UPDATE Questions SET Question = Question || '+'", {"a3+", "a2+", "a1+"}, "a2+"},
-        Case{"a row before the cursor gone", "DELETE FROM Questions WHERE Question = 'a3'", {"a2", "a1"}, "a2"},
-        Case{"the cursor's row gone", "DELETE FROM Questions WHERE Question = 'a2'", {"a3", "a1"}, "a1"},
-        Case{"a row added", "INSERT INTO Questions (Question, Chapter) VALUES ('a4', 'Alpha')", {"a3", "a2", "a1"},
-             "a2"});
+    Case{"nothing changed", "", {"a3", "a2", "a1"}, "a2"},
+    Case{"rows changed", "UPDATE Questions SET Question = Question || '+'", {"a3+", "a2+", "a1+"}, "a2+"},
+    Case{"a row before the cursor gone", "DELETE FROM Questions WHERE Question = 'a3'", {"a2", "a1"}, "a2"},
+    Case{"the cursor's row gone", "DELETE FROM Questions WHERE Question = 'a2'", {"a3", "a1"}, "a1"},
+    Case{"a row added", "INSERT INTO Questions (Question, Chapter) VALUES ('a4', 'Alpha')", {"a3", "a2", "a1"}, "a2"});
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadsAgain, kCases);
-INSTANTIATE_TEST_SUITE_P(Cases, ReadsAgainBetweenOthers, kCases);
 INSTANTIATE_TEST_SUITE_P(Cases, ReadsAgainFarApart, kCases);
+
+// Close rows with one the set does not hold between them: that row stays
+// out, whatever another program wrote to it.
+TEST_F(ReadAgainTest, RowsBetweenTheSetsOwnStayOut)
+{
+    QString rows;
+    for (int id = 200; id <= 208; ++id)
+        rows += QStringLiteral("%1(%2, 'w%2', '%3')")
+                    .arg(rows.isEmpty() ? "" : ", ")
+                    .arg(id)
+                    .arg(id == 204 ? "Other" : "Wide");
+    RawExec(path_, "INSERT INTO Questions (ID, Question, Chapter) VALUES " + rows);
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Questions WHERE Chapter = 'Wide'"));
+    rs.MoveLast();
+    RawExec(path_,
+            "UPDATE Questions SET Question = Question || '+' WHERE ID IN (203, 204); "
+            "DELETE FROM Questions WHERE ID = 208");
+    ASSERT_TRUE(rs.ReadRowsAgain()) << rs.ErrorMessage().toStdString();
+    EXPECT_EQ(Texts(rs), QStringList({"w200", "w201", "w202", "w203+", "w205", "w206", "w207"}));
+    EXPECT_TRUE(rs.AtEOF()) << "past the last row, as the cursor stood on the one gone";
+}
 
 TEST_F(ReadAgainTest, ASetOfNoSingleTableIsRefusedAsItWas)
 {
