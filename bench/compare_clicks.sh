@@ -73,7 +73,7 @@ count() {
         --callgrind-out-file="$cg" "$dir/bench/$program" --benchmark_filter="^$benchmark(/|\$)" >"$cg.stdout" 2>"$cg.log"
     for f in "$@"; do
         callgrind_annotate --inclusive=yes --threshold=100 "$cg" 2>/dev/null |
-            awk -v f="::$f(" 'index($0, f) && !/\[clone/ || index($0, f) && /\[clone \.isra/ { gsub(",", "", $1); s += $1 } END { printf "\t%d", s }'
+            awk -v f="::$f(" 'index($0, f) && !/\[clone/ || index($0, f) && /\[clone \.isra/ { gsub(",", "", $1); s += $1 } END { printf "\t%.0f", s }'
     done
 }
 
