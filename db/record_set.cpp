@@ -7,10 +7,10 @@
 #include "db/statement.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QStringList>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -81,6 +81,15 @@ namespace {
 using detail::ErrorState;
 using detail::RecordSetData;
 using detail::Statement;
+
+// ReadRowsAgain reads a set as one range of its table while the range holds
+// fewer than a quarter more rows than the set. A row passed over costs about
+// half a row read, a row looked up by its rowid about a seventh more than one
+// read in a range (20,000 rows, callgrind).
+bool ReadAsRange(quint64 spread, qsizetype count)
+{
+    return spread < quint64(count) + quint64(count) / 4;
+}
 
 QByteArray Quoted(const QByteArray& identifier)
 {
@@ -390,45 +399,94 @@ bool RecordSet::ReadRowsAgain()
     if (!set.Editable())
         return set.Refuse("read again",
                           QStringLiteral("ReadRowsAgain: these rows do not come from a single table"));
-    // One statement for every row (a rowid lookup each, in SQLite): a
-    // statement stepped once per row costs ten times as much on a large set.
-    QByteArray rowids = "[";
-    QHash<qint64, std::vector<qsizetype>> rowsOf;
-    rowsOf.reserve(set.rows.RowCount());
-    for (qsizetype row = 0; row < set.rows.RowCount(); ++row) {
+    const qsizetype count = set.rows.RowCount();
+    qint64 least = 0;
+    qint64 most = 0;
+    for (qsizetype row = 0; row < count; ++row) {
         if (!set.rows.HasRowid(row))
             return set.Refuse("read again", QStringLiteral("ReadRowsAgain: a row came without its rowid"));
         const qint64 rowid = set.rows.Rowid(row);
-        std::vector<qsizetype>& rows = rowsOf[rowid];
-        if (rows.empty()) {
-            if (rowids.size() > 1)
-                rowids += ',';
-            rowids += QByteArray::number(rowid);
-        }
-        rows.push_back(row);
+        least = row == 0 ? rowid : std::min(least, rowid);
+        most = row == 0 ? rowid : std::max(most, rowid);
     }
-    rowids += ']';
-    QByteArray sql = "SELECT _rowid_";
+    if (count == 0) {
+        set.error.Clear();
+        return true;
+    }
+
+    QByteArray columns;
     for (const QByteArray& origin : set.originColumns)
-        sql += ", " + Quoted(origin);
-    sql += " FROM " + Quoted(set.schemaName) + '.' + Quoted(set.tableName) +
-        " WHERE _rowid_ IN (SELECT value FROM json_each(?))";
+        columns += ", q." + Quoted(origin);
+    const QByteArray table = Quoted(set.schemaName) + '.' + Quoted(set.tableName) + " AS q";
+    // One statement for every row. Rowids close together (a chapter, the
+    // bank) are read as one range of the table, the rows between them that
+    // the set lacks passed over; scattered ones (a search in a large bank)
+    // each by its rowid, in the set's order. A statement stepped once per
+    // row costs ten times as much on a large set.
+    const quint64 spread = quint64(most) - quint64(least);
+    const bool asRange = ReadAsRange(spread, count);
+    QByteArray sql;
+    Values values;
+    // As a range: the rows of the set at each rowid, the first by its
+    // offset from `least`, the others (a rowid the set holds twice) chained.
+    std::vector<qsizetype> firstAt;
+    std::vector<qsizetype> nextAt;
+    if (asRange) {
+        firstAt.assign(size_t(spread) + 1, -1);
+        nextAt.assign(size_t(count), -1);
+        for (qsizetype row = count - 1; row >= 0; --row) {
+            qsizetype& first = firstAt[size_t(quint64(set.rows.Rowid(row)) - quint64(least))];
+            nextAt[size_t(row)] = first;
+            first = row;
+        }
+        sql = "SELECT q._rowid_" + columns + " FROM " + table + " WHERE q._rowid_ BETWEEN ? AND ?";
+        values = {least, most};
+    } else {
+        QByteArray rowids = "[";
+        rowids.reserve(count * 8 + 2);
+        for (qsizetype row = 0; row < count; ++row) {
+            if (row > 0)
+                rowids += ',';
+            rowids += QByteArray::number(set.rows.Rowid(row));
+        }
+        rowids += ']';
+        // json_each first (CROSS JOIN keeps that order): each element's
+        // place in the array is its row's place in the set.
+        sql = "SELECT r.key, q._rowid_" + columns + " FROM json_each(?) AS r CROSS JOIN " + table +
+            " ON q._rowid_ = r.value";
+        values = {QString::fromLatin1(rowids)};
+    }
 
     set.connection->Error().Clear();
     ErrorState failure;
     Statement stmt;
-    if (!stmt.Prepare(set.connection->Handle(), sql, failure) ||
-        !stmt.Bind({QString::fromLatin1(rowids)}, failure))
+    if (!stmt.Prepare(set.connection->Handle(), sql, failure) || !stmt.Bind(values, failure))
         return set.Fail(failure);
-    // Read into a copy (sharing the cells read before), which replaces the
-    // rows only once every one of them was read.
-    detail::RowStore fresh = set.rows;
-    std::vector<char> found(size_t(fresh.RowCount()), 0);
+    // Read into a store of their own, which replaces the rows only once
+    // every one of them was read; `ranks` holds each read row's place.
+    detail::RowStore fresh = set.rows.Emptied();
+    std::vector<qsizetype> ranks;
+    ranks.reserve(size_t(count));
+    std::vector<char> found(size_t(count), 0);
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(stmt.Get())) == SQLITE_ROW) {
-        const qint64 rowid = sqlite3_column_int64(stmt.Get(), 0);
-        for (const qsizetype row : rowsOf.value(rowid)) {
-            fresh.Replace(row, stmt.Get(), 1, rowid);
+        if (asRange) {
+            const qint64 rowid = sqlite3_column_int64(stmt.Get(), 0);
+            qsizetype row = firstAt[size_t(quint64(rowid) - quint64(least))];
+            if (row < 0)
+                continue;
+            fresh.Append(stmt.Get(), 1, true, rowid);
+            const qsizetype read = fresh.RowCount() - 1;
+            for (bool again = false; row >= 0; row = nextAt[size_t(row)], again = true) {
+                if (again)
+                    fresh.Repeat(read);
+                ranks.push_back(row);
+                found[size_t(row)] = 1;
+            }
+        } else {
+            const qsizetype row = qsizetype(sqlite3_column_int64(stmt.Get(), 0));
+            fresh.Append(stmt.Get(), 2, true, sqlite3_column_int64(stmt.Get(), 1));
+            ranks.push_back(row);
             found[size_t(row)] = 1;
         }
     }
@@ -436,14 +494,11 @@ bool RecordSet::ReadRowsAgain()
         failure.Set(rc, QString::fromUtf8(sqlite3_errmsg(set.connection->Handle())));
         return set.FailAndReport("read again", sql, failure);
     }
+    fresh.OrderBy(ranks);
+    // The cursor on its row, or on the one that followed it when it is gone.
     qsizetype position = set.position;
-    for (qsizetype row = fresh.RowCount() - 1; row >= 0; --row) {
-        if (found[size_t(row)])
-            continue;
-        fresh.Remove(row);
-        if (row < position)
-            --position;
-    }
+    for (qsizetype row = 0; row < std::min(set.position, count); ++row)
+        position -= found[size_t(row)] ? 0 : 1;
     set.rows = std::move(fresh);
     set.position = position;
     set.error.Clear();

@@ -136,6 +136,34 @@ void RowStore::Append(sqlite3_stmt* stmt, int first, bool hasRowid, qint64 rowid
     rows_.push_back(CopyCells(stmt, first, hasRowid, rowid));
 }
 
+RowStore RowStore::Emptied() const
+{
+    RowStore empty;
+    empty.Reset(columns_, integerColumns_);
+    return empty;
+}
+
+void RowStore::Repeat(qsizetype row)
+{
+    rows_.push_back(rows_[size_t(row)]);
+}
+
+void RowStore::OrderBy(const std::vector<qsizetype>& ranks)
+{
+    if (std::is_sorted(ranks.begin(), ranks.end()))
+        return;
+    std::vector<qsizetype> order(ranks.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = qsizetype(i);
+    std::sort(order.begin(), order.end(),
+              [&ranks](qsizetype a, qsizetype b) { return ranks[size_t(a)] < ranks[size_t(b)]; });
+    std::vector<Row> ordered;
+    ordered.reserve(rows_.size());
+    for (const qsizetype i : order)
+        ordered.push_back(rows_[size_t(i)]);
+    rows_ = std::move(ordered);
+}
+
 void RowStore::Replace(qsizetype row, sqlite3_stmt* stmt, int first, qint64 rowid)
 {
     // The old cells stay in their block unused; a set lives for one query.

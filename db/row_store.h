@@ -30,8 +30,15 @@ public:
     int ColumnCount() const { return columns_; }
     qsizetype RowCount() const { return qsizetype(rows_.size()); }
 
+    // An empty store of the same columns, with blocks of its own.
+    RowStore Emptied() const;
+
     // Appends the statement's current row, columns [first, first + ColumnCount()).
     void Append(sqlite3_stmt* stmt, int first, bool hasRowid, qint64 rowid);
+    // Appends the cells and rowid of `row` again, without copying them.
+    void Repeat(qsizetype row);
+    // Puts the rows in the order of `ranks`, one a row, all different.
+    void OrderBy(const std::vector<qsizetype>& ranks);
     // Replaces the cells and rowid of a row with the statement's current row.
     void Replace(qsizetype row, sqlite3_stmt* stmt, int first, qint64 rowid);
     void Remove(qsizetype row);

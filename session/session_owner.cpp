@@ -16,51 +16,88 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// `texts` as a JSON array of strings (Qt's own JSON classes cost more than
-// the insert they feed).
-QString JsonArrayOf(const QStringList& texts)
+// The number a key names when it is a plain number as the program gives
+// them (no sign, no leading zero, a key's length), which is written back
+// digit for digit; none for any other text.
+std::optional<qint64> PlainNumber(const QString& key)
 {
-    QString json;
-    json.reserve(texts.size() * 8 + 2);
-    json.append(QLatin1Char('['));
-    for (const QString& text : texts) {
-        if (json.size() > 1)
-            json.append(QLatin1Char(','));
-        json.append(QLatin1Char('"'));
-        for (const QChar c : text) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-                json.append(QLatin1Char('\\')).append(c);
-            else if (c.unicode() < 0x20)
-                json.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
-            else
-                json.append(c);
-        }
-        json.append(QLatin1Char('"'));
+    if (key.isEmpty() || key.size() > 18 || key.front() == u'0')
+        return std::nullopt;
+    qint64 number = 0;
+    for (const QChar c : key) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        number = number * 10 + (c.unicode() - u'0');
     }
-    json.append(QLatin1Char(']'));
-    return json;
+    return number;
+}
+
+// `keys` as a JSON array of strings, in one order whatever the set's: the
+// plain numbers by value, then any other text in its own order, so that a
+// bank holds the same rows for the same session. Written by hand: Qt's JSON
+// classes, or a text built a character at a time, cost more than the insert
+// they feed.
+QString KeysAsJsonArray(const QSet<QString>& keys)
+{
+    std::vector<qint64> numbers;
+    numbers.reserve(size_t(keys.size()));
+    QStringList others;
+    for (const QString& key : keys) {
+        if (const std::optional<qint64> number = PlainNumber(key))
+            numbers.push_back(*number);
+        else
+            others.append(key);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::sort(others.begin(), others.end());
+    // A number takes at most 18 digits, two quotes and a comma.
+    QByteArray json(qsizetype(numbers.size()) * 21 + 2, Qt::Uninitialized);
+    char* out = json.data();
+    *out++ = '[';
+    for (const qint64 number : numbers) {
+        if (out - json.data() > 1)
+            *out++ = ',';
+        *out++ = '"';
+        out = std::to_chars(out, out + 18, number).ptr;
+        *out++ = '"';
+    }
+    json.truncate(out - json.data());
+    for (const QString& text : others) {
+        QString quoted = QStringLiteral(",\"");
+        for (const QChar c : text) {
+            if (c == u'"' || c == u'\\')
+                quoted.append(QLatin1Char('\\')).append(c);
+            else if (c.unicode() < 0x20)
+                quoted.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            else
+                quoted.append(c);
+        }
+        quoted.append(QLatin1Char('"'));
+        json.append(quoted.toUtf8().sliced(json.size() > 1 ? 0 : 1));
+    }
+    json.append(']');
+    return QString::fromUtf8(json);
 }
 
 // The questions `keys` become the last session's counted ones, in place of
 // those kept before. The keys go to SQLite as one array bound to one
 // statement: a statement run per key cost about as much again as the row's
-// insert.
+// insert. The rows follow the array's order, which json_each walks; an
+// ORDER BY on it cost a sort of every key more.
 bool Keep(db::Database& database, const QSet<QString>& keys)
 {
     if (!database.SQLExecute(QStringLiteral("DELETE FROM KeptMark")))
         return false;
     if (keys.isEmpty())
         return true;
-    // In the order of the keys, so that a bank holds the same rows for the
-    // same session.
-    QStringList ordered(keys.cbegin(), keys.cend());
-    std::sort(ordered.begin(), ordered.end());
-    return database.SQLExecute(
-        QStringLiteral("INSERT INTO KeptMark (\"Key\") SELECT value FROM json_each(?) ORDER BY key"),
-        {JsonArrayOf(ordered)});
+    return database.SQLExecute(QStringLiteral("INSERT INTO KeptMark (\"Key\") SELECT value FROM json_each(?)"),
+                               {KeysAsJsonArray(keys)});
 }
 
 // Whether KeptMark holds exactly the questions `keys`, a text row each, as

@@ -71,7 +71,8 @@ void DeleteQuestion(benchmark::State& state)
         state.ResumeTiming();
         w.cmdDelete->Push();
         state.PauseTiming();
-        // One question more at the chapter's end keeps it at 500.
+        // One question more at the chapter's end keeps the chapter at 500;
+        // the window, which reads its own rows again, holds one fewer a round.
         w.ZelD.SQLExecute(QStringLiteral("INSERT INTO Questions (Question, Answer, Chapter, QNUM, Call) "
                                          "VALUES ('Put back', 'A', ?, '500', '0')"),
                           {kChapter});

@@ -5,15 +5,16 @@
 // BENCH_QUESTIONS sets the bank's size (20,000 by default; chapters of 500,
 // 1,000 from 100,000 on), BENCH_COPIES=0 leaves the saved session out of the
 // Load Chapter. One iteration each, so that a process can be timed from
-// outside or counted by callgrind around the panel's load (`LoadSession`),
-// the Exit and the hub's Load Chapter.
+// outside or counted by callgrind: the click on the panel's Load and the
+// File > Exit after it each run inside a function of its own (ClickLoad,
+// ChooseExit), whole, and nothing else does (the clean-up's Exit does not).
+// Every feature is registered as the program registers it at start-up.
 #include "bench/support/program_bench.h"
 #include "bench/support/window_steps.h"
 #include "contents/frm_contents.h"
 #include "db/generated_bank.h"
 #include "framework/event_loop_yield.h"
 #include "framework/windows.h"
-#include "selection/register.h"
 #include "testwindow/frm_main.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,16 @@ frmMain& SavedSessionOnThePanel(int answered)
     return w;
 }
 
+[[gnu::noinline]] void ClickLoad(frmMain& w)
+{
+    w.cmdLoad->Push();
+}
+
+[[gnu::noinline]] void ChooseExit(frmMain& w)
+{
+    w.ChooseMenu(TestWindowMenu::FileExit);
+}
+
 void LoadAndExit(benchmark::State& state, int answered)
 {
     for (auto _ : state) {
@@ -58,12 +69,13 @@ void LoadAndExit(benchmark::State& state, int answered)
         frmMain& w = SavedSessionOnThePanel(answered);
         Script().AnswerYes();
         state.ResumeTiming();
-        w.cmdLoad->Push();
+        ClickLoad(w);
         state.PauseTiming();
         state.counters["loaded"] = w.Questions().RecordCount();
         state.ResumeTiming();
-        CloseTheTest();
+        ChooseExit(w);
         state.PauseTiming();
+        fw::registry::FlushClosed();
         OpenTheTest().ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
         CloseTheTest();
         state.ResumeTiming();
@@ -117,7 +129,6 @@ BENCHMARK(LoadChapterBesideASavedSession)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv)
 {
-    selection::Register();
     const auto bank = test_support::BankBuilder(db::GeneratedBank(Questions(), Chapters()));
     return bench_support::RunOnBank(argc, argv, bank, YieldAsTheProgramDoes);
 }
