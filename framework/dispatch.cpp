@@ -12,6 +12,8 @@ namespace {
 int g_depth = 0;
 bool g_quit = false;
 int g_quitStatus = 0; // from Quit inside a handler to the outermost
+// Counts the quits forgotten (ResetQuit): an end posted before is void.
+unsigned g_quitsForgotten = 0;
 
 ErrorReporter& Reporter()
 {
@@ -68,9 +70,16 @@ void HandlerReturned()
 void EndProgram(int status)
 {
     g_quit = true;
+    // The end comes from the event loop; a quit forgotten meanwhile takes it
+    // along, or it would end the loops of whatever runs next.
     if (auto* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            app, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+            app,
+            [status, forgotten = g_quitsForgotten] {
+                if (forgotten == g_quitsForgotten)
+                    QCoreApplication::exit(status);
+            },
+            Qt::QueuedConnection);
 }
 
 } // namespace
@@ -133,6 +142,7 @@ void ResetQuit()
 {
     g_quit = false;
     g_quitStatus = 0;
+    ++g_quitsForgotten;
 }
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter)
