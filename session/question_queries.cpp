@@ -93,8 +93,13 @@ RowName RowNames::Of(db::RowsView row) const
 bool RowNames::Names(db::RowsView row, const QString& key) const
 {
     const QString own = OwnText(row);
-    if (!holdsCopies_ || CopyKeys::IsSavedKey(own))
+    if (!holdsCopies_)
         return own == key;
+    if (own == key && CopyKeys::IsSavedKey(own))
+        return true;
+    // Most sessions settle nothing: their copies keep their keys.
+    if (copies_->IsEmpty() || CopyKeys::IsSavedKey(own))
+        return false;
     const std::optional<qint64> id = row.RowId();
     return id && copies_->Of(*id) == key;
 }

@@ -18,6 +18,7 @@ public:
     // nothing when none was settled for it.
     std::optional<QString> Of(qint64 rowid) const;
     void Settle(qint64 rowid, const QString& key);
+    bool IsEmpty() const { return keys_.isEmpty(); }
 
     // Whether a copy's text is a key as the save writes it: a whole number
     // above 0, without sign, blank or leading zero, of a key's length.

@@ -45,10 +45,11 @@ TEST_P(OlderBanks, OpenByWhatTheyLackAndTellALaterVersionFirst)
     RawExec(path, "UPDATE Mark SET \"Key\" = CASE ID WHEN 1 THEN '3' WHEN 2 THEN '5' ELSE '7' END, XX = CASE ID "
                   "WHEN 3 THEN 'X' ELSE 'S' END WHERE ID <= 3");
     // The layout before KeptMark had no kept largest key either, no index of
-    // the keys the saved copies name, and no answered count of a session.
+    // the keys the saved copies name, no answered count of a session and no
+    // key of the question it was saved at.
     if (!c.keptMark)
         RawExec(path, "DROP TABLE KeptMark; DROP TABLE QuestionKey; DROP INDEX CloneByKey; ALTER TABLE Clone DROP "
-                      "COLUMN Answered");
+                      "COLUMN Answered; ALTER TABLE Clone DROP COLUMN LastKey");
     RawExec(path, QStringLiteral("PRAGMA user_version = %1").arg(c.version));
     const QByteArray before = ReadAll(path);
 
@@ -76,7 +77,8 @@ TEST_P(OlderBanks, OpenByWhatTheyLackAndTellALaterVersionFirst)
     EXPECT_EQ(RawValue(path, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('CloneByKey', "
                              "'KeptMarkByKey')"),
               "2");
-    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM pragma_table_info('Clone') WHERE name = 'Answered'"), "1");
+    EXPECT_EQ(RawValue(path, "SELECT count(*) FROM pragma_table_info('Clone') WHERE name IN ('Answered', 'LastKey')"),
+              "2");
     // Opened once more: nothing left to add, nothing written.
     const QByteArray upgraded = ReadAll(path);
     BankClaim again = test_support::ClaimOf(path);
