@@ -1,5 +1,4 @@
 #include "framework/dispatch.h"
-#include "framework/program_loop.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,7 +12,8 @@ namespace {
 int g_depth = 0;
 bool g_quit = false;
 int g_quitStatus = 0; // from Quit inside a handler to the outermost
-bool g_programLoopRuns = false;
+// Counts the quits forgotten (ResetQuit): an end posted before is void.
+unsigned g_quitsForgotten = 0;
 
 ErrorReporter& Reporter()
 {
@@ -70,14 +70,13 @@ void HandlerReturned()
 void EndProgram(int status)
 {
     g_quit = true;
-    // The end comes from the event loop, and ends the program's loop only:
-    // an end taken by another loop would end every loop run after it, a
-    // test's wait or a modal window's, at once.
+    // The end comes from the event loop; a quit forgotten meanwhile takes it
+    // along, or it would end the loops of whatever runs next.
     if (auto* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(
             app,
-            [status] {
-                if (g_programLoopRuns)
+            [status, forgotten = g_quitsForgotten] {
+                if (forgotten == g_quitsForgotten)
                     QCoreApplication::exit(status);
             },
             Qt::QueuedConnection);
@@ -143,14 +142,7 @@ void ResetQuit()
 {
     g_quit = false;
     g_quitStatus = 0;
-}
-
-int RunProgramLoop()
-{
-    g_programLoopRuns = true;
-    const int status = QApplication::exec();
-    g_programLoopRuns = false;
-    return status;
+    ++g_quitsForgotten;
 }
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter)

@@ -6,7 +6,6 @@
 #include "framework/dialogs.h"
 #include "framework/folders.h"
 #include "framework/outside_end.h"
-#include "framework/program_loop.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "shell/app.h"
@@ -38,7 +37,7 @@ void MakeDefaultView()
 
 int RunEventLoop()
 {
-    return fw::RunProgramLoop();
+    return QApplication::exec();
 }
 
 } // namespace shell

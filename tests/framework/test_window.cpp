@@ -4,7 +4,6 @@
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/menu.h"
-#include "framework/program_loop.h"
 #include "framework/timer.h"
 #include "framework/window_declaration.h"
 #include "framework/windows.h"
@@ -531,33 +530,22 @@ TEST_F(WindowTest, QuitStopsTheRunningHandler)
     EXPECT_FALSE(w.log.contains("go:after saw start"));
 }
 
-// The program's end ends the program's loop alone: a test's own wait goes on
-// past a quit, in a handler or outside any, and so do the loops of the tests
-// after it; the program's loop ends with the quit.
-TEST_F(WindowTest, AQuitEndsTheProgramsLoopAndNoOther)
+// A quit posts the program's end to the event loop; forgetting the quit
+// (between tests) takes that end along, so later loops run their own course.
+TEST_F(WindowTest, AForgottenQuitEndsNoLaterEventLoop)
 {
     frmTest& w = Win<frmTest>();
-    const auto runsItsCourse = [] {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, [&] { loop.exit(7); });
-        return loop.exec();
-    };
-    w.ChooseMenu(TestMenu::FileQuit);
+    w.ChooseMenu(TestMenu::FileQuit); // in a handler
     ASSERT_TRUE(QuitRequested());
-    EXPECT_EQ(runsItsCourse(), 7);
     ResetQuit();
-    test_support::QuitDoor::Quit();
+    test_support::QuitDoor::Quit(); // outside any handler
     ASSERT_TRUE(QuitRequested());
-    EXPECT_EQ(runsItsCourse(), 7);
     ResetQuit();
-    EXPECT_EQ(runsItsCourse(), 7);
 
-    QObject scope; // its timers go with it
-    QTimer::singleShot(0, &scope, [&w] { w.ChooseMenu(TestMenu::FileQuit); });
-    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(RunProgramLoop(), 0);
-    EXPECT_TRUE(QuitRequested());
-    EXPECT_EQ(runsItsCourse(), 7);
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, [&] { loop.exit(7); });
+    EXPECT_EQ(loop.exec(), 7);
+    EXPECT_FALSE(QuitRequested());
 }
 
 TEST_F(WindowTest, AnErrorEscapingAHandlerIsReportedAndTheProgramGoesOn)
