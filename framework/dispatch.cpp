@@ -12,8 +12,6 @@ namespace {
 int g_depth = 0;
 bool g_quit = false;
 int g_quitStatus = 0; // from Quit inside a handler to the outermost
-// Counts the quits forgotten (ResetQuit): an end posted before is void.
-unsigned g_quitsForgotten = 0;
 
 ErrorReporter& Reporter()
 {
@@ -70,16 +68,9 @@ void HandlerReturned()
 void EndProgram(int status)
 {
     g_quit = true;
-    // The end comes from the event loop; a quit forgotten meanwhile takes it
-    // along, or it would end the loops of whatever runs next.
     if (auto* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            app,
-            [status, forgotten = g_quitsForgotten] {
-                if (forgotten == g_quitsForgotten)
-                    QCoreApplication::exit(status);
-            },
-            Qt::QueuedConnection);
+            app, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -142,7 +133,6 @@ void ResetQuit()
 {
     g_quit = false;
     g_quitStatus = 0;
-    ++g_quitsForgotten;
 }
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter)

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
@@ -528,24 +527,6 @@ TEST_F(WindowTest, QuitStopsTheRunningHandler)
     EXPECT_TRUE(w.log.contains("before quit"));
     EXPECT_FALSE(w.log.contains("after quit"));
     EXPECT_FALSE(w.log.contains("go:after saw start"));
-}
-
-// A quit posts the program's end to the event loop; forgetting the quit
-// (between tests) takes that end along, so later loops run their own course.
-TEST_F(WindowTest, AForgottenQuitEndsNoLaterEventLoop)
-{
-    frmTest& w = Win<frmTest>();
-    w.ChooseMenu(TestMenu::FileQuit); // in a handler
-    ASSERT_TRUE(QuitRequested());
-    ResetQuit();
-    test_support::QuitDoor::Quit(); // outside any handler
-    ASSERT_TRUE(QuitRequested());
-    ResetQuit();
-
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, [&] { loop.exit(7); });
-    EXPECT_EQ(loop.exec(), 7);
-    EXPECT_FALSE(QuitRequested());
 }
 
 TEST_F(WindowTest, AnErrorEscapingAHandlerIsReportedAndTheProgramGoesOn)

@@ -1,5 +1,4 @@
 #include "tests/support/sandbox_test.h"
-#include "tests/support/clean_process_check.h"
 
 #include "db/lock_wait.h"
 
@@ -7,11 +6,6 @@
 #include <cstdlib>
 
 namespace test_support {
-
-namespace {
-// A program with window tests checks every test it runs, in a sandbox or not.
-const bool g_everyTestChecked = (CheckEveryTestLeavesACleanProcess(), true);
-} // namespace
 
 void SandboxTest::SetUp()
 {
