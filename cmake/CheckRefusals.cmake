@@ -5,7 +5,7 @@
 set(failed)
 function(refusal_plant name output expected)
     if(NOT EXISTS ${output})
-        message("${name}: not compiled (build the target zeltmark_refusals)")
+        message("${name}: not compiled (build the targets zeltmark_refusals and zeltmark_refusal_links)")
         set(failed ${failed} ${name} PARENT_SCOPE)
         return()
     endif()
