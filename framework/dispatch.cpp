@@ -1,9 +1,11 @@
 #include "framework/dispatch.h"
+#include "framework/program_loop.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -12,6 +14,9 @@ namespace {
 int g_depth = 0;
 bool g_quit = false;
 int g_quitStatus = 0; // from Quit inside a handler to the outermost
+// The program's end, asked and not yet taken by the program's loop.
+std::optional<int> g_endWaiting;
+bool g_programLoopRuns = false;
 
 ErrorReporter& Reporter()
 {
@@ -65,12 +70,31 @@ void HandlerReturned()
     }
 }
 
+// The end ends the program's loop, and every loop run inside it, from the
+// event loop. Any other loop is no program's: an end taken there would end
+// every event loop run after it in the process (Qt's exit stays), a test's
+// wait, a modal window's or a drag's. Asked before the program's loop runs,
+// the end waits for it; forgotten (ResetQuit), it ends nothing.
+void TakeTheEnd()
+{
+    if (!g_programLoopRuns || !g_endWaiting)
+        return;
+    const int status = *g_endWaiting;
+    g_endWaiting.reset();
+    QCoreApplication::exit(status);
+}
+
+void PostTheEnd()
+{
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &TakeTheEnd, Qt::QueuedConnection);
+}
+
 void EndProgram(int status)
 {
     g_quit = true;
-    if (auto* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+    g_endWaiting = status;
+    PostTheEnd();
 }
 
 } // namespace
@@ -133,6 +157,17 @@ void ResetQuit()
 {
     g_quit = false;
     g_quitStatus = 0;
+    g_endWaiting.reset();
+}
+
+int RunProgramLoop()
+{
+    g_programLoopRuns = true;
+    if (g_endWaiting)
+        PostTheEnd();
+    const int status = QApplication::exec();
+    g_programLoopRuns = false;
+    return status;
 }
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter)

@@ -6,6 +6,7 @@
 #include "framework/dialogs.h"
 #include "framework/folders.h"
 #include "framework/outside_end.h"
+#include "framework/program_loop.h"
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "shell/app.h"
@@ -37,7 +38,7 @@ void MakeDefaultView()
 
 int RunEventLoop()
 {
-    return QApplication::exec();
+    return fw::RunProgramLoop();
 }
 
 } // namespace shell

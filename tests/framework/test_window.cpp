@@ -4,6 +4,7 @@
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/menu.h"
+#include "framework/program_loop.h"
 #include "framework/timer.h"
 #include "framework/window_declaration.h"
 #include "framework/windows.h"
@@ -12,11 +13,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -527,6 +530,78 @@ TEST_F(WindowTest, QuitStopsTheRunningHandler)
     EXPECT_TRUE(w.log.contains("before quit"));
     EXPECT_FALSE(w.log.contains("after quit"));
     EXPECT_FALSE(w.log.contains("go:after saw start"));
+}
+
+// Runs a loop that is not the program's (a test's wait, a modal window's)
+// until it ends itself with 7.
+int RunsItsCourse()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
+    return loop.exec();
+}
+
+// Runs the program's loop with `first` posted to it; unless an end posted
+// before what runs after `first` has ended it, that ends it with 99. Once
+// the loop's end is taken, every new loop returns at once (-1).
+int ProgramLoopRunning(const std::function<void()>& first)
+{
+    auto runs = std::make_shared<bool>(true);
+    QMetaObject::invokeMethod(
+        qApp,
+        [first, runs] {
+            first();
+            QMetaObject::invokeMethod(
+                qApp,
+                [runs] {
+                    if (!*runs)
+                        return; // run by a later loop
+                    QEventLoop probe;
+                    QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+                    if (probe.exec() != -1)
+                        QCoreApplication::exit(99);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    const int status = RunProgramLoop();
+    *runs = false;
+    return status;
+}
+
+// The program's end ends the program's loop alone, asked in a handler or
+// outside any: asked before the loop runs it ends the loop as soon as it
+// runs; any other loop, and every loop after the end, runs its course; a
+// forgotten end (between tests) ends no loop.
+TEST_F(WindowTest, AQuitEndsTheProgramsLoopAndNoOther)
+{
+    frmTest& w = Win<frmTest>();
+    const struct {
+        const char* road;
+        std::function<void()> quit;
+    } roads[] = {
+        {"a handler's", [&w] { w.ChooseMenu(TestMenu::FileQuit); }},
+        {"outside any handler", [] { test_support::QuitDoor::Quit(); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        ResetQuit();
+        r.quit();
+        ASSERT_TRUE(QuitRequested());
+        EXPECT_EQ(RunsItsCourse(), 7) << "a wait ended by the program's end";
+        EXPECT_EQ(ProgramLoopRunning([] {}), 0) << "an end asked before the program's loop ran did not end it";
+        EXPECT_EQ(RunsItsCourse(), 7) << "the end ended a loop after the program's";
+
+        ResetQuit();
+        r.quit();
+        ResetQuit();
+        EXPECT_EQ(ProgramLoopRunning([] {}), 99) << "a forgotten end ended the program's loop";
+
+        ResetQuit();
+        EXPECT_EQ(ProgramLoopRunning(r.quit), 0) << "the end asked in the program's loop did not end it";
+        EXPECT_TRUE(QuitRequested());
+        EXPECT_EQ(RunsItsCourse(), 7) << "the end ended a loop after the program's";
+    }
 }
 
 TEST_F(WindowTest, AnErrorEscapingAHandlerIsReportedAndTheProgramGoesOn)

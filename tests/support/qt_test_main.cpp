@@ -1,5 +1,7 @@
 // GoogleTest entry point for every test program: one QApplication on the
 // offscreen platform, so windows and widgets can be built headless.
+#include "tests/support/clean_process_check.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -17,5 +19,6 @@ int main(int argc, char** argv)
     });
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    test_support::CheckEveryTestLeavesACleanProcess();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,8 @@
 // process's own, so that windows are shown, activated and focused for real and
 // several test programs can run at once without taking each other's focus.
 // Listing the tests (CTest's discovery) needs no X server.
+#include "tests/support/clean_process_check.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <csignal>
@@ -107,6 +109,7 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
+        test_support::CheckEveryTestLeavesACleanProcess();
         result = RUN_ALL_TESTS();
     }
     StopServer();
