@@ -46,7 +46,7 @@ const QString kNumberBank = QStringLiteral(
 // holds none.
 void ShowHeldSetAt(frmMain& w, int position)
 {
-    if (editing::CardReloads::ReadSetAgain(w, QString(), position) && !card::HasCurrentRow(w.Questions()))
+    if (editing::CardReloads::ReadSetAgain(w, question_queries::RowName{}, position) && !card::HasCurrentRow(w.Questions()))
         editing::CardReloads::ReadAgain(w, position);
 }
 
