@@ -408,7 +408,8 @@ TEST_F(CopiesByRow, AnUpdateInALoadedSessionMarksNoCopyAnswered)
         EditAndUpdate(w, w.txtQuestion, " today");
         EXPECT_EQ(w.txtQuestion->Text(), Question(2) + " today");
         EXPECT_EQ(Rows("SELECT Question FROM Questions WHERE ID = ?", {keys[1]}), QStringList{Question(2) + " today"});
-        EXPECT_EQ(Rows("SELECT Question FROM Clone WHERE Bookmark = '1' ORDER BY rowid").value(1), Question(2) + " today");
+        EXPECT_EQ(Rows("SELECT Question FROM Clone WHERE Bookmark = '1' ORDER BY rowid").value(1),
+                  Question(2) + " today");
         EXPECT_EQ(Stamps("1"), saved);
         ASSERT_NO_FATAL_FAILURE(Exit(w));
     }
