@@ -1,5 +1,6 @@
 #pragma once
 #include "db/rows_view.h"
+#include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 
 #include <functional>
@@ -19,10 +20,11 @@ struct CardReloads {
     {
         return w.ReadChapterAgain(frmMain::SameQuestionReload(), position);
     }
-    // The set the window holds read again, on the question of `key`, else on `position`.
-    static bool ReadSetAgain(frmMain& w, const QString& key, int position)
+    // The set the window holds read again, on the card's own row `card` (a
+    // copy's row, else its question's key), else on `position`.
+    static bool ReadSetAgain(frmMain& w, const question_queries::RowName& card, int position)
     {
-        return w.ReadSetAgain(frmMain::SameQuestionReload(), key, position);
+        return w.ReadSetAgain(frmMain::SameQuestionReload(), card.key, card.row, position);
     }
 };
 

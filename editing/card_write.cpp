@@ -35,13 +35,18 @@ QString AsShown(const fw::TextEdit* field, const QString& stored)
 }
 
 // What the card changed of the loaded row. A value the card merely shows
-// differently (blanks around it, its line breaks) is no change.
+// differently (blanks around it, its line breaks) is no change. The answered
+// mark is a question row's only: a saved session's copy keeps the mark its
+// save wrote, which its next load reads, whatever this test answered.
 Changes ChangedOnCard(const frmMain& w, const CardColumns& columns)
 {
     Changes changed;
+    const bool questionRow = HoldsQuestionRows(w.Questions());
     for (const card::CardColumn* column : columns) {
         const QString stored = w.Questions().Text(column->column);
         if (column->Takes(card::kPositionMark)) {
+            if (!questionRow)
+                continue;
             const QString mark = w.CardCounted() ? QStringLiteral("X") : QString();
             if (mark != fw::Trim(stored))
                 changed.push_back({column, mark});

@@ -31,8 +31,9 @@ struct CardWrite {
 // written trimmed. They go to the loaded row and, for a saved session's copy,
 // to the question it was copied from as well, in one transaction: never a
 // column the card did not change (a copy's empty level, a memory mark). The
-// position's answered mark (XX) goes to the loaded row only: the question a
-// saved session's copy came from never takes it.
+// position's answered mark (XX) goes to a loaded question row only: a saved
+// session's copy keeps the mark its save wrote (a saved session changes only
+// when it is saved), and the question it came from never takes it.
 // Without a current row nothing is written. On failure nothing is, and the
 // caller tells the user.
 CardWrite StoreCardChanges(frmMain& w, const CardColumns& columns);

@@ -46,7 +46,9 @@ const QString kNumberBank = QStringLiteral(
 // holds none.
 void ShowHeldSetAt(frmMain& w, int position)
 {
-    if (editing::CardReloads::ReadSetAgain(w, QString(), position) && !card::HasCurrentRow(w.Questions()))
+    // The card's row is gone: the position it left.
+    const bool read = editing::CardReloads::ReadSetAgain(w, question_queries::RowName{}, position);
+    if (read && !card::HasCurrentRow(w.Questions()))
         editing::CardReloads::ReadAgain(w, position);
 }
 

@@ -29,11 +29,11 @@ bool UpdateQuestion(frmMain& w)
     w.txtTemp->SetText(w.txtNotes->Text());
     w.SetBookmark(w.QuestionNumber());
 
-    // The row to stand on after the re-read: the card's, by the key its set
-    // names it by, in the set the window holds (a search's, a drill's, a
-    // saved session's too).
+    // The row to stand on after the re-read: the card's own, in the set the
+    // window holds (a search's, a drill's, a saved session's too): a copy by
+    // its row, a question by its key.
     const bool onRow = card::HasCurrentRow(w.Questions());
-    const QString key = onRow ? w.Session().KeyOf(w.Questions()) : QString();
+    const question_queries::RowName card = onRow ? w.Session().NameOf(w.Questions()) : question_queries::RowName{};
     const int position = w.CardPosition();
     const bool copy = onRow && !HoldsQuestionRows(w.Questions());
     const CardWrite write = StoreCardChanges(w, WriteBackColumns());
@@ -49,7 +49,7 @@ bool UpdateQuestion(frmMain& w)
                                   "was stored in the saved session only."));
 
     fw::SetCursor(fw::MouseCursor::kWait);
-    editing::CardReloads::ReadSetAgain(w, key, position);
+    editing::CardReloads::ReadSetAgain(w, card, position);
     fw::SetCursor(fw::MouseCursor::kStandard);
 
     UnlockStuff(w);

@@ -111,7 +111,8 @@ struct CardTable {
         // only by the picture and video window, by name; Update leaves it.
         {questions::Picture, Field<&frmMain::txtImage>, kShown | kFirstCopy | kUpdate},
         {questions::Video, Field<&frmMain::txtVideo>, kShown | kFirstCopy},
-        // Stored with the card from lblX; never into the question a saved session's copy came from.
+        // Stored with the card from lblX into a question row; never into a saved session's copy,
+        // whose mark is its save's, nor into the question the copy came from.
         {questions::XX, {}, kUpdate | kPositionMark},
     };
 };

@@ -116,4 +116,13 @@ int PositionOfKey(db::RowsView set, const QString& key, const CopyKeys& copies)
     return 0;
 }
 
+int PositionOfRow(db::RowsView set, qint64 row)
+{
+    int position = 1;
+    for (db::RowsCopy copy = set.Duplicate(); !copy.AtEOF(); copy.MoveNext(), ++position)
+        if (copy.RowId() == row)
+            return position;
+    return 0;
+}
+
 } // namespace question_queries

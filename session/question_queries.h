@@ -78,4 +78,9 @@ private:
 // position: merged and copied chapters repeat numbers.
 int PositionOfKey(db::RowsView set, const QString& key, const CopyKeys& copies);
 
+// The 1-based position of the row of `set` whose own identity (its rowid) is
+// `row`; 0 when none is. A saved session's copy is found again so after a
+// write to it: two copies of one question are two rows.
+int PositionOfRow(db::RowsView set, qint64 row);
+
 } // namespace question_queries

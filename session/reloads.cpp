@@ -115,13 +115,16 @@ bool frmMain::ReadChapterAgain(const SameQuestionReload& token, int position)
     return ReadChapterAgain(token, [position](db::RowsView) { return position; });
 }
 
-bool frmMain::ReadSetAgain(const SameQuestionReload&, const QString& key, int position)
+bool frmMain::ReadSetAgain(const SameQuestionReload&, const QString& key, std::optional<qint64> row, int position)
 {
     if (!rs_.ReadRowsAgain()) {
         fw::MsgBox(db::NotReadMessage(QStringLiteral("The questions"), rs_.ErrorCode(), rs_.ErrorMessage()));
         return false;
     }
-    const int found = question_queries::PositionOfKey(rs_, key, session_->Copies());
+    // A copy by its own row: another copy may name the same question.
+    int found = row ? question_queries::PositionOfRow(rs_, *row) : 0;
+    if (found == 0)
+        found = question_queries::PositionOfKey(rs_, key, session_->Copies());
     ShowPosition(found > 0 ? found : position);
     return true;
 }

@@ -235,11 +235,13 @@ public:
     // The same question back after a write to the set the window holds,
     // whatever it is (a chapter, a search, a drill, a saved session's
     // copies): each of its rows read again in place, those deleted since
-    // leaving it, and the card on the row whose question key is `key`, else
-    // (the question deleted) on `position`, clamped. No new start: the marks
-    // and the counters stay. A refused read is told and leaves the questions
-    // as they were: false.
-    bool ReadSetAgain(const SameQuestionReload&, const QString& key, int position);
+    // leaving it, and the card on its own row: a saved session's copy by
+    // `row`, its rowid in Clone (two copies of one question keep their own
+    // edits), else the row whose question key is `key`, else (the question
+    // or copy deleted) on `position`, clamped. No new start: the marks and
+    // the counters stay. A refused read is told and leaves the questions as
+    // they were: false.
+    bool ReadSetAgain(const SameQuestionReload&, const QString& key, std::optional<qint64> row, int position);
     // The chapter the window is on (txtK names it): every chapter query of
     // the test selects this row's questions.
     const chapters::ChapterRow& Chapter() const { return chapter_; }

@@ -2,7 +2,8 @@
 // mouse and keys while a saved session is loaded: the session's copy and the
 // question it was copied from take what the user changed, and nothing else.
 // The copy holds no level (a session is saved without it) and no answered
-// mark of the question: neither may reach the question.
+// mark of the question: neither may reach the question. Nor does the road
+// change the copy's answered mark: a saved session changes only when saved.
 #include "tests/support/selected_rows.h"
 #include "extras_fixture.h"
 
@@ -179,6 +180,13 @@ TEST_P(CardRoads, ASessionsCardWritesOnlyWhatTheUserChanged)
     ASSERT_EQ(w.txtQuestion->Text(), question);
     ASSERT_EQ(w.txtLevel->Text(), "") << "a saved session keeps no level";
 
+    // Answered in the loaded session: the card shows it counted ("X"), which
+    // no road writes into the copy.
+    ASSERT_EQ(Column(question, "Answer"), "B");
+    user::Click(w.optB);
+    user::Click(w.cmdAnswer2);
+    ASSERT_EQ(w.lblX->Text(), "X");
+
     const int loaded = w.LoadedCount();
     const Row questionBefore = Read("Questions", question);
     const Row copyBefore = Read("Clone", question);
@@ -194,7 +202,8 @@ TEST_P(CardRoads, ASessionsCardWritesOnlyWhatTheUserChanged)
     EXPECT_EQ(copy.at(road.column), road.value) << "the session's copy takes the change too";
     EXPECT_EQ(copy.at("FF"), "");
     for (const char* column : kCardColumns) {
-        if (QLatin1String(column) != QLatin1String(road.column) && QLatin1String(column) != QLatin1String("XX")) {
+        // The answered mark too: the session keeps the one its save wrote.
+        if (QLatin1String(column) != QLatin1String(road.column)) {
             EXPECT_EQ(copy.at(column), copyBefore.at(column)) << column;
         }
     }

@@ -2,13 +2,17 @@
 // loaded set, and a stored place is found again by its key. Earth Science's
 // question 1 answered wrongly, the session saved (CL) and the program left;
 // the session's copies as this version saves them, as an earlier version
-// saved them (no key), or changed by another tool; loaded, then question 1's
-// copy deleted, question 2's answered and edited, the session saved again, a
-// drill, a search, Exit and Resume: the counts, the answered mark, the kept
-// keys, the key left at and the bank's rows read back after each. And the
-// place a saved session opens on and Resume comes back to: the copy saved
-// at, whatever repeats its number, and the stored number where the stored key
-// names no question of the set. Driven with real clicks and keys.
+// saved them (no key), changed by another tool, or holding question 2 twice;
+// loaded, then question 1's copy deleted, question 2's answered and a copy
+// of it edited twice, the session saved again, a drill, a search, Exit,
+// Resume and both sessions loaded again: the counts, the answered mark, the
+// kept keys, the key left at, the card's copy, the sessions' own columns and
+// the bank's rows read back after each. A saved session changes only when
+// it is saved or a copy of it deleted: an Update in it marks no copy
+// answered. And the place a saved session opens on and Resume comes back
+// to: the copy saved at, whatever repeats its number, and the stored number
+// where the stored key names no question of the set. Driven with real clicks
+// and keys.
 #include "clicked_roads.h"
 #include "tests/support/database_files.h"
 
@@ -67,6 +71,26 @@ public:
     }
 
     QStringList KeptKeys() { return Rows("SELECT \"Key\" FROM KeptMark ORDER BY 1"); }
+
+    // What only a save writes of a saved session, copy by copy: the key, the
+    // answered mark, the counts, the place saved at.
+    QStringList Stamps(const QString& bookmark)
+    {
+        return Rows("SELECT Clone || '|' || XX || '|' || \"Right\" || '|' || Wrong || '|' || Score || '|' || "
+                    "Answered || '|' || MarkLast || '|' || LastKey FROM Clone WHERE Bookmark = ? ORDER BY rowid",
+                    {bookmark});
+    }
+
+    // The field clicked, the text typed at its end, Update: no message.
+    void EditAndUpdate(frmMain& w, fw::TextEdit* field, const QString& text)
+    {
+        user::Click(field);
+        user::Key(Qt::Key_End);
+        user::Type(text);
+        Modal().ClearRecord();
+        user::Click(w.cmdSave2);
+        EXPECT_EQ(Modal().MessageTexts(), QStringList{});
+    }
 
     // Option D of Earth Science's questions 1 to 3 as the bank holds them, by key.
     QStringList OptionsD()
@@ -166,6 +190,9 @@ struct SessionKind {
     // Question 1's copy names its question; else it names none, and question
     // 1 counts again when the drill brings it from the bank.
     bool firstNamesItsQuestion;
+    // Another tool added a second copy of question 2 at the end, which is the
+    // copy edited.
+    bool twice = false;
 };
 
 void PrintTo(const SessionKind& kind, std::ostream* os)
@@ -185,6 +212,13 @@ void FirstCopyKey(CopiesByRow& t, const QString& key)
         "UPDATE Clone SET Clone = ? WHERE rowid = (SELECT MIN(rowid) FROM Clone WHERE Bookmark = '1')", {key}));
 }
 
+// Another tool's session: question 2's copy once more, after the others.
+void QuestionTwoTwice(CopiesByRow& t)
+{
+    ASSERT_TRUE(t.Db().SQLExecute("INSERT INTO Clone SELECT * FROM Clone WHERE rowid = (SELECT rowid FROM Clone "
+                                  "WHERE Bookmark = '1' ORDER BY rowid LIMIT 1 OFFSET 1)"));
+}
+
 const SessionKind kKinds[] = {
     {"saved with keys", [](CopiesByRow&) {}, true},
     {"saved without keys by an earlier version", EmptyKeys, true},
@@ -195,6 +229,7 @@ const SessionKind kKinds[] = {
          t.SetColumn(CopiesByRow::Question(1), "A", "Earth Science question 1 A, edited");
      },
      false},
+    {"question 2 held twice", QuestionTwoTwice, true, true},
 };
 
 class CopiesNamedByTheirRow : public CopiesByRow, public testing::WithParamInterface<SessionKind> {};
@@ -212,6 +247,11 @@ TEST_P(CopiesNamedByTheirRow, ThroughDeleteUpdateSaveDrillSearchExitAndResume)
     ASSERT_EQ(Copies("1"), QStringList({keys[0] + "|X|" + keys[0], keys[1] + "||" + keys[0], keys[2] + "||" + keys[0]}));
     kind.afterSave(*this);
     const QStringList optionsD = OptionsD();
+    // Session 1 as saved, less question 1's copy, which is deleted below.
+    const QStringList stamps = Stamps("1").mid(1);
+    QStringList copiesLeft{Question(2), Question(3)};
+    if (kind.twice)
+        copiesLeft.append(Question(2));
 
     frmMain& w = LoadChapterByHand("Earth Science");
     ASSERT_NO_FATAL_FAILURE(Load(w, 0));
@@ -226,34 +266,48 @@ TEST_P(CopiesNamedByTheirRow, ThroughDeleteUpdateSaveDrillSearchExitAndResume)
     Modal().AnswerYes();
     user::Click(w.cmdDelete);
     ASSERT_EQ(w.txtQuestion->Text(), Question(2));
-    EXPECT_EQ(w.LoadedCount(), 2);
-    EXPECT_EQ(Rows("SELECT Question FROM Clone WHERE Bookmark = '1' ORDER BY rowid"),
-              QStringList({Question(2), Question(3)}));
+    EXPECT_EQ(w.LoadedCount(), copiesLeft.size());
+    EXPECT_EQ(Rows("SELECT Question FROM Clone WHERE Bookmark = '1' ORDER BY rowid"), copiesLeft);
+    EXPECT_EQ(Stamps("1"), stamps);
     EXPECT_EQ(w.lblX->Text(), "") << "never answered";
     Answer(w);
     EXPECT_EQ(w.txtSA->Text(), "Correct");
     EXPECT_EQ(Counts(w), "1/1/2");
     EXPECT_EQ(w.lblX->Text(), "X");
 
-    // Its option D edited: question 2 and its copy take it, no other question.
-    user::Click(w.txtD);
-    user::Key(Qt::Key_End);
-    user::Type(" (edited)");
-    Modal().ClearRecord();
-    user::Click(w.cmdSave2);
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{});
+    // Option D of a copy of question 2 edited twice, each stored by Update:
+    // the card stays on that copy, which takes both edits, as question 2 does;
+    // no other copy or question takes either, and no copy is marked answered.
+    const int editAt = kind.twice ? 3 : 1;
+    if (kind.twice) {
+        user::Click(w.cmdLast);
+        ASSERT_EQ(w.txtQuestion->Text(), Question(2));
+        EXPECT_EQ(w.lblX->Text(), "X") << "question 2 counted once";
+    }
     QStringList editedD = optionsD;
-    editedD[1] += " (edited)";
-    EXPECT_EQ(OptionsD(), editedD);
-    EXPECT_EQ(Rows("SELECT D FROM Clone WHERE Bookmark = '1' ORDER BY rowid"),
-              QStringList({editedD[1], optionsD[2]}));
-    EXPECT_EQ(w.txtQuestion->Text(), Question(2));
-    EXPECT_EQ(w.lblX->Text(), "X");
-    EXPECT_EQ(Counts(w), "1/1/2");
+    QStringList copiesD{optionsD[1], optionsD[2]};
+    if (kind.twice)
+        copiesD.append(optionsD[1]);
+    for (const QString& edit : {QStringLiteral(" (edited)"), QStringLiteral(" (again)")}) {
+        EditAndUpdate(w, w.txtD, edit);
+        editedD[1] += edit;
+        copiesD[editAt - 1] += edit;
+        EXPECT_EQ(w.CardPosition(), editAt) << "on the copy edited";
+        EXPECT_EQ(w.txtD->Text(), editedD[1]);
+        EXPECT_EQ(OptionsD(), editedD);
+        EXPECT_EQ(Rows("SELECT D FROM Clone WHERE Bookmark = '1' ORDER BY rowid"), copiesD);
+        EXPECT_EQ(Stamps("1"), stamps) << "changed only when saved";
+        EXPECT_EQ(w.txtQuestion->Text(), Question(2));
+        EXPECT_EQ(w.lblX->Text(), "X");
+        EXPECT_EQ(Counts(w), "1/1/2");
+    }
 
-    // Saved again on question 2: each copy under its own question's key.
+    // Saved again on that copy: each copy under its own question's key.
     Save(w);
-    EXPECT_EQ(Copies("2"), QStringList({keys[1] + "|X|" + keys[1], keys[2] + "||" + keys[1]}));
+    QStringList savedAgain{keys[1] + "|X|" + keys[1], keys[2] + "||" + keys[1]};
+    if (kind.twice)
+        savedAgain.append(keys[1] + "|X|" + keys[1]);
+    EXPECT_EQ(Copies("2"), savedAgain);
 
     // The chapter's wrong answers: question 1, counted once in the session
     // when its copy named it.
@@ -293,16 +347,117 @@ TEST_P(CopiesNamedByTheirRow, ThroughDeleteUpdateSaveDrillSearchExitAndResume)
     EXPECT_EQ(Counts(resumed), searched);
     ASSERT_NO_FATAL_FAILURE(Exit(resumed));
 
-    // The session saved on question 2 opens on question 2's copy.
-    frmMain& again = LoadChapterByHand("Earth Science");
-    ASSERT_NO_FATAL_FAILURE(Load(again, 1));
-    EXPECT_EQ(again.txtQuestion->Text(), Question(2));
-    EXPECT_EQ(again.lblX->Text(), "X");
-    EXPECT_EQ(Counts(again), "1/1/2");
-    ASSERT_NO_FATAL_FAILURE(Exit(again));
+    // The session saved on question 2 opens on question 2's (first) copy.
+    {
+        frmMain& again = LoadChapterByHand("Earth Science");
+        ASSERT_NO_FATAL_FAILURE(Load(again, 1));
+        EXPECT_EQ(again.txtQuestion->Text(), Question(2));
+        EXPECT_EQ(again.CardPosition(), 1);
+        EXPECT_EQ(again.lblX->Text(), "X");
+        EXPECT_EQ(Counts(again), "1/1/2");
+        ASSERT_NO_FATAL_FAILURE(Exit(again));
+    }
+
+    // Session 1 once more, as it was saved: its counts, and question 2
+    // unanswered in it, which the first load answered and edited.
+    EXPECT_EQ(Stamps("1"), stamps);
+    frmMain& first = LoadChapterByHand("Earth Science");
+    ASSERT_NO_FATAL_FAILURE(Load(first, 0));
+    EXPECT_EQ(first.LoadedCount(), copiesLeft.size());
+    EXPECT_EQ(Counts(first), "0/1/1");
+    user::Click(first.cmdFirst);
+    ASSERT_EQ(first.txtQuestion->Text(), Question(2));
+    EXPECT_EQ(first.lblX->Text(), "");
+    Answer(first);
+    EXPECT_EQ(Counts(first), "1/1/2");
+    if (kind.twice) {
+        user::Click(first.cmdLast);
+        EXPECT_EQ(first.lblX->Text(), "X");
+        Answer(first);
+        EXPECT_EQ(Counts(first), "1/1/2");
+    }
+    ASSERT_NO_FATAL_FAILURE(Exit(first));
+    EXPECT_EQ(StoredSession(), "Earth Science 1/1/2");
+    EXPECT_EQ(KeptKeys(), QStringList{keys[1]});
+    EXPECT_EQ(Stamps("1"), stamps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, CopiesNamedByTheirRow, testing::ValuesIn(kKinds));
+
+// Question 1 answered wrongly, CL, Exit; session 1 loaded, question 2
+// answered rightly, a word added to its question, Update, Exit; session 1
+// loaded again: question 2 is unanswered in it, as it was saved, and counts.
+TEST_F(CopiesByRow, AnUpdateInALoadedSessionMarksNoCopyAnswered)
+{
+    {
+        frmMain& w = LoadChapterByHand("Earth Science");
+        AnswerWrongly(w);
+        Save(w);
+        ASSERT_NO_FATAL_FAILURE(Exit(w));
+    }
+    const QStringList saved = Stamps("1");
+    {
+        frmMain& w = LoadChapterByHand("Earth Science");
+        ASSERT_NO_FATAL_FAILURE(Load(w, 0));
+        ASSERT_EQ(Counts(w), "0/1/1");
+        user::Click(w.cmdNext);
+        ASSERT_EQ(w.txtQuestion->Text(), Question(2));
+        Answer(w);
+        ASSERT_EQ(Counts(w), "1/1/2");
+        ASSERT_NO_FATAL_FAILURE(Unlock(w));
+        EditAndUpdate(w, w.txtQuestion, " today");
+        EXPECT_EQ(w.txtQuestion->Text(), Question(2) + " today");
+        EXPECT_EQ(Rows("SELECT Question FROM Questions WHERE ID = ?", {keys[1]}), QStringList{Question(2) + " today"});
+        EXPECT_EQ(Rows("SELECT Question FROM Clone WHERE Bookmark = '1' ORDER BY rowid").value(1),
+                  Question(2) + " today");
+        EXPECT_EQ(Stamps("1"), saved);
+        ASSERT_NO_FATAL_FAILURE(Exit(w));
+    }
+    EXPECT_EQ(StoredSession(), "Earth Science 1/1/2");
+
+    frmMain& w = LoadChapterByHand("Earth Science");
+    ASSERT_NO_FATAL_FAILURE(Load(w, 0));
+    EXPECT_EQ(Counts(w), "0/1/1");
+    user::Click(w.cmdNext);
+    ASSERT_EQ(w.txtQuestion->Text(), Question(2) + " today");
+    EXPECT_EQ(w.lblX->Text(), "");
+    Answer(w);
+    EXPECT_EQ(Counts(w), "1/1/2");
+    ASSERT_NO_FATAL_FAILURE(Exit(w));
+    EXPECT_EQ(StoredSession(), "Earth Science 1/1/2");
+    QStringList kept{keys[0], keys[1]};
+    kept.sort();
+    EXPECT_EQ(KeptKeys(), kept);
+}
+
+// A session holding question 2 twice (another tool's): the last copy
+// edited, Update; edited again, Update: the card stays on that copy, and
+// the question keeps both edits.
+TEST_F(CopiesByRow, UpdateStaysOnTheCopyEdited)
+{
+    {
+        frmMain& w = LoadChapterByHand("Earth Science");
+        AnswerWrongly(w);
+        Save(w);
+        ASSERT_NO_FATAL_FAILURE(Exit(w));
+    }
+    QuestionTwoTwice(*this);
+    const QString optionD = OptionsD()[1];
+
+    frmMain& w = LoadChapterByHand("Earth Science");
+    ASSERT_NO_FATAL_FAILURE(Load(w, 0));
+    user::Click(w.cmdLast);
+    ASSERT_EQ(w.CardPosition(), 4);
+    ASSERT_NO_FATAL_FAILURE(Unlock(w));
+    EditAndUpdate(w, w.txtD, " (edited)");
+    EXPECT_EQ(w.CardPosition(), 4);
+    EditAndUpdate(w, w.txtD, " (again)");
+    EXPECT_EQ(w.CardPosition(), 4);
+    EXPECT_EQ(OptionsD()[1], optionD + " (edited) (again)");
+    EXPECT_EQ(Rows("SELECT D FROM Clone WHERE Bookmark = '1' ORDER BY rowid").mid(1),
+              QStringList({optionD, OptionsD()[2], optionD + " (edited) (again)"}));
+    ASSERT_NO_FATAL_FAILURE(Exit(w));
+}
 
 // A place left or saved at, and found again: a saved session's Load opens on
 // the copy it was saved at, by the key stored with it, though the hub's Copy
