@@ -272,6 +272,24 @@ db::Field RecordSet::IdxField(int position) const
     return db::Field(d_, column, column >= 0 ? QString() : QStringLiteral("#%1").arg(position));
 }
 
+StoredCell RecordSet::IdxCell(int position) const
+{
+    if (position < 1 || position > d_->names.size()) {
+        // Reported as any read of a column the set lacks.
+        (void)IdxField(position).StringValue();
+        return {};
+    }
+    if (!d_->HasCurrentRow())
+        return {};
+    const detail::RowStore::Kept cell = d_->rows.Stored(d_->position, position - 1);
+    return {QByteArrayView(cell.utf8, cell.size), cell.number};
+}
+
+bool StoredCell::Is(QByteArrayView text) const
+{
+    return number ? QByteArray::number(*number) == text : utf8 == text;
+}
+
 int RecordSet::FieldCount() const
 {
     return int(d_->names.size());

@@ -2,6 +2,7 @@
 #include "db/column_lists.h"
 #include "db/value.h"
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -39,6 +40,16 @@ private:
     std::shared_ptr<detail::RecordSetData> set_;
     int column_;
     QString requested_;
+};
+
+// A cell of a row as a set keeps it, for a reader that only compares or
+// parses it, without making its text: its UTF-8 bytes (none for NULL), or
+// the whole number of an INTEGER column. Valid while the set's rows live.
+struct StoredCell {
+    QByteArrayView utf8;
+    std::optional<qint64> number;
+    // Whether the cell reads as `text` (a number as its digits).
+    bool Is(QByteArrayView text) const;
 };
 
 // The result of a select: a snapshot of every row, each with its rowid, that
@@ -127,6 +138,10 @@ public:
 private:
     friend class Database;
     friend class Selected;
+    friend class RowsCopy;
+    // The current row's cell at a 1-based position as stored, for a copy,
+    // which is never edited: an assignment not yet written is not in it.
+    StoredCell IdxCell(int position) const;
     db::Field FieldNamed(QLatin1StringView name) const;
     int PositionNamed(QLatin1StringView name) const;
     static RecordSet Select(const std::shared_ptr<detail::Connection>& connection, const QString& sql,

@@ -175,11 +175,29 @@ void RowStore::Remove(qsizetype row)
     rows_.erase(rows_.begin() + row);
 }
 
-QString RowStore::Text(qsizetype row, int column) const
+const char* RowStore::CellAt(qsizetype row, int column) const
 {
     const char* cell = rows_[size_t(row)].cells;
     for (int i = 0; i < column; ++i)
         cell += CellBytes(LengthAt(cell));
+    return cell;
+}
+
+RowStore::Kept RowStore::Stored(qsizetype row, int column) const
+{
+    const char* cell = CellAt(row, column);
+    const Length length = LengthAt(cell);
+    if (length == kWholeNumber) {
+        qint64 number;
+        std::memcpy(&number, cell + sizeof(Length), sizeof number);
+        return {nullptr, 0, number};
+    }
+    return {cell + sizeof(Length), length, std::nullopt};
+}
+
+QString RowStore::Text(qsizetype row, int column) const
+{
+    const char* cell = CellAt(row, column);
     const Length length = LengthAt(cell);
     if (length == kWholeNumber) {
         qint64 number;

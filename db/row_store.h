@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -44,6 +45,15 @@ public:
     void Remove(qsizetype row);
 
     QString Text(qsizetype row, int column) const;
+    // The cell as kept, without making its text: its UTF-8 bytes (none for
+    // NULL), or a whole number of an INTEGER column. Valid while the store's
+    // blocks live.
+    struct Kept {
+        const char* utf8 = nullptr;
+        qsizetype size = 0;
+        std::optional<qint64> number;
+    };
+    Kept Stored(qsizetype row, int column) const;
     bool HasRowid(qsizetype row) const { return rows_[size_t(row)].hasRowid; }
     qint64 Rowid(qsizetype row) const { return rows_[size_t(row)].rowid; }
 
@@ -53,6 +63,7 @@ private:
         const char* cells; // the row's first cell length, in one of the blocks
         bool hasRowid;
     };
+    const char* CellAt(qsizetype row, int column) const;
     // Copies the cells into the blocks and returns the row's description.
     Row CopyCells(sqlite3_stmt* stmt, int first, bool hasRowid, qint64 rowid);
     // Room for `bytes` more in one piece, in the last block or a new one.

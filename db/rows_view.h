@@ -28,6 +28,9 @@ public:
     // position.
     template <ColumnName C> db::Field Field(const C& column) const { return rows_.Field(column); }
     db::Field IdxField(int position) const { return rows_.IdxField(position); }
+    // The cell as stored, for a reader that compares or parses it without
+    // making its text (a walk over a large set).
+    StoredCell IdxCell(int position) const { return rows_.IdxCell(position); }
     int FieldCount() const { return rows_.FieldCount(); }
     template <ColumnName C> int FieldPosition(const C& column) const { return rows_.FieldPosition(column); }
 

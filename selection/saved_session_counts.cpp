@@ -76,12 +76,15 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView c
     const TextColumns textAt = TextColumnsOf(copies);
     std::vector<Copy> unkeyed;
     QSet<QString> wanted;
+    // The key and the mark read as stored: a text is made only for a key
+    // that counts.
+    const QByteArray running = kept_marks::kRunning.toUtf8();
     for (db::RowsCopy row = copies.Duplicate(); !row.AtEOF(); row.MoveNext()) {
-        const QString key = row.IdxField(keyAt).StringValue();
-        const bool answered = row.IdxField(markAt).StringValue() == kept_marks::kRunning;
-        if (CopyKeys::IsSavedKey(key)) {
+        const db::StoredCell key = row.IdxCell(keyAt);
+        const bool answered = row.IdxCell(markAt).Is(running);
+        if (key.number ? CopyKeys::IsSavedKey(QString::number(*key.number)) : CopyKeys::IsSavedKey(key.utf8)) {
             if (answered)
-                counts.keys.insert(key);
+                counts.keys.insert(key.number ? QString::number(*key.number) : QString::fromLatin1(key.utf8));
             continue;
         }
         // A copy is known by its row: the session's rows always have one.

@@ -104,14 +104,31 @@ bool RowNames::Names(db::RowsView row, const QString& key) const
     return id && copies_->Of(*id) == key;
 }
 
+bool RowNames::Names(const db::RowsCopy& row, const QString& key, QByteArrayView keyUtf8) const
+{
+    const db::StoredCell own = column_ > 0 ? row.IdxCell(column_) : db::StoredCell{};
+    if (!holdsCopies_)
+        return own.Is(keyUtf8);
+    const bool saved =
+        own.number ? CopyKeys::IsSavedKey(QString::number(*own.number)) : CopyKeys::IsSavedKey(own.utf8);
+    if (saved && own.Is(keyUtf8))
+        return true;
+    // Most sessions settle nothing: their copies keep their keys.
+    if (copies_->IsEmpty() || saved)
+        return false;
+    const std::optional<qint64> id = row.RowId();
+    return id && copies_->Of(*id) == key;
+}
+
 int PositionOfKey(db::RowsView set, const QString& key, const CopyKeys& copies)
 {
     if (key.isEmpty())
         return 0;
     const RowNames names(set, copies);
+    const QByteArray wanted = key.toUtf8();
     int position = 1;
     for (db::RowsCopy row = set.Duplicate(); !row.AtEOF(); row.MoveNext(), ++position)
-        if (names.Names(row, key))
+        if (names.Names(row, key, wanted))
             return position;
     return 0;
 }

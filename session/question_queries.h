@@ -63,6 +63,9 @@ public:
     // Whether that row names the question `key` (not empty): Of(row).key ==
     // key, asked at every row of a walk.
     bool Names(db::RowsView row, const QString& key) const;
+    // The same on a walk over a copy of the set: the key column read as
+    // stored, against the key's UTF-8 bytes, without making its text.
+    bool Names(const db::RowsCopy& row, const QString& key, QByteArrayView keyUtf8) const;
     // The text its key column holds as stored (a copy's Clone, whatever it is).
     QString OwnText(db::RowsView row) const;
 

@@ -38,19 +38,45 @@ std::optional<qint64> PlainNumber(const QString& key)
     return number;
 }
 
+// A plain number in the text order of its digits, as the index on the kept
+// keys orders them ("10" before "9"): its digits padded with zeros to a
+// key's length, then the shorter first ("1" before "10").
+struct TextOrder {
+    qint64 padded;
+    int digits;
+    qint64 number;
+    bool operator<(const TextOrder& other) const
+    {
+        return padded != other.padded ? padded < other.padded : digits < other.digits;
+    }
+};
+
+TextOrder InTextOrder(qint64 number)
+{
+    int digits = 1;
+    for (qint64 rest = number; rest >= 10; rest /= 10)
+        ++digits;
+    qint64 padded = number;
+    for (int i = digits; i < 18; ++i)
+        padded *= 10;
+    return {padded, digits, number};
+}
+
 // `keys` as a JSON array of strings, in one order whatever the set's: the
-// plain numbers by value, then any other text in its own order, so that a
-// bank holds the same rows for the same session. Written by hand: Qt's JSON
-// classes, or a text built a character at a time, cost more than the insert
-// they feed.
+// plain numbers in the order of their text, then any other text in its own
+// order, so that a bank holds the same rows for the same session. The order
+// is the index's (KeptMarkByKey, on the text): each row's entry then goes
+// at the index's end, where the numbers' own order ("9" before "10") sent
+// each to a page of its own. Written by hand: Qt's JSON classes, or a text
+// built a character at a time, cost more than the insert they feed.
 QString KeysAsJsonArray(const QSet<QString>& keys)
 {
-    std::vector<qint64> numbers;
+    std::vector<TextOrder> numbers;
     numbers.reserve(size_t(keys.size()));
     QStringList others;
     for (const QString& key : keys) {
         if (const std::optional<qint64> number = PlainNumber(key))
-            numbers.push_back(*number);
+            numbers.push_back(InTextOrder(*number));
         else
             others.append(key);
     }
@@ -60,11 +86,11 @@ QString KeysAsJsonArray(const QSet<QString>& keys)
     QByteArray json(qsizetype(numbers.size()) * 21 + 2, Qt::Uninitialized);
     char* out = json.data();
     *out++ = '[';
-    for (const qint64 number : numbers) {
+    for (const TextOrder& key : numbers) {
         if (out - json.data() > 1)
             *out++ = ',';
         *out++ = '"';
-        out = std::to_chars(out, out + 18, number).ptr;
+        out = std::to_chars(out, out + 18, key.number).ptr;
         *out++ = '"';
     }
     json.truncate(out - json.data());

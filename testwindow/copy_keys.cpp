@@ -13,12 +13,28 @@ void CopyKeys::Settle(qint64 rowid, const QString& key)
     keys_.insert(rowid, key);
 }
 
-bool CopyKeys::IsSavedKey(const QString& text)
+namespace {
+
+// A whole number above 0, without sign, blank or leading zero, of a key's
+// length, in either spelling: QChars or UTF-8 bytes.
+template <class Text, class Char> bool SavedKey(const Text& text, Char zero, Char nine)
 {
-    if (text.isEmpty() || text.size() > 18 || text.front() == u'0')
+    if (text.isEmpty() || text.size() > 18 || text.front() == zero)
         return false;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9')
+    for (const Char c : text)
+        if (c < zero || c > nine)
             return false;
     return true;
+}
+
+} // namespace
+
+bool CopyKeys::IsSavedKey(const QString& text)
+{
+    return SavedKey(text, QChar(u'0'), QChar(u'9'));
+}
+
+bool CopyKeys::IsSavedKey(QByteArrayView utf8)
+{
+    return SavedKey(utf8, '0', '9');
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,8 @@ public:
     // Whether a copy's text is a key as the save writes it: a whole number
     // above 0, without sign, blank or leading zero, of a key's length.
     static bool IsSavedKey(const QString& text);
+    // ... of a text's UTF-8 bytes, read without making the text.
+    static bool IsSavedKey(QByteArrayView utf8);
 
 private:
     QHash<qint64, QString> keys_;
