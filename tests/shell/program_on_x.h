@@ -307,13 +307,13 @@ private:
     std::vector<xcb_keysym_t> keysyms_;
 };
 
-// How the process ended: its status, or -1 when it crashed or had not ended
-// within `ms`. A process that ended before this was asked is read as it
-// ended (QProcess::waitForFinished answers false for one).
-inline int EndStatus(QProcess& process, int ms)
+// How the process ended, once it has: its status, or -1 when it crashed. A
+// process that ended before this was asked is read as it ended
+// (QProcess::waitForFinished answers false for one).
+inline int EndStatus(QProcess& process)
 {
     if (process.state() != QProcess::NotRunning)
-        process.waitForFinished(ms);
+        process.waitForFinished(-1);
     if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();

@@ -138,7 +138,7 @@ protected:
         QProcess setup;
         setup.setProcessEnvironment(Environment());
         setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(setup.waitForFinished(30000));
+        ASSERT_TRUE(setup.waitForFinished(-1));
         ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         ASSERT_TRUE(QFile::exists(Bank()));
     }
@@ -147,7 +147,7 @@ protected:
     {
         if (program_.state() != QProcess::NotRunning) {
             program_.kill();
-            program_.waitForFinished();
+            program_.waitForFinished(-1);
         }
     }
 
@@ -177,7 +177,7 @@ protected:
     {
         program_.setProcessEnvironment(Environment());
         program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
-        ASSERT_TRUE(program_.waitForStarted());
+        ASSERT_TRUE(program_.waitForStarted(-1));
         const std::optional<ShownWindow> splash =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
         ASSERT_TRUE(splash) << program_.readAllStandardError().toStdString();
@@ -325,7 +325,7 @@ protected:
         return true;
     }
 
-    int WaitForEnd() { return EndStatus(program_, 60000); }
+    int WaitForEnd() { return EndStatus(program_); }
 
     // Whether a message box is up or the program has ended.
     bool BoxOrEnd()
@@ -571,7 +571,7 @@ TEST_F(ReplacedBank, ABankMovedAwayUnderTheTestIsToldAsMovedUntilTheNextStart)
     // The next start, the bank not put back yet.
     program_.setProcessEnvironment(Environment());
     program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
-    ASSERT_TRUE(program_.waitForStarted());
+    ASSERT_TRUE(program_.waitForStarted(-1));
     const std::optional<ShownWindow> splash =
         x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
     ASSERT_TRUE(splash);

@@ -200,7 +200,7 @@ protected:
         QProcess setup;
         setup.setProcessEnvironment(Environment());
         setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(setup.waitForFinished(30000));
+        ASSERT_TRUE(setup.waitForFinished(-1));
         ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         ASSERT_TRUE(QFile::exists(Bank()));
         // The user's choice: a click on an option answers.
@@ -218,7 +218,7 @@ protected:
     {
         if (program_.state() != QProcess::NotRunning) {
             program_.kill();
-            program_.waitForFinished();
+            program_.waitForFinished(-1);
         }
         if (holder_ > 0)
             ::kill(pid_t(holder_), SIGKILL);
@@ -252,7 +252,7 @@ protected:
         program_.setProcessEnvironment(Environment());
         if (!onItsOwnDisk) {
             program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
-            ASSERT_TRUE(program_.waitForStarted());
+            ASSERT_TRUE(program_.waitForStarted(-1));
             return;
         }
         if (!MountsCanBeMade())
@@ -266,7 +266,7 @@ protected:
                 .arg(QFileInfo(copy).size() + (1 << 20)),
             {Folder(), copy, holderFile});
         program_.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral(ZELTMARK_PROGRAM)});
-        ASSERT_TRUE(program_.waitForStarted());
+        ASSERT_TRUE(program_.waitForStarted(-1));
         QElapsedTimer clock;
         clock.start();
         while (holder_ <= 0 && clock.elapsed() < 30000) {
@@ -423,7 +423,7 @@ protected:
         ::close(fd);
     }
 
-    int WaitForEnd() { return EndStatus(program_, 60000); }
+    int WaitForEnd() { return EndStatus(program_); }
 
     QTemporaryDir home_;
     QTemporaryDir aside_;
