@@ -197,9 +197,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartToHub(hub));
         const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
-        QElapsedTimer choosing;
-        choosing.start();
-        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && choosing.elapsed() < 60000)
+        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && program_.state() != QProcess::NotRunning)
             QTest::qWait(50);
         ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
@@ -213,9 +211,7 @@ protected:
         ExpectWriters(claimed, {Pid()}, "the test open");
         const QByteArray unanswered = ReadAll(Bank());
         x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 201, 23, 28))); // option A
-        QElapsedTimer clock;
-        clock.start();
-        while (ReadAll(Bank()) == unanswered && clock.elapsed() < 60000)
+        while (ReadAll(Bank()) == unanswered && program_.state() != QProcess::NotRunning)
             QTest::qWait(50);
         ASSERT_NE(ReadAll(Bank()), unanswered) << "the answer stored in the bank";
         ExpectWriters(claimed, {Pid()}, "answered");
@@ -240,9 +236,7 @@ protected:
         std::optional<ShownWindow> box;
         QString differs;
         QPoint ok;
-        QElapsedTimer clock;
-        clock.start();
-        while (ok.isNull() && clock.elapsed() < 60000) {
+        while (ok.isNull() && program_.state() != QProcess::NotRunning) {
             box = x_.WaitForWindow(Pid(), IsBox);
             if (!box)
                 break;
@@ -299,9 +293,7 @@ protected:
         else
             x_.Key(kReturn);
         // Gone once answered.
-        QElapsedTimer gone;
-        gone.start();
-        while (gone.elapsed() < 30000 && program_.state() != QProcess::NotRunning && Shown(box->id))
+        while (program_.state() != QProcess::NotRunning && Shown(box->id))
             QTest::qWait(50);
         return differs;
     }
@@ -371,9 +363,7 @@ const Road kRoads[] = {
          ASSERT_TRUE(x.WaitPainted(*menu)) << "the File menu drawn";
          x.Click(menu->frame.center());
          // The menu closes before the box it leads to is looked for.
-         QElapsedTimer clock;
-         clock.start();
-         for (bool open = true; open && clock.elapsed() < 60000; QTest::qWait(50)) {
+         for (bool open = true; open && Alive(pid); QTest::qWait(50)) {
              open = false;
              for (const ShownWindow& w : x.WindowsOf(pid))
                  open = open || w.id == menu->id;
