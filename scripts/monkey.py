@@ -137,6 +137,9 @@ class Run:
     def windows(self):
         found = []
         for wid in self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), "").split():
+            # The search also answers the root window, which names no process.
+            if self.x("xdotool", "getwindowpid", wid).strip() != str(self.proc.pid):
+                continue
             geometry = self.x("xdotool", "getwindowgeometry", "--shell", wid)
             values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
             try:

@@ -3,8 +3,8 @@
 
     scripts/monkey_check.py [--build DIR]
 
-A stand-in program that never shows a window (it prints its home and ends with status 5, as the
-program does when its home is not an absolute path) is started by the monkey with a relative
+A stand-in program that never shows a window (it prints its home, and a second later ends with
+status 5, as the program does when its home is not an absolute path) is started by the monkey with a relative
 --keep folder: the monkey must give it an absolute home, count each start as failed, end the seed
 after three, report it and exit non-zero. With --build (a build folder holding zeltmark and
 zeltmark-setup), a short run of the real program with a relative --keep folder must start it once,
@@ -19,8 +19,11 @@ import tempfile
 
 MONKEY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "monkey.py")
 
+# It lives a second, so the monkey looks for its windows while it runs (the
+# screen's root window is none of them).
 STAND_IN = """#!/bin/sh
 echo "home: $HOME"
+sleep 1
 exit 5
 """
 
