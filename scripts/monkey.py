@@ -7,10 +7,12 @@ For each seed: a fresh virtual X server (1700x1100, no window manager), a fresh 
 installed sample database and a copy of the program's folder (what a run attaches or learns stays
 in the copy). Mouse clicks, double-clicks, right-clicks, keys, shortcuts and typed text go to the
 program's visible windows through xdotool; the program is started again whenever it ends. A crash
-is an end by a signal; a hang is a main thread busy for 10 s or no window for 10 s. At the end of
-each seed the database must pass PRAGMA integrity_check. The same seed on the same build repeats the
-same actions. Prints one line a seed and a total; exits non-zero on any crash, hang or damage.
-Needs Xvfb, xdotool and sqlite3 (installed when missing).
+is an end by a signal; a hang is a main thread busy for 10 s or no window for 10 s; a failed start is
+an end, by any status, before the program showed a window (three in a row end the seed: nothing
+could be tried). At the end of each seed the database must pass PRAGMA integrity_check. The same seed
+on the same build repeats the same actions. Prints one line a seed and a total; exits non-zero on any
+crash, hang, failed start, damage or action left undone. Folders given relative are taken from the
+current folder. Needs Xvfb, xdotool and sqlite3 (installed when missing).
 """
 import argparse
 import json
@@ -24,6 +26,7 @@ import tempfile
 import time
 
 SCREEN = (1700, 1100)
+FAILED_STARTS_IN_A_ROW = 3
 PROGRAM_FILES = ["zeltmark", "Pictures", "Video", "resources", "base dictionary", "splash1.aif"]
 KEYS = ["Return", "Escape", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "space", "BackSpace",
         "Delete", "Home", "End", "Prior", "Next", "a", "b", "c", "d", "1", "2", "y", "n",
@@ -72,9 +75,12 @@ class Run:
     def __init__(self, build, seed, actions, work):
         self.build, self.seed, self.actions, self.work = build, seed, actions, work
         self.rng = random.Random(seed)
-        self.figures = dict(seed=seed, actions=0, starts=0, crashes=0, hangs=0, integrity="")
+        self.figures = dict(seed=seed, actions=0, starts=0, failed_starts=0, exits={}, crashes=0, hangs=0,
+                            integrity="")
         self.recent = []
         self.proc = None
+        self.shown = False  # whether the running program has shown a window yet
+        self.failed_in_a_row = 0
         self.log = open(os.path.join(work, "monkey.log"), "w")
 
     # -- set-up
@@ -111,15 +117,19 @@ class Run:
         env = dict(os.environ, DISPLAY=self.display, HOME=self.home, QT_QPA_PLATFORM="xcb")
         env.pop("XDG_DOCUMENTS_DIR", None)
         with open(os.path.join(self.work, "program.log"), "a") as out:
+            out.write("--- start %d\n" % (self.figures["starts"] + 1))
+            out.flush()
             self.proc = subprocess.Popen(["./zeltmark"], cwd=self.app, env=env, stdout=out,
                                          stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         self.figures["starts"] += 1
+        self.shown = False
         self.wait_for_windows(15)
 
     def wait_for_windows(self, seconds):
         end = time.time() + seconds
         while time.time() < end and self.proc.poll() is None:
             if self.windows():
+                self.shown = True
                 return True
             time.sleep(0.2)
         return False
@@ -127,6 +137,9 @@ class Run:
     def windows(self):
         found = []
         for wid in self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid), "").split():
+            # The search also answers the root window, which names no process.
+            if self.x("xdotool", "getwindowpid", wid).strip() != str(self.proc.pid):
+                continue
             geometry = self.x("xdotool", "getwindowgeometry", "--shell", wid)
             values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
             try:
@@ -164,6 +177,39 @@ class Run:
         self.log.write("%s rc=%s last=%s\n" % (what, self.proc.returncode, json.dumps(self.recent[-30:])))
         self.log.flush()
 
+    def restart_hung(self):
+        """Ends a program counted as hung and starts it again: its end by the kill is no crash."""
+        self.proc.kill()
+        self.proc.wait()
+        self.start()
+
+    def ended(self):
+        """Counts the program's end. False when it could not start often enough in a row that the
+        seed is over."""
+        status = self.proc.returncode
+        exits = self.figures["exits"]
+        exits[str(status)] = exits.get(str(status), 0) + 1
+        if status < 0:
+            self.figures["crashes"] += 1
+            self.report("CRASH")
+        if self.shown:
+            self.failed_in_a_row = 0
+            return True
+        # It ended before it showed a window: nothing of it was tried.
+        self.figures["failed_starts"] += 1
+        self.failed_in_a_row += 1
+        self.report("FAILED START")
+        self.log.write("".join(self.program_log_tail()))
+        self.log.flush()
+        return self.failed_in_a_row < FAILED_STARTS_IN_A_ROW
+
+    def program_log_tail(self, lines=10):
+        try:
+            with open(os.path.join(self.work, "program.log"), errors="replace") as out:
+                return ["  | " + line for line in out.readlines()[-lines:]]
+        except OSError:
+            return []
+
     # -- one action, chosen by the seed alone
     def act(self, windows):
         windows.sort(key=lambda w: (w[3] * w[4], w[0]))
@@ -194,18 +240,17 @@ class Run:
         try:
             while self.figures["actions"] < self.actions:
                 if self.proc.poll() is not None:
-                    if self.proc.returncode < 0:
-                        self.figures["crashes"] += 1
-                        self.report("CRASH")
+                    if not self.ended():
+                        break
                     self.start()
                     continue
                 windows = self.windows()
+                self.shown = self.shown or bool(windows)
                 if not windows:
                     if not self.wait_for_windows(10) and self.proc.poll() is None:
                         self.figures["hangs"] += 1
                         self.report("NO WINDOW")
-                        self.proc.kill()
-                        self.proc.wait()
+                        self.restart_hung()
                     continue
                 self.act(windows)
                 self.figures["actions"] += 1
@@ -214,8 +259,7 @@ class Run:
                     if self.busy(2) and self.busy(8):
                         self.figures["hangs"] += 1
                         self.report("BUSY")
-                        self.proc.kill()
-                        self.proc.wait()
+                        self.restart_hung()
                     self.log.write("progress %s\n" % json.dumps(self.figures))
                     self.log.flush()
         finally:
@@ -241,18 +285,28 @@ def main():
     args = parser.parse_args()
     ensure_tools()
     for name in ("zeltmark", "zeltmark-setup"):
-        if not os.access(os.path.join(args.build, name), os.X_OK):
+        if not os.access(os.path.join(os.path.abspath(args.build), name), os.X_OK):
             sys.exit("%s has no %s: build the program first" % (args.build, name))
-    root = args.keep or tempfile.mkdtemp(prefix="zeltmark-monkey-")
-    total = dict(seeds=0, actions=0, crashes=0, hangs=0, damaged=0)
+    # The program runs in a folder of its own with this as its home: a relative path would be
+    # taken from there, and the program refuses a home that is not absolute.
+    root = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="zeltmark-monkey-")
+    build = os.path.abspath(args.build)
+    total = dict(seeds=0, actions=0, undone=0, starts=0, failed_starts=0, crashes=0, hangs=0, damaged=0)
     for seed in (int(s) for s in args.seeds.split(",")):
         work = os.path.join(root, "seed-%d" % seed)
         shutil.rmtree(work, ignore_errors=True)
         os.makedirs(work)
-        figures = Run(os.path.abspath(args.build), seed, args.actions, work).run()
+        figures = Run(build, seed, args.actions, work).run()
         print(json.dumps(figures), flush=True)
+        if figures["failed_starts"]:
+            print("seed %d: %d start(s) ended before a window showed (statuses %s); see %s" % (
+                seed, figures["failed_starts"], ", ".join(sorted(figures["exits"])),
+                os.path.join(work, "program.log")), flush=True)
         total["seeds"] += 1
         total["actions"] += figures["actions"]
+        total["undone"] += args.actions - figures["actions"]
+        total["starts"] += figures["starts"]
+        total["failed_starts"] += figures["failed_starts"]
         total["crashes"] += figures["crashes"]
         total["hangs"] += figures["hangs"]
         total["damaged"] += figures["integrity"] != "ok"
@@ -261,7 +315,8 @@ def main():
         shutil.rmtree(root, ignore_errors=True)
     else:
         print("logs under " + root)
-    sys.exit(1 if total["crashes"] or total["hangs"] or total["damaged"] else 0)
+    failed = any(total[k] for k in ("undone", "failed_starts", "crashes", "hangs", "damaged"))
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":

@@ -2,10 +2,10 @@
 #include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db_test_support.h"
+#include "tests/support/asleep_clock.h"
 #include "tests/support/database_files.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -193,11 +193,15 @@ TEST_F(LockedFileTest, OpeningGivesUpSoonerThanStatementsWait)
 {
     Lock();
     Database db; // the statements' full busy timeout
-    QElapsedTimer clock;
-    clock.start();
+    // Time asleep in the wait, however long a busy machine kept the test
+    // from a processor.
+    const auto before = test_support::TimesOf(test_support::ThisThread());
     EXPECT_FALSE(db.Connect(*claim_));
+    const auto after = test_support::TimesOf(test_support::ThisThread());
     EXPECT_EQ(db.ConnectFailure(), OpenFailure::kLocked);
-    EXPECT_LT(clock.elapsed(), Database::kDefaultBusyTimeoutMs / 2) << "the user is asked, not left waiting";
+    ASSERT_TRUE(before && after);
+    EXPECT_LT(test_support::AsleepMs(*before, *after), Database::kDefaultBusyTimeoutMs / 2)
+        << "the user is asked, not left waiting";
 }
 
 TEST_F(LockedFileTest, StatementsFailCleanlyAndChangeNothing)

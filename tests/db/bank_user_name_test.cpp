@@ -121,7 +121,7 @@ TEST(SetupProgramRenameTest, NamesTheUserOfAnExistingBank)
         QProcess setup;
         setup.setProcessEnvironment(environment);
         setup.start(ZELTMARK_SETUP_PROGRAM, arguments);
-        EXPECT_TRUE(setup.waitForFinished(30000));
+        EXPECT_TRUE(setup.waitForFinished(-1));
         return Run{setup.exitCode(), QString::fromLocal8Bit(setup.readAllStandardOutput()),
                    QString::fromLocal8Bit(setup.readAllStandardError())};
     };

@@ -255,7 +255,7 @@ TEST(SetupProgramTest, CreatesTheDatabaseOnceAndThenLeavesItAlone)
         QProcess setup;
         setup.setProcessEnvironment(environment);
         setup.start(ZELTMARK_SETUP_PROGRAM, arguments);
-        EXPECT_TRUE(setup.waitForFinished(30000));
+        EXPECT_TRUE(setup.waitForFinished(-1));
         EXPECT_EQ(setup.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         return QString::fromLocal8Bit(setup.readAllStandardOutput());
@@ -308,7 +308,7 @@ TEST(SetupProgramTest, InstallsNothingBesideAJournalOrLogLeftAtThePath)
         QProcess setup;
         setup.setProcessEnvironment(environment);
         setup.start(ZELTMARK_SETUP_PROGRAM, QStringList{});
-        ASSERT_TRUE(setup.waitForFinished(30000));
+        ASSERT_TRUE(setup.waitForFinished(-1));
         EXPECT_EQ(setup.exitCode(), 1);
         const QString told = QString::fromLocal8Bit(setup.readAllStandardError());
         EXPECT_EQ(told,

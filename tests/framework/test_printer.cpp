@@ -16,7 +16,7 @@ QString PdfToText(const QStringList& arguments, const QString& pdf)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), arguments + QStringList{pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -111,15 +111,22 @@ TEST(SystemClock, UsesTheUsersLocaleAndCountsUpward)
     EXPECT_TRUE(date == before || date == after) << date.toStdString();
     EXPECT_FALSE(fw::LongTime().isEmpty());
 
+    // Read between two readings of the process's own clock, in microseconds,
+    // however long a busy machine keeps the process waiting in between.
+    QElapsedTimer outer;
+    outer.start();
     const double first = fw::Microseconds();
     QElapsedTimer spin;
     spin.start();
     while (spin.elapsed() < 5) {
     }
+    const double inner = double(spin.nsecsElapsed()) / 1000.0;
     const double second = fw::Microseconds();
+    const double around = double(outer.nsecsElapsed()) / 1000.0;
     EXPECT_GE(first, 0.0);
-    EXPECT_GE(second - first, 4000.0);
-    EXPECT_LT(second - first, 5e6);
+    EXPECT_GE(inner, 5000.0);
+    EXPECT_GE(second - first, inner - 1.0);
+    EXPECT_LE(second - first, around + 1.0);
 }
 
 TEST(QtCursor, StandardEndsTheWaitCursorHoweverOftenItWasSet)

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -97,13 +96,15 @@ double ProcessCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// Lets the event loop run for a while, as the user would leave the program alone.
-void RunEventLoopFor(int milliseconds)
+// Lets the event loop run, as the user would leave the program alone, until
+// what was queued so far has run: a zero timer queued now runs after it,
+// however long a busy machine keeps the process waiting.
+void RunWhatIsQueued()
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    while (!reached)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 class WaitingTimers : public ::testing::Test {
@@ -160,7 +161,7 @@ TEST_F(WaitingTimers, AMessageBoxOpenWithTheClockRunningCostsNoCpuAndTheClockCat
     ASSERT_GE(cpuSeconds, 0.0) << "the box was never closed";
     EXPECT_LT(cpuSeconds, 0.25) << "a second with the box open cost " << cpuSeconds << " s of CPU";
 
-    RunEventLoopFor(100);
+    RunWhatIsQueued();
     EXPECT_GE(clock.fires, 1) << "the waiting timer fires once the handler has returned";
     EXPECT_EQ(frmTicking::destroyed - destroyedBefore, 1);
 }
@@ -171,16 +172,23 @@ TEST_F(WaitingTimers, AModalWindowsOwnTimerFiresInsideItsLoopWhileOthersWait)
     clock.Timer1->SetMode(Timer::kMultiple);
     frmModal& modal = Win<frmModal>();
     modal.Timer1->SetMode(Timer::kMultiple);
-    // Should the modal timer never fire, this ends the loop instead of hanging.
-    // It goes with the test: fired later, it would touch the freed window.
-    QObject guard;
-    QTimer::singleShot(5000, &guard, [&] { modal.Hide(); });
+    // Should the modal timer stop firing, this ends the loop instead of
+    // hanging; a timer kept waiting by a busy machine still goes on. It goes
+    // with the test: fired later, it would touch the freed window.
+    QTimer guard;
+    int firesAtTheLastLook = -1;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (modal.fires == firesAtTheLastLook)
+            modal.Hide();
+        firesAtTheLastLook = modal.fires;
+    });
+    guard.start(5000);
 
     InHandler([&] { ShowModal(modal); });
 
     EXPECT_EQ(modal.fires, 3) << "the modal window's timer did not run its loop to the end";
     EXPECT_EQ(modal.clockFiresWhileUp, 0) << "another window's timer fired inside the modal loop";
-    RunEventLoopFor(100);
+    RunWhatIsQueued();
     EXPECT_GE(clock.fires, 1);
 }
 

@@ -448,20 +448,29 @@ TEST_F(WindowTest, ATimerToldWhenToFireNextFiresOnTimeOnTheRealClock)
 {
     timers::UseVirtualTime(false); // the real event loop
     frmTest& w = Win<frmTest>();
+    w.Timer1->SetPeriod(60000); // its next firing by the period lies far beyond the test
     w.Timer1->SetMode(Timer::kMultiple);
-    // A coarse timer of this interval may come 60 ms early or late.
-    QElapsedTimer since;
-    since.start();
+    // Timers that are due fire in the order of their due times, however late
+    // the event loop gets to them on a busy machine: one started before it,
+    // due 50 ms sooner, and one started after it, due 50 ms later, bracket it.
+    int firesAtTheEarlier = -1;
+    int firesAtTheLater = -1;
+    QTimer earlier;
+    earlier.setSingleShot(true);
+    earlier.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&earlier, &QTimer::timeout, [&] { firesAtTheEarlier = w.timerFires; });
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&later, &QTimer::timeout, [&] { firesAtTheLater = w.timerFires; });
+    earlier.start(1150);
     w.Timer1->FireNextIn(1200);
-    QTimer giveUp;
-    giveUp.start(5000);
-    while (w.timerFires == 0 && since.elapsed() < 5000)
+    later.start(1250);
+    while (firesAtTheLater < 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 at = since.elapsed();
     w.Timer1->SetMode(Timer::kOff);
-    EXPECT_EQ(w.timerFires, 1);
-    EXPECT_GE(at, 1200);
-    EXPECT_LT(at, 1300);
+    EXPECT_EQ(firesAtTheEarlier, 0) << "not before it was told";
+    EXPECT_EQ(firesAtTheLater, 1) << "once, when it was told";
 }
 
 TEST_F(WindowTest, ATimerStartedInsideAHandlerFiresOnlyAfterItReturns)

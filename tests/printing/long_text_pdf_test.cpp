@@ -44,7 +44,7 @@ protected:
         fw::SetPrinterService(recording);
         QProcess process;
         process.start("pdftotext", {"-bbox", path, "-"});
-        if (!process.waitForFinished(60000))
+        if (!process.waitForFinished(-1))
             return {};
         const QString html = QString::fromUtf8(process.readAllStandardOutput());
         static const QRegularExpression tag(

@@ -24,7 +24,7 @@ protected:
         fw::SetPrinterService(recording);
         QProcess process;
         process.start("pdftotext", {"-layout", path, "-"});
-        if (!process.waitForFinished(30000))
+        if (!process.waitForFinished(-1))
             return {};
         QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
         for (QString& page : pages)

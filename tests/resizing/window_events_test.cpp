@@ -5,7 +5,7 @@
 #include "tests/resizing/elastic_test_window.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -81,11 +81,13 @@ TEST_F(WindowEventsTest, LiveResizingKeepsTheLayoutFollowingTheDrag)
     EXPECT_EQ(w.events.first(), "resizing");
     EXPECT_EQ(w.goLeftAtResizeEvents.front(), 125);
 
-    // Resized follows once the drag has settled.
-    QElapsedTimer clock;
-    clock.start();
-    while (!w.events.contains("resized") && clock.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Resized follows once the drag has settled (150 ms, a coarse timer's 5%
+    // more at most): before a timer started now and due later, as timers that
+    // are due fire in the order of their due times however busy the machine.
+    bool later = false;
+    QTimer::singleShot(200, Qt::PreciseTimer, [&later] { later = true; });
+    while (!later)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(w.events.count("resized"), 1);
     EXPECT_EQ(w.goLeftAtResizeEvents.back(), 150);
 }

@@ -239,7 +239,7 @@ TEST_F(PrintedReportTest, APrintedPdfHoldsTheScoreBoxQuestionsAndSummary)
 
     QProcess process;
     process.start("pdftotext", {"-layout", dir.filePath("report.pdf"), "-"});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(-1));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2);

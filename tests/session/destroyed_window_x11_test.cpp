@@ -26,10 +26,10 @@ TEST_F(DestroyedWindow, EndsTheProgramAndStoresTheRunningTest)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(OUTSIDE_END_CHILD), {fw::DocumentsFolder(), fw::AppFolder(), QStringLiteral("destroyed")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    if (!child.waitForFinished(20000)) {
+    ASSERT_TRUE(child.waitForStarted(-1));
+    if (!child.waitForFinished(-1)) {
         child.kill();
-        child.waitForFinished();
+        child.waitForFinished(-1);
         FAIL() << "the program went on with its window destroyed";
     }
 

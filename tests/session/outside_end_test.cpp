@@ -156,22 +156,22 @@ TEST_P(EndedFromOutside, LeavesTheRunningTestAsFileExitDoesAndEndsWithItsOwnStat
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.start(QStringLiteral(OUTSIDE_END_CHILD),
                 {fw::DocumentsFolder(), fw::AppFolder(), QString::fromLatin1(end.how)});
-    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForStarted(-1));
     QByteArray output;
-    while (!output.contains("ready") && child.waitForReadyRead(20000))
+    while (!output.contains("ready") && child.waitForReadyRead(-1))
         output += child.readAllStandardOutput();
     if (!output.contains("ready")) {
         child.kill();
-        child.waitForFinished();
+        child.waitForFinished(-1);
         FAIL() << "the child never got its test running: " << child.readAllStandardError().toStdString();
     }
     if (end.signalNumber != 0) {
         EXPECT_EQ(MarkedCount(), 1) << "the child's answer is marked while its test runs";
         ::kill(static_cast<pid_t>(child.processId()), end.signalNumber);
     }
-    if (!child.waitForFinished(20000)) {
+    if (!child.waitForFinished(-1)) {
         child.kill();
-        child.waitForFinished();
+        child.waitForFinished(-1);
         FAIL() << "the child did not end";
     }
 

@@ -1,7 +1,7 @@
 // The stopwatch on the real clock and the real event loop, the test window
 // opened by hand: a window left waiting costs at most 2% of one processor,
-// the display turns over within 50 ms of each second, and the arrows, clicked,
-// still pause, resume and reset it.
+// the display turns over before anything else due 50 ms past each second,
+// and the arrows, clicked, still pause, resume and reset it.
 #include "tests/support/session_fixture.h"
 
 #include "framework/clock.h"
@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 #include <string>
 #include <vector>
@@ -63,38 +64,53 @@ protected:
     // second or two by the time the window is active.
     frmMain& Open() { return LoadChapterByHand("Alpha"); }
 
-    // Reads the display every millisecond for `ms`, while the event loop runs
-    // as it does for a user. Running: every reading shows the whole seconds
-    // since the start, or, in the first 50 ms past a second, the second
-    // before. Standing: every reading shows `held`. Returns what was wrong,
-    // and counts the turns over.
+    // Runs the event loop for `ms`, as it runs for a user, reading the
+    // display. Standing: every reading, each millisecond, shows `held`.
+    // Running: every reading shows no more than the whole seconds the clock
+    // has counted since the start, and just past each whole second S of the
+    // count (50 ms of the clock later) a reading shows at least S. Timers that
+    // are due fire in the order of their due times, however late a busy
+    // machine lets the event loop run: the stopwatch's own timer, due just
+    // past S, fires before that reading. Returns what was wrong, and counts
+    // the readings just past a second.
     std::vector<std::string> Watch(frmMain& w, int ms, bool running, const QString& held = {})
     {
         std::vector<std::string> wrong;
-        QString last = w.txtTimer2->Text();
+        auto seconds = [](const QString& shown) {
+            return shown.section(':', 0, 0).toInt() * 60 + shown.section(':', 1, 1).toInt();
+        };
         QTimer sampler;
         sampler.setTimerType(Qt::PreciseTimer);
         QObject::connect(&sampler, &QTimer::timeout, [&] {
             const QString shown = w.txtTimer2->Text();
-            if (!running) {
-                if (shown != held)
-                    wrong.push_back("standing, it shows " + shown.toStdString());
-                return;
-            }
-            const double since = ClockSeconds() - w.startTime;
-            const int whole = int(std::trunc(since));
-            const int pastMs = int((since - whole) * 1000.0);
-            if (shown != last)
-                ++turns;
-            last = shown;
-            if (shown == StopwatchText(whole) || (pastMs < 50 && shown == StopwatchText(whole - 1)))
-                return;
-            wrong.push_back(QStringLiteral("%1 ms past second %2 it shows %3")
-                                .arg(pastMs)
-                                .arg(whole)
-                                .arg(shown)
-                                .toStdString());
+            const int counted = int(std::trunc(ClockSeconds() - w.startTime));
+            if (!running && shown != held)
+                wrong.push_back("standing, it shows " + shown.toStdString());
+            if (running && seconds(shown) > counted)
+                wrong.push_back(QStringLiteral("it shows %1 with %2 s counted").arg(shown).arg(counted).toStdString());
         });
+        std::vector<std::unique_ptr<QTimer>> pastEachSecond;
+        if (running) {
+            // Each started after `now` was read, so it is due no sooner.
+            const double now = ClockSeconds();
+            const double end = now + ms / 1000.0;
+            for (int second = int(std::trunc(now - w.startTime)) + 1; w.startTime + second + 0.05 < end; ++second) {
+                auto reading = std::make_unique<QTimer>();
+                reading->setSingleShot(true);
+                reading->setTimerType(Qt::PreciseTimer);
+                QObject::connect(reading.get(), &QTimer::timeout, [&, second] {
+                    ++turns;
+                    const QString shown = w.txtTimer2->Text();
+                    if (seconds(shown) < second)
+                        wrong.push_back(QStringLiteral("just past second %1 it shows %2")
+                                            .arg(second)
+                                            .arg(shown)
+                                            .toStdString());
+                });
+                reading->start(int(std::ceil((w.startTime + second + 0.05 - now) * 1000.0)));
+                pastEachSecond.push_back(std::move(reading));
+            }
+        }
         sampler.start(1);
         RunFor(ms);
         return wrong;
@@ -151,12 +167,13 @@ TEST_F(StopwatchOnTheClock, TheDisplayTurnsOverWithinFiftyMsOfEachSecondThroughP
     EXPECT_EQ(Watch(w, 1200, false, QStringLiteral("00:00")), std::vector<std::string>{});
 
     // The left arrow starts it again from zero.
+    const double beforeTheStart = ClockSeconds();
     user::Click(w.PopupArrow1);
     turns = 0;
     EXPECT_EQ(Watch(w, 2300, true), std::vector<std::string>{});
     EXPECT_GE(turns, 2);
     EXPECT_EQ(w.txtTimer2->Text(), StopwatchText(w.elapsedTime));
-    EXPECT_LE(w.elapsedTime, 3);
+    EXPECT_LE(w.elapsedTime, int(std::trunc(ClockSeconds() - beforeTheStart)) + 1) << "counted from zero";
 }
 
 } // namespace

@@ -132,9 +132,9 @@ TEST_F(OneCopy, ALockNoRunningCopyHoldsIsTakenOver)
 {
     QProcess ended;
     ended.start(QStringLiteral("true"));
-    ASSERT_TRUE(ended.waitForStarted());
+    ASSERT_TRUE(ended.waitForStarted(-1));
     const qint64 endedPid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished());
+    ASSERT_TRUE(ended.waitForFinished(-1));
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const struct {
         const char* name;

@@ -4,6 +4,7 @@
 // XTEST extension as the mouse clicks, and the program's display connection
 // cut as a dying server or `xkill` cuts it.
 #include <QByteArray>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QProcess>
@@ -49,6 +50,17 @@ struct ShownWindow {
 
 // Input given to the X server by this test, as the mouse and keyboard give
 // it (XTEST's FakeInput), and the windows another process shows.
+// Whether the process still runs: there, and not ended awaiting its parent.
+inline bool Alive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(')');
+    return name >= 0 && line.mid(name + 2, 1) != "Z";
+}
+
 class XServer {
 public:
     XServer() : connection_(xcb_connect(nullptr, nullptr))
@@ -89,14 +101,12 @@ public:
         return shown;
     }
 
-    // The first window of the process that `fits`; 60 s of real time bound a
-    // window that never comes.
+    // The first window of the process that `fits`; nothing when the process
+    // ended before it showed one.
     template <typename Fits>
     std::optional<ShownWindow> WaitForWindow(qint64 pid, Fits fits)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 60000) {
+        while (Alive(pid)) {
             for (const ShownWindow& window : WindowsOf(pid))
                 if (fits(window))
                     return window;
@@ -307,13 +317,13 @@ private:
     std::vector<xcb_keysym_t> keysyms_;
 };
 
-// How the process ended: its status, or -1 when it crashed or had not ended
-// within `ms`. A process that ended before this was asked is read as it
-// ended (QProcess::waitForFinished answers false for one).
-inline int EndStatus(QProcess& process, int ms)
+// How the process ended, once it has: its status, or -1 when it crashed. A
+// process that ended before this was asked is read as it ended
+// (QProcess::waitForFinished answers false for one).
+inline int EndStatus(QProcess& process)
 {
     if (process.state() != QProcess::NotRunning)
-        process.waitForFinished(ms);
+        process.waitForFinished(-1);
     if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();

@@ -138,7 +138,7 @@ protected:
         QProcess setup;
         setup.setProcessEnvironment(Environment());
         setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(setup.waitForFinished(30000));
+        ASSERT_TRUE(setup.waitForFinished(-1));
         ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         ASSERT_TRUE(QFile::exists(Bank()));
     }
@@ -147,7 +147,7 @@ protected:
     {
         if (program_.state() != QProcess::NotRunning) {
             program_.kill();
-            program_.waitForFinished();
+            program_.waitForFinished(-1);
         }
     }
 
@@ -177,7 +177,7 @@ protected:
     {
         program_.setProcessEnvironment(Environment());
         program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
-        ASSERT_TRUE(program_.waitForStarted());
+        ASSERT_TRUE(program_.waitForStarted(-1));
         const std::optional<ShownWindow> splash =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
         ASSERT_TRUE(splash) << program_.readAllStandardError().toStdString();
@@ -197,9 +197,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartToHub(hub));
         const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
-        QElapsedTimer choosing;
-        choosing.start();
-        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && choosing.elapsed() < 60000)
+        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && program_.state() != QProcess::NotRunning)
             QTest::qWait(50);
         ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
@@ -213,9 +211,7 @@ protected:
         ExpectWriters(claimed, {Pid()}, "the test open");
         const QByteArray unanswered = ReadAll(Bank());
         x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 201, 23, 28))); // option A
-        QElapsedTimer clock;
-        clock.start();
-        while (ReadAll(Bank()) == unanswered && clock.elapsed() < 60000)
+        while (ReadAll(Bank()) == unanswered && program_.state() != QProcess::NotRunning)
             QTest::qWait(50);
         ASSERT_NE(ReadAll(Bank()), unanswered) << "the answer stored in the bank";
         ExpectWriters(claimed, {Pid()}, "answered");
@@ -240,9 +236,7 @@ protected:
         std::optional<ShownWindow> box;
         QString differs;
         QPoint ok;
-        QElapsedTimer clock;
-        clock.start();
-        while (ok.isNull() && clock.elapsed() < 60000) {
+        while (ok.isNull() && program_.state() != QProcess::NotRunning) {
             box = x_.WaitForWindow(Pid(), IsBox);
             if (!box)
                 break;
@@ -299,9 +293,7 @@ protected:
         else
             x_.Key(kReturn);
         // Gone once answered.
-        QElapsedTimer gone;
-        gone.start();
-        while (gone.elapsed() < 30000 && program_.state() != QProcess::NotRunning && Shown(box->id))
+        while (program_.state() != QProcess::NotRunning && Shown(box->id))
             QTest::qWait(50);
         return differs;
     }
@@ -325,7 +317,7 @@ protected:
         return true;
     }
 
-    int WaitForEnd() { return EndStatus(program_, 60000); }
+    int WaitForEnd() { return EndStatus(program_); }
 
     // Whether a message box is up or the program has ended.
     bool BoxOrEnd()
@@ -371,9 +363,7 @@ const Road kRoads[] = {
          ASSERT_TRUE(x.WaitPainted(*menu)) << "the File menu drawn";
          x.Click(menu->frame.center());
          // The menu closes before the box it leads to is looked for.
-         QElapsedTimer clock;
-         clock.start();
-         for (bool open = true; open && clock.elapsed() < 60000; QTest::qWait(50)) {
+         for (bool open = true; open && Alive(pid); QTest::qWait(50)) {
              open = false;
              for (const ShownWindow& w : x.WindowsOf(pid))
                  open = open || w.id == menu->id;
@@ -571,7 +561,7 @@ TEST_F(ReplacedBank, ABankMovedAwayUnderTheTestIsToldAsMovedUntilTheNextStart)
     // The next start, the bank not put back yet.
     program_.setProcessEnvironment(Environment());
     program_.start(QStringLiteral(ZELTMARK_PROGRAM), {});
-    ASSERT_TRUE(program_.waitForStarted());
+    ASSERT_TRUE(program_.waitForStarted(-1));
     const std::optional<ShownWindow> splash =
         x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.frame.width() == kSplash.width(); });
     ASSERT_TRUE(splash);

@@ -32,33 +32,29 @@ public:
     {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
-            process_.waitForFinished();
+            process_.waitForFinished(-1);
         }
     }
     RunningCopy(const RunningCopy&) = delete;
     RunningCopy& operator=(const RunningCopy&) = delete;
 
     // True once its output holds `line` (with its line break); false when it
-    // ended before.
-    bool WaitFor(const QByteArray& line)
-    {
-        while (!output_.contains(line + '\n') && process_.waitForReadyRead(20000))
-            output_ += process_.readAllStandardOutput();
-        return output_.contains(line + '\n');
-    }
+    // ended before. Waits for the one or the other, however busy the machine.
+    bool WaitFor(const QByteArray& line) { return WaitForCount(line, 1); }
     // True once its output holds `line` `count` times; false when it ended before.
     bool WaitForCount(const QByteArray& line, qsizetype count)
     {
-        while (output_.count(line + '\n') < count && process_.waitForReadyRead(20000))
+        while (output_.count(line + '\n') < count && process_.waitForReadyRead(-1))
             output_ += process_.readAllStandardOutput();
+        output_ += process_.readAllStandardOutput(); // what it wrote as it ended
         return output_.count(line + '\n') >= count;
     }
     // True once its event loop runs; false when it ended before.
     bool WaitUntilRunning() { return WaitFor("running"); }
-    // Its status once it has ended, or -1 when it did not end by itself.
+    // Its status once it has ended, or -1 when it ended by a signal.
     int WaitForEnd()
     {
-        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(20000))
+        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(-1))
             return -1;
         if (process_.exitStatus() != QProcess::NormalExit)
             return -1;

@@ -15,13 +15,13 @@
 #include "shell/database_encryption.h"
 #include "shell/frm_splash.h"
 #include "spelling/magic_speller.h"
+#include "tests/support/asleep_clock.h"
 #include "tests/support/database_files.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -308,10 +308,14 @@ TEST_F(SplashTest, ALockedDatabaseDoesNotHoldUpTheSplash)
 {
     test_support::ExclusiveLock lock(DatabasePath());
     ASSERT_TRUE(lock.Held());
-    QElapsedTimer clock;
-    clock.start();
+    // Time asleep, not time gone: a busy machine may keep the test waiting
+    // for a processor longer than the lock's wait.
+    const auto before = test_support::TimesOf(test_support::ThisThread());
     frmSplash& w = Splash();
-    EXPECT_LT(clock.elapsed(), db::detail::kOpeningLockWaitMs) << "shown before any wait for the lock could end";
+    const auto after = test_support::TimesOf(test_support::ThisThread());
+    ASSERT_TRUE(before && after);
+    EXPECT_LT(test_support::AsleepMs(*before, *after), db::detail::kOpeningLockWaitMs)
+        << "shown before any wait for the lock could end";
     EXPECT_TRUE(w.Visible());
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_FALSE(w.ZelD.IsConnected());

@@ -70,7 +70,7 @@ TEST_F(TermsRoadTest, FromTheHubToAPrintedCustomTest)
 
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(20000));
+    ASSERT_TRUE(text.waitForFinished(-1));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains("Custom Vocab Test")) << printed.toStdString();
     const qsizetype first = printed.indexOf("1) Triage");
