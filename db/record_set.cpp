@@ -247,6 +247,12 @@ void RecordSet::MoveLast()
         d_->position = 0;
 }
 
+void RecordSet::MoveTo(int position)
+{
+    d_->StopEditing();
+    d_->position = position < 1 ? d_->rows.RowCount() : std::min<qsizetype>(position - 1, d_->rows.RowCount());
+}
+
 db::Field RecordSet::Field(const QString& name) const
 {
     return db::Field(d_, d_->ColumnIndex(name), name);

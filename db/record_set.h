@@ -75,6 +75,8 @@ public:
     void MoveNext();
     void MovePrevious();
     void MoveLast();
+    // Onto the row at the 1-based `position` (past the end when there is none).
+    void MoveTo(int position);
 
     // The column of that name, ignoring case; the first when names repeat.
     // By written name for the tables without a list (Terms, Vocab); a listed

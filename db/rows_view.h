@@ -22,6 +22,8 @@ public:
     void MoveNext() { rows_.MoveNext(); }
     void MovePrevious() { rows_.MovePrevious(); }
     void MoveLast() { rows_.MoveLast(); }
+    // Onto the row at the 1-based `position`: a walk that comes back to rows it noted.
+    void MoveTo(int position) { rows_.MoveTo(position); }
     // The current row's column, to read: no Edit can start on a copy, so
     // nothing set through it is written. Columns are named only through
     // their table's list (questions::Question, db/column_lists.h), or by
