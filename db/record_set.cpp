@@ -598,6 +598,13 @@ QString Field::StringValue() const
     return set_->rows.Text(set_->position, column_);
 }
 
+QByteArray Field::Utf8Value() const
+{
+    if (column_ < 0 || !set_->HasCurrentRow() || set_->editing)
+        return StringValue().toUtf8();
+    return set_->rows.Utf8(set_->position, column_);
+}
+
 void Field::SetStringValue(const QString& text)
 {
     if (column_ < 0) {

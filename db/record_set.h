@@ -30,6 +30,9 @@ class Field {
 public:
     QString Name() const;
     QString StringValue() const;
+    // The same text as UTF-8, read in place without making a QString: valid
+    // while the set lives; a reader that compares or hashes many cells.
+    QByteArray Utf8Value() const;
     void SetStringValue(const QString& text);
 
 private:

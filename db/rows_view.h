@@ -60,6 +60,8 @@ public:
     // table's list (questions::Question, db/column_lists.h), or by position.
     template <ColumnName C> QString Text(const C& column) const { return set_->Field(column).StringValue(); }
     QString Text(int position) const { return set_->IdxField(position).StringValue(); }
+    // The same as UTF-8, read in place (db::Field::Utf8Value).
+    QByteArray Utf8(int position) const { return set_->IdxField(position).Utf8Value(); }
     template <ColumnName C> int FieldPosition(const C& column) const { return set_->FieldPosition(column); }
     RowsCopy Duplicate() const { return RowsCopy(set_->Duplicate()); }
     bool WritesThrough(const Database& database) const { return set_->WritesThrough(database); }

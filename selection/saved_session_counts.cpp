@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -25,29 +26,69 @@ namespace {
 constexpr int kTexts = 6;
 using TextColumns = std::array<int, kTexts>;
 
-QString TextAt(db::RowsView row, int column)
+// A cell's text trimmed, as UTF-8, read in place where it can be: a text
+// that begins or ends with a character beyond ASCII is trimmed as a QString
+// is, so that both sides of a comparison are trimmed alike.
+class Cell {
+public:
+    Cell() = default;
+    explicit Cell(QByteArray raw) : raw_(std::move(raw)), view_(QByteArrayView(raw_).trimmed())
+    {
+        if (!view_.isEmpty() && (uchar(view_.front()) >= 0x80 || uchar(view_.back()) >= 0x80)) {
+            raw_ = QString::fromUtf8(raw_).trimmed().toUtf8();
+            view_ = raw_;
+        }
+    }
+    Cell(const Cell&) = delete;
+    Cell& operator=(const Cell&) = delete;
+    Cell& operator=(Cell&& other) noexcept
+    {
+        // The view points into the data of `raw`, which a move keeps.
+        raw_ = std::move(other.raw_);
+        view_ = other.view_;
+        return *this;
+    }
+
+    QByteArrayView View() const { return view_; }
+
+private:
+    QByteArray raw_;
+    QByteArrayView view_;
+};
+using Texts = std::array<Cell, kTexts>;
+
+// A row's texts as the save wrote them, trimmed.
+void ReadTexts(db::RowsView row, const TextColumns& columns, Texts& texts)
 {
-    return column > 0 ? fw::Trim(row.Text(column)) : QString();
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = Cell(columns[i] > 0 ? row.Utf8(columns[i]) : QByteArray());
 }
 
-// A hash of a row's texts, trimmed as the save wrote them: rows are matched
-// by it, and their texts compared only where it matches.
-size_t HashOfTexts(db::RowsView row, const TextColumns& columns)
+// A hash of the texts: rows are matched by it, and their texts compared
+// only where it matches.
+size_t HashOf(const Texts& texts)
 {
     size_t hash = 0;
-    for (const int column : columns)
-        hash = qHash(TextAt(row, column), hash);
+    for (const Cell& text : texts)
+        hash = qHash(text.View(), hash);
     return hash;
 }
 
-// How many of the texts of `a` and `b` differ.
-int DifferingTexts(db::RowsView a, const TextColumns& aColumns, db::RowsView b, const TextColumns& bColumns)
+// How many of the texts of `row` differ from `texts`.
+int Differing(db::RowsView row, const TextColumns& columns, const Texts& texts)
 {
     int differing = 0;
-    for (int i = 0; i < kTexts; ++i)
-        if (TextAt(a, aColumns[size_t(i)]) != TextAt(b, bColumns[size_t(i)]))
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Cell cell(columns[i] > 0 ? row.Utf8(columns[i]) : QByteArray());
+        if (cell.View() != texts[i].View())
             ++differing;
+    }
     return differing;
+}
+
+QString TextAt(db::RowsView row, int column)
+{
+    return column > 0 ? row.Text(column) : QString();
 }
 
 TextColumns TextColumnsOf(db::RowsView set)
@@ -56,6 +97,23 @@ TextColumns TextColumnsOf(db::RowsView set)
     return {set.FieldPosition(q::Question), set.FieldPosition(q::Answer), set.FieldPosition(q::A),
             set.FieldPosition(q::B),        set.FieldPosition(q::C),      set.FieldPosition(q::D)};
 }
+
+// One text for every equal one: a session's and a bank's chapter names
+// repeat at every row.
+class Names {
+public:
+    QString Of(const QString& name)
+    {
+        const auto found = names_.constFind(name);
+        if (found != names_.cend())
+            return *found;
+        names_.insert(name, name);
+        return name;
+    }
+
+private:
+    QHash<QString, QString> names_;
+};
 
 // A copy without a key as the save writes it: its row and place in the
 // session, whether it was answered, and the chapter and number its question
@@ -68,109 +126,116 @@ struct Copy {
     QString number;
 };
 
-// The bank's questions as the copies are matched against them.
+// A question that holds all the texts of a copy: its key, chapter and number.
+struct Holder {
+    QString key;
+    QString chapter;
+    QString number;
+};
+
+// The bank's questions are read a batch at a time, so that their texts are
+// never all held at once; each batch is walked and let go.
+constexpr int kBatch = 2000;
 constexpr int kKeyAt = 1;
 constexpr int kChapterAt = 2;
 constexpr int kNumberAt = 3;
 constexpr TextColumns kBankTexts{4, 5, 6, 7, 8, 9};
+constexpr int kRowAt = 10; // in a batch
 
-db::Selected SelectBank(db::Database& database)
+db::Selected SelectBatch(db::Database& database, qint64 after)
 {
-    const chapters::Statement select = chapters::Statement(QStringLiteral("SELECT ID, "))
-                                           .ChapterColumn()
-                                           .Then(QStringLiteral(", QNUM, Question, Answer, A, B, C, D FROM Questions "
-                                                                "ORDER BY ID"));
+    const chapters::Statement select =
+        chapters::Statement(QStringLiteral("SELECT ID, "))
+            .ChapterColumn()
+            .Then(QStringLiteral(", QNUM, Question, Answer, A, B, C, D, _rowid_ FROM Questions WHERE _rowid_ > ? "
+                                 "ORDER BY _rowid_ LIMIT ?"),
+                  {after, kBatch});
     return database.SQLSelect(select.Sql(), select.Values());
 }
 
-// A chapter's question by its number, as the copies look it up.
-QString NumberInChapter(const QString& chapter, const QString& number)
+// The questions of the copy's chapter at its number, with their texts.
+db::Selected SelectAtNumber(db::Database& database, const Copy& copy)
 {
-    return chapters::NameInAnyCapitals(chapter) + QChar(0x1f) + number;
+    const chapters::Statement select =
+        chapters::Statement(QStringLiteral("SELECT ID, "))
+            .ChapterColumn()
+            .Then(QStringLiteral(", QNUM, Question, Answer, A, B, C, D FROM Questions WHERE TRIM(QNUM) = ? AND "),
+                  {copy.number})
+            .Of(chapters::QuestionsOfRow(copy.chapter))
+            .Then(QStringLiteral(" ORDER BY ID"));
+    return database.SQLSelect(select.Sql(), select.Values());
 }
 
-// The bank read once, with what the copies are matched by: the questions
-// that hold each copy's texts, a chapter's questions by their number.
-class Bank {
+// What the copies name, worked out after the bank's walk.
+class Naming {
 public:
-    Bank(db::RecordSet rows, const chapters::NamesOfRows& names) : rows_(std::move(rows)), names_(names) {}
+    Naming(db::Database& database, const chapters::NamesOfRows& names) : database_(database), names_(names) {}
 
-    db::RecordSet& Rows() { return rows_; }
-
-    QString KeyAt(int position)
+    // The key the copy (`row` standing on it) names, given the questions that
+    // hold all its texts: the one of the copy's chapter at its number; else
+    // the only one of its chapter; where its chapter holds none, its
+    // chapter's question at its number of which only one text differs
+    // (mended since), else the only one that holds them (moved to another
+    // chapter). Empty when it names none; `couldBe` then has the questions
+    // it could be: those that hold its texts, else its chapter's at its
+    // number. The refused read when those cannot be read.
+    db::Read<QString> KeyOf(const Copy& copy, db::RowsView row, const TextColumns& textAt,
+                            const std::vector<const Holder*>& holding, QStringList& couldBe)
     {
-        rows_.MoveTo(position);
-        return rows_.IdxField(kKeyAt).StringValue();
-    }
-
-    bool OfChapter(int position, const QString& chapter)
-    {
-        rows_.MoveTo(position);
-        return names_.Holds(chapter, rows_.IdxField(kChapterAt).StringValue());
-    }
-
-    // The questions of the copy's chapter at its number.
-    std::vector<int> AtNumber(const Copy& copy)
-    {
-        if (byNumber_.isEmpty())
-            for (rows_.MoveFirst(); !rows_.AtEOF(); rows_.MoveNext())
-                byNumber_[NumberInChapter(rows_.IdxField(kChapterAt).StringValue(),
-                                          fw::Trim(rows_.IdxField(kNumberAt).StringValue()))]
-                    .push_back(rows_.Position());
-        std::vector<int> found;
-        for (const int position : byNumber_.value(NumberInChapter(copy.chapter, copy.number)))
-            if (OfChapter(position, copy.chapter))
-                found.push_back(position);
-        return found;
+        const Holder* atNumber = nullptr;
+        const Holder* ofChapter = nullptr;
+        int inChapter = 0, numbered = 0;
+        for (const Holder* holder : holding) {
+            if (!names_.Holds(copy.chapter, holder->chapter))
+                continue;
+            ++inChapter;
+            ofChapter = holder;
+            if (fw::Trim(holder->number) == copy.number) {
+                ++numbered;
+                atNumber = holder;
+            }
+        }
+        if (numbered == 1)
+            return atNumber->key;
+        if (inChapter == 1)
+            return ofChapter->key;
+        for (const Holder* holder : holding)
+            couldBe.append(holder->key);
+        if (inChapter > 0)
+            return QString();
+        db::RecordSet sameNumber;
+        if (const db::Selected read = SelectAtNumber(database_, copy); !read.Into(sameNumber))
+            return read;
+        Texts texts;
+        ReadTexts(row, textAt, texts);
+        QString mended;
+        int mendedCount = 0;
+        QStringList atItsNumber;
+        for (; !sameNumber.AtEOF(); sameNumber.MoveNext()) {
+            const QString key = sameNumber.IdxField(kKeyAt).StringValue();
+            atItsNumber.append(key);
+            if (Differing(sameNumber, kBankTexts, texts) == 1) {
+                mended = key;
+                ++mendedCount;
+            }
+        }
+        if (mendedCount == 1) {
+            couldBe.clear();
+            return mended;
+        }
+        if (holding.size() == 1) {
+            couldBe.clear();
+            return holding.front()->key;
+        }
+        if (holding.empty())
+            couldBe = atItsNumber;
+        return QString();
     }
 
 private:
-    db::RecordSet rows_;
+    db::Database& database_;
     const chapters::NamesOfRows& names_;
-    QHash<QString, std::vector<int>> byNumber_; // made once a copy asks
 };
-
-// The key the copy (its row `copy` stands on) names, given `holding`, the
-// questions (positions in the bank) that hold all its texts: the one of the
-// copy's chapter at its number; else the only one of its chapter; where its
-// chapter holds none, its chapter's question at its number of which only one
-// text differs (mended since), else the only one that holds them (moved to
-// another chapter). Empty when it names none; `couldBe` then has the
-// questions it could be: those that hold its texts, else its chapter's at
-// its number.
-QString KeyOfCopy(const Copy& copy, db::RowsView row, const TextColumns& textAt, const std::vector<int>& holding,
-                  Bank& bank, QStringList& couldBe)
-{
-    std::vector<int> ofChapter, atNumber;
-    for (const int position : holding) {
-        if (!bank.OfChapter(position, copy.chapter))
-            continue;
-        ofChapter.push_back(position);
-        if (fw::Trim(bank.Rows().IdxField(kNumberAt).StringValue()) == copy.number)
-            atNumber.push_back(position);
-    }
-    if (atNumber.size() == 1)
-        return bank.KeyAt(atNumber.front());
-    if (ofChapter.size() == 1)
-        return bank.KeyAt(ofChapter.front());
-    std::vector<int> sameNumber;
-    if (ofChapter.empty()) {
-        sameNumber = bank.AtNumber(copy);
-        std::vector<int> mended;
-        for (const int position : sameNumber) {
-            bank.Rows().MoveTo(position);
-            if (DifferingTexts(row, textAt, bank.Rows(), kBankTexts) == 1)
-                mended.push_back(position);
-        }
-        if (mended.size() == 1)
-            return bank.KeyAt(mended.front());
-        if (holding.size() == 1)
-            return bank.KeyAt(holding.front());
-    }
-    for (const int position : holding.empty() ? sameNumber : holding)
-        couldBe.append(bank.KeyAt(position));
-    return QString();
-}
 
 } // namespace
 
@@ -186,9 +251,11 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView c
     const int chapterAt = copies.FieldPosition(questions::Chapter);
     const int numberAt = copies.FieldPosition(questions::QNUM);
     const TextColumns textAt = TextColumnsOf(copies);
+    Names names;
     std::vector<Copy> unkeyed;
     QMultiHash<size_t, int> wanted; // the copies without a key, by the hash of their texts
     db::RowsCopy row = copies.Duplicate();
+    Texts texts;
     for (; !row.AtEOF(); row.MoveNext()) {
         const QString key = row.IdxField(keyAt).StringValue();
         const bool answered = row.IdxField(markAt).StringValue() == kept_marks::kRunning;
@@ -201,43 +268,61 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView c
         const std::optional<qint64> id = row.RowId();
         if (!id)
             continue;
-        const size_t hash = HashOfTexts(row, textAt);
-        wanted.insert(hash, int(unkeyed.size()));
-        unkeyed.push_back({*id, row.Position(), answered, TextAt(row, chapterAt), TextAt(row, numberAt)});
+        ReadTexts(row, textAt, texts);
+        wanted.insert(HashOf(texts), int(unkeyed.size()));
+        unkeyed.push_back({*id, row.Position(), answered, names.Of(TextAt(row, chapterAt)),
+                           fw::Trim(TextAt(row, numberAt))});
     }
     if (unkeyed.empty())
         return counts;
 
-    db::RecordSet rows;
-    if (const db::Selected read = SelectBank(database); !read.Into(rows))
-        return read;
-    chapters::NamesOfRows names;
-    if (const db::Read<chapters::NamesOfRows> read = chapters::NamesOfRows::Read(database); !read.Into(names))
-        return read.Refused();
-    Bank bank(std::move(rows), names);
-
-    // Each copy's questions that hold all its texts: (copy, bank position).
-    std::vector<std::pair<int, int>> holding;
-    for (db::RecordSet& question = bank.Rows(); !question.AtEOF(); question.MoveNext()) {
-        const size_t hash = HashOfTexts(question, kBankTexts);
-        for (auto it = wanted.constFind(hash); it != wanted.cend() && it.key() == hash; ++it) {
-            row.MoveTo(unkeyed[size_t(*it)].position);
-            if (DifferingTexts(row, textAt, question, kBankTexts) == 0)
-                holding.emplace_back(*it, question.Position());
+    // Each copy's questions that hold all its texts: (copy, holder).
+    std::vector<Holder> holders;
+    std::vector<std::pair<int, size_t>> holding;
+    for (qint64 after = std::numeric_limits<qint64>::min();;) {
+        db::RecordSet batch;
+        if (const db::Selected read = SelectBatch(database, after); !read.Into(batch))
+            return read;
+        if (batch.AtEOF())
+            break;
+        for (; !batch.AtEOF(); batch.MoveNext()) {
+            after = batch.IdxField(kRowAt).StringValue().toLongLong();
+            ReadTexts(batch, kBankTexts, texts);
+            const size_t hash = HashOf(texts);
+            bool held = false;
+            for (auto it = wanted.constFind(hash); it != wanted.cend() && it.key() == hash; ++it) {
+                row.MoveTo(unkeyed[size_t(*it)].position);
+                if (Differing(row, textAt, texts) != 0)
+                    continue;
+                if (!held)
+                    holders.push_back({batch.IdxField(kKeyAt).StringValue(),
+                                       names.Of(batch.IdxField(kChapterAt).StringValue()),
+                                       batch.IdxField(kNumberAt).StringValue()});
+                held = true;
+                holding.emplace_back(*it, holders.size() - 1);
+            }
         }
+        if (batch.RecordCount() < kBatch)
+            break;
     }
     std::stable_sort(holding.begin(), holding.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
+    chapters::NamesOfRows chapterNames;
+    if (const db::Read<chapters::NamesOfRows> read = chapters::NamesOfRows::Read(database); !read.Into(chapterNames))
+        return read.Refused();
+    Naming naming(database, chapterNames);
     auto next = holding.cbegin();
-    std::vector<int> ofCopy;
+    std::vector<const Holder*> ofCopy;
     for (int i = 0; i < int(unkeyed.size()); ++i) {
         const Copy& copy = unkeyed[size_t(i)];
         ofCopy.clear();
         for (; next != holding.cend() && next->first == i; ++next)
-            ofCopy.push_back(next->second);
+            ofCopy.push_back(&holders[next->second]);
         row.MoveTo(copy.position);
         QStringList couldBe;
-        const QString key = KeyOfCopy(copy, row, textAt, ofCopy, bank, couldBe);
+        QString key;
+        if (const db::Read<QString> named = naming.KeyOf(copy, row, textAt, ofCopy, couldBe); !named.Into(key))
+            return named.Refused();
         if (key.isEmpty())
             counts.copies.SettleNone(copy.row, couldBe);
         else
