@@ -101,7 +101,6 @@ void LoadAndExit(benchmark::State& state, int answered, Keys keys = Keys::kSaved
         state.counters["load_ms"] = double(loadMs);
         state.counters["peak_MB"] = PeakMegabytes();
         state.counters["loaded"] = w.Questions().RecordCount();
-        state.counters["answered"] = w.txtCount1->Text().toDouble();
         state.ResumeTiming();
         ChooseExit(w);
         state.PauseTiming();
