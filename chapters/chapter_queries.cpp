@@ -1,6 +1,8 @@
 #include "chapters/chapter_queries.h"
 #include "chapters/chapter_statement.h"
 
+#include <QHash>
+
 
 namespace chapters {
 
@@ -140,6 +142,29 @@ db::Read<std::vector<ChapterRow>> ListedRows(db::Database& database)
     for (; !rows.AtEOF(); rows.MoveNext())
         listed.push_back(ListedAt(rows));
     return listed;
+}
+
+db::Read<NamesOfRows> NamesOfRows::Read(db::Database& database)
+{
+    const db::Read<std::vector<ChapterRow>> read = ListedRows(database);
+    std::vector<ChapterRow> rows;
+    if (!read.Into(rows))
+        return read.Refused();
+    QHash<QString, QSet<QString>> spellings; // by the name in any capitals
+    for (const ChapterRow& row : rows)
+        spellings[NameInAnyCapitals(row.Name())].insert(row.Name());
+    NamesOfRows names;
+    for (const QSet<QString>& spelt : std::as_const(spellings))
+        if (spelt.size() > 1)
+            names.twinned_.unite(spelt);
+    return names;
+}
+
+bool NamesOfRows::Holds(const QString& chapter, const QString& questionChapter) const
+{
+    if (questionChapter == chapter)
+        return true;
+    return NameInAnyCapitals(questionChapter) == NameInAnyCapitals(chapter) && !twinned_.contains(chapter);
 }
 
 ChapterRow Refreshed(db::Database& database, const ChapterRow& chapter)

@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/record_set.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -95,6 +96,21 @@ db::Read<std::optional<ChapterRow>> RowSpelled(db::Database& database, const QSt
 // each known by its rowid (names may have twins); the refused read when they
 // cannot be read, never an empty list.
 db::Read<std::vector<ChapterRow>> ListedRows(db::Database& database);
+
+// The rule of QuestionsOfRow(name) asked in memory, of many names and
+// questions at once: the Chapters rows are read once, and a question's
+// chapter is then compared with a chapter's name without a statement.
+class NamesOfRows {
+public:
+    // The rows as the bank holds them now; the refused read when they cannot be read.
+    static db::Read<NamesOfRows> Read(db::Database& database);
+    // Whether a question whose chapter is `questionChapter` belongs to the
+    // chapter named `chapter`, as QuestionsOfRow(chapter) selects it.
+    bool Holds(const QString& chapter, const QString& questionChapter) const;
+
+private:
+    QSet<QString> twinned_; // names spelt exactly as a row that has a twin in other capitals
+};
 
 // The chapter with the name its row has now (after a rename); a row that is
 // gone or cannot be read, and anything not listed, stays as it was.

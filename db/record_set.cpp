@@ -247,6 +247,12 @@ void RecordSet::MoveLast()
         d_->position = 0;
 }
 
+void RecordSet::MoveTo(int position)
+{
+    d_->StopEditing();
+    d_->position = position < 1 ? d_->rows.RowCount() : std::min<qsizetype>(position - 1, d_->rows.RowCount());
+}
+
 db::Field RecordSet::Field(const QString& name) const
 {
     return db::Field(d_, d_->ColumnIndex(name), name);
@@ -608,6 +614,13 @@ QString Field::StringValue() const
         }
     }
     return set_->rows.Text(set_->position, column_);
+}
+
+QByteArray Field::Utf8Value() const
+{
+    if (column_ < 0 || !set_->HasCurrentRow() || set_->editing)
+        return StringValue().toUtf8();
+    return set_->rows.Utf8(set_->position, column_);
 }
 
 void Field::SetStringValue(const QString& text)

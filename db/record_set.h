@@ -31,6 +31,9 @@ class Field {
 public:
     QString Name() const;
     QString StringValue() const;
+    // The same text as UTF-8, read in place without making a QString: valid
+    // while the set lives; a reader that compares or hashes many cells.
+    QByteArray Utf8Value() const;
     void SetStringValue(const QString& text);
 
 private:
@@ -86,6 +89,8 @@ public:
     void MoveNext();
     void MovePrevious();
     void MoveLast();
+    // Onto the row at the 1-based `position` (past the end when there is none).
+    void MoveTo(int position);
 
     // The column of that name, ignoring case; the first when names repeat.
     // By written name for the tables without a list (Terms, Vocab); a listed

@@ -207,4 +207,18 @@ QString RowStore::Text(qsizetype row, int column) const
     return QString::fromUtf8(cell + sizeof(Length), length);
 }
 
+QByteArray RowStore::Utf8(qsizetype row, int column) const
+{
+    const char* cell = rows_[size_t(row)].cells;
+    for (int i = 0; i < column; ++i)
+        cell += CellBytes(LengthAt(cell));
+    const Length length = LengthAt(cell);
+    if (length == kWholeNumber) {
+        qint64 number;
+        std::memcpy(&number, cell + sizeof(Length), sizeof number);
+        return QByteArray::number(number);
+    }
+    return QByteArray::fromRawData(cell + sizeof(Length), length);
+}
+
 } // namespace db::detail

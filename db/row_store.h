@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -54,6 +55,9 @@ public:
         std::optional<qint64> number;
     };
     Kept Stored(qsizetype row, int column) const;
+    // The same cell's UTF-8 bytes, read in place (the blocks never move or
+    // change) while the store lives; a whole number as its digits.
+    QByteArray Utf8(qsizetype row, int column) const;
     bool HasRowid(qsizetype row) const { return rows_[size_t(row)].hasRowid; }
     qint64 Rowid(qsizetype row) const { return rows_[size_t(row)].rowid; }
 

@@ -22,6 +22,8 @@ public:
     void MoveNext() { rows_.MoveNext(); }
     void MovePrevious() { rows_.MovePrevious(); }
     void MoveLast() { rows_.MoveLast(); }
+    // Onto the row at the 1-based `position`: a walk that comes back to rows it noted.
+    void MoveTo(int position) { rows_.MoveTo(position); }
     // The current row's column, to read: no Edit can start on a copy, so
     // nothing set through it is written. Columns are named only through
     // their table's list (questions::Question, db/column_lists.h), or by
@@ -61,6 +63,8 @@ public:
     // table's list (questions::Question, db/column_lists.h), or by position.
     template <ColumnName C> QString Text(const C& column) const { return set_->Field(column).StringValue(); }
     QString Text(int position) const { return set_->IdxField(position).StringValue(); }
+    // The same as UTF-8, read in place (db::Field::Utf8Value).
+    QByteArray Utf8(int position) const { return set_->IdxField(position).Utf8Value(); }
     template <ColumnName C> int FieldPosition(const C& column) const { return set_->FieldPosition(column); }
     RowsCopy Duplicate() const { return RowsCopy(set_->Duplicate()); }
     bool WritesThrough(const Database& database) const { return set_->WritesThrough(database); }

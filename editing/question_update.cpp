@@ -44,9 +44,15 @@ bool UpdateQuestion(frmMain& w)
     }
     if (write.stored)
         card::StoredCard::Of(w).TakeAsStored();
+    // A copy that names a key whose question is gone, or names none at all
+    // (saved without its key, and matched to no one question as it was loaded).
     if (copy && write.questionGone)
-        fw::MsgBox(QStringLiteral("The question of this saved session is no longer in the question bank: the change "
-                                  "was stored in the saved session only."));
+        fw::MsgBox(key.isEmpty()
+                       ? QStringLiteral("This copy of the saved session was saved without its question's key, and no "
+                                        "one question of the question bank matches it: the change was stored in the "
+                                        "saved session only.")
+                       : QStringLiteral("The question of this saved session is no longer in the question bank: the "
+                                        "change was stored in the saved session only."));
 
     fw::SetCursor(fw::MouseCursor::kWait);
     editing::CardReloads::ReadSetAgain(w, card, position);

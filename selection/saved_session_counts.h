@@ -14,9 +14,16 @@ namespace selection {
 // whatever was edited since, also once it is deleted: the copy then counts by
 // that key, and names no question of the bank. A copy without a key as the
 // save writes it (none: saved by an earlier version; other text: written by
-// another tool) names the one question that holds its text, answer and
-// options, else none, and one that names none counts by its own row. The
-// refused read when the bank's questions cannot be read.
+// another tool) names, among the questions that hold its text, answer and
+// options, the one of its chapter (the chapter the copy names, compared by
+// the rule of chapters::QuestionsOfRow) at its number, else the only one of
+// its chapter. Where its chapter holds none, it names its chapter's question
+// at its number of which only one of those texts differs (mended since),
+// else the only question that holds them (moved to another chapter). One
+// that names none counts by its own row and with each question it could be
+// (CopyKeys::CouldBe). The copies are matched by a hash of their texts, the
+// texts compared only where it matches. The refused read when the bank's
+// questions or chapters cannot be read.
 db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView copies);
 
 } // namespace selection

@@ -273,15 +273,22 @@ bool TestSession::Counted(const question_queries::RowName& name) const
 {
     if (!name.key.isEmpty())
         return counted_.contains(name.key);
-    return name.row && keyless_.contains(*name.row);
+    if (!name.row)
+        return false;
+    if (keyless_.contains(*name.row))
+        return true;
+    // A copy that several questions could be: counted with any of them.
+    const QStringList couldBe = copies_.CouldBe(*name.row);
+    return std::any_of(couldBe.cbegin(), couldBe.cend(), [this](const QString& key) { return counted_.contains(key); });
 }
 
 QSet<QString> TestSession::CountedStored() const
 {
-    if (!answer_ || !answer_->key)
+    if (!answer_ || answer_->keys.isEmpty())
         return counted_;
     QSet<QString> stored = counted_;
-    stored.remove(*answer_->key);
+    for (const QString& key : std::as_const(answer_->keys))
+        stored.remove(key);
     return stored;
 }
 
@@ -412,11 +419,20 @@ bool TestSession::Count(db::Database& database, db::RecordSet& marks, db::RowsVi
         if (!name.key.isEmpty()) {
             counted_.insert(name.key);
             if (answer_)
-                answer_->key = name.key;
+                answer_->keys.append(name.key);
         } else if (name.row) {
             keyless_.insert(*name.row);
             if (answer_)
                 answer_->keyless = *name.row;
+            // Each question it could be counts with it: none of them counts
+            // again in this test, wherever it comes back.
+            for (const QString& key : copies_.CouldBe(*name.row)) {
+                if (counted_.contains(key))
+                    continue;
+                counted_.insert(key);
+                if (answer_)
+                    answer_->keys.append(key);
+            }
         }
     }
     // A test longer than Mark: the count lives in memory alone.
@@ -470,8 +486,8 @@ void TestSession::AnswerRolledBack()
 {
     if (!answer_)
         return;
-    if (answer_->key)
-        counted_.remove(*answer_->key);
+    for (const QString& key : std::as_const(answer_->keys))
+        counted_.remove(key);
     if (answer_->keyless)
         keyless_.remove(*answer_->keyless);
     if (answer_->markId)

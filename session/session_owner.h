@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class frmMain;
@@ -23,7 +24,8 @@ bool StoreNoted(bool clearMarks);
 // The test's session: the questions it counted, over every set the window
 // held since it began; the Mark rows it marked; and its filing. A question
 // counts once in a session, by its key, wherever it stands; a saved
-// session's copy that names no question counts by its own row. The
+// session's copy that names no question counts by its own row, and with it
+// each question it could be (CopyKeys::CouldBe). The
 // window makes it as it opens and hands it what happens (a count, a new set,
 // a stored session's counts, an answer rolled back); everyone else reads it.
 // Only it writes Mark and KeptMark.
@@ -147,7 +149,7 @@ private:
 
     // What the open answer added, to take out when it rolls back.
     struct Added {
-        std::optional<QString> key;
+        QStringList keys; // the questions it counted
         std::optional<qint64> keyless;
         std::optional<qlonglong> markId;
         Tally before;

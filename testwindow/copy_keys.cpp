@@ -13,6 +13,13 @@ void CopyKeys::Settle(qint64 rowid, const QString& key)
     keys_.insert(rowid, key);
 }
 
+void CopyKeys::SettleNone(qint64 rowid, const QStringList& couldBe)
+{
+    keys_.insert(rowid, QString());
+    if (!couldBe.isEmpty())
+        couldBe_.insert(rowid, couldBe);
+}
+
 namespace {
 
 // A whole number above 0, without sign, blank or leading zero, of a key's

@@ -1,7 +1,10 @@
 // A saved session of a whole generated bank loaded in the saved sessions
 // panel, and the test's Exit after it: the session as saved, and the same
 // with every copy but two answered (the Exit then keeps their keys); and the
-// first Load Chapter of a chapter beside a saved session of the whole bank.
+// first Load Chapter of a chapter beside a saved session of the whole bank;
+// and the answered session as an earlier version saved it, without keys.
+// Each load's own time (load_ms) and the process's peak resident size
+// (peak_MB, VmHWM) are counters: run one benchmark a process to compare them.
 // BENCH_QUESTIONS sets the bank's size (20,000 by default; chapters of 500,
 // 1,000 from 100,000 on), BENCH_COPIES=0 leaves the saved session out of the
 // Load Chapter. One iteration each, so that a process can be timed from
@@ -16,6 +19,9 @@
 #include "framework/event_loop_yield.h"
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
+
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -39,14 +45,20 @@ int Chapters()
     return Questions() >= 100000 ? Questions() / 1000 : Questions() / 500;
 }
 
+// Whether the copies keep their keys as this version saves them, or none
+// (as an earlier version saved them: matched to the bank by their texts).
+enum class Keys { kSaved, kNone };
+
 // The whole bank saved as a session, `answered` of its copies marked
 // answered; the panel open on it.
-frmMain& SavedSessionOnThePanel(int answered)
+frmMain& SavedSessionOnThePanel(int answered, Keys keys)
 {
     frmMain& w = OpenTheTest();
     w.cmdClone->Push();
     w.ZelD.SQLExecute(QStringLiteral("UPDATE Clone SET XX = ? WHERE rowid IN (SELECT rowid FROM Clone LIMIT ?)"),
                       {kAnswered, answered});
+    if (keys == Keys::kNone)
+        w.ZelD.SQLExecute(QStringLiteral("UPDATE Clone SET Clone = '', LastKey = '', Answered = ''"));
     w.cmdRecall->Push();
     w.txtID->SetText(w.txtCloneNum->Text());
     return w;
@@ -62,15 +74,32 @@ frmMain& SavedSessionOnThePanel(int answered)
     w.ChooseMenu(TestWindowMenu::FileExit);
 }
 
-void LoadAndExit(benchmark::State& state, int answered)
+// The process's peak resident size (VmHWM), in MB; 0 where it cannot be read.
+double PeakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void LoadAndExit(benchmark::State& state, int answered, Keys keys = Keys::kSaved)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        frmMain& w = SavedSessionOnThePanel(answered);
+        frmMain& w = SavedSessionOnThePanel(answered, keys);
         Script().AnswerYes();
         state.ResumeTiming();
+        QElapsedTimer load;
+        load.start();
         ClickLoad(w);
+        const qint64 loadMs = load.elapsed();
         state.PauseTiming();
+        state.counters["load_ms"] = double(loadMs);
+        state.counters["peak_MB"] = PeakMegabytes();
         state.counters["loaded"] = w.Questions().RecordCount();
         state.ResumeTiming();
         ChooseExit(w);
@@ -90,6 +119,12 @@ void LoadASavedSessionAndExit(benchmark::State& state)
 void LoadAnAnsweredSessionAndExit(benchmark::State& state)
 {
     LoadAndExit(state, Questions() - 2);
+}
+
+// The same session as an earlier version saved it: no copy keeps its key.
+void LoadAKeylessAnsweredSessionAndExit(benchmark::State& state)
+{
+    LoadAndExit(state, Questions() - 2, Keys::kNone);
 }
 
 // Load Chapter of a chapter in the middle of the bank, the whole bank saved
@@ -123,6 +158,7 @@ void YieldAsTheProgramDoes(const QString&)
 
 BENCHMARK(LoadASavedSessionAndExit)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(LoadAnAnsweredSessionAndExit)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(LoadAKeylessAnsweredSessionAndExit)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(LoadChapterBesideASavedSession)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -190,6 +190,34 @@ TEST_F(RecordSetTest, AnIntegerColumnReadsAsSqliteWritesItsValues)
     EXPECT_EQ(test_support::Rows(db_.SQLSelect("SELECT COUNT(*) FROM Numbers WHERE T = 'written'")).IdxField(1).StringValue(), "10");
 }
 
+// A cell read as UTF-8 in place is the text it reads as, whole numbers,
+// NULLs, blanks and characters beyond ASCII alike, also while a row is being
+// changed; MoveTo stands on the row of a position, past the end for none.
+TEST_F(RecordSetTest, ReadsCellsAsUtf8AndMovesToAPosition)
+{
+    RawExec(path_, "CREATE TABLE Cells (ID INTEGER PRIMARY KEY, N INTEGER, T TEXT);"
+                   "INSERT INTO Cells (N, T) VALUES (42, ' \xC3\xA9t\xC3\xA9 '), (-7, NULL), (NULL, ''), "
+                   "('12abc', 'plain')");
+    RecordSet rs = test_support::Rows(db_.SQLSelect("SELECT * FROM Cells ORDER BY ID"));
+    ASSERT_EQ(rs.RecordCount(), 4);
+    for (int position = rs.RecordCount(); position >= 1; --position) {
+        rs.MoveTo(position);
+        ASSERT_EQ(rs.Position(), position);
+        for (int column = 1; column <= rs.FieldCount(); ++column)
+            EXPECT_EQ(rs.IdxField(column).Utf8Value(), rs.IdxField(column).StringValue().toUtf8())
+                << position << "/" << column;
+    }
+    rs.MoveTo(1);
+    EXPECT_EQ(QString::fromUtf8(rs.Field("T").Utf8Value()), QString::fromUtf8(" \u00e9t\u00e9 "));
+    rs.Edit();
+    rs.Field("T").SetStringValue("changed");
+    EXPECT_EQ(rs.Field("T").Utf8Value(), QByteArray("changed"));
+    rs.MoveTo(0);
+    EXPECT_TRUE(rs.AtEOF());
+    rs.MoveTo(5);
+    EXPECT_TRUE(rs.AtEOF());
+}
+
 TEST_F(RecordSetTest, FindsAColumnsPositionByNameIgnoringCase)
 {
     RecordSet rs = Alpha();

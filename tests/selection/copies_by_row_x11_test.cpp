@@ -223,12 +223,13 @@ const SessionKind kKinds[] = {
     {"saved with keys", [](CopiesByRow&) {}, true},
     {"saved without keys by an earlier version", EmptyKeys, true},
     {"one key made other text by another tool", [](CopiesByRow& t) { FirstCopyKey(t, "abc"); }, true},
+    // One text differs: its chapter's question at its number.
     {"without keys, question 1 edited since",
      [](CopiesByRow& t) {
          EmptyKeys(t);
          t.SetColumn(CopiesByRow::Question(1), "A", "Earth Science question 1 A, edited");
      },
-     false},
+     true},
     {"question 2 held twice", QuestionTwoTwice, true, true},
 };
 

@@ -172,12 +172,13 @@ const CopyCase kCases[] = {
     // Text the save never writes names the question that holds the copy.
     {"a key not written as the save writes it", Nothing, [](CopyKeys& t) { t.SetCopyKey(1, "0" + t.keys[0]); },
      OwnKeys, true},
+    // One text edited since: its chapter's question at its number.
     {"other text, its question edited since", Nothing,
      [](CopyKeys& t) {
          t.SetCopyKey(1, "abc");
          EditQuestionOne(t);
      },
-     [](const CopyKeys& t) { return QStringList{"abc", t.keys[1], t.keys[2]}; }, false},
+     OwnKeys, true},
     {"no key, its question as it was", Nothing,
      [](CopyKeys& t) {
          for (int position = 1; position <= 3; ++position)
@@ -189,14 +190,15 @@ const CopyCase kCases[] = {
          t.SetCopyKey(1, "");
          EditQuestionOne(t);
      },
-     [](const CopyKeys& t) { return QStringList{"", t.keys[1], t.keys[2]}; }, false},
+     OwnKeys, true},
     {"two alike questions, the copies keyed", MakeAlike, Nothing, OwnKeys, true},
+    // Each copy names the one of the two at its own number.
     {"two alike questions, the copies without keys", MakeAlike,
      [](CopyKeys& t) {
          t.SetCopyKey(1, "");
          t.SetCopyKey(3, "");
      },
-     [](const CopyKeys& t) { return QStringList{"", t.keys[1], ""}; }, false},
+     OwnKeys, true},
 };
 
 class CopiesNameTheirQuestion : public CopyKeys, public testing::WithParamInterface<CopyCase> {};
