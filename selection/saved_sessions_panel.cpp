@@ -12,11 +12,11 @@
 #include "framework/list_fill.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "selection/saved_session_counts.h"
 #include "selection/set_loading.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/percentage.h"
+#include "testwindow/stored_counts.h"
 
 namespace selection {
 
@@ -143,7 +143,7 @@ void LoadSession(frmMain& w)
     // questions it answered count no more. A copy's key names its question
     // for life, and each copy's name is settled here, by its row.
     std::optional<StoredCounts> counted;
-    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, session), counted, QStringLiteral("The saved session")))
+    if (!desktop::ReadOrTell(StoredCounts::SavedSession(w.ZelD, session), counted, QStringLiteral("The saved session")))
         return;
     // Copies, with the counts of the save: no chapter's high score rests on
     // them. The window is on the chapter of the copy it opens on. The session

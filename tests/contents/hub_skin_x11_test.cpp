@@ -4,6 +4,7 @@
 
 #include "appearance/skin_table.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 #include "tests/support/user_input.h"
 
 namespace hub_test {
@@ -44,6 +45,38 @@ TEST_F(HubSkinInput, ChoosingASkinInThePopUpRepaintsBothListsAtOnce)
         EXPECT_EQ(ShownRow(list, 1), fire) << list->Name().toStdString();
 }
 
+// The last chapter chosen with a click: its row in the chosen colour, and the
+// list's empty part below it, near the last row and at the list's foot, in
+// the other rows' colour, in skins of light, dark and grey rows.
+TEST_F(HubSkinInput, TheListBelowAChosenLastRowKeepsTheRowsColour)
+{
+    WriteBank(Bank({{"Anatomy", 2}, {"Cardiology", 1}}));
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    fw::Listbox* list = hub.List1;
+    const int last = list->ListCount() - 1;
+    ASSERT_GE(last, 1);
+    for (const char* skin : {"Apple", "Fire", "Pomfret Cherry"}) {
+        user::Click(hub.cmbSkin);
+        user::Type(skin);
+        user::Key(Qt::Key_Return);
+        ASSERT_EQ(hub.txtSkin->Text(), skin);
+        user::ClickRow(list, last);
+        ASSERT_EQ(list->ListIndex(), last) << skin;
+        const QColor rows = appearance::ListRowColour(skin, false);
+        const QColor chosen = appearance::ListRowColour(skin, true);
+        ASSERT_NE(rows, chosen) << skin;
+        const QImage shown = user::Shown(list);
+        ASSERT_FALSE(shown.isNull());
+        const QPoint below = user::BelowRows(list);
+        ASSERT_LT(below.y(), list->Height() - 12) << "the list has an empty part";
+        EXPECT_EQ(ShownRow(list, last), chosen) << skin;
+        EXPECT_EQ(QColor(shown.pixel(below)), rows) << skin << ": just below the chosen last row";
+        EXPECT_EQ(QColor(shown.pixel(list->Width() / 2, list->Height() - 8)), rows) << skin << ": at the list's foot";
+        EXPECT_EQ(ShownRow(list, 0), rows) << skin;
+    }
+}
+
 struct StoreTrouble {
     const char* name;
     const char* sql; // what another program does while the hub is up
@@ -65,7 +98,7 @@ TEST_P(SkinNotStored, IsToldAndNotShown)
     frmContents& hub = Hub();
     ASSERT_TRUE(user::Activate(hub));
     ASSERT_EQ(hub.txtSkin->Text(), "Apple");
-    ASSERT_TRUE(Db().SQLExecute(GetParam().sql));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), GetParam().sql));
     const QColor label = hub.lbl1->TextColor();
     const QColor row = ShownRow(hub.List1, 1);
     Modal().ClearRecord();

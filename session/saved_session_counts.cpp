@@ -1,10 +1,10 @@
-#include "selection/saved_session_counts.h"
-
+// The reader of a saved session's counts (testwindow/stored_counts.h).
 #include "db/question_columns.h"
 #include "db/rows_view.h"
 #include "db/session_copy_columns.h"
 #include "framework/text.h"
 #include "session/kept_marks.h"
+#include "testwindow/stored_counts.h"
 
 #include <QHash>
 #include <QSet>
@@ -12,8 +12,6 @@
 
 #include <array>
 #include <vector>
-
-namespace selection {
 
 namespace {
 
@@ -64,7 +62,7 @@ db::Selected ReadBank(db::Database& database, const QSet<QString>& wanted, QHash
 
 } // namespace
 
-db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView copies)
+db::Read<StoredCounts> StoredCounts::SavedSession(db::Database& database, db::RowsView copies)
 {
     // The keys of the answered copies, from the rows just read: no second
     // read of the session and no look-up per copy. A key names its question
@@ -110,4 +108,3 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView c
     return counts;
 }
 
-} // namespace selection
