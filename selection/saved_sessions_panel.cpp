@@ -53,21 +53,27 @@ bool FillList(frmMain& w)
     const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int column = 0; column < 5; ++column)
         w.List2->SetHeading(column, QLatin1String(headings[column]));
-    fw::ListFill sessions(*w.List2);
-    bool first = true;
-    for (; !rows.AtEOF(); rows.MoveNext()) {
-        const QString bookmark = rows.Field(session_copy::Bookmark).StringValue();
-        if (first || bookmark != w.txtLook->Text()) {
-            QStringList cells;
-            for (int column = 1; column <= 4; ++column)
-                cells.append(rows.IdxField(column).StringValue());
-            cells.append(Percentage::Read(rows.IdxField(5).StringValue()).Figure());
-            if (!sessions.Add(cells))
-                break;
+    {
+        fw::ListFill sessions(*w.List2);
+        bool first = true;
+        for (; !rows.AtEOF(); rows.MoveNext()) {
+            const QString bookmark = rows.Field(session_copy::Bookmark).StringValue();
+            if (first || bookmark != w.txtLook->Text()) {
+                QStringList cells;
+                for (int column = 1; column <= 4; ++column)
+                    cells.append(rows.IdxField(column).StringValue());
+                cells.append(Percentage::Read(rows.IdxField(5).StringValue()).Figure());
+                if (!sessions.Add(cells))
+                    break;
+            }
+            w.txtLook->SetText(bookmark);
+            first = false;
         }
-        w.txtLook->SetText(bookmark);
-        first = false;
     }
+    // The long time the window shows carries its zone on this platform,
+    // wider than the column's design width: the column fits it, the
+    // chapter's giving up the room it does not need.
+    w.List2->WidenToText(1, 3);
     return true;
 }
 

@@ -45,37 +45,43 @@ TEST_F(HubSkinInput, ChoosingASkinInThePopUpRepaintsBothListsAtOnce)
         EXPECT_EQ(ShownRow(list, 1), fire) << list->Name().toStdString();
 }
 
+class ChosenLastRow : public HubTest, public ::testing::WithParamInterface<const char*> {};
+
 // The last chapter chosen with a click: its row in the chosen colour, and the
 // list's empty part below it, near the last row and at the list's foot, in
 // the other rows' colour, in skins of light, dark and grey rows.
-TEST_F(HubSkinInput, TheListBelowAChosenLastRowKeepsTheRowsColour)
+TEST_P(ChosenLastRow, LeavesTheListBelowItInTheRowsColour)
 {
+    const QString skin = QString::fromUtf8(GetParam());
     WriteBank(Bank({{"Anatomy", 2}, {"Cardiology", 1}}));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET skin = ?", {skin}));
     frmContents& hub = Hub();
     ASSERT_TRUE(user::Activate(hub));
+    ASSERT_EQ(hub.txtSkin->Text(), skin);
     fw::Listbox* list = hub.List1;
     const int last = list->ListCount() - 1;
     ASSERT_GE(last, 1);
-    for (const char* skin : {"Apple", "Fire", "Pomfret Cherry"}) {
-        user::Click(hub.cmbSkin);
-        user::Type(skin);
-        user::Key(Qt::Key_Return);
-        ASSERT_EQ(hub.txtSkin->Text(), skin);
-        user::ClickRow(list, last);
-        ASSERT_EQ(list->ListIndex(), last) << skin;
-        const QColor rows = appearance::ListRowColour(skin, false);
-        const QColor chosen = appearance::ListRowColour(skin, true);
-        ASSERT_NE(rows, chosen) << skin;
-        const QImage shown = user::Shown(list);
-        ASSERT_FALSE(shown.isNull());
-        const QPoint below = user::BelowRows(list);
-        ASSERT_LT(below.y(), list->Height() - 12) << "the list has an empty part";
-        EXPECT_EQ(ShownRow(list, last), chosen) << skin;
-        EXPECT_EQ(QColor(shown.pixel(below)), rows) << skin << ": just below the chosen last row";
-        EXPECT_EQ(QColor(shown.pixel(list->Width() / 2, list->Height() - 8)), rows) << skin << ": at the list's foot";
-        EXPECT_EQ(ShownRow(list, 0), rows) << skin;
-    }
+    user::ClickRow(list, last);
+    ASSERT_EQ(list->ListIndex(), last);
+    const QColor rows = appearance::ListRowColour(skin, false);
+    const QColor chosen = appearance::ListRowColour(skin, true);
+    ASSERT_NE(rows, chosen);
+    const QImage shown = user::Shown(list);
+    ASSERT_FALSE(shown.isNull());
+    const QPoint below = user::BelowRows(list);
+    ASSERT_LT(below.y(), list->Height() - 12) << "the list has an empty part";
+    EXPECT_EQ(ShownRow(list, last), chosen);
+    EXPECT_EQ(QColor(shown.pixel(below)), rows) << "just below the chosen last row";
+    EXPECT_EQ(QColor(shown.pixel(list->Width() / 2, list->Height() - 8)), rows) << "at the list's foot";
+    EXPECT_EQ(ShownRow(list, 0), rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Skins, ChosenLastRow, ::testing::Values("Apple", "Fire", "Pomfret Cherry"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 struct StoreTrouble {
     const char* name;
