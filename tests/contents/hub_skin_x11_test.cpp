@@ -7,6 +7,8 @@
 #include "tests/support/layout_change.h"
 #include "tests/support/user_input.h"
 
+#include <QAbstractScrollArea>
+
 namespace hub_test {
 namespace {
 
@@ -66,6 +68,12 @@ TEST_P(ChosenLastRow, LeavesTheListBelowItInTheRowsColour)
     const QColor rows = appearance::ListRowColour(skin, false);
     const QColor chosen = appearance::ListRowColour(skin, true);
     ASSERT_NE(rows, chosen);
+    // Drawn again whole, as when the window comes back from under another:
+    // a click repaints only the rows it changed.
+    auto* area = qobject_cast<QAbstractScrollArea*>(list->Widget());
+    ASSERT_NE(area, nullptr);
+    area->viewport()->update();
+    user::Settle();
     const QImage shown = user::Shown(list);
     ASSERT_FALSE(shown.isNull());
     const QPoint below = user::BelowRows(list);
