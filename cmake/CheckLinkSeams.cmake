@@ -49,7 +49,7 @@ set(switches
 # The readers of a stored session's counts (testwindow/stored_counts.h): each
 # defined only at its home, called by whoever reads.
 set(readers
-    "selection::SavedSessionCounts(db::Database&, db::RowsView)|selection/saved_session_counts.cpp"
+    "StoredCounts::SavedSession(db::Database&, db::RowsView)|session/saved_session_counts.cpp"
     "StoredCounts::LastSession(db::Database&, db::RowsView)|session/stored_counts_readers.cpp"
     "StoredCounts::OlderSession(db::RowsView)|session/stored_counts_readers.cpp"
     "StoredCounts::WithScoreBoxOfCopy(db::RowsView) &&|session/stored_counts_readers.cpp")

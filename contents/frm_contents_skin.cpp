@@ -152,14 +152,18 @@ bool PaintCellBackground(const QString& skin, const fw::Listbox& list, fw::Event
 {
     const QColor colour = appearance::ListRowColour(skin, e.row == list.ListIndex());
     if (colour.isValid() && e.g) {
-        e.g->SetForeColor(colour);
-        // The whole list's size from the cell's corner: it covers the cell.
-        // Where the other rows are not filled, only the chosen row's cell
-        // is, so that the fill stays off the rows below it.
-        if (appearance::ListRowColour(skin, false).isValid())
+        // The rows' colour over the whole list's size from the cell's corner:
+        // the rows below paint over it, and below the last row it is the
+        // list's empty part, which stays in the rows' colour also while the
+        // last row is the chosen one. Then the cell in its own colour. Where
+        // the other rows are not filled, only the chosen row's cell is.
+        const QColor rows = appearance::ListRowColour(skin, false);
+        if (rows.isValid()) {
+            e.g->SetForeColor(rows);
             e.g->FillRect(0, 0, list.Width(), list.Height());
-        else
-            e.g->FillRect(0, 0, e.g->Width(), e.g->Height());
+        }
+        e.g->SetForeColor(colour);
+        e.g->FillRect(0, 0, e.g->Width(), e.g->Height());
     }
     return true;
 }

@@ -78,8 +78,13 @@ Connection::Connection(sqlite3* handle, const QString& path) : handle_(handle), 
 
 // SQLite's authorizer, asked for each action of a statement as it is
 // prepared; SQLITE_DENY fails the prepare with SQLITE_AUTH. Only what could
-// change Mark or KeptMark is looked at, so every other statement costs a
-// few comparisons, once.
+// change Mark or KeptMark, the layout or the journal is looked at, so every
+// other statement costs a few comparisons, once.
+// The layout (tables, indexes, views, triggers, in any schema) is the
+// opening's and the upgrade's, made before this authorizer is set, or the
+// new bank's (`layingOut_`): a partial or expression index, a table without
+// row ids or a generated column added later would stay in the file, which
+// SQLite before 3.8 then refuses whole.
 int Connection::Authorize(void* connection, int action, const char* first, const char* second, const char* schema,
                           const char* trigger)
 {
@@ -107,7 +112,7 @@ int Connection::Authorize(void* connection, int action, const char* first, const
     case SQLITE_DROP_VTABLE:
         // In any schema: a temporary table of that name would stand in for
         // the bank's in every statement that does not name the schema.
-        return IsMarkTable(first) ? Refuse(RefusedWrite::kMarks) : SQLITE_OK;
+        return Refuse(IsMarkTable(first) ? RefusedWrite::kMarks : RefusedWrite::kLayout);
     case SQLITE_CREATE_INDEX:
     case SQLITE_CREATE_TEMP_INDEX:
     case SQLITE_CREATE_TRIGGER:
@@ -117,11 +122,11 @@ int Connection::Authorize(void* connection, int action, const char* first, const
     case SQLITE_DROP_TRIGGER:
     case SQLITE_DROP_TEMP_TRIGGER:
         // The table the index or the trigger is on.
-        return IsMarkTable(second) ? Refuse(RefusedWrite::kMarks) : SQLITE_OK;
+        return Refuse(IsMarkTable(second) ? RefusedWrite::kMarks : RefusedWrite::kLayout);
     case SQLITE_ALTER_TABLE:
         // SQLite names the table altered, not the name a rename gives: a
         // temporary table renamed to a mark table's name would stand in for it.
-        return IsMarkTable(second) || Named(first, "temp") ? Refuse(RefusedWrite::kMarks) : SQLITE_OK;
+        return Refuse(IsMarkTable(second) || Named(first, "temp") ? RefusedWrite::kMarks : RefusedWrite::kLayout);
     case SQLITE_PRAGMA:
         // With it, the schema's own text could be rewritten.
         if (Named(first, "writable_schema"))

@@ -20,9 +20,9 @@ namespace db::detail {
 // each db::ForgetLockWaits.
 quint64 CurrentOperation();
 
-// What the authorizer refused last (SQLITE_AUTH): a write to the marks, or
-// a change of how the bank is journalled or locked.
-enum class RefusedWrite { kMarks, kJournal };
+// What the authorizer refused last (SQLITE_AUTH): a write to the marks, a
+// change of how the bank is journalled or locked, or of its layout.
+enum class RefusedWrite { kMarks, kJournal, kLayout };
 RefusedWrite LastRefusedWrite();
 
 // The outcome of the last operation: 0 and no text when it went well,
@@ -109,7 +109,9 @@ public:
     // drops, alters, shadows or adds a trigger or an index to them, and no
     // trigger writes them, but the layer laying out a new bank.
     // Nor does any statement change how the bank is journalled or locked,
-    // which the opening set (db/connection.cpp tells which pragmas).
+    // which the opening set (db/connection.cpp tells which pragmas), nor
+    // create, alter or drop a table, index, view or trigger: the layout is
+    // the opening's and the upgrade's, made before the authorizer is set.
     // The switches are out of line: the link check finds every call of them
     // (only db/mark_writes.cpp opens and closes the marks' writes, only
     // db/bank_writer.cpp lays a bank out), and nothing outside db/ reaches

@@ -43,6 +43,9 @@ QString Reason(int code, const QString& detail, Doing doing = Doing::kWriting)
         if (detail::LastRefusedWrite() == detail::RefusedWrite::kJournal)
             return QStringLiteral("a change of how the database file is written was refused, as only its opening "
                                   "sets that");
+        if (detail::LastRefusedWrite() == detail::RefusedWrite::kLayout)
+            return QStringLiteral("a change of the database's tables or indexes was refused, as only its opening "
+                                  "makes them");
         return QStringLiteral("a write to the marks of the answered questions was refused, as only the test itself "
                               "may change them");
     case SQLITE_BUSY:

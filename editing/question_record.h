@@ -32,7 +32,7 @@ QString RowKey(db::RowsView set);
 // Whether the set holds rows of Questions (not a saved session's copies).
 bool HoldsQuestionRows(db::RowsView set);
 // The row of Questions that the card's copy of a saved session names: by the
-// key the test's session gives the copy (selection/saved_session_counts.h).
+// key the test's session gives the copy (StoredCounts::SavedSession).
 // An empty set when it names none or its question is gone; the refused read
 // when that cannot be read.
 db::Read<db::RecordSet> SelectQuestionOfCopy(frmMain& w);

@@ -145,6 +145,18 @@ public:
     ListboxTree(Listbox* list, QWidget* parent) : QTreeWidget(parent), list_(list) {}
     bool reorder = false;
 
+    // The width a column's widest text (its heading's too) needs, every row
+    // counted, shown or not.
+    int FittingWidth(int column) const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        int widest = isHeaderHidden() ? 0 : header()->sectionSizeHint(column);
+        for (int row = 0; row < topLevelItemCount(); ++row)
+            widest = std::max(widest, itemDelegate()->sizeHint(option, indexFromItem(topLevelItem(row), column)).width());
+        return widest;
+    }
+
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
@@ -439,6 +451,24 @@ void Listbox::SetColumnWidths(const QString& widths)
 {
     widths_ = widths;
     ApplyColumns();
+}
+
+void Listbox::WidenToText(int column, int giver)
+{
+    auto* tree = dynamic_cast<ListboxTree*>(Widget());
+    if (!tree || column < 0 || column >= columns_ || giver < 0 || giver >= columns_ || giver == column)
+        return;
+    const int lacking = tree->FittingWidth(column) - tree->columnWidth(column);
+    if (lacking <= 0)
+        return;
+    const int spare = std::max(0, tree->columnWidth(giver) - tree->FittingWidth(giver));
+    const int taken = std::min(lacking, spare);
+    tree->setColumnWidth(column, tree->columnWidth(column) + lacking);
+    tree->setColumnWidth(giver, tree->columnWidth(giver) - taken);
+    QStringList widths;
+    for (int c = 0; c < columns_; ++c)
+        widths << QString::number(tree->columnWidth(c));
+    widths_ = widths.join(QStringLiteral(", "));
 }
 
 void Listbox::SetHasHeading(bool v)

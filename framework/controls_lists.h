@@ -41,6 +41,10 @@ public:
     // Comma-separated widths in pixels ("120,40"); empty for equal columns.
     void SetColumnWidths(const QString& widths);
     QString ColumnWidths() const { return widths_; }
+    // Widens `column` to its widest text (its heading's too) where its width
+    // cuts it, taking the room from `giver` as far as that column's own
+    // widest text leaves it; a column wide enough stays as it is.
+    void WidenToText(int column, int giver);
     bool HasHeading() const { return hasHeading_; }
     void SetHasHeading(bool v);
     QString Heading(int column) const;

@@ -12,11 +12,11 @@
 #include "framework/list_fill.h"
 #include "framework/text.h"
 #include "framework/windows.h"
-#include "selection/saved_session_counts.h"
 #include "selection/set_loading.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/percentage.h"
+#include "testwindow/stored_counts.h"
 
 namespace selection {
 
@@ -53,21 +53,27 @@ bool FillList(frmMain& w)
     const char* headings[] = {"ID", "Time", "Date", "Chapter", "Score"};
     for (int column = 0; column < 5; ++column)
         w.List2->SetHeading(column, QLatin1String(headings[column]));
-    fw::ListFill sessions(*w.List2);
-    bool first = true;
-    for (; !rows.AtEOF(); rows.MoveNext()) {
-        const QString bookmark = rows.Field(session_copy::Bookmark).StringValue();
-        if (first || bookmark != w.txtLook->Text()) {
-            QStringList cells;
-            for (int column = 1; column <= 4; ++column)
-                cells.append(rows.IdxField(column).StringValue());
-            cells.append(Percentage::Read(rows.IdxField(5).StringValue()).Figure());
-            if (!sessions.Add(cells))
-                break;
+    {
+        fw::ListFill sessions(*w.List2);
+        bool first = true;
+        for (; !rows.AtEOF(); rows.MoveNext()) {
+            const QString bookmark = rows.Field(session_copy::Bookmark).StringValue();
+            if (first || bookmark != w.txtLook->Text()) {
+                QStringList cells;
+                for (int column = 1; column <= 4; ++column)
+                    cells.append(rows.IdxField(column).StringValue());
+                cells.append(Percentage::Read(rows.IdxField(5).StringValue()).Figure());
+                if (!sessions.Add(cells))
+                    break;
+            }
+            w.txtLook->SetText(bookmark);
+            first = false;
         }
-        w.txtLook->SetText(bookmark);
-        first = false;
     }
+    // The long time the window shows carries its zone on this platform,
+    // wider than the column's design width: the column fits it, the
+    // chapter's giving up the room it does not need.
+    w.List2->WidenToText(1, 3);
     return true;
 }
 
@@ -143,7 +149,7 @@ void LoadSession(frmMain& w)
     // questions it answered count no more. A copy's key names its question
     // for life, and each copy's name is settled here, by its row.
     std::optional<StoredCounts> counted;
-    if (!desktop::ReadOrTell(SavedSessionCounts(w.ZelD, session), counted, QStringLiteral("The saved session")))
+    if (!desktop::ReadOrTell(StoredCounts::SavedSession(w.ZelD, session), counted, QStringLiteral("The saved session")))
         return;
     // Copies, with the counts of the save: no chapter's high score rests on
     // them. The window is on the chapter of the copy it opens on. The session

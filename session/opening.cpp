@@ -304,6 +304,10 @@ public:
         w.recTextColor->SetVisible(false);
         w.recTextColor->SetEnabled(false);
         w.cmdOk->Push();
+        // The keyboard starts at the question, as it does on a chapter
+        // without questions, not at the first field of the window's Tab
+        // order (the score box's read-only "Correct").
+        w.txtQuestion->SetFocus();
         return true;
     }
 

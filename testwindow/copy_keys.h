@@ -11,7 +11,7 @@
 // Delete, a re-read or any other change of the loaded set leaves every copy
 // with its own name. A copy whose text is a key as the save writes it names
 // that key; one with none, or with other text, names the question it was
-// matched to when the session was loaded (selection/saved_session_counts.h),
+// matched to when the session was loaded (StoredCounts::SavedSession),
 // else none (an empty key): that match is settled once, at the load, and kept
 // here. A copy that names none keeps the questions it could be (those that
 // hold its texts, else its chapter's at its number): counting it counts

@@ -11,14 +11,7 @@
 
 #include <optional>
 
-class StoredCounts;
 class TestSession;
-
-namespace selection {
-// The saved session's counts (selection/saved_session_counts.h): a reader,
-// defined only at its home (the link check refuses a definition elsewhere).
-db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView copies);
-} // namespace selection
 
 // What a stored session hands back to the test window as its set is loaded
 // (the resume, a saved session, the last session's report): the questions it
@@ -29,8 +22,9 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView c
 // and the bank.
 class StoredCounts {
 public:
-    // Each reader is defined only at its home (session/stored_counts_readers.cpp):
-    // the link check refuses a definition elsewhere.
+    // Each reader is defined only at its home (session/stored_counts_readers.cpp,
+    // session/saved_session_counts.cpp): the link check refuses a definition
+    // elsewhere.
     // The last stored session: the questions KeptMark holds, and the score
     // box of the settings row `settings` read.
     [[nodiscard]] static db::Read<StoredCounts> LastSession(db::Database& database, db::RowsView settings);
@@ -41,13 +35,29 @@ public:
     // version saved kept no answered count, and answered its right and wrong
     // ones).
     StoredCounts WithScoreBoxOfCopy(db::RowsView copy) &&;
+    // What a saved session counted, from its copies just read (`copies`, in
+    // their order): the keys its answered copies name, and the key each copy
+    // names, settled once by the copy's row. A key names its question for
+    // life, whatever was edited since, also once it is deleted: the copy then
+    // counts by that key, and names no question of the bank. A copy without
+    // a key as the save writes it (none: saved by an earlier version; other
+    // text: written by another tool) names, among the questions that hold its
+    // text, answer and options, the one of its chapter (compared by the rule
+    // of chapters::QuestionsOfRow) at its number, else the only one of its
+    // chapter. Where its chapter holds none, it names its chapter's question
+    // at its number of which only one of those texts differs (mended since),
+    // else the only question that holds them (moved to another chapter). One
+    // that names none counts by its own row and with each question it could
+    // be (CopyKeys::CouldBe). The copies are matched by a hash of their
+    // texts, the texts compared only where it matches. The refused read when
+    // the bank's questions or chapters cannot be read.
+    [[nodiscard]] static db::Read<StoredCounts> SavedSession(db::Database& database, db::RowsView copies);
     // The keys a saved session's copies name, each by its row: what finds
     // the copy a session was saved at (question_queries::PositionOfKey).
     const CopyKeys& Copies() const { return copies; }
 
 private:
     friend class TestSession;
-    friend db::Read<StoredCounts> selection::SavedSessionCounts(db::Database& database, db::RowsView copies);
     StoredCounts() = default;
 
     QSet<QString> keys;

@@ -7,6 +7,7 @@
 #include "tests/support/read_only_path.h"
 
 #include "framework/windows.h"
+#include "tests/support/layout_change.h"
 
 #include <QFileInfo>
 
@@ -107,7 +108,7 @@ TEST_P(InterruptedTest, ChangesNothingAndSaysSo)
 {
     frmContents& hub = Hub();
     Choose("Anatomy");
-    ASSERT_TRUE(Db().SQLExecute(GetParam().trigger));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), GetParam().trigger));
     const QStringList before = Stored();
     const QStringList listed = ListRows(hub.List1);
     Modal().ClearRecord();
@@ -193,7 +194,7 @@ TEST_F(DataSafetyTest, ADestinationThatCannotBeCreatedStopsTheMerge)
 {
     frmContents& hub = Hub();
     Choose("Anatomy");
-    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER fail BEFORE INSERT ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); "
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER fail BEFORE INSERT ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); "
                                 "END"));
     const QStringList before = Stored();
     hub.cmdMerge->Push();

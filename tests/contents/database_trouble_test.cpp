@@ -7,6 +7,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "tests/support/database_files.h"
+#include "tests/support/layout_change.h"
 
 #include <QFile>
 
@@ -146,7 +147,7 @@ TEST_P(MissingParts, AreRefusedSayingWhyAndNothingIsWritten)
         db::Database other;
         ASSERT_TRUE(other.Connect(Claim()));
         for (const QString& statement : QString(c.sql).split(';'))
-            ASSERT_TRUE(other.SQLExecute(statement)) << statement.toStdString();
+            ASSERT_TRUE(test_support::ChangeLayout(other.DatabaseFile(), statement)) << statement.toStdString();
     };
     QByteArray before;
     if (c.hubFirst) {

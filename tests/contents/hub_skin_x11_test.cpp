@@ -4,7 +4,10 @@
 
 #include "appearance/skin_table.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 #include "tests/support/user_input.h"
+
+#include <QAbstractScrollArea>
 
 namespace hub_test {
 namespace {
@@ -44,6 +47,50 @@ TEST_F(HubSkinInput, ChoosingASkinInThePopUpRepaintsBothListsAtOnce)
         EXPECT_EQ(ShownRow(list, 1), fire) << list->Name().toStdString();
 }
 
+class ChosenLastRow : public HubTest, public ::testing::WithParamInterface<const char*> {};
+
+// The last chapter chosen with a click: its row in the chosen colour, and the
+// list's empty part below it, near the last row and at the list's foot, in
+// the other rows' colour, in skins of light, dark and grey rows.
+TEST_P(ChosenLastRow, LeavesTheListBelowItInTheRowsColour)
+{
+    const QString skin = QString::fromUtf8(GetParam());
+    WriteBank(Bank({{"Anatomy", 2}, {"Cardiology", 1}}));
+    ASSERT_TRUE(Db().SQLExecute("UPDATE Settings1 SET skin = ?", {skin}));
+    frmContents& hub = Hub();
+    ASSERT_TRUE(user::Activate(hub));
+    ASSERT_EQ(hub.txtSkin->Text(), skin);
+    fw::Listbox* list = hub.List1;
+    const int last = list->ListCount() - 1;
+    ASSERT_GE(last, 1);
+    user::ClickRow(list, last);
+    ASSERT_EQ(list->ListIndex(), last);
+    const QColor rows = appearance::ListRowColour(skin, false);
+    const QColor chosen = appearance::ListRowColour(skin, true);
+    ASSERT_NE(rows, chosen);
+    // Drawn again whole, as when the window comes back from under another:
+    // a click repaints only the rows it changed.
+    auto* area = qobject_cast<QAbstractScrollArea*>(list->Widget());
+    ASSERT_NE(area, nullptr);
+    area->viewport()->update();
+    user::Settle();
+    const QImage shown = user::Shown(list);
+    ASSERT_FALSE(shown.isNull());
+    const QPoint below = user::BelowRows(list);
+    ASSERT_LT(below.y(), list->Height() - 12) << "the list has an empty part";
+    EXPECT_EQ(ShownRow(list, last), chosen);
+    EXPECT_EQ(QColor(shown.pixel(below)), rows) << "just below the chosen last row";
+    EXPECT_EQ(QColor(shown.pixel(list->Width() / 2, list->Height() - 8)), rows) << "at the list's foot";
+    EXPECT_EQ(ShownRow(list, 0), rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, ChosenLastRow, ::testing::Values("Apple", "Fire", "Pomfret Cherry"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
 struct StoreTrouble {
     const char* name;
     const char* sql; // what another program does while the hub is up
@@ -65,7 +112,7 @@ TEST_P(SkinNotStored, IsToldAndNotShown)
     frmContents& hub = Hub();
     ASSERT_TRUE(user::Activate(hub));
     ASSERT_EQ(hub.txtSkin->Text(), "Apple");
-    ASSERT_TRUE(Db().SQLExecute(GetParam().sql));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), GetParam().sql));
     const QColor label = hub.lbl1->TextColor();
     const QColor row = ShownRow(hub.List1, 1);
     Modal().ClearRecord();

@@ -9,6 +9,7 @@
 #include "framework/timer.h"
 #include "framework/windows.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 namespace hub_test {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(HubTest, AModeThatCannotBeStoredIsToldAndNotShown)
     WriteBank(Bank({{"Anatomy", 1}}));
     frmContents& hub = Hub();
     fw::timers::RunDue();
-    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Recall BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER refuse BEFORE UPDATE ON Recall BEGIN SELECT RAISE(ABORT, 'no'); END"));
     {
         test_support::ExpectedDbFailures expected;
         hub.ChooseMenu(HubMenu::mnuMax);

@@ -11,6 +11,7 @@
 #include "db/transaction.h"
 #include "db_test_support.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 #include <QLoggingCategory>
 #include <gmock/gmock.h>
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Database& db) { db.SQLExecute("update Questions set X = ? where ID = ?", {"x"}); }},
         FailingCase{"Step", "step", "RAISE",
                     [](Database& db) {
-                        db.SQLExecute("CREATE TRIGGER no_x BEFORE UPDATE ON Questions BEGIN "
+                        test_support::ChangeLayout(db.DatabaseFile(), "CREATE TRIGGER no_x BEFORE UPDATE ON Questions BEGIN "
                                       "SELECT RAISE(ABORT, 'no'); END");
                         db.SQLExecute("update Questions set X = 'RAISE'");
                     }},
@@ -135,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"CommitOfATransactionWithAFailedDeferredCheck", "step", "COMMIT",
                     [](Database& db) {
                         db.SQLExecute("PRAGMA foreign_keys = ON");
-                        db.SQLExecute("CREATE TABLE Parent(id INTEGER PRIMARY KEY)");
-                        db.SQLExecute("CREATE TABLE Child(p REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED)");
+                        test_support::ChangeLayout(db.DatabaseFile(), "CREATE TABLE Parent(id INTEGER PRIMARY KEY)");
+                        test_support::ChangeLayout(db.DatabaseFile(), "CREATE TABLE Child(p REFERENCES Parent(id) DEFERRABLE INITIALLY DEFERRED)");
                         Transaction t(db);
                         db.SQLExecute("INSERT INTO Child VALUES (7)");
                         t.Commit();

@@ -10,6 +10,7 @@
 #include "db_test_support.h"
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/selected_rows.h"
+#include "tests/support/layout_change.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -92,9 +93,16 @@ class MarkWritesRefusedTest : public MarkWritesTest, public ::testing::WithParam
 TEST_P(MarkWritesRefusedTest, AsItRuns)
 {
     const Plant& plant = GetParam();
-    for (const QString& sql : plant.before)
-        ASSERT_TRUE(db_.SQLExecute(sql, sql.contains(u'?') ? Values{path_} : Values{}))
-            << sql.toStdString() << ": " << db_.ErrorMessage().toStdString();
+    // An alias is the connection's own; a trigger, a view or a table is one
+    // another tool left, as the connection makes none.
+    for (const QString& sql : plant.before) {
+        if (sql.startsWith("ATTACH")) {
+            ASSERT_TRUE(db_.SQLExecute(sql, sql.contains(u'?') ? Values{path_} : Values{}))
+                << sql.toStdString() << ": " << db_.ErrorMessage().toStdString();
+        } else {
+            ASSERT_TRUE(test_support::ChangeLayout(db_.DatabaseFile(), sql)) << sql.toStdString();
+        }
+    }
     const QStringList before = MarksAsStored(path_);
 
     test_support::ExpectedDbFailures failures;
@@ -218,19 +226,19 @@ TEST_F(MarkWritesTest, EveryConnectionRefusesAndTheOperationIsUndone)
 }
 
 // Reading the marks, and changing anything else, goes on as before: the
-// same statements of other tables, a view over the marks, an attached file.
+// same statements of other tables, through a view and a trigger another tool
+// left over the marks, an attached file.
 TEST_F(MarkWritesTest, ReadsAndOtherTablesPass)
 {
     RecordSet marks = Rows("SELECT ID, XX FROM Mark WHERE XX = 'X'");
     EXPECT_EQ(marks.RecordCount(), 2);
     EXPECT_EQ(Rows("SELECT count(*) FROM KeptMark").IdxField(1).StringValue(), "2");
+    ASSERT_TRUE(test_support::ChangeLayout(
+        db_.DatabaseFile(), "CREATE VIEW Answered AS SELECT ID FROM Mark; "
+                            "CREATE TRIGGER stamp AFTER UPDATE ON Questions BEGIN UPDATE Recall SET Count = 'T'; END"));
     for (const char* sql :
          {"UPDATE Questions SET Remember = 'Z'", "INSERT INTO Recall (Chapter) VALUES ('x')",
-          "CREATE TEMP TABLE Marked AS SELECT * FROM Mark", "CREATE VIEW Answered AS SELECT ID FROM Mark",
-          "CREATE INDEX byChapter ON Questions (Chapter)", "ALTER TABLE Recall ADD COLUMN Extra TEXT",
-          "CREATE TRIGGER stamp AFTER UPDATE ON Questions BEGIN UPDATE Recall SET Count = 'T'; END",
-          "UPDATE Questions SET Remember = 'Y'", "ATTACH DATABASE ':memory:' AS spare",
-          "CREATE TABLE spare.Copied AS SELECT * FROM main.KeptMark", "PRAGMA cache_size = -2000"})
+          "UPDATE Questions SET Remember = 'Y'", "ATTACH DATABASE ':memory:' AS spare", "PRAGMA cache_size = -2000"})
         EXPECT_TRUE(db_.SQLExecute(sql)) << sql << ": " << db_.ErrorMessage().toStdString();
     EXPECT_EQ(RawValue(path_, "SELECT count(*) FROM Recall WHERE Count = 'T'"), RawValue(path_, "SELECT count(*) FROM Recall"));
     EXPECT_EQ(Rows("SELECT count(*) FROM Answered").IdxField(1).StringValue(), RawValue(path_, "SELECT count(*) FROM Mark"));

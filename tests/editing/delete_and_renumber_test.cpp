@@ -8,6 +8,7 @@
 
 #include "framework/windows.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 namespace editing_test {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(DeleteAndRenumber, AFailedDeleteIsToldAndTheQuestionStaysShown)
 {
     frmMain& w = OpenUnlocked("Alpha");
     StandAt(w, 2);
-    Db().SQLExecute("CREATE TRIGGER refuse BEFORE DELETE ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER refuse BEFORE DELETE ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END");
     Modal().AnswerYes();
     {
         test_support::ExpectedDbFailures expected;

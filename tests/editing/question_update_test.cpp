@@ -10,6 +10,7 @@
 #include "framework/windows.h"
 #include "session/card_columns.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 namespace editing_test {
 namespace {
@@ -268,7 +269,7 @@ TEST_F(QuestionUpdate, AFailedWriteIsToldAndTheEditStaysOffered)
     frmMain& w = OpenUnlocked("Alpha");
     TypeText(w.txtA, "Never stored");
     // Another program refuses every change of the table meanwhile.
-    Db().SQLExecute("CREATE TRIGGER refuse BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER refuse BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END");
     {
         test_support::ExpectedDbFailures expected;
         w.cmdSave2->Push();

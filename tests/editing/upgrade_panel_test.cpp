@@ -5,6 +5,7 @@
 
 #include "framework/controls.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 namespace extras_test {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(UpgradePanel, AFailedInsertIsToldAndNothingIsUpdated)
 {
     frmMain& w = OpenRecorded("Alpha");
     Choose(w, "Beta");
-    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON Questions "
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER refuse BEFORE INSERT ON Questions "
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     {
         test_support::ExpectedDbFailures failures;

@@ -4,6 +4,7 @@
 
 #include "framework/fonts.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 #include <functional>
 
@@ -180,7 +181,7 @@ TEST_F(PrintingCentre, ARefusedSettingsWriteNamesItsReasonAndKeepsTheStoredValue
     SetSetting("fontItal", "12");
     frmBuild& centre = OpenCentre("Alpha");
     ASSERT_GE(centre.popFont->ListCount(), 2) << "no type face installed";
-    ASSERT_TRUE(Db().SQLExecute(
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(),
         "CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'the row is refused'); END"));
     const QColor textColour = centre.recTextColor->FillColor();
     for (const Case& c : cases) {

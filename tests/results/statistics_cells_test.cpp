@@ -11,6 +11,7 @@
 
 #include "db/schema.h"
 #include "framework/text.h"
+#include "tests/support/layout_change.h"
 
 namespace hub_test {
 namespace {
@@ -84,13 +85,13 @@ protected:
         // Made again without column types, as other tools make it: a cell
         // then keeps whatever type it is given.
         db::Database& db = Db();
-        ASSERT_TRUE(db.SQLExecute("ALTER TABLE Questions RENAME TO Typed"));
+        ASSERT_TRUE(test_support::ChangeLayout(db.DatabaseFile(), "ALTER TABLE Questions RENAME TO Typed"));
         QStringList columns;
         for (const QString& column : db::FindTable("Questions")->columns)
             columns << (column == "ID" ? "\"ID\" INTEGER PRIMARY KEY" : "\"" + column + "\"");
-        ASSERT_TRUE(db.SQLExecute("CREATE TABLE Questions (" + columns.join(", ") + ")"));
+        ASSERT_TRUE(test_support::ChangeLayout(db.DatabaseFile(), "CREATE TABLE Questions (" + columns.join(", ") + ")"));
         ASSERT_TRUE(db.SQLExecute("INSERT INTO Questions SELECT * FROM Typed"));
-        ASSERT_TRUE(db.SQLExecute("DROP TABLE Typed"));
+        ASSERT_TRUE(test_support::ChangeLayout(db.DatabaseFile(), "DROP TABLE Typed"));
         SetQuestion(kQ1, "X", "X");
         SetQuestion(kQ1, "Remember", "X");
         SetQuestion(kQ2, "Remember", "X");

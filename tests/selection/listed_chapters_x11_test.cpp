@@ -10,6 +10,7 @@
 
 #include "framework/windows.h"
 #include "tests/support/test_steps.h"
+#include "tests/support/layout_change.h"
 
 namespace session_test {
 namespace {
@@ -72,7 +73,7 @@ protected:
     void Run(const char* sql)
     {
         for (const QString& statement : QString::fromLatin1(sql).split(';'))
-            ASSERT_TRUE(Db().SQLExecute(statement)) << statement.toStdString();
+            ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), statement)) << statement.toStdString();
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "framework/windows.h"
 #include "session/end_from_outside.h"
+#include "tests/support/layout_change.h"
 
 namespace session_test {
 namespace {
@@ -64,7 +65,7 @@ TEST_P(MarksClearing, LeavesEveryMarkEmptyWritingOnlyTheMarkedRows)
                                                    "UPDATE Mark SET XX = CASE ID WHEN 1 THEN 'X' WHEN 2 THEN NULL "
                                                    "WHEN 3 THEN ' ' ELSE '' END"));
     }
-    ASSERT_TRUE(Db().SQLExecute("CREATE TABLE MarkWrites (ID)"));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TABLE MarkWrites (ID)"));
     ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(),
                                                "CREATE TRIGGER CountMarkWrites AFTER UPDATE OF XX ON Mark "
                                                "BEGIN INSERT INTO MarkWrites VALUES (NEW.ID); END"));

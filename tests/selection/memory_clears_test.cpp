@@ -6,6 +6,7 @@
 #include "framework/cursor.h"
 #include "framework/windows.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -123,9 +124,9 @@ TEST_P(Clears, ThatFailWriteNothingAndSayWhy)
     frmMain& w = OpenTest(QString::fromUtf8(c.chapter));
     const Memories before = Read();
     ASSERT_TRUE(
-        Db().SQLExecute("CREATE TRIGGER fail AFTER UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER fail AFTER UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     ASSERT_TRUE(
-        Db().SQLExecute("CREATE TRIGGER fail2 AFTER UPDATE ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER fail2 AFTER UPDATE ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     test_support::ExpectedDbFailures expected;
     Modal().AnswerYes();
     Press(w, c);
@@ -258,7 +259,7 @@ TEST_F(MemoryBankTest, MarkersThatCannotBeClearedAreToldWithoutTheNotice)
 {
     frmMain& w = OpenTest("Anatomy");
     ASSERT_TRUE(
-        Db().SQLExecute("CREATE TRIGGER fail AFTER UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER fail AFTER UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     test_support::ExpectedDbFailures expected;
     w.ChooseMenu(TestWindowMenu::ClearMarkers);
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
@@ -275,7 +276,7 @@ TEST_F(MemoryBankTest, APartlyFailedClearLeavesEverythingAsItWas)
     const QStringList x = ColumnOfAll("X");
     const QStringList remember = ColumnOfAll("Remember");
     ASSERT_TRUE(
-        Db().SQLExecute("CREATE TRIGGER fail AFTER UPDATE ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER fail AFTER UPDATE ON Chapters BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     test_support::ExpectedDbFailures expected;
     Modal().AnswerYes();
     w.cmdClearMemory->Push();

@@ -6,6 +6,7 @@
 #include "tests/support/test_steps.h"
 
 #include "framework/windows.h"
+#include "tests/support/layout_change.h"
 
 namespace selection_test {
 namespace {
@@ -282,7 +283,7 @@ TEST_F(MemoryBankTest, AFailingSelectIsToldAndTheTestGoesOn)
 {
     frmMain& w = OpenTest("Anatomy");
     const QString question = w.txtQuestion->Text();
-    ASSERT_TRUE(Db().SQLExecute("ALTER TABLE Questions RENAME TO Gone"));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "ALTER TABLE Questions RENAME TO Gone"));
     test_support::ExpectedDbFailures expected;
     w.ChooseMenu(TestWindowMenu::QuestionsDisplayIncorrectlyAnsweredQuestionsThisChapter);
     ASSERT_EQ(Modal().MessageTexts().size(), 1);

@@ -10,6 +10,7 @@
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/test_steps.h"
 #include "tests/support/user_input.h"
+#include "tests/support/layout_change.h"
 
 #include <functional>
 
@@ -151,7 +152,7 @@ TEST_F(ReplacedSessionRoads, ATestThatCannotBeFiledStays)
     Arrange();
     frmMain& w = TwoRightAnswers();
     const QString question = w.txtQuestion->Text();
-    ASSERT_TRUE(Db().SQLExecute(
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(),
         "CREATE TRIGGER refuse BEFORE UPDATE ON Settings1 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     Modal().ClearRecord();
     {
@@ -160,7 +161,7 @@ TEST_F(ReplacedSessionRoads, ATestThatCannotBeFiledStays)
         user::Type("Alpha");
         user::Key(Qt::Key_Return);
     }
-    ASSERT_TRUE(Db().SQLExecute("DROP TRIGGER refuse"));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "DROP TRIGGER refuse"));
     ASSERT_EQ(Modal().MessageTexts().size(), 1);
     EXPECT_TRUE(Modal().MessageTexts().first().startsWith(
         "The test could not be stored, so the new one was not started and the test stays as it was because"))

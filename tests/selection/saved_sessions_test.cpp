@@ -11,6 +11,7 @@
 #include "framework/windows.h"
 #include "selection/session_saving.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 namespace session_test {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(SavedSessions, NumberingAfterADeletion)
 TEST_F(SavedSessions, AFailedSaveIsToldAndLeavesNoHalfSession)
 {
     frmMain& w = OpenTest("Alpha");
-    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER fail AFTER INSERT ON Clone WHEN (SELECT COUNT(*) FROM Clone) >= 3 "
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER fail AFTER INSERT ON Clone WHEN (SELECT COUNT(*) FROM Clone) >= 3 "
                                 "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     {
         test_support::ExpectedDbFailures expected;

@@ -12,6 +12,7 @@
 #include "selection/frm_input.h"
 #include "tests/support/case_printer.h"
 #include "tests/support/user_input.h"
+#include "tests/support/layout_change.h"
 
 #include <functional>
 
@@ -70,7 +71,7 @@ public:
         bank.Question("Chem", "Chem 1").Teach("");
         WriteBank(bank);
         // Every road starts from these questions: one deletes, one adds.
-        ASSERT_TRUE(Db().SQLExecute("CREATE TABLE Kept AS SELECT * FROM Questions"));
+        ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TABLE Kept AS SELECT * FROM Questions"));
     }
 
     // Before each road: small 2 at level 2; Big 2 and small 1 answered

@@ -12,6 +12,7 @@
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/test_steps.h"
 #include "tests/support/user_input.h"
+#include "tests/support/layout_change.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -230,14 +231,14 @@ TEST_F(TypingOnLeaving, TypingThatCannotBeStoredKeepsTheTest)
     Modal().ClearRecord();
     Modal().AnswerYes();
     // Another program refuses every change of the questions meanwhile.
-    ASSERT_TRUE(Db().SQLExecute(
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(),
         "CREATE TRIGGER refuse BEFORE UPDATE ON Questions BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ASSERT_TRUE(user::Activate(Hub()));
     {
         test_support::ExpectedDbFailures expected;
         user::Click(Hub().cmdExit);
     }
-    ASSERT_TRUE(Db().SQLExecute("DROP TRIGGER refuse"));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "DROP TRIGGER refuse"));
     EXPECT_EQ(Asked(/*ends=*/true), 1);
     EXPECT_EQ(Modal().MessageTexts().size(), 2) << "the failure told";
     EXPECT_FALSE(fw::QuitRequested());

@@ -9,6 +9,7 @@
 #include "tests/support/read_only_path.h"
 
 #include "framework/windows.h"
+#include "tests/support/layout_change.h"
 
 #include <QFileInfo>
 
@@ -106,7 +107,7 @@ TEST_P(LeavingInterrupted, StoresNothingOfTheSession)
 {
     StoreEarlierSession();
     frmMain& w = ScoreSeventyFive();
-    ASSERT_TRUE(Db().SQLExecute(GetParam().trigger));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), GetParam().trigger));
     {
         test_support::ExpectedDbFailures expected;
         if (GetParam().exitButton)
@@ -117,7 +118,7 @@ TEST_P(LeavingInterrupted, StoresNothingOfTheSession)
     }
     ExpectNothingStored();
     ExpectToldOnce("The test could not be stored, so it stays open because of a database error: injected.");
-    ASSERT_TRUE(Db().SQLExecute("DROP TRIGGER fail"));
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "DROP TRIGGER fail"));
     LeaveAgain();
 }
 

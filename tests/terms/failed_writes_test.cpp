@@ -4,6 +4,7 @@
 #include "terms_fixture.h"
 
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/layout_change.h"
 
 #include <functional>
 
@@ -30,7 +31,7 @@ TEST_P(LibraryRefusalTest, StoresNothingAndSaysSoOnce)
 {
     frmTerms& w = Library();
     const QStringList listed = Rows(w.List1);
-    ASSERT_TRUE(Db().SQLExecute(GetParam().trigger)) << Db().ErrorMessage().toStdString();
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), GetParam().trigger));
     {
         test_support::ExpectedDbFailures expected;
         GetParam().operation(*this, w);
@@ -77,7 +78,7 @@ TEST_F(BuilderRefusalTest, AnAddTheDatabaseRefusesMovesNothing)
 {
     frmVocab& w = Builder();
     ASSERT_TRUE(
-        Db().SQLExecute("CREATE TRIGGER refuse BEFORE INSERT ON Vocab BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER refuse BEFORE INSERT ON Vocab BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     {
         test_support::ExpectedDbFailures expected;
         DoubleClick(w.List1, "Apnea");
@@ -94,7 +95,7 @@ TEST_F(BuilderRefusalTest, ARemovalOrClearTheDatabaseRefusesKeepsTheTest)
     AddVocabRow("Apnea", "x");
     AddVocabRow("Shock", "y");
     frmVocab& w = Builder();
-    ASSERT_TRUE(Db().SQLExecute("CREATE TRIGGER refuse BEFORE DELETE ON Vocab WHEN old.Terms = 'Shock' "
+    ASSERT_TRUE(test_support::ChangeLayout(Db().DatabaseFile(), "CREATE TRIGGER refuse BEFORE DELETE ON Vocab WHEN old.Terms = 'Shock' "
                                 "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     {
         test_support::ExpectedDbFailures expected;

@@ -1,4 +1,5 @@
-#include "selection/saved_session_counts.h"
+// The reader of a saved session's counts (testwindow/stored_counts.h).
+#include "testwindow/stored_counts.h"
 
 #include "chapters/chapter_queries.h"
 #include "chapters/chapter_statement.h"
@@ -17,8 +18,6 @@
 #include <limits>
 #include <utility>
 #include <vector>
-
-namespace selection {
 
 namespace {
 
@@ -239,7 +238,7 @@ private:
 
 } // namespace
 
-db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView copies)
+db::Read<StoredCounts> StoredCounts::SavedSession(db::Database& database, db::RowsView copies)
 {
     // The keys of the answered copies, from the rows just read: no second
     // read of the session and no look-up per copy. A key names its question
@@ -343,4 +342,3 @@ db::Read<StoredCounts> SavedSessionCounts(db::Database& database, db::RowsView c
     return counts;
 }
 
-} // namespace selection
