@@ -121,12 +121,13 @@ const QString kNotSaved = "The change was not saved because the question databas
                           "the program was running; start the program again to use the file now in its place.";
 
 // The open test's loss as a box tells it, and as the log of an end from
-// outside tells it: with the answers lost (StartAndAnswer's, option A on
-// Earth Science's first question, wrong) and the question it was left at.
+// outside tells it: with the answers lost (StartAndAnswer's pick, option A
+// on Earth Science's first question: wrong, and no Answer pressed) and the
+// question it was left at.
 QString TestLost(bool fromOutside)
 {
     return fromOutside ? QStringLiteral("so the open test on chapter \"Earth Science\" could not be stored: its "
-                                        "answers since it was last stored (1 answered, 0 right, 1 wrong) and where it "
+                                        "answers since it was last stored (0 answered, 0 right, 1 wrong) and where it "
                                         "was left (question 1 of the chapter) were not saved.")
                        : QStringLiteral("so the open test could not be stored: the answers given since then were not "
                                         "saved, nor where the test was left.");

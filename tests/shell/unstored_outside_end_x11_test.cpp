@@ -449,7 +449,7 @@ protected:
     // its first signal to its exit, as its last line says; -1 without one.
     qint64 EndTookMs()
     {
-        static const QRegularExpression over(QStringLiteral("zeltmark\\.end: over (\\d+) ms after it began\n"));
+        static const QRegularExpression over(QStringLiteral("over (\\d+) ms after it began\n"));
         const QRegularExpressionMatch match = over.match(Log());
         return match.hasMatch() ? match.captured(1).toLongLong() : -1;
     }
@@ -670,7 +670,7 @@ TEST_P(AnAnswerWaitingAtTheEnd, TheEndNamesEveryAnswerItDidNotStore)
             QTest::qWait(5);
         ASSERT_TRUE(waits) << "the answer waits for the lock";
     }
-    const QString storing = QStringLiteral("zeltmark.end: storing the session");
+    const QString storing = QStringLiteral("storing the session, waiting at most");
     switch (road.goes) {
     case LockGoes::kHeldThroughout:
         ::kill(pid_t(Pid()), SIGTERM);
@@ -716,7 +716,7 @@ TEST_P(AnAnswerWaitingAtTheEnd, TheEndNamesEveryAnswerItDidNotStore)
     EXPECT_TRUE(log.contains(line + '\n')) << log.toStdString();
     // Told after the end began its store, as its last word before the exit.
     EXPECT_LT(log.indexOf(storing), log.indexOf(line));
-    EXPECT_LT(log.indexOf(line), log.indexOf(QStringLiteral("zeltmark.end: over ")));
+    EXPECT_LT(log.indexOf(line), log.indexOf(QStringLiteral(" ms after it began")));
 }
 
 INSTANTIATE_TEST_SUITE_P(LockRoads, AnAnswerWaitingAtTheEnd, ::testing::ValuesIn(kLockRoads),
