@@ -460,6 +460,7 @@ protected:
     void ExpectOverInTime()
     {
         const qint64 took = EndTookMs();
+        RecordProperty("end_took_ms", std::to_string(took));
         EXPECT_GE(took, 0) << Log().toStdString();
         EXPECT_LE(took, 5000);
     }
