@@ -22,6 +22,9 @@
 #include <xcb/xcb.h>
 
 namespace fw {
+
+Q_LOGGING_CATEGORY(lcOutsideEnd, "zeltmark.end", QtWarningMsg)
+
 namespace {
 
 // Made once and never destroyed: a signal or a lost display can end the
@@ -72,6 +75,7 @@ qint64 MsSince(const timespec& then)
         }
         if (Release())
             Release()();
+        qCInfo(lcOutsideEnd, "over %lld ms after it began", static_cast<long long>(MsSince(g_beganAt)));
     }
     std::fflush(nullptr);
     std::_Exit(status);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <functional>
@@ -29,9 +30,15 @@ void WatchOutsideEnds(OutsideEndActions actions);
 
 // How long ago the end from outside running now began (its first signal,
 // however many came after it); nothing while no such end runs. The end,
-// waits included, is over within kOutsideEndWithinMs of its beginning.
+// waits included, is over within kOutsideEndWithinMs of its beginning, by
+// the process's own clock.
 std::optional<qint64> OutsideEndAgeMs();
 inline constexpr qint64 kOutsideEndWithinMs = 5000;
+
+// The end's steps and how long it took, as info lines ("zeltmark.end",
+// off unless QT_LOGGING_RULES turns it on): "over N ms after it began" as
+// the last line before the exit, by the clock OutsideEndAgeMs reads.
+Q_DECLARE_LOGGING_CATEGORY(lcOutsideEnd)
 
 // Whether an end from outside has begun: its first signal has come (the
 // event loop may not have taken it up yet), or the end runs.

@@ -124,8 +124,10 @@ void SaveSession(frmMain& w)
     const QString told = saved ? QStringLiteral("Cloning Operation Completed")
         : usedUp               ? NumbersUsedUpMessage()
                                : db::NotDoneMessage(QStringLiteral("The session was not saved"), w.ZelD);
-    if (saved)
+    if (saved) {
         w.txtCloneNum->SetText(stamp.bookmark);
+        w.NoteSessionSaved(stamp.bookmark);
+    }
     fw::MsgBox(told);
     fw::SetCursor(fw::MouseCursor::kStandard);
 }

@@ -16,6 +16,7 @@
 #include "session/session_owner.h"
 #include "testwindow/frm_main.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -48,40 +49,47 @@ QString& NotStoredLine()
     return *line;
 }
 
-// How long the store waits for another program's lock: as long as the test
-// window's store waits (Exit's), one busy timeout in all, but in an end from
-// outside no longer than leaves the end over within its time of the first
-// signal, whatever the operation it cut short had waited already.
-qint64 LockWait()
+// The end from outside is over within fw::kOutsideEndWithinMs of its first
+// signal, by the process's own clock. Its waits for another program's lock
+// end this long before: the store itself, the log's line, the lock file let
+// go and the exit take the rest, also on a machine loaded many times over
+// (where a step of a few milliseconds takes ten times that and more).
+constexpr qint64 kAfterTheWaitsMs = 1000;
+
+// How long the store waits for another program's lock, in all: as long as
+// the test window's store waits (Exit's), one busy timeout, but in an end
+// from outside no longer than leaves the end over within its time of the
+// first signal, whatever the operation it cut short had waited already.
+QDeadlineTimer LockWaitEnds()
 {
-    constexpr qint64 kStoring = 500; // the store itself, and the lock files let go
     const std::optional<qint64> age = fw::OutsideEndAgeMs();
-    if (!age)
-        return db::Database::kDefaultBusyTimeoutMs;
-    return std::clamp<qint64>(fw::kOutsideEndWithinMs - kStoring - *age, 0, db::Database::kDefaultBusyTimeoutMs);
+    const qint64 wait = age ? std::clamp<qint64>(fw::kOutsideEndWithinMs - kAfterTheWaitsMs - *age, 0,
+                                                 db::Database::kDefaultBusyTimeoutMs)
+                            : db::Database::kDefaultBusyTimeoutMs;
+    return QDeadlineTimer(wait, Qt::PreciseTimer);
 }
 
-// The store's own connection. It waits for another program's lock for
-// LockWait in all. An opening waits less than that each time, so a bank
-// locked away is opened again until the wait has run out.
-bool ConnectWaitingForLocks(const db::BankClaim& bank, db::Database& connection)
+// Each statement of the store waits what is left of the one wait.
+void WaitNoLongerThan(db::Database& connection, const QDeadlineTimer& waitEnds)
 {
-    const qint64 wait = LockWait();
-    QElapsedTimer waited;
-    waited.start();
+    connection.SetBusyTimeout(int(std::max<qint64>(waitEnds.remainingTime(), 0)));
+}
+
+// The store's own connection. An opening waits less than the whole wait each
+// time, so a bank locked away is opened again until the wait has run out.
+bool ConnectWaitingForLocks(const db::BankClaim& bank, db::Database& connection, const QDeadlineTimer& waitEnds)
+{
     for (;;) {
-        const qint64 tried = waited.elapsed();
-        connection.SetBusyTimeout(int(std::max<qint64>(wait - tried, 0)));
-        if (connection.Connect(bank)) {
-            // The store's statements wait what is left.
-            connection.SetBusyTimeout(int(std::max<qint64>(wait - waited.elapsed(), 0)));
+        QElapsedTimer tried;
+        tried.start();
+        WaitNoLongerThan(connection, waitEnds);
+        if (connection.Connect(bank))
             return true;
-        }
-        if (connection.ConnectFailure() != db::OpenFailure::kLocked || waited.elapsed() >= wait)
+        if (connection.ConnectFailure() != db::OpenFailure::kLocked || waitEnds.hasExpired())
             return false;
         // A lock refused without a wait is not asked for again at once.
-        if (waited.elapsed() - tried < 10)
-            QThread::msleep(10);
+        if (tried.elapsed() < 10)
+            QThread::msleep(ulong(std::clamp<qint64>(waitEnds.remainingTime(), 0, 10)));
     }
 }
 
@@ -94,23 +102,64 @@ SessionFiling AsShown(const SessionScreen& screen)
     return filing;
 }
 
-// What the end could not store, and why: the test's chapter, the answers
-// `lost` counts (those since the bank last held the session's counts) and
-// the question it was left at.
-QString NotStoredMessage(const SessionFiling& filing, const TestSession::Tally& lost, const db::Database& connection)
+QString TestOn(const chapters::ChapterRow& chapter)
 {
-    const QString test = filing.chapter.IsWholeBank()
-        ? QStringLiteral("the whole question bank")
-        : QStringLiteral("chapter \"%1\"").arg(filing.chapter.Name());
-    QString what = QStringLiteral("The program was ended from outside, and the open test on %1 could not be stored: "
-                                  "its answers since it was last stored (%2 answered, %3 right, %4 wrong)")
-                       .arg(test, lost.answered.Text(), lost.right.Text(), lost.wrong.Text());
+    return chapter.IsWholeBank() ? QStringLiteral("the open test on the whole question bank")
+                                 : QStringLiteral("the open test on chapter \"%1\"").arg(chapter.Name());
+}
+
+QString Counted(const TestSession::Tally& counts)
+{
+    return QStringLiteral("%1 answered, %2 right, %3 wrong")
+        .arg(counts.answered.Text(), counts.right.Text(), counts.wrong.Text());
+}
+
+// What an end that cannot store loses: the test's chapter, its answers since
+// the bank last held the session's counts (an answer the end cut short
+// included) and the question it was left at; no full stop.
+QString Unstored(const SessionFiling& filing, const TestSession& session)
+{
+    QString what = TestOn(filing.chapter) +
+        QStringLiteral(" could not be stored: its answers since it was last stored (%1)").arg(Counted(session.NotStored()));
     const QString leftAt = fw::Trim(filing.record.total);
     what += leftAt.isEmpty()
         ? QStringLiteral(" were not saved, nor where it was left")
         : QStringLiteral(" and where it was left (question %1 of the %2) were not saved")
               .arg(leftAt, filing.chapter.IsWholeBank() ? QStringLiteral("bank") : QStringLiteral("chapter"));
-    return db::NotDoneAtTheEndMessage(what, connection);
+    return what;
+}
+
+// Where a saved session holds some of what the bank's last session lacks,
+// as a sentence of its own; empty when none does.
+QString HeldBySavedCopy(const TestSession& session)
+{
+    const std::optional<TestSession::SavedCopyHolding> saved = session.SavedCopyHolds();
+    if (!saved)
+        return QString();
+    return QStringLiteral(" Of them, saved session %1 (saved with \"CL\") holds %2.")
+        .arg(saved->bookmark, Counted(saved->holds));
+}
+
+// What the end could not store, and why.
+QString NotStoredMessage(const SessionFiling& filing, const TestSession& session, const db::Database& connection)
+{
+    return db::NotDoneAtTheEndMessage(QStringLiteral("The program was ended from outside, and ") +
+                                          Unstored(filing, session),
+                                      connection) +
+        HeldBySavedCopy(session);
+}
+
+// The session stored, but not the answers the end cut short as they waited.
+QString CutShortMessage(const SessionFiling& filing, const TestSession& session)
+{
+    return QStringLiteral("The program was ended from outside while an answer in %1 waited to be stored: the test was "
+                          "stored without it, and that answer (%2) was not saved.")
+        .arg(TestOn(filing.chapter), Counted(session.CutShort()));
+}
+
+bool AnyCounted(const TestSession::Tally& counts)
+{
+    return counts.answered.Value() > 0 || counts.right.Value() > 0 || counts.wrong.Value() > 0;
 }
 
 } // namespace
@@ -159,36 +208,50 @@ bool StoreNoted(bool clearMarks)
     TestSession& session = *Running()->session;
     const db::BankClaim* bank = db::ClaimInUse();
     db::Database connection;
-    if (!bank || !ConnectWaitingForLocks(*bank, connection)) {
-        NotStoredLine() = NotStoredMessage(AsShown(screen), session.NotStored(), connection);
+    const QDeadlineTimer waitEnds = LockWaitEnds();
+    qCInfo(fw::lcOutsideEnd, "storing the session, waiting at most %lld ms for another program's lock",
+           static_cast<long long>(waitEnds.remainingTime()));
+    if (!bank || !ConnectWaitingForLocks(*bank, connection, waitEnds)) {
+        NotStoredLine() = NotStoredMessage(AsShown(screen), session, connection);
         return false;
     }
     // Filed as the door files it: the same chapter, counts and kept keys. The
     // running marks are cleared once the test is over.
+    WaitNoLongerThan(connection, waitEnds);
     const SessionFiling filing = session.FilingOf(connection, screen);
     const TestSession::RunningMarks marks =
         clearMarks ? TestSession::RunningMarks::kEvery : TestSession::RunningMarks::kNone;
     // All or nothing, as Exit's store: a transaction that did not begin (the
     // lock still held) writes nothing at all.
+    WaitNoLongerThan(connection, waitEnds);
     if (db::AllOrNothing(connection, [&] { return session.Store(connection, filing, marks); })) {
         // The desktop's save: the test may go on from what the bank holds now.
         session.Filed(marks);
+        // Stored, but for an answer the end cut short: that one is told.
+        if (AnyCounted(session.CutShort()))
+            NotStoredLine() = CutShortMessage(filing, session);
         return true;
     }
-    NotStoredLine() = NotStoredMessage(filing, session.NotStored(), connection);
+    NotStoredLine() = NotStoredMessage(filing, session, connection);
     return false;
 }
 
 void Leave()
 {
     db::CloseEveryConnection();
-    if (replaced_bank::LogInsteadOfStoring(Noted()))
+    const QString lostTest = Running()
+        ? Unstored(AsShown(Running()->screen), *Running()->session) + QLatin1Char('.') +
+            HeldBySavedCopy(*Running()->session)
+        : QString();
+    if (replaced_bank::LogInsteadOfStoring(lostTest))
         return;
     // An operation of its own: it waits for another program's lock once, as
     // Exit does, whatever the operation it cut short waited.
     db::ForgetLockWaits();
-    // Nobody is left to be told in a box: what was not stored goes to the log.
-    if (!StoreNoted(/*clearMarks=*/true) && !NotStoredLine().isEmpty())
+    // Nobody is left to be told in a box: what was not stored, the session
+    // or only an answer cut short, goes to the log.
+    StoreNoted(/*clearMarks=*/true);
+    if (!NotStoredLine().isEmpty())
         qCWarning(db::lcDatabase).noquote() << NotStoredLine();
 }
 

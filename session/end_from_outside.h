@@ -25,7 +25,9 @@ bool StoreNoted(bool clearMarks);
 // The end from outside: every connection closed (what was not committed is
 // rolled back), then the noted session stored with its answered marks. What
 // could not be stored (a full disk, a lock held on) goes to the log in one
-// line: the test's chapter, its answers, where it was left, and why.
+// line: the test's chapter, its answers, where it was left, why, and the
+// saved session ("CL") that holds some of them. An answer the end cut short
+// as it waited is told in one line also when the session is then stored.
 void Leave();
 
 } // namespace end_from_outside

@@ -81,6 +81,11 @@ void frmMain::NoteAnswerStored()
     answerFailureTold_ = false;
 }
 
+void frmMain::NoteSessionSaved(const QString& bookmark)
+{
+    session_->SavedAs(bookmark);
+}
+
 bool frmMain::FirstAnswerFailureOfRun()
 {
     const bool first = !answerFailureTold_;

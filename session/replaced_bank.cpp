@@ -9,6 +9,15 @@ namespace replaced_bank {
 
 QString LostMessage(const desktop::ReplacedBank& bank, bool sessionTaken, bool typingDropped)
 {
+    return LostMessage(bank,
+                       sessionTaken ? QStringLiteral("the open test could not be stored: the answers given since then "
+                                                     "were not saved, nor where the test was left.")
+                                    : QString(),
+                       typingDropped);
+}
+
+QString LostMessage(const desktop::ReplacedBank& bank, const QString& lostTest, bool typingDropped)
+{
     const QString what = bank.Gone()
         ? QStringLiteral("The question database %1 was moved or deleted from that path while the program was running")
               .arg(bank.Path())
@@ -16,9 +25,7 @@ QString LostMessage(const desktop::ReplacedBank& bank, bool sessionTaken, bool t
         ? db::ChangedBankWords(bank.Path())
         : QStringLiteral("The question database %1 was replaced or moved while the program was running")
               .arg(bank.Path());
-    const QString lost = sessionTaken ? QStringLiteral(", so the open test could not be stored: the answers given "
-                                                       "since then were not saved, nor where the test was left.")
-                                      : QStringLiteral(".");
+    const QString lost = lostTest.isEmpty() ? QStringLiteral(".") : QStringLiteral(", so ") + lostTest;
     const QString typing = typingDropped
         ? QStringLiteral(" The changes typed on the question card and not stored yet were dropped.")
         : QString();
@@ -48,12 +55,12 @@ bool EndInstead(const frmMain* w, test_window::RoadName road)
     return true;
 }
 
-bool LogInsteadOfStoring(bool testRunning)
+bool LogInsteadOfStoring(const QString& lostTest)
 {
     const std::optional<desktop::ReplacedBank> replaced = desktop::ReplacedBank::Found();
     if (!replaced)
         return false;
-    qCWarning(db::lcDatabase).noquote() << LostMessage(*replaced, testRunning, false);
+    qCWarning(db::lcDatabase).noquote() << LostMessage(*replaced, lostTest, false);
     return true;
 }
 

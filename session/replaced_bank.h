@@ -20,6 +20,9 @@ namespace replaced_bank {
 // `typingDropped`, whether the card held typing not stored. A bank gone from
 // its path is told so, with what brings it back before the next start.
 QString LostMessage(const desktop::ReplacedBank& bank, bool sessionTaken, bool typingDropped);
+// The same, the open test's loss told by `lostTest` (what follows "so ", its
+// full stop included; empty when no test was taken).
+QString LostMessage(const desktop::ReplacedBank& bank, const QString& lostTest, bool typingDropped);
 
 // On Exit, File > Exit and the program's end (End, Quit, the hub's close
 // box; the end alone when no test window is open, `w` null), with the bank replaced or
@@ -30,9 +33,10 @@ QString LostMessage(const desktop::ReplacedBank& bank, bool sessionTaken, bool t
 bool EndInstead(const frmMain* w, test_window::RoadName road);
 
 // An end from outside: with the bank replaced or moved, what could not be
-// stored goes to the log (`testRunning`: a test the user took was noted) and
-// true is answered: nothing is to be stored.
-bool LogInsteadOfStoring(bool testRunning);
+// stored goes to the log (`lostTest`: the noted test's loss, with its counts,
+// as LostMessage takes it; empty when none was noted) and true is answered:
+// nothing is to be stored.
+bool LogInsteadOfStoring(const QString& lostTest);
 
 // Whether every refused answer is told now, not only the first of a run.
 bool TellsEveryRefusedAnswer();

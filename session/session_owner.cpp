@@ -325,6 +325,17 @@ TestSession::Tally TestSession::NotStored() const
     return lost;
 }
 
+std::optional<TestSession::SavedCopyHolding> TestSession::SavedCopyHolds() const
+{
+    if (!savedCopy_)
+        return std::nullopt;
+    // Saved before the bank last held the counts: nothing the bank lacks.
+    const Tally holds = CountedSince(savedCopy_->counts, stored_);
+    if (holds.answered.Value() == 0 && holds.right.Value() == 0 && holds.wrong.Value() == 0)
+        return std::nullopt;
+    return SavedCopyHolding{savedCopy_->bookmark, holds};
+}
+
 SessionFiling TestSession::FilingOf(db::Database& database, const SessionScreen& screen) const
 {
     // Under the name its row has now: it may have been renamed on the hub.
@@ -376,6 +387,7 @@ void TestSession::Begin()
     counted_.clear();
     tally_ = Tally{};
     stored_ = Tally{};
+    savedCopy_.reset();
     NewSet(nullptr);
 }
 
@@ -394,8 +406,10 @@ void TestSession::NewSet(const StoredCounts* counts)
                        .wrong = AnswerCount::Read(shown->wrong),
                        .answered = AnswerCount::Read(shown->answered),
                        .storedScore = shown->score};
-        // Read from the bank, which holds them so.
+        // Read from the bank, which holds them so; a save of the counts
+        // before is not of these.
         stored_ = tally_;
+        savedCopy_.reset();
     }
 }
 
@@ -499,6 +513,11 @@ void TestSession::AnswerRolledBack()
         cut_ = CountedSince(tally_, answer_->before);
     tally_ = answer_->before;
     answer_.reset();
+}
+
+void TestSession::SavedAs(const QString& bookmark)
+{
+    savedCopy_ = SavedCopy{bookmark, answer_ ? answer_->before : tally_};
 }
 
 bool TestSession::ClearMarks(db::Database& database, db::RecordSet& marks, int position)

@@ -72,6 +72,17 @@ public:
     // read), with an answer an end from outside cut short as it waited to
     // be stored. The score is none of it.
     Tally NotStored() const;
+    // Of those, the answers an end from outside cut short as they waited to
+    // be stored: lost also when the end then stores the session.
+    const Tally& CutShort() const { return cut_; }
+    // A saved session ("CL") that holds answers the bank's last session
+    // lacks: its number, and the answers of NotStored it holds (counted
+    // since the bank last held the session's counts, up to the save).
+    struct SavedCopyHolding {
+        QString bookmark;
+        Tally holds;
+    };
+    std::optional<SavedCopyHolding> SavedCopyHolds() const;
 
     // The one rule of where a session is filed, for every end: the window's
     // chapter when every counted question and the card's are of it; else the
@@ -120,6 +131,9 @@ private:
     void BeginAnswer();
     void AnswerStored();
     void AnswerRolledBack();
+    // The session was saved as saved session `bookmark` ("CL"), with its
+    // counts as they are now.
+    void SavedAs(const QString& bookmark);
     // The Mark rows this session marked, cleared; false when not written
     // (they are cleared with the next set's then). `marks` is left on the
     // row of `position`.
@@ -142,6 +156,12 @@ private:
     // answer cut short by an end from outside had counted.
     Tally stored_;
     Tally cut_;
+    // The last save of this session as a saved session, and its counts then.
+    struct SavedCopy {
+        QString bookmark;
+        Tally counts;
+    };
+    std::optional<SavedCopy> savedCopy_;
     QSet<QString> counted_;
     CopyKeys copies_;         // the loaded saved session's copies: the key each names, by its row
     QSet<qint64> keyless_;    // those counted that name no question: their rows

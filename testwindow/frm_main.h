@@ -270,6 +270,9 @@ public:
     // An answer was stored: the window holds a session the user took, and
     // the next failure to store one is told again.
     void NoteAnswerStored();
+    // The session was saved as saved session `bookmark` ("CL"): what an end
+    // from outside cannot store is told with what that copy holds of it.
+    void NoteSessionSaved(const QString& bookmark);
     // An answer that could not be stored is told once in a run of failures:
     // true for the first failure since a stored answer or a new test.
     bool FirstAnswerFailureOfRun();

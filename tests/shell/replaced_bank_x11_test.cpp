@@ -120,12 +120,24 @@ QByteArray ReadAll(const QString& path)
 const QString kNotSaved = "The change was not saved because the question database file was replaced or moved while "
                           "the program was running; start the program again to use the file now in its place.";
 
-QString LostMessage(const QString& bank)
+// The open test's loss as a box tells it, and as the log of an end from
+// outside tells it: with the answers lost (StartAndAnswer's pick, option A
+// on Earth Science's first question: wrong, and no Answer pressed) and the
+// question it was left at.
+QString TestLost(bool fromOutside)
 {
-    return "The question database " + bank +
-        " was replaced or moved while the program was running, so the open test could not be stored: the answers "
-        "given since then were not saved, nor where the test was left. Nothing was written in the file now in its "
-        "place. The program ends now; start it again to use that file.";
+    return fromOutside ? QStringLiteral("so the open test on chapter \"Earth Science\" could not be stored: its "
+                                        "answers since it was last stored (0 answered, 0 right, 1 wrong) and where it "
+                                        "was left (question 1 of the chapter) were not saved.")
+                       : QStringLiteral("so the open test could not be stored: the answers given since then were not "
+                                        "saved, nor where the test was left.");
+}
+
+QString LostMessage(const QString& bank, bool fromOutside = false)
+{
+    return "The question database " + bank + " was replaced or moved while the program was running, " +
+        TestLost(fromOutside) +
+        " Nothing was written in the file now in its place. The program ends now; start it again to use that file.";
 }
 
 class ReplacedBank : public ::testing::Test {
@@ -420,7 +432,7 @@ TEST_F(ReplacedBank, AnEndFromOutsideWritesWhatIsLostIntoTheLog)
     ::kill(pid_t(Pid()), SIGTERM);
     EXPECT_EQ(WaitForEnd(), 128 + SIGTERM);
     const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
-    EXPECT_TRUE(log.contains(LostMessage(Bank()))) << log.toStdString();
+    EXPECT_TRUE(log.contains(LostMessage(Bank(), /*fromOutside=*/true))) << log.toStdString();
     EXPECT_TRUE(ReadAll(Bank()) == replacement) << "the new file is as it was put there";
     ExpectWriters(replacing, {}, "ended from outside");
 }
@@ -463,12 +475,10 @@ QString MovedNotSaved(const QString& bank)
         bank + kRemedy;
 }
 
-QString MovedLost(const QString& bank, bool testTaken)
+QString MovedLost(const QString& bank, bool testTaken, bool fromOutside = false)
 {
     return "The question database " + bank + " was moved or deleted from that path while the program was running" +
-        (testTaken ? QStringLiteral(", so the open test could not be stored: the answers given since then were not "
-                                    "saved, nor where the test was left.")
-                   : QStringLiteral(".")) +
+        (testTaken ? QStringLiteral(", ") + TestLost(fromOutside) : QStringLiteral(".")) +
         " The program ends now. Put the file back at " + bank + kRemedy;
 }
 
@@ -585,12 +595,11 @@ QString ChangedNotSaved()
                           "program while this one was running; start the program again to use the file as it is now.");
 }
 
-QString ChangedLost(const QString& bank)
+QString ChangedLost(const QString& bank, bool fromOutside = false)
 {
-    return "The question database " + bank +
-        " was changed by another program while this program was running, so the open test could not be stored: the "
-        "answers given since then were not saved, nor where the test was left. Nothing more was written in it. The "
-        "program ends now; start it again to use the file as it is now.";
+    return "The question database " + bank + " was changed by another program while this program was running, " +
+        TestLost(fromOutside) +
+        " Nothing more was written in it. The program ends now; start it again to use the file as it is now.";
 }
 
 // Runs `sql` on the bank as another tool (the sqlite3 shell) would.
@@ -671,9 +680,11 @@ TEST_P(ChangedBank, RefusesEveryWriteForTheRestOfTheRun)
     const QString notSaved = other.told == Told::kChanged ? ChangedNotSaved()
         : other.told == Told::kMoved                      ? MovedNotSaved(Bank())
                                                           : kNotSaved;
-    const QString lost = other.told == Told::kChanged ? ChangedLost(Bank())
-        : other.told == Told::kMoved                  ? MovedLost(Bank(), true)
-                                                      : LostMessage(Bank());
+    // The log of an end from outside also counts the answers lost, a
+    // bank left in write-ahead logging by another tool among them.
+    const QString lost = other.told == Told::kChanged ? ChangedLost(Bank(), fromOutside)
+        : other.told == Told::kMoved                  ? MovedLost(Bank(), true, fromOutside)
+                                                      : LostMessage(Bank(), fromOutside);
     x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 298, 22, 28))); // option B
     EXPECT_EQ(CompareAndAnswerBox(notSaved).toStdString(), "") << "the refused answer told";
     ASSERT_TRUE(NoBox()) << "one box for the answer";

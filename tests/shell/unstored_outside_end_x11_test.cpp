@@ -7,13 +7,13 @@
 // log says in one line what it did not store and why, and nothing is stored.
 #include "mount_namespace.h"
 #include "program_on_x.h"
-#include "tests/support/asleep_clock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -231,6 +231,8 @@ protected:
         environment.insert(QStringLiteral("HOME"), Home());
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME", "QT_LOGGING_RULES"})
             environment.remove(QString::fromLatin1(name));
+        // The end's steps and its own measure of how long it took.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zeltmark.end.info=true"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         return environment;
     }
@@ -418,6 +420,68 @@ protected:
 
     int WaitForEnd() { return EndStatus(program_); }
 
+    // Everything the program wrote to its log (stderr) so far.
+    QString Log()
+    {
+        log_ += program_.readAllStandardError();
+        return QString::fromLocal8Bit(log_);
+    }
+
+    // Once the log holds `line`.
+    bool WaitForLogLine(const QString& line)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!Log().contains(line) && program_.state() != QProcess::NotRunning && clock.elapsed() < 30000)
+            QTest::qWait(5);
+        return Log().contains(line);
+    }
+
+    // How long the end from outside took by the program's own clock, from
+    // its first signal to its exit, as its last line says; -1 without one.
+    qint64 EndTookMs()
+    {
+        static const QRegularExpression over(QStringLiteral("over (\\d+) ms after it began\n"));
+        const QRegularExpressionMatch match = over.match(Log());
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    }
+
+    // The end, its waits included, over within five seconds of its first
+    // signal by the program's own clock (this test's would add the time the
+    // signal and the exit take to travel on a loaded machine).
+    void ExpectOverInTime()
+    {
+        const qint64 took = EndTookMs();
+        RecordProperty("end_took_ms", std::to_string(took));
+        EXPECT_GE(took, 0) << Log().toStdString();
+        EXPECT_LE(took, 5000);
+    }
+
+    // "CL": the test saved as a session, and its box answered.
+    void SaveWithCL()
+    {
+        const QByteArray before = ReadAll(Seen(Bank()));
+        x_.Click(OnScreen(test_, kTestWindow, Centre(1099, 686, 35, 20)));
+        const std::optional<ShownWindow> box = x_.WaitForWindow(Pid(), [](const ShownWindow& w) {
+            return !w.popup && !w.title.startsWith(kHubTitle) && !w.title.startsWith(kTestWindowTitle);
+        });
+        ASSERT_TRUE(box) << "no box tells the session saved";
+        ASSERT_TRUE(x_.WaitPainted(*box));
+        ASSERT_NE(ReadAll(Seen(Bank())), before) << "the session saved in the bank";
+        x_.Key(kReturn);
+        QElapsedTimer clock;
+        clock.start();
+        const auto boxShown = [&] {
+            for (const ShownWindow& w : x_.WindowsOf(Pid()))
+                if (w.id == box->id)
+                    return true;
+            return false;
+        };
+        while (boxShown() && clock.elapsed() < 60000)
+            QTest::qWait(50);
+        ASSERT_FALSE(boxShown()) << "the box answered";
+    }
+
     QTemporaryDir home_;
     QTemporaryDir aside_;
     XServer x_;
@@ -425,6 +489,7 @@ protected:
     ShownWindow hub_;
     ShownWindow test_;
     qint64 holder_ = 0;
+    QByteArray log_;
 };
 
 class UnstoredOutsideEnd : public ProgramOnItsBank,
@@ -484,12 +549,7 @@ TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
     if (state.obstacle == Obstacle::kExclusiveForAWhile) {
         ASSERT_FALSE(Sleeps(Pid())) << "the program idles in its event loop";
     }
-    // The program's main thread's time asleep, read until it ends: a busy
-    // machine may keep it from a processor far longer than it waits.
-    const qint64 pid = Pid();
-    const std::optional<test_support::ThreadTimes> endingFrom = test_support::TimesOf(test_support::MainThreadOf(pid));
-    ASSERT_TRUE(endingFrom.has_value());
-    end.end(x_, test_, pid);
+    end.end(x_, test_, Pid());
     if (state.obstacle == Obstacle::kExclusiveForAWhile) {
         // Let go once the program has waited longer than one opening of the
         // bank waits: its wait is the one Exit's store has.
@@ -502,19 +562,14 @@ TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
         QTest::qWait(1500);
         lock->LetGo();
     }
-    std::optional<test_support::ThreadTimes> lastSeen = endingFrom;
-    while (program_.state() != QProcess::NotRunning) {
-        if (const auto now = test_support::TimesOf(test_support::MainThreadOf(pid)))
-            lastSeen = now;
-        program_.waitForFinished(5);
-    }
     EXPECT_EQ(WaitForEnd(), end.status);
-    // The end's waits together are over within five seconds of the first
-    // signal (a little more for this test's own look at it).
-    EXPECT_LT(test_support::AsleepMs(*endingFrom, *lastSeen), 5000 + 250);
+    // The end, its wait included, is over within five seconds of its first
+    // signal, by the program's own clock (this test's would add the time the
+    // signal and the exit take to travel on a loaded machine).
+    ExpectOverInTime();
     if (lock)
         lock->LetGo();
-    const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
+    const QString log = Log();
 
     if (!state.why) {
         EXPECT_EQ(Session(Seen(Bank())), kStored);
@@ -533,6 +588,131 @@ INSTANTIATE_TEST_SUITE_P(Ends, UnstoredOutsideEnd,
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
+// The end from outside while the next answer waits for another program's
+// lock (BEGIN EXCLUSIVE): each way that lock goes, the end stores what it
+// can and names in its log every answer it did not store.
+enum class LockGoes {
+    kHeldThroughout,       // the end waits in vain: nothing stored
+    kDuringTheAnswersWait, // before the signal: the answer stored, then the whole test
+    kDuringTheEndsWait,    // the answer cut short by the end, then the test stored without it
+};
+
+struct LockRoad {
+    const char* name;
+    LockGoes goes;
+    // The bank's session after the end (%1: the fourth question's number);
+    // none: as before it.
+    const char* stored;
+    // The one line of the log about what was not stored (%1: the same);
+    // none: no such line.
+    const char* line;
+};
+
+void PrintTo(const LockRoad& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+const LockRoad kLockRoads[] = {
+    {"HeldThroughout", LockGoes::kHeldThroughout, nullptr,
+     "The program was ended from outside, and the open test on chapter \"Earth Science\" could not be stored: its "
+     "answers since it was last stored (2 answered, 2 right, 0 wrong) and where it was left (question %1 of the "
+     "chapter) were not saved because another program held the database locked."},
+    {"LetGoDuringTheAnswersWait", LockGoes::kDuringTheAnswersWait,
+     "session 3|1|4|%1|Earth Science, 4 kept, 0 running", nullptr},
+    {"LetGoDuringTheEndsOwnWait", LockGoes::kDuringTheEndsWait, "session 2|1|3|%1|Earth Science, 3 kept, 0 running",
+     "The program was ended from outside while an answer in the open test on chapter \"Earth Science\" waited to be "
+     "stored: the test was stored without it, and that answer (1 answered, 1 right, 0 wrong) was not saved."},
+};
+
+class AnAnswerWaitingAtTheEnd : public ProgramOnItsBank, public ::testing::WithParamInterface<LockRoad> {};
+
+TEST_P(AnAnswerWaitingAtTheEnd, TheEndNamesEveryAnswerItDidNotStore)
+{
+    const LockRoad& road = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(false));
+    // Question 1 right, question 2 wrong, Exit: 1|1|2 stored. Resumed, and
+    // question 3 answered right: the bank holds 1|1|2, the screen 2|1|3.
+    ASSERT_NO_FATAL_FAILURE(LoadTheFirstChapter());
+    ASSERT_NO_FATAL_FAILURE(AnswerStored(kOptionB));
+    ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    ASSERT_NO_FATAL_FAILURE(AnswerStored(kOptionA));
+    ASSERT_NO_FATAL_FAILURE(ExitToTheHub());
+    ASSERT_NO_FATAL_FAILURE(ResumeTest());
+    ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    ASSERT_NO_FATAL_FAILURE(AnswerStored(kOptionB));
+    const QString answered = Session(Bank());
+    ASSERT_TRUE(answered.startsWith(QStringLiteral("session 1|1|2|2|Earth Science, "))) << answered.toStdString();
+    const auto [fourthAnswer, fourthNumber] = QuestionOfEarthScience(Bank(), 4);
+    ASSERT_FALSE(fourthAnswer.isEmpty());
+
+    // Question 4 answered right under another program's lock (others may
+    // read, none write): the answer, counted, waits to begin its writes.
+    const QByteArray before = ReadAll(Bank());
+    OtherProgramsLock lock(Bank(), /*writesOnly=*/true);
+    ASSERT_TRUE(lock.Held());
+    ASSERT_NO_FATAL_FAILURE(NextQuestion());
+    x_.Click(OnScreen(test_, kTestWindow, OptionOf(fourthAnswer)));
+    {
+        QElapsedTimer clock;
+        clock.start();
+        bool waits = false;
+        while (!(waits = Sleeps(Pid())) && clock.elapsed() < 30000)
+            QTest::qWait(5);
+        ASSERT_TRUE(waits) << "the answer waits for the lock";
+    }
+    const QString storing = QStringLiteral("storing the session, waiting at most");
+    switch (road.goes) {
+    case LockGoes::kHeldThroughout:
+        ::kill(pid_t(Pid()), SIGTERM);
+        break;
+    case LockGoes::kDuringTheAnswersWait: {
+        lock.LetGo();
+        QElapsedTimer clock;
+        clock.start();
+        while (ReadAll(Bank()) == before && clock.elapsed() < 60000)
+            QTest::qWait(50);
+        ASSERT_NE(ReadAll(Bank()), before) << "the answer stored once the lock went";
+        ::kill(pid_t(Pid()), SIGTERM);
+        break;
+    }
+    case LockGoes::kDuringTheEndsWait: {
+        ::kill(pid_t(Pid()), SIGTERM);
+        // The end's own store begins, and waits for the lock (it sleeps).
+        ASSERT_TRUE(WaitForLogLine(storing)) << Log().toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        bool waits = false;
+        while (!(waits = Sleeps(Pid())) && program_.state() != QProcess::NotRunning && clock.elapsed() < 30000)
+            QTest::qWait(5);
+        ASSERT_TRUE(waits) << "the end waits for the lock";
+        lock.LetGo();
+        break;
+    }
+    }
+    EXPECT_EQ(WaitForEnd(), 128 + SIGTERM);
+    lock.LetGo();
+    const QString log = Log();
+    ExpectOverInTime();
+    EXPECT_TRUE(log.contains(storing)) << log.toStdString();
+
+    EXPECT_EQ(Session(Bank()), road.stored ? QString::fromLatin1(road.stored).arg(fourthNumber) : answered);
+    const int told = log.count(QStringLiteral(" was not saved.")) + log.count(QStringLiteral(" were not saved "));
+    if (!road.line) {
+        EXPECT_EQ(told, 0) << log.toStdString();
+        return;
+    }
+    const QString line = QString::fromLatin1(road.line).arg(fourthNumber);
+    EXPECT_EQ(told, 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(line + '\n')) << log.toStdString();
+    // Told after the end began its store, as its last word before the exit.
+    EXPECT_LT(log.indexOf(storing), log.indexOf(line));
+    EXPECT_LT(log.indexOf(line), log.indexOf(QStringLiteral(" ms after it began")));
+}
+
+INSTANTIATE_TEST_SUITE_P(LockRoads, AnAnswerWaitingAtTheEnd, ::testing::ValuesIn(kLockRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A resumed test: the bank holds its counts as they were resumed, so an end
 // that cannot store loses what was answered since, and its log line counts
 // that alone; also an answer the end cut short as it waited for another
@@ -543,6 +723,9 @@ struct SinceStored {
     bool answerWaiting; // the end comes while the fourth question's answer waits for the lock
     const char* why;
     const char* lost;
+    // "CL" pressed after the third answer: the saved session holds those of
+    // the answers lost that it was saved with, which the line says.
+    const char* heldByTheSavedSession = nullptr;
 };
 
 void PrintTo(const SinceStored& c, std::ostream* os)
@@ -556,7 +739,31 @@ const SinceStored kSinceStored[] = {
      "1 answered, 1 right, 0 wrong"},
     {"AnAnswerWaitingForALock", Obstacle::kImmediateHeldOn, true, "another program held the database locked",
      "2 answered, 2 right, 0 wrong"},
+    {"SavedWithCLThenAFullDisk", Obstacle::kFullDisk, false, "the disk is full", "1 answered, 1 right, 0 wrong",
+     "1 answered, 1 right, 0 wrong"},
+    {"SavedWithCLThenAnAnswerWaitingForALock", Obstacle::kImmediateHeldOn, true,
+     "another program held the database locked", "2 answered, 2 right, 0 wrong", "1 answered, 1 right, 0 wrong"},
 };
+
+// The number of the session saved last ("CL"), as the bank holds it.
+QString LastSavedSession(const QString& bank)
+{
+    QTemporaryDir aside;
+    const QString copy = aside.filePath(QStringLiteral("read.rsd"));
+    QString number;
+    if (!QFile::copy(bank, copy))
+        return number;
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(handle, "SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone", -1, &stmt, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL)
+        number = QString::number(sqlite3_column_int64(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(handle);
+    return number;
+}
 
 class UnstoredSinceTheLastStore : public ProgramOnItsBank, public ::testing::WithParamInterface<SinceStored> {};
 
@@ -577,6 +784,9 @@ TEST_P(UnstoredSinceTheLastStore, TheLogCountsTheAnswersSinceTheBankLastHeldTheS
     ASSERT_NO_FATAL_FAILURE(ResumeTest());
     ASSERT_NO_FATAL_FAILURE(NextQuestion());
     ASSERT_NO_FATAL_FAILURE(AnswerStored(kOptionB));
+    if (c.heldByTheSavedSession) {
+        ASSERT_NO_FATAL_FAILURE(SaveWithCL());
+    }
     const QString answered = Session(Seen(Bank()));
     ASSERT_TRUE(answered.startsWith(QStringLiteral("session 1|1|2|2|Earth Science, "))) << answered.toStdString();
     const auto [fourthAnswer, fourthNumber] = QuestionOfEarthScience(Seen(Bank()), 4);
@@ -606,11 +816,19 @@ TEST_P(UnstoredSinceTheLastStore, TheLogCountsTheAnswersSinceTheBankLastHeldTheS
     EXPECT_EQ(WaitForEnd(), 128 + SIGTERM);
     if (lock)
         lock->LetGo();
-    const QString log = QString::fromLocal8Bit(program_.readAllStandardError());
+    const QString log = Log();
 
     EXPECT_EQ(Session(Seen(Bank())), answered) << "nothing stored";
     EXPECT_EQ(log.count(QStringLiteral("not be stored")), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(NotStoredLine(c.why, QString::fromLatin1(c.lost), leftAt) + '\n')) << log.toStdString();
+    QString line = NotStoredLine(c.why, QString::fromLatin1(c.lost), leftAt);
+    if (c.heldByTheSavedSession) {
+        const QString saved = LastSavedSession(Seen(Bank()));
+        ASSERT_FALSE(saved.isEmpty()) << "the session saved with CL";
+        line += QStringLiteral(" Of them, saved session %1 (saved with \"CL\") holds %2.")
+                    .arg(saved, QString::fromLatin1(c.heldByTheSavedSession));
+    }
+    EXPECT_TRUE(log.contains(line + '\n')) << log.toStdString();
+    ExpectOverInTime();
 }
 
 INSTANTIATE_TEST_SUITE_P(Resumed, UnstoredSinceTheLastStore, ::testing::ValuesIn(kSinceStored),
