@@ -47,7 +47,7 @@ bool UpdateQuestion(frmMain& w)
     // A copy that names a key whose question is gone, or names none at all
     // (saved without its key, and matched to no one question as it was loaded).
     if (copy && write.questionGone)
-        fw::MsgBox(key.isEmpty()
+        fw::MsgBox(card.key.isEmpty()
                        ? QStringLiteral("This copy of the saved session was saved without its question's key, and no "
                                         "one question of the question bank matches it: the change was stored in the "
                                         "saved session only.")
