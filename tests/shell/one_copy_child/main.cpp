@@ -54,6 +54,12 @@ int main(int argc, char** argv)
         const ssize_t read = ::read(STDIN_FILENO, buffer, sizeof buffer);
         const QList<QByteArray> lines = read > 0 ? QByteArray(buffer, int(read)).split('\n') : QList<QByteArray>{"exit"};
         for (const QByteArray& line : lines) {
+            // Once the program is ending (a refused bank ends it), a line that
+            // came before its end is taken is no user's act: it is not run.
+            if (fw::QuitRequested()) {
+                input.setEnabled(false);
+                return;
+            }
             if (line == "launch") {
                 fw::Win<frmSplash>().cmdLaunch->Push();
                 std::printf("launched\n");
