@@ -13,7 +13,7 @@
 // to: the copy saved at, whatever repeats its number, and the stored number
 // where the stored key names no question of the set. Driven with real clicks
 // and keys.
-#include "clicked_roads.h"
+#include "saved_session_roads.h"
 #include "tests/support/database_files.h"
 
 #include "contents/frm_contents.h"
@@ -28,50 +28,8 @@ namespace {
 
 namespace user = test_support::user;
 
-class CopiesByRow : public ClickedRoads {
+class CopiesByRow : public SavedSessionRoads {
 public:
-    using ClickedRoads::Column;
-    using ClickedRoads::Db;
-    using ClickedRoads::Hub;
-    using ClickedRoads::LoadChapterByHand;
-    using ClickedRoads::Modal;
-    using ClickedRoads::SetColumn;
-    using ClickedRoads::SetSetting;
-    using ClickedRoads::Setting;
-    using ClickedRoads::Test;
-
-    void SetUp() override
-    {
-        ClickedRoads::SetUp();
-        test_support::BankBuilder bank;
-        bank.Chapter("Earth Science", 3).Chapter("World Geography", 2);
-        bank.Setting("state", "Use Answer Button");
-        WriteBank(bank);
-        ForgetAnswers();
-        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
-        for (int n = 1; n <= 3; ++n)
-            keys.append(Column(QStringLiteral("Earth Science question %1").arg(n), "ID"));
-    }
-
-    static QString Question(int n) { return QStringLiteral("Earth Science question %1").arg(n); }
-
-    QStringList Rows(const QString& sql, const db::Values& values = {})
-    {
-        QStringList read;
-        for (db::RecordSet rows = test_support::Rows(Db().SQLSelect(sql, values)); !rows.AtEOF(); rows.MoveNext())
-            read.append(rows.IdxField(1).StringValue());
-        return read;
-    }
-
-    // A saved session's copies in their order: key|answered mark|key saved at.
-    QStringList Copies(const QString& bookmark)
-    {
-        return Rows("SELECT Clone || '|' || XX || '|' || LastKey FROM Clone WHERE Bookmark = ? ORDER BY rowid",
-                    {bookmark});
-    }
-
-    QStringList KeptKeys() { return Rows("SELECT \"Key\" FROM KeptMark ORDER BY 1"); }
-
     // What only a save writes of a saved session, copy by copy: the key, the
     // answered mark, the counts, the place saved at.
     QStringList Stamps(const QString& bookmark)
@@ -101,66 +59,6 @@ public:
         return read;
     }
 
-    static QString Counts(frmMain& w) { return ScoreBox(w).section('/', 0, 2); }
-
-    static void AnswerWrongly(frmMain& w)
-    {
-        ClickOption(w, w.txtAnswer->Text() == "A" ? 'B' : 'A');
-        user::Click(w.cmdAnswer2);
-    }
-
-    static void Answer(frmMain& w)
-    {
-        AnswerRightly(w);
-        user::Click(w.cmdAnswer2);
-    }
-
-    // CL, and its message.
-    void Save(frmMain& w)
-    {
-        Modal().ClearRecord();
-        user::Click(w.cmdClone);
-        EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
-    }
-
-    // "R", the session's row of the list, "Load", Yes.
-    void Load(frmMain& w, int row)
-    {
-        user::Click(w.cmdRecall);
-        ASSERT_TRUE(w.CanRecall->Visible());
-        ASSERT_GT(w.List2->ListCount(), row);
-        user::ClickRow(w.List2, row);
-        Modal().AnswerYes();
-        user::Click(w.cmdLoad);
-        ASSERT_FALSE(w.CanRecall->Visible());
-    }
-
-    void Exit(frmMain& w)
-    {
-        ASSERT_TRUE(user::Activate(w));
-        user::Click(w.cmdExit);
-        fw::registry::FlushClosed();
-        ASSERT_FALSE(fw::IsOpen<frmMain>());
-    }
-
-    // "Resume Test" on the hub, Yes: the test window it opens.
-    frmMain& Resume()
-    {
-        EXPECT_TRUE(user::Activate(Hub()));
-        Modal().ClearRecord();
-        Modal().AnswerYes();
-        user::Click(Hub().cmdReLoad);
-        frmMain& w = Test();
-        EXPECT_TRUE(user::Activate(w));
-        return w;
-    }
-
-    static void Unlock(frmMain& w)
-    {
-        user::Key(Qt::Key_U, Qt::ControlModifier);
-        ASSERT_EQ(w.lblState->Text(), "Unlocked");
-    }
-
     // On the hub: Earth Science's row, Copy, "Geology" typed, Yes to each
     // question: a chapter whose questions repeat Earth Science's numbers.
     void CopyEarthScienceToGeology()
@@ -179,8 +77,6 @@ public:
         ASSERT_EQ(Column("Earth Science question 3", "Call"),
                   Rows("SELECT Call FROM Questions WHERE Chapter = 'Geology' AND Question = ?", {Question(3)}).value(0));
     }
-
-    QStringList keys; // Earth Science's questions 1 to 3
 };
 
 // The session saved, then its copies as they reach this version.

@@ -8,7 +8,7 @@
 // search, CL, Exit, Resume and the second session loaded, with the counts,
 // the kept keys and the copies' rows read back at each step; and the road of
 // a load, an answer, Exit and Resume alone. Driven with real clicks and keys.
-#include "clicked_roads.h"
+#include "saved_session_roads.h"
 #include "tests/support/database_files.h"
 
 #include "contents/frm_contents.h"
@@ -26,47 +26,8 @@ namespace user = test_support::user;
 const QString kNamesNone = "This copy of the saved session was saved without its question's key, and no one question "
                            "of the question bank matches it: the change was stored in the saved session only.";
 
-class EarlierSessions : public ClickedRoads {
+class EarlierSessions : public SavedSessionRoads {
 public:
-    using ClickedRoads::Column;
-    using ClickedRoads::Db;
-    using ClickedRoads::Hub;
-    using ClickedRoads::LoadChapterByHand;
-    using ClickedRoads::Modal;
-    using ClickedRoads::Test;
-
-    void SetUp() override
-    {
-        ClickedRoads::SetUp();
-        test_support::BankBuilder bank;
-        bank.Chapter("Earth Science", 3).Chapter("World Geography", 2);
-        bank.Setting("state", "Use Answer Button");
-        WriteBank(bank);
-        ForgetAnswers();
-        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
-        for (int n = 1; n <= 3; ++n)
-            keys.append(Column(Question(n), "ID"));
-    }
-
-    static QString Question(int n) { return QStringLiteral("Earth Science question %1").arg(n); }
-
-    QStringList Rows(const QString& sql, const db::Values& values = {})
-    {
-        QStringList read;
-        for (db::RecordSet rows = test_support::Rows(Db().SQLSelect(sql, values)); !rows.AtEOF(); rows.MoveNext())
-            read.append(rows.IdxField(1).StringValue());
-        return read;
-    }
-
-    // A saved session's copies in their order: key|answered mark|key saved at.
-    QStringList Copies(const QString& bookmark)
-    {
-        return Rows("SELECT Clone || '|' || XX || '|' || LastKey FROM Clone WHERE Bookmark = ? ORDER BY rowid",
-                    {bookmark});
-    }
-
-    QStringList KeptKeys() { return Rows("SELECT \"Key\" FROM KeptMark ORDER BY 1"); }
-
     // A column of the question of key `key` as the bank holds it now.
     QString OfKey(const QString& key, const QString& column)
     {
@@ -77,64 +38,6 @@ public:
     QStringList ChapterTexts()
     {
         return Rows("SELECT Question FROM Questions WHERE Chapter = 'Earth Science' ORDER BY ID");
-    }
-
-    static QString Counts(frmMain& w) { return ScoreBox(w).section('/', 0, 2); }
-
-    static void Answer(frmMain& w)
-    {
-        AnswerRightly(w);
-        user::Click(w.cmdAnswer2);
-    }
-
-    static void AnswerWrongly(frmMain& w)
-    {
-        ClickOption(w, w.txtAnswer->Text() == "A" ? 'B' : 'A');
-        user::Click(w.cmdAnswer2);
-    }
-
-    void Save(frmMain& w)
-    {
-        Modal().ClearRecord();
-        user::Click(w.cmdClone);
-        EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
-    }
-
-    // "R", the session's row of the list, "Load", Yes.
-    void Load(frmMain& w, int row)
-    {
-        user::Click(w.cmdRecall);
-        ASSERT_TRUE(w.CanRecall->Visible());
-        ASSERT_GT(w.List2->ListCount(), row);
-        user::ClickRow(w.List2, row);
-        Modal().AnswerYes();
-        user::Click(w.cmdLoad);
-        ASSERT_FALSE(w.CanRecall->Visible());
-    }
-
-    void Exit(frmMain& w)
-    {
-        ASSERT_TRUE(user::Activate(w));
-        user::Click(w.cmdExit);
-        fw::registry::FlushClosed();
-        ASSERT_FALSE(fw::IsOpen<frmMain>());
-    }
-
-    frmMain& Resume()
-    {
-        EXPECT_TRUE(user::Activate(Hub()));
-        Modal().ClearRecord();
-        Modal().AnswerYes();
-        user::Click(Hub().cmdReLoad);
-        frmMain& w = Test();
-        EXPECT_TRUE(user::Activate(w));
-        return w;
-    }
-
-    static void Unlock(frmMain& w)
-    {
-        user::Key(Qt::Key_U, Qt::ControlModifier);
-        ASSERT_EQ(w.lblState->Text(), "Unlocked");
     }
 
     // Text typed at the end of each field, then Update: the messages it told.
@@ -196,8 +99,6 @@ public:
         ASSERT_NO_FATAL_FAILURE(change(*this));
         ASSERT_TRUE(Db().SQLExecute("UPDATE Clone SET Clone = '', LastKey = '', Answered = ''"));
     }
-
-    QStringList keys; // Earth Science's questions 1 to 3
 };
 
 struct Earlier {

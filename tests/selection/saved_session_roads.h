@@ -1,0 +1,122 @@
+#pragma once
+// A saved session's roads on a bank of Earth Science's three questions and
+// World Geography's two, in "Use Answer Button", driven with real clicks and
+// keys: answers, CL, "R" and Load, Exit, Resume, and the session's copies,
+// the kept keys and the bank's rows read back.
+#include "clicked_roads.h"
+#include "tests/support/database_files.h"
+
+#include "framework/windows.h"
+#include "tests/support/user_input.h"
+
+namespace session_test {
+
+class SavedSessionRoads : public ClickedRoads {
+public:
+    using ClickedRoads::Column;
+    using ClickedRoads::Db;
+    using ClickedRoads::Hub;
+    using ClickedRoads::LoadChapterByHand;
+    using ClickedRoads::Modal;
+    using ClickedRoads::SetColumn;
+    using ClickedRoads::SetSetting;
+    using ClickedRoads::Setting;
+    using ClickedRoads::Test;
+
+    void SetUp() override
+    {
+        ClickedRoads::SetUp();
+        test_support::BankBuilder bank;
+        bank.Chapter("Earth Science", 3).Chapter("World Geography", 2);
+        bank.Setting("state", "Use Answer Button");
+        WriteBank(bank);
+        ForgetAnswers();
+        ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
+        for (int n = 1; n <= 3; ++n)
+            keys.append(Column(Question(n), "ID"));
+    }
+
+    static QString Question(int n) { return QStringLiteral("Earth Science question %1").arg(n); }
+
+    QStringList Rows(const QString& sql, const db::Values& values = {})
+    {
+        QStringList read;
+        for (db::RecordSet rows = test_support::Rows(Db().SQLSelect(sql, values)); !rows.AtEOF(); rows.MoveNext())
+            read.append(rows.IdxField(1).StringValue());
+        return read;
+    }
+
+    // A saved session's copies in their order: key|answered mark|key saved at.
+    QStringList Copies(const QString& bookmark)
+    {
+        return Rows("SELECT Clone || '|' || XX || '|' || LastKey FROM Clone WHERE Bookmark = ? ORDER BY rowid",
+                    {bookmark});
+    }
+
+    QStringList KeptKeys() { return Rows("SELECT \"Key\" FROM KeptMark ORDER BY 1"); }
+
+    static QString Counts(frmMain& w) { return ScoreBox(w).section('/', 0, 2); }
+
+    static void AnswerWrongly(frmMain& w)
+    {
+        ClickOption(w, w.txtAnswer->Text() == "A" ? 'B' : 'A');
+        test_support::user::Click(w.cmdAnswer2);
+    }
+
+    static void Answer(frmMain& w)
+    {
+        AnswerRightly(w);
+        test_support::user::Click(w.cmdAnswer2);
+    }
+
+    // CL, and its message.
+    void Save(frmMain& w)
+    {
+        Modal().ClearRecord();
+        test_support::user::Click(w.cmdClone);
+        EXPECT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
+    }
+
+    // "R", the session's row of the list, "Load", Yes.
+    void Load(frmMain& w, int row)
+    {
+        namespace user = test_support::user;
+        user::Click(w.cmdRecall);
+        ASSERT_TRUE(w.CanRecall->Visible());
+        ASSERT_GT(w.List2->ListCount(), row);
+        user::ClickRow(w.List2, row);
+        Modal().AnswerYes();
+        user::Click(w.cmdLoad);
+        ASSERT_FALSE(w.CanRecall->Visible());
+    }
+
+    void Exit(frmMain& w)
+    {
+        ASSERT_TRUE(test_support::user::Activate(w));
+        test_support::user::Click(w.cmdExit);
+        fw::registry::FlushClosed();
+        ASSERT_FALSE(fw::IsOpen<frmMain>());
+    }
+
+    // "Resume Test" on the hub, Yes: the test window it opens.
+    frmMain& Resume()
+    {
+        EXPECT_TRUE(test_support::user::Activate(Hub()));
+        Modal().ClearRecord();
+        Modal().AnswerYes();
+        test_support::user::Click(Hub().cmdReLoad);
+        frmMain& w = Test();
+        EXPECT_TRUE(test_support::user::Activate(w));
+        return w;
+    }
+
+    static void Unlock(frmMain& w)
+    {
+        test_support::user::Key(Qt::Key_U, Qt::ControlModifier);
+        ASSERT_EQ(w.lblState->Text(), "Unlocked");
+    }
+
+    QStringList keys; // Earth Science's questions 1 to 3
+};
+
+} // namespace session_test
