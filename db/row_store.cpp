@@ -107,14 +107,17 @@ RowStore::Row RowStore::CopyCells(sqlite3_stmt* stmt, int first, bool hasRowid, 
     size_t bytes = size_t(columns_) * sizeof(Offset);
     for (int i = 0; i < columns_; ++i) {
         Cell& cell = current_[size_t(i)];
-        const int column = first + i;
-        if (integerColumns_[size_t(i)] && sqlite3_column_type(stmt, column) == SQLITE_INTEGER) {
+        // The column's value taken once: each sqlite3_column_* call finds
+        // the column and checks the connection again. The statement's
+        // connection is used by one thread at a time.
+        sqlite3_value* const value = sqlite3_column_value(stmt, first + i);
+        if (integerColumns_[size_t(i)] && sqlite3_value_type(value) == SQLITE_INTEGER) {
             cell.length = kWholeNumber;
-            cell.number = sqlite3_column_int64(stmt, column);
+            cell.number = sqlite3_value_int64(value);
         } else {
             // text before bytes, as SQLite asks; NULL comes back as no text at all.
-            cell.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            cell.length = cell.text ? sqlite3_column_bytes(stmt, column) : 0;
+            cell.text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            cell.length = cell.text ? sqlite3_value_bytes(value) : 0;
         }
         bytes += CellBytes(cell.length);
     }
