@@ -267,7 +267,7 @@ db::Read<StoredCounts> StoredCounts::SavedSession(db::Database& database, db::Ro
                 // time, the set hashed its keys again at each step. None for
                 // a session without answers, whose set is walked later.
                 if (counts.keys.isEmpty())
-                    counts.keys.reserve(copies.RecordCount() - row.Position());
+                    counts.keys.reserve(copies.RecordCount() - row.Position() + 1);
                 counts.keys.insert(key.number ? QString::number(*key.number) : QString::fromLatin1(key.utf8));
             }
             continue;
