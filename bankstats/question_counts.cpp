@@ -100,24 +100,31 @@ QuestionTally TallyWhere(db::Database& database, const QString& where, const db:
     // counts and the list come from one, the list as a JSON array. Cells
     // count as the text record sets read (a mark stored as a BLOB of its
     // bytes counts, a number never reads as a mark). Nearly every row holds
-    // Remember 'R' and an empty X: each condition rules those out with one
-    // comparison, and only rows that differ from the usual spellings are
-    // converted to text. The texts travel hex-encoded, so no byte of
-    // theirs can upset the JSON, and are decoded as record sets decode them.
-    // Correct answers are counted from the rows (answered, not wrong), never
-    // as a difference that a bank older tools left could make negative.
+    // Remember 'R' and an empty X: such a row counts only as unanswered, so
+    // it is left out of the scan's aggregates (each of which costs a call a
+    // row) and counted as the difference from the rows in scope, which
+    // SQLite counts without reading them; only the other rows are converted
+    // to text. The texts travel hex-encoded, so no byte of theirs can upset
+    // the JSON, and are decoded as record sets decode them. Correct answers
+    // are counted from the rows (answered, not wrong), never as a difference
+    // that a bank older tools left could make negative.
+    const QString inScope = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
+    db::Values bound = values;
+    bound.insert(bound.end(), values.begin(), values.end());
     const db::Selected selected = database.SQLSelect(
-        QStringLiteral(
-            "SELECT COUNT(*), "
-            "COUNT(*) FILTER (WHERE Remember = 'R' OR Remember <> 'X' AND CAST(Remember AS TEXT) IN ('R', 'r')), "
-            "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x'))), "
-            "json_group_array(hex(CAST(Question AS TEXT))) "
-            "FILTER (WHERE X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x'))), "
-            "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x')) "
-            "AND NOT COALESCE(X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x')), 0)) "
-            "FROM Questions") +
-            (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
-        values);
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM Questions") + inScope +
+            QStringLiteral(
+                "), COUNT(*), "
+                "COUNT(*) FILTER (WHERE Remember = 'R' OR Remember <> 'X' AND CAST(Remember AS TEXT) IN ('R', 'r')), "
+                "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x'))), "
+                "json_group_array(hex(CAST(Question AS TEXT))) "
+                "FILTER (WHERE X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x'))), "
+                "COUNT(*) FILTER (WHERE Remember <> 'R' AND (Remember = 'X' OR CAST(Remember AS TEXT) IN ('X', 'x')) "
+                "AND NOT COALESCE(X <> '' AND (X = 'X' OR CAST(X AS TEXT) IN ('X', 'x')), 0)) "
+                "FROM Questions WHERE ") +
+            (where.isEmpty() ? QString() : QLatin1Char('(') + where + QStringLiteral(") AND ")) +
+            QStringLiteral("NOT (Remember IS 'R' AND (X IS '' OR X IS NULL))"),
+        bound);
     db::RecordSet tally;
     if (!selected.Into(tally)) {
         t.failureCode = selected.ErrorCode();
@@ -129,7 +136,7 @@ QuestionTally TallyWhere(db::Database& database, const QString& where, const db:
         return t;
     }
     QJsonParseError parsed;
-    const QJsonDocument list = QJsonDocument::fromJson(tally.IdxField(4).StringValue().toUtf8(), &parsed);
+    const QJsonDocument list = QJsonDocument::fromJson(tally.IdxField(5).StringValue().toUtf8(), &parsed);
     if (parsed.error != QJsonParseError::NoError || !list.isArray()) {
         t.failureCode = kGenericFailure;
         t.failureMessage = QStringLiteral("the list of wrongly answered questions came back unreadable");
@@ -137,12 +144,14 @@ QuestionTally TallyWhere(db::Database& database, const QString& where, const db:
     }
     for (const QJsonValue& text : list.array())
         t.wrongQuestions.append(Decoded(QByteArray::fromHex(text.toString().toLatin1()), *textEncoding));
+    const int inScopeCount = FirstNumber(tally);
+    const int scanned = tally.IdxField(2).StringValue().toInt();
     t.counts = {.bank = 0,
-                .chapter = FirstNumber(tally),
+                .chapter = inScopeCount,
                 .incorrect = int(t.wrongQuestions.size()),
-                .unanswered = tally.IdxField(2).StringValue().toInt(),
-                .answered = tally.IdxField(3).StringValue().toInt(),
-                .correct = tally.IdxField(5).StringValue().toInt()};
+                .unanswered = inScopeCount - scanned + tally.IdxField(3).StringValue().toInt(),
+                .answered = tally.IdxField(4).StringValue().toInt(),
+                .correct = tally.IdxField(6).StringValue().toInt()};
     return t;
 }
 

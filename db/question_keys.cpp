@@ -227,7 +227,9 @@ int LargestOfKeepers(sqlite3* handle, qint64& largest)
 // Whether a keeper's column names a key above `kept`: one pass over its
 // index, each value's number compared, a value's spelling looked at only
 // where its number is larger (a text beginning with a larger number is no
-// key). A missing column names none.
+// key). A value of fewer characters than `kept` has digits is below it
+// whatever it holds, and is passed over without reading its number. A
+// missing column names none.
 template <class Column> int NamesKeyAbove(sqlite3* handle, const Column& column, qint64 kept, bool& above)
 {
     above = false;
@@ -235,10 +237,15 @@ template <class Column> int NamesKeyAbove(sqlite3* handle, const Column& column,
         return SQLITE_OK;
     qint64 found = 0;
     const int rc = FirstInteger(handle,
-                                QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\" WHERE CAST(\"%2\" AS INTEGER) > ?1 "
-                                               "AND %3)")
+                                QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\" WHERE length(\"%2\") >= ?2 AND "
+                                               "CAST(\"%2\" AS INTEGER) > ?1 AND %3)")
                                     .arg(TableOf(column), Name(column), IsPlainKey(column)),
-                                found, [kept](sqlite3_stmt* stmt) { return sqlite3_bind_int64(stmt, 1, kept); });
+                                found, [kept](sqlite3_stmt* stmt) {
+                                    const int rc = sqlite3_bind_int64(stmt, 1, kept);
+                                    return rc != SQLITE_OK
+                                        ? rc
+                                        : sqlite3_bind_int64(stmt, 2, QByteArray::number(kept).size());
+                                });
     above = found == 1;
     return rc;
 }

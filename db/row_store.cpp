@@ -19,6 +19,10 @@ constexpr size_t kBlockBytes = 64 * 1024;
 
 using Length = qint32;
 
+// Before a row's cells, where each begins, from the row's start: a cell is
+// reached without walking the cells before it.
+using Offset = quint32;
+
 // In place of a length: the cell is a whole number of sizeof(qint64) bytes.
 constexpr Length kWholeNumber = -1;
 
@@ -100,23 +104,31 @@ RowStore::Row RowStore::CopyCells(sqlite3_stmt* stmt, int first, bool hasRowid, 
     // text stays valid while the other cells of the row are read.
     if (current_.size() != size_t(columns_))
         current_.resize(size_t(columns_));
-    size_t bytes = 0;
+    size_t bytes = size_t(columns_) * sizeof(Offset);
     for (int i = 0; i < columns_; ++i) {
         Cell& cell = current_[size_t(i)];
-        const int column = first + i;
-        if (integerColumns_[size_t(i)] && sqlite3_column_type(stmt, column) == SQLITE_INTEGER) {
+        // The column's value taken once: each sqlite3_column_* call finds
+        // the column and checks the connection again. The statement's
+        // connection is used by one thread at a time.
+        sqlite3_value* const value = sqlite3_column_value(stmt, first + i);
+        if (integerColumns_[size_t(i)] && sqlite3_value_type(value) == SQLITE_INTEGER) {
             cell.length = kWholeNumber;
-            cell.number = sqlite3_column_int64(stmt, column);
+            cell.number = sqlite3_value_int64(value);
         } else {
             // text before bytes, as SQLite asks; NULL comes back as no text at all.
-            cell.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            cell.length = cell.text ? sqlite3_column_bytes(stmt, column) : 0;
+            cell.text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            cell.length = cell.text ? sqlite3_value_bytes(value) : 0;
         }
         bytes += CellBytes(cell.length);
     }
-    char* out = Room(bytes);
-    Row row{rowid, out, hasRowid};
+    char* const start = Room(bytes);
+    Row row{rowid, start, hasRowid};
+    char* offsets = start;
+    char* out = start + size_t(columns_) * sizeof(Offset);
     for (const Cell& cell : current_) {
+        const Offset offset = Offset(out - start);
+        std::memcpy(offsets, &offset, sizeof offset);
+        offsets += sizeof offset;
         std::memcpy(out, &cell.length, sizeof cell.length);
         out += sizeof cell.length;
         if (cell.length == kWholeNumber) {
@@ -177,10 +189,10 @@ void RowStore::Remove(qsizetype row)
 
 const char* RowStore::CellAt(qsizetype row, int column) const
 {
-    const char* cell = rows_[size_t(row)].cells;
-    for (int i = 0; i < column; ++i)
-        cell += CellBytes(LengthAt(cell));
-    return cell;
+    const char* start = rows_[size_t(row)].cells;
+    Offset offset;
+    std::memcpy(&offset, start + size_t(column) * sizeof(Offset), sizeof offset);
+    return start + offset;
 }
 
 RowStore::Kept RowStore::Stored(qsizetype row, int column) const
@@ -209,9 +221,7 @@ QString RowStore::Text(qsizetype row, int column) const
 
 QByteArray RowStore::Utf8(qsizetype row, int column) const
 {
-    const char* cell = rows_[size_t(row)].cells;
-    for (int i = 0; i < column; ++i)
-        cell += CellBytes(LengthAt(cell));
+    const char* cell = CellAt(row, column);
     const Length length = LengthAt(cell);
     if (length == kWholeNumber) {
         qint64 number;

@@ -11,7 +11,8 @@ struct sqlite3_stmt;
 namespace db::detail {
 
 // The rows of a record set, kept as the UTF-8 bytes SQLite hands out. A row's
-// cells lie one after the other, each behind its length, in blocks of a fixed
+// cells lie one after the other, each behind its length, after a table of
+// where each begins (a cell is read without walking the others), in blocks of a fixed
 // size: loading a large set copies each cell once, never moves what it has
 // copied (a single growing buffer copies everything again at each doubling)
 // and asks for memory in pieces the allocator reuses from one load to the
@@ -64,7 +65,7 @@ public:
 private:
     struct Row {
         qint64 rowid;
-        const char* cells; // the row's first cell length, in one of the blocks
+        const char* cells; // the row's table of cell offsets, in one of the blocks
         bool hasRowid;
     };
     const char* CellAt(qsizetype row, int column) const;

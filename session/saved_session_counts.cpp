@@ -262,8 +262,14 @@ db::Read<StoredCounts> StoredCounts::SavedSession(db::Database& database, db::Ro
         const db::StoredCell key = row.IdxCell(keyAt);
         const bool answered = row.IdxCell(markAt).Is(running);
         if (key.number ? CopyKeys::IsSavedKey(QString::number(*key.number)) : CopyKeys::IsSavedKey(key.utf8)) {
-            if (answered)
+            if (answered) {
+                // Room at the first for every copy left: grown a step at a
+                // time, the set hashed its keys again at each step. None for
+                // a session without answers, whose set is walked later.
+                if (counts.keys.isEmpty())
+                    counts.keys.reserve(copies.RecordCount() - row.Position() + 1);
                 counts.keys.insert(key.number ? QString::number(*key.number) : QString::fromLatin1(key.utf8));
+            }
             continue;
         }
         // A copy is known by its row: the session's rows always have one.

@@ -165,6 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "INSERT INTO Clone (Clone) VALUES ('041'), ('9'), ('40'); INSERT INTO KeptMark (\"Key\") VALUES "
                 "('0000000000000000000000099')",
                 "41", 42},
+        // A key of as many digits as the kept one, and one spelled with
+        // more characters than its digits, above it.
+        KeyCase{"ASavedCopysKeyOfTheKeptKeysLengthAboveIt",
+                "UPDATE QuestionKey SET Largest = '30'; INSERT INTO Clone (Clone) VALUES ('31'), ('9'), ('299')", "299",
+                300},
+        KeyCase{"ASameLengthKeyAboveTheKeptOne",
+                "UPDATE QuestionKey SET Largest = '30'; INSERT INTO KeptMark (\"Key\") VALUES ('31'), ('9')", "31", 32},
+        KeyCase{"AKeyWithLeadingZerosAboveTheKeptOne",
+                "UPDATE QuestionKey SET Largest = '30'; INSERT INTO Clone (Clone) VALUES ('0031'), ('29')", "31", 32},
         KeyCase{"TheLongestKey", "INSERT INTO Clone (Clone) VALUES ('999999999999999990'), ('1000000000000000000')",
                 "999999999999999990", 999999999999999991},
         // The keys' indexes, by which the opening reads them, dropped or made
