@@ -9,6 +9,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -167,6 +169,31 @@ void Window::KeepKeysInPanel(const RectControl* panel)
 {
     if (std::find(keyPanels_.begin(), keyPanels_.end(), panel) == keyPanels_.end())
         keyPanels_.push_back(panel);
+}
+
+void Window::KeepFocusHome(RectControl* home)
+{
+    focusHome_ = home;
+    if (focusWatched_ || !host_)
+        return;
+    focusWatched_ = true;
+    QObject::connect(qApp, &QApplication::focusChanged, host_.get(), [this](QWidget* old, QWidget* now) {
+        QWidget* window = host_.get();
+        if (!focusHome_ || !old || !now || old->window() != window || now->window() != window)
+            return;
+        // Moved by the user (a click, Tab): left alone. Qt hides or disables
+        // the control before it moves the focus on.
+        if (old->isVisibleTo(window) && old->isEnabled())
+            return;
+        // Home, once the handler that closed the panel has shown it again,
+        // unless the focus has moved since.
+        QTimer::singleShot(0, window, [this, window, landed = QPointer<QWidget>(now)] {
+            QWidget* home = focusHome_ ? focusHome_->Widget() : nullptr;
+            if (landed && QApplication::focusWidget() == landed && home && landed != home &&
+                home->isVisibleTo(window) && home->isEnabled())
+                focusHome_->SetFocus();
+        });
+    });
 }
 
 PushButton* Window::CancelButton() const

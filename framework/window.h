@@ -72,6 +72,10 @@ public:
     // and cancel buttons, nothing when it has none or that one is disabled:
     // the panel covers what the window's own buttons would act on.
     void KeepKeysInPanel(const RectControl* panel);
+    // When the control holding the keyboard focus is hidden or disabled (its
+    // panel closed), the focus goes to `home` where it can take it, not on
+    // along the Tab order, which wraps round to the window's first control.
+    void KeepFocusHome(RectControl* home);
     // The control whose widget holds the keyboard focus, or nullptr.
     RectControl* FocusedControl() const;
     // The controls that share a control's container (its radio group).
@@ -271,6 +275,8 @@ private:
     FrameState stateOnOpen_ = FrameState::kAsIs;
     std::vector<std::function<void()>> closeActions_;
     std::vector<const RectControl*> keyPanels_;
+    RectControl* focusHome_ = nullptr;
+    bool focusWatched_ = false;
 };
 
 } // namespace fw

@@ -308,6 +308,8 @@ public:
         // without questions, not at the first field of the window's Tab
         // order (the score box's read-only "Correct").
         w.txtQuestion->SetFocus();
+        // And comes back there when a panel closes with the focus in it.
+        w.KeepFocusHome(w.txtQuestion);
         return true;
     }
 
