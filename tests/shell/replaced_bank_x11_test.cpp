@@ -756,7 +756,8 @@ TEST_P(HubAloneRoad, EndsWithStatusFiveTellingIt)
         ASSERT_NO_FATAL_FAILURE(ReplaceTheBank());
     const QMap<QString, QByteArray> files = FilesBeside(Bank());
 
-    EXPECT_TRUE(GiveUntilTaken([&] { road.leave(x_, *hub); }, [&] { return BoxOrEnd(); }))
+    // Not taken: no end to wait for (the program is ended by the fixture).
+    ASSERT_TRUE(GiveUntilTaken([&] { road.leave(x_, *hub); }, [&] { return BoxOrEnd(); }))
         << "the end never taken";
     EXPECT_EQ(CompareAndAnswerBox(moved ? MovedLost(Bank(), false) : ReplacedHubAloneLost(Bank())).toStdString(), "");
     EXPECT_EQ(WaitForEnd(), 5) << program_.readAllStandardError().toStdString();
