@@ -4,8 +4,9 @@
 # a window of 20,000 questions (bench_large_window_edits, 5 clicks a process),
 # and the saved sessions panel's Load of a 20,000-copy session and the
 # File > Exit after it, plain and with 19,998 copies answered
-# (bench_loads_and_exits, one of each a process). Each click runs inside a
-# function of the benchmark's own (ClickUpdate, ClickDelete, ClickLoad,
+# (bench_loads_and_exits, one of each a process), and CL on the answered
+# session once loaded. Each click runs inside a
+# function of the benchmark's own (ClickUpdate, ClickDelete, ClickLoad, ClickClone,
 # ChooseExit), which callgrind counts inclusively: the handlers the click
 # runs, whole, and nothing else.
 #
@@ -77,7 +78,7 @@ count() {
     done
 }
 
-printf 'build\tUpdate x5\tDelete x5\tLoad\tExit\tLoad (answered)\tExit (answered)\n'
+printf 'build\tUpdate x5\tDelete x5\tLoad\tExit\tLoad (answered)\tExit (answered)\tCL (answered)\n'
 for who in base now; do
     if [ -n "${ONLY:-}" ] && [ "$ONLY" != "$who" ]; then continue; fi
     if [ "$who" = base ]; then dir=$base_build; else dir=$build; fi
@@ -86,6 +87,7 @@ for who in base now; do
     count "$dir" editing/bench_large_window_edits DeleteInALargeWindow ClickDelete
     count "$dir" selection/bench_loads_and_exits LoadASavedSessionAndExit ClickLoad ChooseExit
     count "$dir" selection/bench_loads_and_exits LoadAnAnsweredSessionAndExit ClickLoad ChooseExit
+    count "$dir" selection/bench_loads_and_exits LoadAnAnsweredSessionAndSave ClickClone
     printf '\n'
 done
 echo "callgrind files in $out" >&2

@@ -1,9 +1,11 @@
 #include "db/bank_upgrade.h"
 
+#include "db/earlier_sessions.h"
 #include "db/kept_mark_columns.h"
 #include "db/mark_columns.h"
 #include "db/question_key_columns.h"
 #include "db/session_copy_columns.h"
+#include "db/session_count_columns.h"
 #include "db/question_keys.h"
 #include "db/schema.h"
 
@@ -54,10 +56,27 @@ bool LacksSessionLastKey(sqlite3* handle)
     return TableHasColumn(handle, "Clone", "Bookmark") && !TableHasColumn(handle, "Clone", "LastKey");
 }
 
+EarlierSessionNaming naming = nullptr;
+
+// The record of what each saved session counted: made where a program that
+// can name the earlier sessions' copies opens the bank, not before, so that
+// the sessions it holds are named as it is made.
+bool LacksSessionRecord(sqlite3* handle)
+{
+    return naming && !TableHasColumn(handle, session_count_table::List::kName.data(), nullptr);
+}
+
 bool LacksAnything(sqlite3* handle)
 {
     return LacksKeptMarks(handle) || LacksLargestKey(handle) || LacksKeyIndexes(handle) ||
-        LacksSessionAnswered(handle) || LacksSessionLastKey(handle);
+        LacksSessionAnswered(handle) || LacksSessionLastKey(handle) || LacksSessionRecord(handle);
+}
+
+int MakeSessionRecord(sqlite3* handle)
+{
+    const TableSchema* record = FindTable(QString::fromLatin1(session_count_table::List::kName.data(),
+                                                              qsizetype(session_count_table::List::kName.size())));
+    return Exec(handle, CreateTableStatement(*record).toUtf8());
 }
 
 // Version 1: the last session's answered marks, kept until then in Mark's
@@ -92,7 +111,8 @@ bool MadeByUpgrade(const QString& table, const QString& column)
         return name.compare(QLatin1StringView(made.data(), qsizetype(made.size())), Qt::CaseInsensitive) == 0;
     };
     if (column.isEmpty())
-        return named(table, kept_mark_table::Key.kTable) || named(table, question_key_table::ID.kTable);
+        return named(table, kept_mark_table::Key.kTable) || named(table, question_key_table::ID.kTable) ||
+            named(table, session_count_table::List::kName);
     return named(table, session_copy::Answered.kTable) &&
         (column.compare(session_copy::Answered.Name(), Qt::CaseInsensitive) == 0 ||
          column.compare(session_copy::LastKey.Name(), Qt::CaseInsensitive) == 0);
@@ -112,8 +132,15 @@ int LayoutVersion(sqlite3* handle, int& version)
     return rc;
 }
 
-int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why)
+EarlierSessionNaming RegisteredNaming()
 {
+    return naming;
+}
+
+int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why, bool* leftOpenForNaming)
+{
+    if (leftOpenForNaming)
+        *leftOpenForNaming = false;
     int version = 0;
     if (const int rc = LayoutVersion(handle, version); rc != SQLITE_OK ||
         (version >= kSchemaVersion && !LacksAnything(handle) && !LargestKeyBelowKeepers(handle, keys)))
@@ -140,8 +167,17 @@ int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why)
     // keeping them, or set the kept one lower or to no number.
     if (rc == SQLITE_OK && (LacksLargestKey(handle) || LargestKeyBelowKeepers(handle, keys)))
         rc = KeepLargestKey(handle);
+    // The sessions saved before are named in this transaction, which the
+    // opening's caller ends once its connection has named them.
+    const bool nameSessions = rc == SQLITE_OK && leftOpenForNaming && LacksSessionRecord(handle);
+    if (nameSessions)
+        rc = MakeSessionRecord(handle);
     if (rc == SQLITE_OK && version < kSchemaVersion)
         rc = Exec(handle, QByteArray("PRAGMA user_version = ") + QByteArray::number(kSchemaVersion));
+    if (rc == SQLITE_OK && nameSessions) {
+        *leftOpenForNaming = true;
+        return rc;
+    }
     if (rc == SQLITE_OK)
         rc = Exec(handle, "COMMIT");
     if (rc == SQLITE_OK)
@@ -155,3 +191,12 @@ int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why)
 }
 
 } // namespace db::detail
+
+namespace db {
+
+void SetEarlierSessionNaming(EarlierSessionNaming named)
+{
+    detail::naming = named;
+}
+
+} // namespace db

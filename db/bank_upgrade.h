@@ -22,7 +22,10 @@ int LayoutVersion(sqlite3* handle, int& version);
 // of each other keeper. SQLITE_OK,
 // or the code of the failure with SQLite's words in `why` (SQLITE_BUSY when
 // another program holds the file meanwhile, SQLITE_FULL when its disk is full).
-int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why);
+// With `leftOpenForNaming`, a bank that gains the record of what its saved
+// sessions counted is left in the upgrade's transaction (true there): the
+// caller names the sessions (db/earlier_sessions.h) and commits or rolls back.
+int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why, bool* leftOpenForNaming = nullptr);
 
 // Whether the upgrade makes that table (of db/schema.h), or with a column
 // that column of it, where a bank lacks it: the opening's checks, which run

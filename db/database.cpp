@@ -2,6 +2,7 @@
 
 #include "db/bank_claim.h"
 #include "db/connection.h"
+#include "db/earlier_sessions.h"
 #include "db/opening_check.h"
 #include "db/statement.h"
 
@@ -52,6 +53,7 @@ bool Database::Connect(const BankClaim& claim, OpeningCheck check)
     // A fresh connection object: record sets of the old one keep theirs.
     ErrorState error;
     sqlite3* handle = nullptr;
+    bool naming = false;
     // Only the file claimed is ever opened: the path is checked first, the
     // file SQLite opened then by its descriptor. A file that came to the
     // path after a check that found none is claimed at a second check.
@@ -63,7 +65,7 @@ bool Database::Connect(const BankClaim& claim, OpeningCheck check)
         }
         const std::optional<FileIdentity> claimed = claim.ClaimedFile();
         handle = detail::OpenAndCheck(path, claimed, check, claim.LaterVersionAccepted(), busyTimeoutMs_, error,
-                                      openFailure_);
+                                      openFailure_, detail::RegisteredNaming() ? &naming : nullptr);
         if (handle || claimed || openFailure_ != OpenFailure::kNotClaimed)
             break;
     }
@@ -74,7 +76,27 @@ bool Database::Connect(const BankClaim& claim, OpeningCheck check)
     connection_ = std::make_shared<Connection>(handle, path);
     connection_->SetBusyTimeout(busyTimeoutMs_);
     connection_->Error() = error;
+    if (handle && naming)
+        return NameEarlierSessions();
     return handle != nullptr;
+}
+
+bool Database::NameEarlierSessions()
+{
+    // Inside the upgrade's transaction: the record is made with the sessions
+    // named, or neither.
+    if (detail::RegisteredNaming()(*this) && Commit())
+        return true;
+    const int code = RefusalCode() != 0 ? RefusalCode() : SQLITE_ERROR;
+    const QString why = RefusalMessage();
+    sqlite3* handle = connection_->Handle();
+    if (!sqlite3_get_autocommit(handle))
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    connection_->Close();
+    openFailure_ = FailureOfCode(code);
+    connection_->Error().Set(code, QStringLiteral("The saved sessions of an earlier version could not be read: %1")
+                                       .arg(why));
+    return false;
 }
 
 OpenFailure Database::ConnectFailure() const

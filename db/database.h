@@ -89,6 +89,11 @@ public:
     void RestoreError(int code, const QString& message);
 
 private:
+    // Names the saved sessions an earlier version saved, in the opening's
+    // upgrade (db/earlier_sessions.h); false, with the connection closed and
+    // nothing written, when that fails.
+    bool NameEarlierSessions();
+
     friend class Transaction;
     friend class RecordSet;
     friend class MarkWrites;

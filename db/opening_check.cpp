@@ -341,7 +341,8 @@ int OpenOnly(const QString& path, const std::optional<FileIdentity>& expected, i
 }
 
 sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& claimed, OpeningCheck check,
-                      bool laterVersionAccepted, int busyTimeoutMs, ErrorState& error, OpenFailure& failure)
+                      bool laterVersionAccepted, int busyTimeoutMs, ErrorState& error, OpenFailure& failure,
+                      bool* leftOpenForNaming)
 {
     failure = OpenFailure::kNone;
     const QFileInfo info(path);
@@ -477,7 +478,7 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
     const KeysRead keys =
         claimed && NotingOwnWritesTo(*claimed) ? KeysRead::kQuestionsAlone : KeysRead::kEveryKeeper;
     QString why;
-    rc = UpgradeLayout(handle, keys, why);
+    rc = UpgradeLayout(handle, keys, why, leftOpenForNaming);
     if (rc != SQLITE_OK)
         return fail(rc, FailureOfCode(rc), why);
     // The connection's own lock wait (Connection::SetBusyTimeout) takes over.

@@ -30,8 +30,13 @@ inline constexpr int kOpeningLockWaitMs = 1000;
 // is closed again (kNotClaimed); without, no file may be opened for writing
 // (kNotClaimed when a writable one was found, which the caller claims and
 // tries again), a read-only one only to be told so.
+//
+// With `leftOpenForNaming`, a bank whose upgrade gains the record of what its
+// saved sessions counted is handed back inside that upgrade's transaction
+// (true there), for the caller to name them and end it (db/bank_upgrade.h).
 sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& claimed, OpeningCheck check,
-                      bool laterVersionAccepted, int busyTimeoutMs, ErrorState& error, OpenFailure& failure);
+                      bool laterVersionAccepted, int busyTimeoutMs, ErrorState& error, OpenFailure& failure,
+                      bool* leftOpenForNaming = nullptr);
 
 // Opens `path` with SQLite as sqlite3_open_v2 does, but only when the file
 // opened is `expected` (checked on SQLite's own descriptor): otherwise

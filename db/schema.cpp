@@ -7,6 +7,7 @@
 #include "db/question_key_columns.h"
 #include "db/recall_columns.h"
 #include "db/session_copy_columns.h"
+#include "db/session_count_columns.h"
 #include "db/settings_columns.h"
 
 namespace db {
@@ -60,6 +61,7 @@ const QList<TableSchema>& Tables()
         {"Vocab", {"ID", "Terms", "Def", "Extra"}, true},
         {TableName<kept_mark_table::Column>(), Names(kept_mark_table::kColumns), true},
         {TableName<question_key_table::Column>(), Names(question_key_table::kColumns), true},
+        {TableName<session_count_table::Column>(), Names(session_count_table::kColumns), true},
     };
     return tables;
 }

@@ -5,7 +5,7 @@
 
 namespace db {
 
-// The ten tables of the question database and their columns, in table
+// The eleven tables of the question database and their columns, in table
 // order. Every table is a plain rowid table without secondary indexes, so an
 // unordered select returns rows in the order they were inserted. Every
 // column is TEXT DEFAULT '' except the key: in all tables but Clone, "ID"

@@ -13,6 +13,7 @@
 #include "framework/text.h"
 #include "framework/windows.h"
 #include "selection/set_loading.h"
+#include "session/counted_record.h"
 #include "session/question_queries.h"
 #include "testwindow/frm_main.h"
 #include "testwindow/percentage.h"
@@ -192,7 +193,8 @@ void DeleteSession(frmMain& w)
     if (!fw::AskYesNo(QStringLiteral("Do you really want to delete Session ID ") + id + QStringLiteral("? ")))
         return;
     if (!db::AllOrNothing(w.ZelD, [&] {
-            return w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"), {id});
+            return w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"), {id}) &&
+                counted_record::Delete(w.ZelD, id);
         })) {
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return;
@@ -207,7 +209,9 @@ void DeleteAllSessions(frmMain& w)
 {
     if (!fw::AskYesNo(QStringLiteral("Do you really want to delete all save Sessions? ")))
         return;
-    if (!db::AllOrNothing(w.ZelD, [&] { return w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone")); })) {
+    if (!db::AllOrNothing(w.ZelD, [&] {
+            return w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone")) && counted_record::DeleteEvery(w.ZelD);
+        })) {
         fw::MsgBox(db::NotSavedMessage(w.ZelD));
         return;
     }

@@ -9,6 +9,7 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/card.h"
+#include "session/counted_record.h"
 #include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "session/session_owner.h"
@@ -119,7 +120,9 @@ void SaveSession(frmMain& w)
                                session.Counted(name)))
                 return false;
         }
-        return true;
+        // What the test counted, kept apart from the copies: a copy deleted
+        // or edited later takes nothing from it.
+        return counted_record::Write(w.ZelD, stamp.bookmark, session.CountedKeys());
     });
     const QString told = saved ? QStringLiteral("Cloning Operation Completed")
         : usedUp               ? NumbersUsedUpMessage()
@@ -136,9 +139,13 @@ void SaveSession(frmMain& w)
 
 NextNumber NextBookmark(db::Database& database)
 {
-    // A number past the largest whole number reads as the largest.
+    // A number past the largest whole number reads as the largest. Above
+    // the records too: a session whose copies were all deleted keeps its.
     db::RecordSet largest;
-    if (!database.SQLSelect(QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM Clone")).Into(largest))
+    if (!database
+             .SQLSelect(QStringLiteral("SELECT MAX(CAST(Bookmark AS INTEGER)) FROM (SELECT Bookmark FROM Clone UNION "
+                                       "ALL SELECT Bookmark FROM CloneCounted)"))
+             .Into(largest))
         return {};
     const qlonglong number = largest.IdxField(1).StringValue().toLongLong();
     if (number == std::numeric_limits<qlonglong>::max())

@@ -275,11 +275,7 @@ bool TestSession::Counted(const question_queries::RowName& name) const
         return counted_.contains(name.key);
     if (!name.row)
         return false;
-    if (keyless_.contains(*name.row))
-        return true;
-    // A copy that several questions could be: counted with any of them.
-    const QStringList couldBe = copies_.CouldBe(*name.row);
-    return std::any_of(couldBe.cbegin(), couldBe.cend(), [this](const QString& key) { return counted_.contains(key); });
+    return keyless_.contains(*name.row);
 }
 
 QSet<QString> TestSession::CountedStored() const
@@ -438,15 +434,6 @@ bool TestSession::Count(db::Database& database, db::RecordSet& marks, db::RowsVi
             keyless_.insert(*name.row);
             if (answer_)
                 answer_->keyless = *name.row;
-            // Each question it could be counts with it: none of them counts
-            // again in this test, wherever it comes back.
-            for (const QString& key : copies_.CouldBe(*name.row)) {
-                if (counted_.contains(key))
-                    continue;
-                counted_.insert(key);
-                if (answer_)
-                    answer_->keys.append(key);
-            }
         }
     }
     // A test longer than Mark: the count lives in memory alone.

@@ -24,8 +24,7 @@ bool StoreNoted(bool clearMarks);
 // The test's session: the questions it counted, over every set the window
 // held since it began; the Mark rows it marked; and its filing. A question
 // counts once in a session, by its key, wherever it stands; a saved
-// session's copy that names no question counts by its own row, and with it
-// each question it could be (CopyKeys::CouldBe). The
+// session's copy that names no question counts by its own row alone. The
 // window makes it as it opens and hands it what happens (a count, a new set,
 // a stored session's counts, an answer rolled back); everyone else reads it.
 // Only it writes Mark and KeptMark.
@@ -49,6 +48,9 @@ public:
     bool Counted(const question_queries::RowName& name) const;
     // The keys the loaded saved session's copies name, each by its row.
     const CopyKeys& Copies() const { return copies_; }
+    // The keys of every question this session counted, over every set it
+    // held: what a save records.
+    QSet<QString> CountedKeys() const { return CountedStored(); }
 
     // The session's counts: right and wrong picks, questions answered, and a
     // stored session's score as it stored it, until this test works out its

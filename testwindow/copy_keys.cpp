@@ -13,11 +13,9 @@ void CopyKeys::Settle(qint64 rowid, const QString& key)
     keys_.insert(rowid, key);
 }
 
-void CopyKeys::SettleNone(qint64 rowid, const QStringList& couldBe)
+void CopyKeys::SettleNone(qint64 rowid)
 {
     keys_.insert(rowid, QString());
-    if (!couldBe.isEmpty())
-        couldBe_.insert(rowid, couldBe);
 }
 
 namespace {

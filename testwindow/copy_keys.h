@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -13,19 +12,15 @@
 // that key; one with none, or with other text, names the question it was
 // matched to when the session was loaded (StoredCounts::SavedSession),
 // else none (an empty key): that match is settled once, at the load, and kept
-// here. A copy that names none keeps the questions it could be (those that
-// hold its texts, else its chapter's at its number): counting it counts
-// each, so that none of them counts again in the test.
+// here. A copy that names none counts by its own row alone.
 class CopyKeys {
 public:
     // The key settled for the copy of row `rowid` (empty: it names none);
     // nothing when none was settled for it.
     std::optional<QString> Of(qint64 rowid) const;
     void Settle(qint64 rowid, const QString& key);
-    // The copy of row `rowid` names none; it could be any of `couldBe`.
-    void SettleNone(qint64 rowid, const QStringList& couldBe);
-    // The questions a copy that names none could be.
-    QStringList CouldBe(qint64 rowid) const { return couldBe_.value(rowid); }
+    // The copy of row `rowid` names none.
+    void SettleNone(qint64 rowid);
     bool IsEmpty() const { return keys_.isEmpty(); }
 
     // Whether a copy's text is a key as the save writes it: a whole number
@@ -36,5 +31,4 @@ public:
 
 private:
     QHash<qint64, QString> keys_;
-    QHash<qint64, QStringList> couldBe_;
 };

@@ -36,21 +36,17 @@ public:
     // ones).
     StoredCounts WithScoreBoxOfCopy(db::RowsView copy) &&;
     // What a saved session counted, from its copies just read (`copies`, in
-    // their order): the keys its answered copies name, and the key each copy
-    // names, settled once by the copy's row. A key names its question for
-    // life, whatever was edited since, also once it is deleted: the copy then
-    // counts by that key, and names no question of the bank. A copy without
-    // a key as the save writes it (none: saved by an earlier version; other
-    // text: written by another tool) names, among the questions that hold its
-    // text, answer and options, the one of its chapter (compared by the rule
-    // of chapters::QuestionsOfRow) at its number, else the only one of its
-    // chapter. Where its chapter holds none, it names its chapter's question
-    // at its number of which only one of those texts differs (mended since),
-    // else the only question that holds them (moved to another chapter). One
-    // that names none counts by its own row and with each question it could
-    // be (CopyKeys::CouldBe). The copies are matched by a hash of their
-    // texts, the texts compared only where it matches. The refused read when
-    // the bank's questions or chapters cannot be read.
+    // their order, standing on the first): the keys its record holds (what
+    // the save counted, whatever became of its copies since), and the key
+    // each copy names. A key names its question for life, also once it is
+    // deleted. A copy without a key as the save writes it names none in a
+    // session with a record (it was named as the record was made); in one
+    // without (an earlier version saved it, and it came after the opening
+    // that named the sessions then in the bank) it is named by the rule of
+    // copy_naming (session/copy_naming.h), in memory, and the answered
+    // copies count what they name. A copy that names none counts by its own
+    // row where the save marked it answered. The refused read when the
+    // record, the bank's questions or chapters cannot be read.
     [[nodiscard]] static db::Read<StoredCounts> SavedSession(db::Database& database, db::RowsView copies);
     // The keys a saved session's copies name, each by its row: what finds
     // the copy a session was saved at (question_queries::PositionOfKey).

@@ -2,7 +2,11 @@
 // panel, and the test's Exit after it: the session as saved, and the same
 // with every copy but two answered (the Exit then keeps their keys); and the
 // first Load Chapter of a chapter beside a saved session of the whole bank;
-// and the answered session as an earlier version saved it, without keys.
+// and the answered session as an earlier version saved it, without keys;
+// the answered session saved again ("CL") once loaded; and a session written
+// into the bank before the process first opens it, as this version saves it
+// or as an earlier version did (BENCH_WRITTEN_BEFORE=keyed or earlier): the
+// first opening, which names the earlier version's copies, and its load.
 // Each load's own time (load_ms) and the process's peak resident size
 // (peak_MB, VmHWM) are counters: run one benchmark a process to compare them.
 // BENCH_QUESTIONS sets the bank's size (20,000 by default; chapters of 500,
@@ -19,6 +23,8 @@
 #include "framework/event_loop_yield.h"
 #include "framework/windows.h"
 #include "testwindow/frm_main.h"
+#include "bench/support/selected_rows.h"
+#include "tests/support/database_files.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -57,6 +63,13 @@ frmMain& SavedSessionOnThePanel(int answered, Keys keys)
     w.cmdClone->Push();
     w.ZelD.SQLExecute(QStringLiteral("UPDATE Clone SET XX = ? WHERE rowid IN (SELECT rowid FROM Clone LIMIT ?)"),
                       {kAnswered, answered});
+    // What the save records of them, where the bank keeps a record (a tree
+    // from before it has no such table, and the statements fail).
+    w.ZelD.SQLExecute(QStringLiteral("DELETE FROM CloneCounted"));
+    if (keys == Keys::kSaved)
+        w.ZelD.SQLExecute(QStringLiteral("INSERT INTO CloneCounted (Bookmark, Keys) SELECT ?, group_concat(Clone, ' ') "
+                                         "FROM (SELECT Clone FROM Clone WHERE XX = ? ORDER BY rowid)"),
+                          {w.txtCloneNum->Text(), kAnswered});
     if (keys == Keys::kNone)
         w.ZelD.SQLExecute(QStringLiteral("UPDATE Clone SET Clone = '', LastKey = '', Answered = ''"));
     w.cmdRecall->Push();
@@ -67,6 +80,16 @@ frmMain& SavedSessionOnThePanel(int answered, Keys keys)
 [[gnu::noinline]] void ClickLoad(frmMain& w)
 {
     w.cmdLoad->Push();
+}
+
+[[gnu::noinline]] void ClickClone(frmMain& w)
+{
+    w.cmdClone->Push();
+}
+
+[[gnu::noinline]] frmMain& OpenFirst()
+{
+    return OpenTheTest();
 }
 
 [[gnu::noinline]] void ChooseExit(frmMain& w)
@@ -127,6 +150,63 @@ void LoadAKeylessAnsweredSessionAndExit(benchmark::State& state)
     LoadAndExit(state, Questions() - 2, Keys::kNone);
 }
 
+// The answered session loaded, then saved again with CL: every copy and the
+// record of the 19,998 questions it counted.
+void LoadAnAnsweredSessionAndSave(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmMain& w = SavedSessionOnThePanel(Questions() - 2, Keys::kSaved);
+        Script().AnswerYes();
+        ClickLoad(w);
+        Script().ClearRecord();
+        state.ResumeTiming();
+        QElapsedTimer save;
+        save.start();
+        ClickClone(w);
+        const qint64 saveMs = save.elapsed();
+        state.PauseTiming();
+        state.counters["save_ms"] = double(saveMs);
+        state.counters["saved"] = bench_support::Rows(w.ZelD.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Clone")))
+                                      .IdxField(1)
+                                      .StringValue()
+                                      .toDouble();
+        CloseTheTest();
+        OpenTheTest().ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
+        CloseTheTest();
+        state.ResumeTiming();
+    }
+}
+
+// The whole bank as one session written into the file before the process
+// opens it (BENCH_WRITTEN_BEFORE, see main): every copy but two answered.
+// The first opening, which names an earlier version's copies, and the load.
+void OpenAndLoadASessionWrittenBefore(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer open;
+        open.start();
+        frmMain& w = OpenFirst();
+        const qint64 openMs = open.elapsed();
+        state.PauseTiming();
+        w.cmdRecall->Push();
+        w.txtID->SetText(QStringLiteral("1"));
+        Script().AnswerYes();
+        state.ResumeTiming();
+        QElapsedTimer load;
+        load.start();
+        ClickLoad(w);
+        const qint64 loadMs = load.elapsed();
+        state.PauseTiming();
+        state.counters["open_ms"] = double(openMs);
+        state.counters["load_ms"] = double(loadMs);
+        state.counters["peak_MB"] = PeakMegabytes();
+        state.counters["counted"] = w.ScoreBox().answered.toDouble();
+        CloseTheTest();
+        state.ResumeTiming();
+    }
+}
+
 // Load Chapter of a chapter in the middle of the bank, the whole bank saved
 // as a session beside it (each copy naming its question's key, as a save
 // writes them); the first Load Chapter of the chapter in the process.
@@ -151,14 +231,39 @@ void LoadChapterBesideASavedSession(benchmark::State& state)
     }
 }
 
-void YieldAsTheProgramDoes(const QString&)
+// BENCH_WRITTEN_BEFORE=keyed: the whole bank as session 1 as this version
+// saves it (keys and the record of what it counted); =earlier: as an earlier
+// version saved it (no keys, the bank without the record's table). Every
+// copy but two answered, the score box 19,998 right.
+void WriteSessionBefore(const QString& path, const QString& how)
+{
+    const QString copies = QStringLiteral(
+        "INSERT INTO Clone (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Clone, Bookmark, XX, \"Right\", Wrong, "
+        "Score, Answered, MarkLast, LastKey) SELECT Question, Answer, QNUM, Call, A, B, C, D, Chapter, %1, '1', CASE "
+        "WHEN _rowid_ > 2 THEN 'X' ELSE '' END, '%2', '0', '100', %3, '1', '' FROM Questions ORDER BY _rowid_;");
+    const QString right = QString::number(Questions() - 2);
+    if (how == QLatin1String("keyed"))
+        test_support::AsAnotherProgram(
+            path, copies.arg(QStringLiteral("ID"), right, QStringLiteral("'") + right + QStringLiteral("'")) +
+                QStringLiteral("DELETE FROM CloneCounted; INSERT INTO CloneCounted (Bookmark, Keys) SELECT '1', "
+                               "group_concat(Clone, ' ') FROM (SELECT Clone FROM Clone WHERE XX = 'X' ORDER BY "
+                               "rowid);"));
+    else if (how == QLatin1String("earlier"))
+        test_support::AsAnotherProgram(path, copies.arg(QStringLiteral("''"), right, QStringLiteral("''")) +
+                                                 QStringLiteral("DROP TABLE IF EXISTS CloneCounted;"));
+}
+
+void YieldAsTheProgramDoes(const QString& path)
 {
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
+    WriteSessionBefore(path, qEnvironmentVariable("BENCH_WRITTEN_BEFORE"));
 }
 
 BENCHMARK(LoadASavedSessionAndExit)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(LoadAnAnsweredSessionAndExit)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(LoadAKeylessAnsweredSessionAndExit)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(LoadAnAnsweredSessionAndSave)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(OpenAndLoadASessionWrittenBefore)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(LoadChapterBesideASavedSession)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
