@@ -9,7 +9,6 @@
 #include "framework/dialogs.h"
 #include "framework/text.h"
 #include "session/card.h"
-#include "session/counted_record.h"
 #include "session/kept_marks.h"
 #include "session/question_queries.h"
 #include "session/session_owner.h"
@@ -122,7 +121,7 @@ void SaveSession(frmMain& w)
         }
         // What the test counted, kept apart from the copies: a copy deleted
         // or edited later takes nothing from it.
-        return counted_record::Write(w.ZelD, stamp.bookmark, session.CountedKeys());
+        return session.RecordSaved(w.ZelD, stamp.bookmark);
     });
     const QString told = saved ? QStringLiteral("Cloning Operation Completed")
         : usedUp               ? NumbersUsedUpMessage()

@@ -1,5 +1,7 @@
 #include "session/session_owner.h"
 
+#include "session/counted_record.h"
+
 #include "chapters/chapter_statement.h"
 #include "db/mark_columns.h"
 #include "db/mark_writes.h"
@@ -276,6 +278,11 @@ bool TestSession::Counted(const question_queries::RowName& name) const
     if (!name.row)
         return false;
     return keyless_.contains(*name.row);
+}
+
+bool TestSession::RecordSaved(db::Database& database, const QString& bookmark) const
+{
+    return counted_record::Write(database, bookmark, CountedStored());
 }
 
 QSet<QString> TestSession::CountedStored() const

@@ -48,9 +48,10 @@ public:
     bool Counted(const question_queries::RowName& name) const;
     // The keys the loaded saved session's copies name, each by its row.
     const CopyKeys& Copies() const { return copies_; }
-    // The keys of every question this session counted, over every set it
-    // held: what a save records.
-    QSet<QString> CountedKeys() const { return CountedStored(); }
+    // Saved session `bookmark` records the keys of every question this
+    // session counted, over every set it held (session/counted_record.h).
+    // Part of the save's transaction.
+    bool RecordSaved(db::Database& database, const QString& bookmark) const;
 
     // The session's counts: right and wrong picks, questions answered, and a
     // stored session's score as it stored it, until this test works out its

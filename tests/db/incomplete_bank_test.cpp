@@ -39,10 +39,11 @@ QString CloneColumnsWithKey()
 std::vector<Change> Changes()
 {
     std::vector<Change> changes;
-    // KeptMark and QuestionKey, which later layouts added, are not missing:
-    // an older bank gains them at opening (older_bank_test, question_keys_test).
+    // KeptMark, QuestionKey and CloneCounted, which later layouts added, are
+    // not missing: an older bank gains them at opening (older_bank_test,
+    // question_keys_test, earlier_session_naming_test).
     for (const TableSchema& table : Tables())
-        if (table.name != "KeptMark" && table.name != "QuestionKey")
+        if (table.name != "KeptMark" && table.name != "QuestionKey" && table.name != "CloneCounted")
             changes.push_back({"no table " + table.name, "DROP TABLE \"" + table.name + "\"",
                                "it has no table " + table.name});
     changes.push_back({"no Questions.X", "ALTER TABLE Questions DROP COLUMN X", "its table Questions has no column X"});
