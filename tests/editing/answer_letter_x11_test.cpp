@@ -249,6 +249,19 @@ void PanelAnswer(AnswerLetter&, frmMain& w)
     user::Click(w.cmdAnswer);
 }
 
+const QString kAskedBeforeLeaving =
+    "The question has changes that are not stored yet. Store them before leaving the test?";
+
+// Yes to storing the typing before File > Exit leaves the test.
+void YesBeforeLeaving(AnswerLetter& t, frmMain& w)
+{
+    EditOptionA(w);
+    t.Modal().AnswerYes();
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
+    fw::registry::FlushClosed();
+    ASSERT_TRUE(fw::IsOpen<frmMain>()) << "the test stays while its typing is not stored";
+}
+
 const char* const kEdited = "Alpha question 1 A (edited)";
 
 const WriteBack kRoads[] = {
@@ -261,6 +274,7 @@ const WriteBack kRoads[] = {
     {"Load Image with Q", "A", "Q", LoadImage, "Picture", "photo.png", kNoOption},
     {"the copy panel's Add with Q", "A", "Q", PanelAdd, "Answer", "Q", kNoOption},
     {"the copy panel's Answer with Q", "A", "Q", PanelAnswer, "A", kEdited, kNoOption},
+    {"Yes to storing before leaving, with Q", "A", "Q", YesBeforeLeaving, "A", kEdited, kNoOption},
     // A row an older bank holds with "S".
     {"Update of the notes on S", "S", nullptr, UpdateNotes, "Memo", "Notes of one and more", {}},
     {"the notes' Copy on S", "S", nullptr, CopyNotes, "Teach", "Notes of one", {}},
@@ -294,8 +308,10 @@ TEST_P(CardWriteBack, StoresOnlyALetterThatNamesAnOption)
 
     const bool copied = QLatin1String(road.column) == QLatin1String("Answer");
     const QString copies = "Chapter = 'Beta' AND Question = 'Alpha question 1'";
+    QStringList told = Modal().MessageTexts();
+    told.removeAll(kAskedBeforeLeaving);
     if (!road.told.isEmpty()) {
-        EXPECT_EQ(Modal().MessageTexts(), QStringList{road.told});
+        EXPECT_EQ(told, QStringList{road.told});
         EXPECT_EQ(Read(question), before) << "nothing of the card stored";
         EXPECT_EQ(Count(copies), 0) << "no copy";
         EXPECT_EQ(w.txtQuestion->Text(), question);
@@ -306,7 +322,7 @@ TEST_P(CardWriteBack, StoresOnlyALetterThatNamesAnOption)
         EXPECT_TRUE(w.cmdSave2->Enabled()) << "Update offered again";
         return;
     }
-    EXPECT_EQ(Modal().MessageTexts(), QStringList{});
+    EXPECT_EQ(told, QStringList{});
     Row expected = before;
     expected["Answer"] = letter.toStdString();
     if (!copied)
