@@ -1,5 +1,6 @@
 #include "editing/card_write.h"
 
+#include "db/answer_letter.h"
 #include "db/transaction.h"
 #include "editing/question_record.h"
 #include "framework/controls_text.h"
@@ -60,6 +61,15 @@ Changes ChangedOnCard(const frmMain& w, const CardColumns& columns)
     return changed;
 }
 
+// The card's answer letter changed to one that names no option. Only a
+// change is refused: a row an older bank holds with another letter still
+// takes an edit of its notes, its teach text or its picture.
+bool LetterRefused(const frmMain& w)
+{
+    static constexpr const card::CardColumn& answer = card::Column(questions::Answer, card::kUpdate);
+    return !ChangedOnCard(w, {&answer}).empty() && !questions::IsAnswerLetter(answer.field(w)->Text());
+}
+
 // The changes a row takes: the answered mark only with the mark.
 db::RowChanges Written(const Changes& changes, bool withMark)
 {
@@ -90,6 +100,10 @@ CardWrite StoreCardChanges(frmMain& w, const CardColumns& columns)
     result.onRow = card::HasCurrentRow(w.Questions());
     if (!result.onRow)
         return result;
+    if (LetterRefused(w)) {
+        result.letterRefused = true;
+        return result;
+    }
     const Changes changed = ChangedOnCard(w, columns);
     // A saved session's copy and the question it was copied from take the change together.
     db::RecordSet question;

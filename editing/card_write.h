@@ -24,6 +24,7 @@ struct CardWrite {
     bool onRow = false;        // a question stood on the card
     bool stored = false;       // what changed is stored (true too when nothing changed)
     bool questionGone = false; // a saved session's copy whose question is no longer in the bank
+    bool letterRefused = false; // the card's answer letter changed to one no option carries: nothing written
 };
 
 // Stores, of the given columns, only those the card changed: each card field
@@ -34,8 +35,11 @@ struct CardWrite {
 // position's answered mark (XX) goes to a loaded question row only: a saved
 // session's copy keeps the mark its save wrote (a saved session changes only
 // when it is saved), and the question it came from never takes it.
-// Without a current row nothing is written. On failure nothing is, and the
-// caller tells the user.
+// Without a current row nothing is written. Nor is anything while the card's
+// answer letter differs from the row's and is not one of A to D, whichever
+// columns are given (letterRefused; the caller tells it): a letter the row
+// already holds, from an older bank, does not keep its other fields from
+// being stored. On failure nothing is written, and the caller tells the user.
 CardWrite StoreCardChanges(frmMain& w, const CardColumns& columns);
 
 } // namespace editing

@@ -3,6 +3,7 @@
 #include "db/not_saved.h"
 #include "desktop/menu_bars.h"
 #include "desktop/window_placement.h"
+#include "editing/answer_letter_refusal.h"
 #include "editing/card_write.h"
 #include "editing/media_files.h"
 #include "framework/dialogs.h"
@@ -82,15 +83,17 @@ bool frmImage::StoreName(frmMain& test, const card::CardColumn& column, const QS
     // road every write-back takes.
     fw::TextEdit* mirror = column.field(test);
     mirror->SetText(name);
-    const bool stored = editing::StoreCardChanges(test, {&column}).stored;
-    if (!stored) {
+    const editing::CardWrite write = editing::StoreCardChanges(test, {&column});
+    if (!write.stored) {
         mirror->SetText(test.Questions().Text(column.column));
         (&column == &kPictureColumn ? txtImage : txtVideo)->SetText(mirror->Text());
     }
     FollowAttached();
-    if (!stored)
+    if (write.letterRefused)
+        editing::TellAnswerLetterRefused(test);
+    else if (!write.stored)
         fw::MsgBox(db::NotSavedMessage(test.ZelD));
-    return stored;
+    return write.stored;
 }
 
 void frmImage::cmdLoad_Action()

@@ -7,6 +7,7 @@
 #include "db/not_saved.h"
 #include "db/question_keys.h"
 #include "desktop/read_or_tell.h"
+#include "editing/answer_letter_refusal.h"
 #include "editing/edit_lock.h"
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
@@ -76,12 +77,9 @@ void NewQuestion(frmMain& w)
 
 bool SaveNewQuestion(frmMain& w)
 {
-    // A blank is no letter: stored trimmed, it would leave the answer empty.
-    if (fw::Trim(w.txtAnswer->Text()).isEmpty()) {
-        fw::MsgBox(QStringLiteral("Please enter a letter answer in the answer box."));
-        w.txtAnswer->SetFocus();
+    // Still the New state when refused: the card keeps what was typed.
+    if (!NewRowLetterTaken(w))
         return false;
-    }
     qint64 stored = 0;
     if (!db::InsertQuestion(w.ZelD, NewQuestionColumns(w), &stored)) {
         // Still the New state: the card keeps what was typed.

@@ -7,7 +7,8 @@ class frmMain;
 namespace editing {
 
 void NewQuestion(frmMain& w);
-// False when nothing was stored (no answer letter, or the insert failed).
+// False when nothing was stored (no letter A to D in the answer box, or the
+// insert failed).
 bool SaveNewQuestion(frmMain& w);
 
 // Registers New and Save with a test window being built.

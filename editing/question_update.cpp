@@ -4,6 +4,7 @@
 #include "editing/question_update.h"
 
 #include "db/not_saved.h"
+#include "editing/answer_letter_refusal.h"
 #include "editing/card_write.h"
 #include "editing/edit_lock.h"
 #include "editing/question_record.h"
@@ -37,6 +38,11 @@ bool UpdateQuestion(frmMain& w)
     const int position = w.CardPosition();
     const bool copy = onRow && !HoldsQuestionRows(w.Questions());
     const CardWrite write = StoreCardChanges(w, WriteBackColumns());
+    if (write.letterRefused) {
+        // Nothing stored: the typing stays on the card with Update offered again.
+        TellAnswerLetterRefused(w);
+        return false;
+    }
     if (write.onRow && !write.stored) {
         // Not stored: the edit stays on the card with Update offered again.
         fw::MsgBox(db::NotDoneMessage(QStringLiteral("The question's changes were not stored"), w.ZelD));

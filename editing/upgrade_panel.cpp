@@ -6,6 +6,7 @@
 #include "db/not_saved.h"
 #include "db/question_keys.h"
 #include "desktop/read_or_tell.h"
+#include "editing/answer_letter_refusal.h"
 #include "editing/question_extras.h"
 #include "editing/question_record.h"
 #include "framework/dialogs.h"
@@ -99,6 +100,10 @@ void AddCopy(frmMain& w)
         fw::MsgBox(QStringLiteral("Please save the new question with Save first."));
         return;
     }
+    // The copy is a new question: it takes a letter A to D, as Save's does,
+    // whatever the question copied holds. Refused, nothing is stored.
+    if (!NewRowLetterTaken(w))
+        return;
     const QString typed = Trimmed(w.txtSelectChapter);
     if (typed.isEmpty()) {
         fw::MsgBox(QStringLiteral("Choose a chapter or type its name to copy the question into."));

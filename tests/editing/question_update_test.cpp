@@ -117,6 +117,8 @@ TEST_F(QuestionUpdate, StoreCardChangesWritesEachColumnItIsGivenAndNoOther)
     for (const card::CardColumn& column : card::kCardColumns)
         if (column.field)
             column.field(w)->SetText("9 " + column.Name());
+    // A letter that names an option: with any other the card stores nothing.
+    w.txtAnswer->SetText("D");
     auto stored = [&](const card::CardColumn& column) {
         return test_support::Rows(
                    Db().SQLSelect("SELECT \"" + column.Name() + "\" FROM Questions WHERE ID = ?", {id}))
