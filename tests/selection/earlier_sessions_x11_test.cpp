@@ -97,7 +97,7 @@ public:
         ASSERT_EQ(Copies("1"),
                   QStringList({keys[0] + "|X|" + keys[0], keys[1] + "||" + keys[0], keys[2] + "||" + keys[0]}));
         ASSERT_NO_FATAL_FAILURE(change(*this));
-        ASSERT_TRUE(Db().SQLExecute("UPDATE Clone SET Clone = '', LastKey = '', Answered = ''"));
+        ASSERT_NO_FATAL_FAILURE(MakeEarlier("1"));
     }
 };
 
