@@ -89,6 +89,9 @@ struct SessionKind {
     // Another tool added a second copy of question 2 at the end, which is the
     // copy edited.
     bool twice = false;
+    // It keeps the record of what its test counted (question 1), which its
+    // copy's deletion takes nothing from; else it is named at each load.
+    bool recorded = true;
 };
 
 void PrintTo(const SessionKind& kind, std::ostream* os)
@@ -98,8 +101,7 @@ void PrintTo(const SessionKind& kind, std::ostream* os)
 
 void EmptyKeys(CopiesByRow& t)
 {
-    // As an earlier version saves it: no key, no key saved at, no answered count.
-    ASSERT_TRUE(t.Db().SQLExecute("UPDATE Clone SET Clone = '', LastKey = '', Answered = ''"));
+    ASSERT_NO_FATAL_FAILURE(t.MakeEarlier("1"));
 }
 
 void FirstCopyKey(CopiesByRow& t, const QString& key)
@@ -117,7 +119,7 @@ void QuestionTwoTwice(CopiesByRow& t)
 
 const SessionKind kKinds[] = {
     {"saved with keys", [](CopiesByRow&) {}, true},
-    {"saved without keys by an earlier version", EmptyKeys, true},
+    {"saved without keys by an earlier version", EmptyKeys, true, false, false},
     {"one key made other text by another tool", [](CopiesByRow& t) { FirstCopyKey(t, "abc"); }, true},
     // One text differs: its chapter's question at its number.
     {"without keys, question 1 edited since",
@@ -125,7 +127,7 @@ const SessionKind kKinds[] = {
          EmptyKeys(t);
          t.SetColumn(CopiesByRow::Question(1), "A", "Earth Science question 1 A, edited");
      },
-     true},
+     true, false, false},
     {"question 2 held twice", QuestionTwoTwice, true, true},
 };
 
@@ -256,7 +258,8 @@ TEST_P(CopiesNamedByTheirRow, ThroughDeleteUpdateSaveDrillSearchExitAndResume)
     }
 
     // Session 1 once more, as it was saved: its counts, and question 2
-    // unanswered in it, which the first load answered and edited.
+    // unanswered in it, which the first load answered and edited; question
+    // 1 counted still where its record says so, though its copy is gone.
     EXPECT_EQ(Stamps("1"), stamps);
     frmMain& first = LoadChapterByHand("Earth Science");
     ASSERT_NO_FATAL_FAILURE(Load(first, 0));
@@ -275,7 +278,7 @@ TEST_P(CopiesNamedByTheirRow, ThroughDeleteUpdateSaveDrillSearchExitAndResume)
     }
     ASSERT_NO_FATAL_FAILURE(Exit(first));
     EXPECT_EQ(StoredSession(), "Earth Science 1/1/2");
-    EXPECT_EQ(KeptKeys(), QStringList{keys[1]});
+    EXPECT_EQ(KeptKeys(), kind.recorded ? QStringList({keys[0], keys[1]}) : QStringList{keys[1]});
     EXPECT_EQ(Stamps("1"), stamps);
 }
 

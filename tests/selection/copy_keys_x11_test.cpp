@@ -3,12 +3,15 @@
 // number or its text. A copy whose key names no question (deleted) names
 // no question of the bank: it counts by that key, never given again, and its
 // edit stays in the copy. A copy without a key (an earlier version's), or
-// with other text, names the one question that holds its text, answer and
-// options, else none, and then counts by its own row. Earth Science's question 1 answered
-// wrongly, question 2 rightly, the session saved; then the bank or its copies
-// changed; loaded, answered, saved again, drilled (Ctrl+I) and resumed, with
-// the counts, the kept keys and the bank's rows read back from the file. A
-// saved session also comes back with the counts it had when it was saved.
+// with other text, in a session without the record of what it counted,
+// names the one question that holds its text, answer and options, else the
+// one at its number with one text edited, else none, and then counts by its
+// own row. Earth Science's question 1 answered wrongly, question 2 rightly,
+// the session saved; then the bank or its copies changed (where its keys
+// were, its record deleted too); loaded, answered, saved again, drilled
+// (Ctrl+I) and resumed, with the counts, the kept keys and the bank's rows
+// read back from the file. A saved session also comes back with the counts
+// it had when it was saved.
 #include "clicked_roads.h"
 #include "tests/support/database_files.h"
 
@@ -125,6 +128,14 @@ public:
         user::Click(w.cmdSave2);
     }
 
+    // Session 1 without the record of what its test counted: its copies
+    // named at each load, as an earlier version's session or another tool's
+    // that came after the opening named the sessions then in the bank.
+    void ForgetRecord()
+    {
+        ASSERT_TRUE(Db().SQLExecute("DELETE FROM CloneCounted WHERE Bookmark = ?", {QStringLiteral("1")}));
+    }
+
     QStringList keys; // Earth Science's questions 1 to 3
 };
 
@@ -167,28 +178,37 @@ const CopyCase kCases[] = {
     {"its own key", Nothing, Nothing, OwnKeys, true},
     {"its question edited since", Nothing, EditQuestionOne, OwnKeys, true},
     // Only a deleted question's key names none, and it is never given again.
-    {"a key of no question", Nothing, [](CopyKeys& t) { t.SetCopyKey(1, "99999"); },
+    {"a key of no question", Nothing, [](CopyKeys& t) {
+         t.SetCopyKey(1, "99999");
+         t.ForgetRecord();
+     },
      [](const CopyKeys& t) { return QStringList{"99999", t.keys[1], t.keys[2]}; }, false, "99999"},
     // Text the save never writes names the question that holds the copy.
-    {"a key not written as the save writes it", Nothing, [](CopyKeys& t) { t.SetCopyKey(1, "0" + t.keys[0]); },
+    {"a key not written as the save writes it", Nothing, [](CopyKeys& t) {
+         t.SetCopyKey(1, "0" + t.keys[0]);
+         t.ForgetRecord();
+     },
      OwnKeys, true},
     // One text edited since: its chapter's question at its number.
     {"other text, its question edited since", Nothing,
      [](CopyKeys& t) {
          t.SetCopyKey(1, "abc");
          EditQuestionOne(t);
+         t.ForgetRecord();
      },
      OwnKeys, true},
     {"no key, its question as it was", Nothing,
      [](CopyKeys& t) {
          for (int position = 1; position <= 3; ++position)
              t.SetCopyKey(position, "");
+         t.ForgetRecord();
      },
      OwnKeys, true},
     {"no key, its question edited since", Nothing,
      [](CopyKeys& t) {
          t.SetCopyKey(1, "");
          EditQuestionOne(t);
+         t.ForgetRecord();
      },
      OwnKeys, true},
     {"two alike questions, the copies keyed", MakeAlike, Nothing, OwnKeys, true},
@@ -197,6 +217,7 @@ const CopyCase kCases[] = {
      [](CopyKeys& t) {
          t.SetCopyKey(1, "");
          t.SetCopyKey(3, "");
+         t.ForgetRecord();
      },
      OwnKeys, true},
 };

@@ -1,9 +1,10 @@
 // A session as an earlier version saved it (no key in its copies, none saved
-// at, no answered count), after the hub's Copy made twins of its chapter or
-// after a question was mended on the card: each copy names its own question
-// (of the session's chapter, at its number), or, where it names none, counts
-// with every question it could be, so that no question counts twice in the
-// test. Earth Science's question 1 answered wrongly, CL, Exit; the change;
+// at, no answered count, no record of what it counted), after the hub's Copy
+// made twins of its chapter or after a question was mended on the card: each
+// copy names the one question that is its own (of the session's chapter: the
+// first holding all its texts, else the one at its number with one text
+// mended), or none, and then counts by its own row only: the bank's question
+// counts once more when a drill or Resume brings it. Earth Science's question 1 answered wrongly, CL, Exit; the change;
 // the keys emptied; then the session loaded, Update, an answer, a drill, a
 // search, CL, Exit, Resume and the second session loaded, with the counts,
 // the kept keys and the copies' rows read back at each step; and the road of
@@ -97,20 +98,21 @@ public:
         ASSERT_EQ(Copies("1"),
                   QStringList({keys[0] + "|X|" + keys[0], keys[1] + "||" + keys[0], keys[2] + "||" + keys[0]}));
         ASSERT_NO_FATAL_FAILURE(change(*this));
-        ASSERT_TRUE(Db().SQLExecute("UPDATE Clone SET Clone = '', LastKey = '', Answered = ''"));
+        ASSERT_NO_FATAL_FAILURE(MakeEarlier("1"));
     }
 };
 
 struct Earlier {
     const char* name;
     std::function<void(EarlierSessions&)> change;
-    // Question 1's copy names its question: Update reaches it. Else it names
-    // none, and counts with each question it could be.
+    // Question 1's copy names its question: Update reaches it, and the
+    // question counts no more. Else it names none: the question counts once
+    // more, in the drill or after Resume.
     bool firstNamed;
-    // The questions kept at the Exit: 3, or 5 with question 1's and 2's twins.
+    // The questions kept at the Exit.
     int kept;
     // Resumed, every question of Earth Science picked rightly again (no
-    // Answer): only a twin never answered (question 3's, of a chapter copied
+    // Answer): only a question never answered (a twin of a chapter copied
     // into itself) counts its pick.
     const char* resumed;
 };
@@ -131,20 +133,23 @@ const Earlier kEarlier[] = {
          t.MendQuestionOne(false);
      },
      true, 3, "2/1/3"},
-    // Two texts differ: no question is its own, question 1 the one it could be.
-    {"after question 1's text and option mended", [](T& t) { t.MendQuestionOne(true); }, false, 3, "2/1/3"},
-    // Twins of the same chapter and number: it could be either.
-    {"after the hub's Copy of its chapter into itself", [](T& t) { t.CopyEarthScienceTo("Earth Science"); }, false, 5,
-     "3/1/3"},
+    // Two texts differ: no question is its own.
+    {"after question 1's text and option mended", [](T& t) { t.MendQuestionOne(true); }, false, 3, "3/1/4"},
+    // Twins: each copy names the first question holding its texts, and no
+    // twin is kept; the three twins count their picks.
+    {"after the hub's Copy of its chapter into itself", [](T& t) { t.CopyEarthScienceTo("Earth Science"); }, true, 3,
+     "5/1/3"},
 };
 
 class EarlierVersionsSession : public EarlierSessions, public testing::WithParamInterface<Earlier> {};
 
 // Load, question 2 answered, Exit, Resume, questions 1 and 2 answered again:
-// each question counted once.
+// each question counted once, question 1 once more where its copy names none.
 TEST_P(EarlierVersionsSession, CountsEachQuestionOnceThroughExitAndResume)
 {
-    ASSERT_NO_FATAL_FAILURE(SaveAsAnEarlierVersion(GetParam().change));
+    const Earlier& earlier = GetParam();
+    ASSERT_NO_FATAL_FAILURE(SaveAsAnEarlierVersion(earlier.change));
+    const QString resumedCounts = earlier.firstNamed ? "1/1/2" : "2/1/3";
 
     frmMain& w = LoadChapterByHand("Earth Science");
     ASSERT_NO_FATAL_FAILURE(Load(w, 0));
@@ -159,14 +164,14 @@ TEST_P(EarlierVersionsSession, CountsEachQuestionOnceThroughExitAndResume)
 
     frmMain& resumed = Resume();
     user::Click(resumed.cmdFirst);
-    EXPECT_EQ(resumed.lblX->Text(), "X");
+    EXPECT_EQ(resumed.lblX->Text(), earlier.firstNamed ? "X" : "");
     Answer(resumed);
     user::Click(resumed.cmdNext);
     EXPECT_EQ(resumed.lblX->Text(), "X");
     Answer(resumed);
-    EXPECT_EQ(Counts(resumed), "1/1/2");
+    EXPECT_EQ(Counts(resumed), resumedCounts);
     ASSERT_NO_FATAL_FAILURE(Exit(resumed));
-    EXPECT_EQ(StoredSession(), "Earth Science 1/1/2");
+    EXPECT_EQ(StoredSession(), "Earth Science " + resumedCounts);
 }
 
 TEST_P(EarlierVersionsSession, ThroughUpdateDrillSearchSaveExitResumeAndLoad)
@@ -202,13 +207,15 @@ TEST_P(EarlierVersionsSession, ThroughUpdateDrillSearchSaveExitResumeAndLoad)
     EXPECT_EQ(Counts(w), "1/1/2");
     EXPECT_EQ(w.lblX->Text(), "X");
 
-    // The chapter's wrong answers: question 1, counted already.
+    // The chapter's wrong answers: question 1, counted already when its
+    // copy names it; else it counts now.
+    const int once = earlier.firstNamed ? 0 : 1;
     user::Key(Qt::Key_I, Qt::ControlModifier);
     ASSERT_EQ(w.LoadedCount(), 1);
     EXPECT_EQ(w.txtQuestion->Text(), OfKey(keys[0], "Question"));
-    EXPECT_EQ(w.lblX->Text(), "X");
+    EXPECT_EQ(w.lblX->Text(), earlier.firstNamed ? "X" : "");
     Answer(w);
-    EXPECT_EQ(Counts(w), "1/1/2");
+    EXPECT_EQ(Counts(w), QStringLiteral("%1/1/%2").arg(1 + once).arg(2 + once));
 
     // A search for question 3, never answered: it counts once.
     Search(w, Question(3));
@@ -216,14 +223,15 @@ TEST_P(EarlierVersionsSession, ThroughUpdateDrillSearchSaveExitResumeAndLoad)
     ASSERT_EQ(w.txtQuestion->Text(), Question(3));
     EXPECT_EQ(w.lblX->Text(), "");
     Answer(w);
-    EXPECT_EQ(Counts(w), "2/1/3");
+    const QString searched = QStringLiteral("%1/1/%2").arg(2 + once).arg(3 + once);
+    EXPECT_EQ(Counts(w), searched);
 
     // CL on the search's question 3: saved under its key.
     Save(w);
     EXPECT_EQ(Copies("2").value(0), keys[2] + "|X|" + keys[2]);
 
     ASSERT_NO_FATAL_FAILURE(Exit(w));
-    EXPECT_EQ(StoredSession(), "Earth Science 2/1/3");
+    EXPECT_EQ(StoredSession(), "Earth Science " + searched);
     const QStringList kept = KeptKeys();
     EXPECT_EQ(kept.size(), earlier.kept);
     for (const QString& key : std::as_const(keys))
@@ -238,7 +246,7 @@ TEST_P(EarlierVersionsSession, ThroughUpdateDrillSearchSaveExitResumeAndLoad)
     ASSERT_NO_FATAL_FAILURE(Load(again, 1));
     EXPECT_EQ(again.txtQuestion->Text(), Question(3));
     EXPECT_EQ(again.lblX->Text(), "X");
-    EXPECT_EQ(Counts(again), "2/1/3");
+    EXPECT_EQ(Counts(again), searched);
     ASSERT_NO_FATAL_FAILURE(Exit(again));
 }
 

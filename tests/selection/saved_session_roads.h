@@ -27,13 +27,17 @@ public:
     {
         ClickedRoads::SetUp();
         test_support::BankBuilder bank;
-        bank.Chapter("Earth Science", 3).Chapter("World Geography", 2);
+        bank.Chapter("Earth Science", earthScience).Chapter("World Geography", 2);
         bank.Setting("state", "Use Answer Button");
         WriteBank(bank);
+        if (!beforeOpening.isEmpty()) {
+            ASSERT_TRUE(test_support::AsAnotherProgram(DatabasePath(), beforeOpening));
+        }
         ForgetAnswers();
         ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));
-        for (int n = 1; n <= 3; ++n)
-            keys.append(Column(Question(n), "ID"));
+        // Read so that a question deleted before the opening reads as no key.
+        for (int n = 1; n <= earthScience; ++n)
+            keys.append(Rows("SELECT ID FROM Questions WHERE Question = ?", {Question(n)}).value(0));
     }
 
     static QString Question(int n) { return QStringLiteral("Earth Science question %1").arg(n); }
@@ -51,6 +55,16 @@ public:
     {
         return Rows("SELECT Clone || '|' || XX || '|' || LastKey FROM Clone WHERE Bookmark = ? ORDER BY rowid",
                     {bookmark});
+    }
+
+    // The session as an earlier version saved it (no key in its copies, none
+    // saved at, no answered count), come after the opening that named the
+    // sessions then in the bank: without the record of what it counted.
+    void MakeEarlier(const QString& bookmark)
+    {
+        ASSERT_TRUE(Db().SQLExecute("UPDATE Clone SET Clone = '', LastKey = '', Answered = '' WHERE Bookmark = ?",
+                                    {bookmark}));
+        ASSERT_TRUE(Db().SQLExecute("DELETE FROM CloneCounted WHERE Bookmark = ?", {bookmark}));
     }
 
     QStringList KeptKeys() { return Rows("SELECT \"Key\" FROM KeptMark ORDER BY 1"); }
@@ -116,7 +130,13 @@ public:
         ASSERT_EQ(w.lblState->Text(), "Unlocked");
     }
 
-    QStringList keys; // Earth Science's questions 1 to 3
+    QStringList keys; // Earth Science's questions, by number
+
+protected:
+    // Set before SetUp: the chapter's size, and what an earlier version left
+    // in the file before this program first opens it.
+    int earthScience = 3;
+    QString beforeOpening;
 };
 
 } // namespace session_test
