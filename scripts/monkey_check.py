@@ -12,7 +12,8 @@ bank must be refused and never made. A stand-in that shows a hub and stays must 
 start, with every action done, and its bank found whole. With --build (a build folder holding
 zeltmark and zeltmark-setup), a short run of the real program with a relative --keep folder must
 start it once, do every action and exit 0; and the real program in a home where nothing was
-installed must be counted as failed starts, its missing bank refused and never made. Needs what the
+installed (it tells why and ends once the message is answered) must have each start that ended
+counted as failed, its missing bank refused and never made. Needs what the
 monkey needs.
 """
 import argparse
@@ -123,16 +124,23 @@ def check(condition, what, failures):
         failures.append(what)
 
 
-def check_failed_starts_without_a_bank(here, build, seed_number, what, failures):
+def check_failed_starts_without_a_bank(here, build, seed_number, what, failures, every_start_ends=True):
     """In a home where nothing was installed, the program of `build` shows a window but never the
-    hub: each start is failed, and the bank is refused as missing, and never made."""
+    hub: each start that ended is failed (with `every_start_ends`, three, ending the seed), and the
+    bank is refused as missing, and never made."""
     status, output, figures = run_monkey(here, build, seed_number, 50)
     print(output, end="")
     seed = figures[0] if figures else {}
-    check(status != 0 and seed.get("starts") == 3 and seed.get("failed_starts") == 3,
-          "%s that ends before the hub: each start is failed, three end the seed" % what, failures)
-    check("%s: 3 start(s) ended before the hub showed" % seed_number in output, "those failed starts are told",
-          failures)
+    ended = sum(seed.get("exits", {}).values())
+    if every_start_ends:
+        check(status != 0 and seed.get("starts") == 3 and seed.get("failed_starts") == 3,
+              "%s that ends before the hub: each start is failed, three end the seed" % what, failures)
+        check("%s: 3 start(s) ended before the hub showed" % seed_number in output, "those failed starts are told",
+              failures)
+    else:
+        check(status != 0 and ended >= 1 and seed.get("failed_starts") == ended,
+              "%s that ends before the hub: each start that ended is failed (%d of %d)"
+              % (what, seed.get("failed_starts", 0), ended), failures)
     bank = os.path.join(here, "kept", "seed-" + seed_number, "home", BANK)
     check(seed.get("integrity", "").startswith("no bank at") and '"damaged": 1' in output,
           "a bank that was never installed is refused (%s)" % seed.get("integrity"), failures)
@@ -187,7 +195,9 @@ def main():
             check(seed.get("integrity") == "ok", "its database is whole", failures)
             nothing_installed = stand_in_build(os.path.join(here, "real-no-bank"), None, SETUP_OF_NOTHING,
                                                real_build=os.path.abspath(args.build))
-            check_failed_starts_without_a_bank(here, nothing_installed, "2", "the real program", failures)
+            # It tells why and ends once the message is answered, which the monkey may or may not do.
+            check_failed_starts_without_a_bank(here, nothing_installed, "2", "the real program", failures,
+                                               every_start_ends=False)
     print("%d failed" % len(failures) if failures else "all passed")
     sys.exit(1 if failures else 0)
 
