@@ -8,11 +8,12 @@ installed sample database and a copy of the program's folder (what a run attache
 in the copy). Mouse clicks, double-clicks, right-clicks, keys, shortcuts and typed text go to the
 program's visible windows through xdotool; the program is started again whenever it ends. A crash
 is an end by a signal; a hang is a main thread busy for 10 s or no window for 10 s; a failed start is
-an end, by any status, before the program showed a window (three in a row end the seed: nothing
-could be tried). At the end of each seed the database must pass PRAGMA integrity_check. The same seed
-on the same build repeats the same actions. Prints one line a seed and a total; exits non-zero on any
-crash, hang, failed start, damage or action left undone. Folders given relative are taken from the
-current folder. Needs Xvfb, xdotool and sqlite3 (installed when missing).
+an end, by any status, before the program showed its hub, the table of contents (three in a row end
+the seed: nothing could be tried). At the end of each seed the database must be there and pass PRAGMA
+integrity_check, read without ever being made. The same seed on the same build repeats the same
+actions. Prints one line a seed and a total; exits non-zero on any crash, hang, failed start, damage
+or action left undone. Folders given relative are taken from the current folder. Needs Xvfb and
+xdotool (installed when missing).
 """
 import argparse
 import json
@@ -20,13 +21,17 @@ import os
 import random
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 SCREEN = (1700, 1100)
 FAILED_STARTS_IN_A_ROW = 3
+# The hub's title begins so, whatever bank it shows.
+HUB_TITLE = "Table Of Contents"
 PROGRAM_FILES = ["zeltmark", "Pictures", "Video", "resources", "base dictionary", "splash1.aif"]
 KEYS = ["Return", "Escape", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "space", "BackSpace",
         "Delete", "Home", "End", "Prior", "Next", "a", "b", "c", "d", "1", "2", "y", "n",
@@ -37,8 +42,7 @@ TEXTS = ["wrnog word", "O'Brien \"q\" 50% _x_", "x'); DROP TABLE Questions; --",
 
 
 def ensure_tools():
-    missing = [p for p, tool in (("xdotool", "xdotool"), ("xvfb", "Xvfb"), ("sqlite3", "sqlite3"))
-               if shutil.which(tool) is None]
+    missing = [p for p, tool in (("xdotool", "xdotool"), ("xvfb", "Xvfb")) if shutil.which(tool) is None]
     if not missing:
         return
     sudo = [] if os.geteuid() == 0 else ["sudo"]
@@ -46,6 +50,23 @@ def ensure_tools():
     subprocess.run(sudo + ["apt-get", "update", "-q"], check=True, env=env)
     subprocess.run(sudo + ["apt-get", "install", "-y", "-q", "--no-install-recommends"] + missing,
                    check=True, env=env)
+
+
+def integrity(database):
+    """PRAGMA integrity_check's answer ("ok" for a whole bank). The bank is opened read-only: one
+    that is not there is refused, never made (an empty file is no bank either)."""
+    if not os.path.isfile(database):
+        return "no bank at " + database
+    try:
+        bank = sqlite3.connect("file:%s?mode=ro" % urllib.parse.quote(database), uri=True)
+        try:
+            if bank.execute("SELECT count(*) FROM sqlite_master").fetchone()[0] == 0:
+                return "no bank at %s (a file of no tables)" % database
+            return "\n".join(row[0] for row in bank.execute("PRAGMA integrity_check"))
+        finally:
+            bank.close()
+    except sqlite3.Error as error:
+        return "%s: %s" % (database, error)
 
 
 def start_xvfb():
@@ -79,7 +100,7 @@ class Run:
                             integrity="")
         self.recent = []
         self.proc = None
-        self.shown = False  # whether the running program has shown a window yet
+        self.reached_hub = False  # whether the running program has shown its hub yet
         self.failed_in_a_row = 0
         self.log = open(os.path.join(work, "monkey.log"), "w")
 
@@ -122,14 +143,13 @@ class Run:
             self.proc = subprocess.Popen(["./zeltmark"], cwd=self.app, env=env, stdout=out,
                                          stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         self.figures["starts"] += 1
-        self.shown = False
+        self.reached_hub = False
         self.wait_for_windows(15)
 
     def wait_for_windows(self, seconds):
         end = time.time() + seconds
         while time.time() < end and self.proc.poll() is None:
             if self.windows():
-                self.shown = True
                 return True
             time.sleep(0.2)
         return False
@@ -148,6 +168,10 @@ class Run:
                 continue
             if box[2] * box[3] > 100:
                 found.append((wid,) + box)
+        # A splash window, or a message before the program gives up, is not a start yet.
+        if found and not self.reached_hub:
+            self.reached_hub = any(self.x("xdotool", "getwindowname", window[0]).startswith(HUB_TITLE)
+                                   for window in found)
         return found
 
     def cpu_ticks(self):
@@ -192,10 +216,10 @@ class Run:
         if status < 0:
             self.figures["crashes"] += 1
             self.report("CRASH")
-        if self.shown:
+        if self.reached_hub:
             self.failed_in_a_row = 0
             return True
-        # It ended before it showed a window: nothing of it was tried.
+        # It ended before it showed its hub: nothing of it was tried.
         self.figures["failed_starts"] += 1
         self.failed_in_a_row += 1
         self.report("FAILED START")
@@ -245,7 +269,6 @@ class Run:
                     self.start()
                     continue
                 windows = self.windows()
-                self.shown = self.shown or bool(windows)
                 if not windows:
                     if not self.wait_for_windows(10) and self.proc.poll() is None:
                         self.figures["hangs"] += 1
@@ -266,9 +289,7 @@ class Run:
             self.stop()
             self.xvfb.terminate()
             self.xvfb.wait()
-        check = subprocess.run(["sqlite3", self.database, "PRAGMA integrity_check;"], capture_output=True,
-                               text=True)
-        self.figures["integrity"] = (check.stdout + check.stderr).strip()
+        self.figures["integrity"] = integrity(self.database)
         self.log.write("DONE %s\n" % json.dumps(self.figures))
         self.log.close()
         return self.figures
@@ -299,9 +320,11 @@ def main():
         figures = Run(build, seed, args.actions, work).run()
         print(json.dumps(figures), flush=True)
         if figures["failed_starts"]:
-            print("seed %d: %d start(s) ended before a window showed (statuses %s); see %s" % (
+            print("seed %d: %d start(s) ended before the hub showed (statuses %s); see %s" % (
                 seed, figures["failed_starts"], ", ".join(sorted(figures["exits"])),
                 os.path.join(work, "program.log")), flush=True)
+        if figures["integrity"] != "ok":
+            print("seed %d: the bank is not whole: %s" % (seed, figures["integrity"]), flush=True)
         total["seeds"] += 1
         total["actions"] += figures["actions"]
         total["undone"] += args.actions - figures["actions"]

@@ -1,15 +1,21 @@
 // The check every test passes through: each thing a test can leave to the
 // next is named, and undone, so the next test starts as the first did.
 #include "tests/support/clean_process_check.h"
+#include "tests/support/live_objects.h"
 #include "tests/support/quit_door.h"
 
 #include "framework/dispatch.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QEventLoop>
+#include <QMenu>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -33,8 +39,41 @@ TEST(CleanProcess, EachLeftoverIsToldAndUndone)
     QWidget shown;
     shown.setWindowTitle(QStringLiteral("Left"));
     QWidget held;
+    QMenu menu;
+    menu.addAction(QStringLiteral("Item"));
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Asking"));
+    QWindow bare;
+    bare.setTitle(QStringLiteral("Bare"));
+    QObject context;
+    QTimer unparented;
+    QWidget hidden; // never shown, as a window a test forgot to delete
+    hidden.setWindowTitle(QStringLiteral("Hidden"));
+    QObject counter;
+    counter.setObjectName(QStringLiteral("Counter"));
     const Leftover leftovers[] = {
         {"a window on screen", [&] { shown.show(); }, "a QWidget \"Left\" on screen"},
+        {"a menu popped up", [&] { menu.popup(QPoint(20, 20)); }, "a QMenu \"\" on screen"},
+        {"a window-modal dialog", [&] { dialog.open(); }, "a QDialog \"Asking\" on screen"},
+        {"a window of no widget", [&] { bare.show(); }, "a QWindow \"Bare\" on screen"},
+        {"a single shot with no context", [] { QTimer::singleShot(61000, [] {}); }, "a single shot pending (61000 ms)"},
+        {"a single shot on the application", [] { QTimer::singleShot(62000, qApp, [] {}); },
+         "a single shot pending (62000 ms)"},
+        {"a single shot on an object still there", [&] { QTimer::singleShot(63000, &context, [] {}); },
+         "a single shot pending (63000 ms)"},
+        {"a single shot on an object gone",
+         [] {
+             QObject gone;
+             QTimer::singleShot(64000, &gone, [] {});
+         },
+         "a single shot pending (64000 ms)"},
+        {"an unparented timer", [&] { unparented.start(65000); }, "an unparented QTimer running (65000 ms)"},
+        {"a timer of a hidden widget", [&] { hidden.startTimer(66000); },
+         "a timer of QWidget \"Hidden\" running (66000 ms)"},
+        {"a QTimer of a hidden widget", [&] { (new QTimer(&hidden))->start(67000); },
+         "a QTimer of QWidget \"Hidden\" running (67000 ms)"},
+        {"a timer of an object", [&] { counter.startTimer(68000); }, "a timer of QObject \"Counter\" running (68000 ms)"},
+        {"a timer of the application object", [] { qApp->startTimer(69000); }, "a timer of QApplication"},
         {"a mouse grab",
          [&] {
              held.show();
@@ -60,7 +99,8 @@ TEST(CleanProcess, EachLeftoverIsToldAndUndone)
         SCOPED_TRACE(l.name);
         ASSERT_TRUE(test_support::TakeLeftovers().isEmpty());
         l.leave();
-        EXPECT_TRUE(test_support::TakeLeftovers().join('\n').contains(QString::fromLatin1(l.told)));
+        const QString told = test_support::TakeLeftovers().join('\n');
+        EXPECT_TRUE(told.contains(QString::fromLatin1(l.told))) << told.toStdString();
         EXPECT_TRUE(test_support::TakeLeftovers().isEmpty()) << "not undone";
         EXPECT_EQ(RunsItsCourse(), 7);
     }
@@ -75,6 +115,20 @@ TEST(CleanProcess, AnEndAskedIsForgottenUntold)
     EXPECT_TRUE(test_support::TakeLeftovers().isEmpty());
     EXPECT_FALSE(fw::QuitRequested());
     EXPECT_EQ(RunsItsCourse(), 7);
+}
+
+// Qt's pixmap cache, which drawing fills and a timer of its own empties, is
+// no test's leftover: the check empties it untold, and its timer goes.
+TEST(CleanProcess, QtsPixmapCacheIsEmptiedUntold)
+{
+    QPixmap drawn(8, 8);
+    drawn.fill(Qt::red);
+    ASSERT_TRUE(QPixmapCache::insert(QStringLiteral("drawn"), drawn));
+    ASSERT_FALSE(test_support::WatchedObjectsWithTimers().empty());
+    EXPECT_TRUE(test_support::TakeLeftovers().isEmpty());
+    QPixmap found;
+    EXPECT_FALSE(QPixmapCache::find(QStringLiteral("drawn"), &found));
+    EXPECT_TRUE(test_support::WatchedObjectsWithTimers().empty());
 }
 
 } // namespace

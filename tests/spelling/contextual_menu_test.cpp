@@ -271,10 +271,15 @@ TEST_F(RealContextualClick, AnAreaWhoseOwnerShowsNoMenuStillSelectsTheWord)
 {
     frmChecking& w = window();
     w.txtA->SetText("hello teh");
-    QTimer::singleShot(2000, qApp, [] { // a menu shown by mistake is closed, not waited on
+    // A menu shown by mistake is closed, not waited on; the closing goes with
+    // the test, never firing in the next.
+    QTimer mistake;
+    mistake.setSingleShot(true);
+    QObject::connect(&mistake, &QTimer::timeout, [] {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     });
+    mistake.start(2000);
     rightClick(w.txtA, 7);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(w.txtA->SelText(), "teh");

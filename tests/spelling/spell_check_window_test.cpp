@@ -232,10 +232,14 @@ TEST_F(SpellCheckWindow, TheModalCheckCorrectsTheAreasAndRemembersWhereItStood)
         d.SetPosition(200, 150);
         d.cancelBtn->Push();
     });
-    QTimer::singleShot(5000, [] { // never hang on a failure
+    // Never hang on a failure; the stop goes with the test, never firing in the next.
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] {
         if (fw::IsOpen<MagicSpellerInterfaceWnd>())
             fw::Win<MagicSpellerInterfaceWnd>().Close();
     });
+    safety.start(5000);
     MagicSpeller_checkSpelling();
 
     EXPECT_EQ(steps, (QStringList{"Teh", "wrold", "spell check complete"}));

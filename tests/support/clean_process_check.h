@@ -1,12 +1,12 @@
 #pragma once
 // A test program runs its tests one after another in one process: what a
-// test leaves behind (a window open, a modal or a popup, a grab, a button
-// held, a timer running, a handler unfinished, every later event loop ended
-// at once) spoils the tests after it, where the failure shows far from its
-// cause. The check, run after each test once its fixture is gone, fails the
-// test that left it and undoes what it can, so the next test starts clean. A
-// quit the test asked is forgotten (the program's end is no leftover of a
-// test that ends the program).
+// test leaves behind (a window of any kind shown, a modal or a popup, a grab,
+// a button held, a timer or a single shot still due, a handler unfinished,
+// every later event loop ended at once) spoils the tests after it, where the
+// failure shows far from its cause. The check, run after each test once its
+// fixture is gone, fails the test that left it and undoes what it can, so the
+// next test starts clean. A quit the test asked is forgotten (the program's
+// end is no leftover of a test that ends the program).
 #include <QStringList>
 
 namespace test_support {
@@ -16,6 +16,8 @@ namespace test_support {
 QStringList TakeLeftovers();
 
 // Adds the check after every test of the program (once, however often called).
+// Called once the application object is made: the objects there are then are
+// Qt's own, whose single shots (the platform's) are let fire, not told.
 void CheckEveryTestLeavesACleanProcess();
 
 } // namespace test_support

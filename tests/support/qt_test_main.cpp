@@ -1,6 +1,7 @@
 // GoogleTest entry point for every test program: one QApplication on the
 // offscreen platform, so windows and widgets can be built headless.
 #include "tests/support/clean_process_check.h"
+#include "tests/support/live_objects.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
         if (type != QtDebugMsg)
             fprintf(stderr, "%s\n", qPrintable(message));
     });
+    // Before any object is made, so the check after each test sees every timer.
+    test_support::WatchEveryObject();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     test_support::CheckEveryTestLeavesACleanProcess();

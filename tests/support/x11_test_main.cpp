@@ -4,6 +4,7 @@
 // several test programs can run at once without taking each other's focus.
 // Listing the tests (CTest's discovery) needs no X server.
 #include "tests/support/clean_process_check.h"
+#include "tests/support/live_objects.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -107,6 +108,8 @@ int main(int argc, char** argv)
     });
     int result;
     {
+        // Before any object is made, so the check after each test sees every timer.
+        test_support::WatchEveryObject();
         QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         test_support::CheckEveryTestLeavesACleanProcess();
