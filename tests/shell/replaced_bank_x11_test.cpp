@@ -150,18 +150,12 @@ protected:
         QProcess setup;
         setup.setProcessEnvironment(Environment());
         setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(setup.waitForFinished(-1));
+        ASSERT_TRUE(test_support::WaitForEnd(setup));
         ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         ASSERT_TRUE(QFile::exists(Bank()));
     }
 
-    void TearDown() override
-    {
-        if (program_.state() != QProcess::NotRunning) {
-            program_.kill();
-            program_.waitForFinished(-1);
-        }
-    }
+    void TearDown() override { Kill(program_); }
 
     QProcessEnvironment Environment() const
     {
@@ -489,30 +483,6 @@ QString ReplacedHubAloneLost(const QString& bank)
         "program ends now; start it again to use that file.";
 }
 
-// The window system's close request to a window (WM_DELETE_WINDOW), as a
-// window manager sends it when its close box is clicked.
-void PressCloseBox(const ShownWindow& window)
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    auto atom = [connection](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    };
-    xcb_client_message_event_t event = {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window.id;
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    xcb_disconnect(connection);
-}
-
 // Another tool put the bank in WAL mode (as `sqlite3 ZelD.rsd "pragma
 // journal_mode=wal"` does) before the program started: the program brings it
 // back at its first opening, so once the bank is replaced under the open
@@ -737,7 +707,7 @@ const HubRoad kHubRoads[] = {
          x.Click(OnScreen(hub, kHub, QPoint(700, 760)));
          x.Key(kQ, {kControl});
      }},
-    {"CloseBox", [](XServer&, const ShownWindow& hub) { PressCloseBox(hub); }},
+    {"CloseBox", [](XServer& x, const ShownWindow& hub) { x.RequestClose(hub); }},
 };
 
 class HubAloneRoad : public ReplacedBank, public ::testing::WithParamInterface<std::tuple<HubRoad, bool>> {};

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -201,7 +202,7 @@ protected:
         QProcess setup;
         setup.setProcessEnvironment(Environment());
         setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(setup.waitForFinished(-1));
+        ASSERT_TRUE(test_support::WaitForEnd(setup));
         ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         ASSERT_TRUE(QFile::exists(Bank()));
         // The user's choice: a click on an option answers.
@@ -217,12 +218,9 @@ protected:
 
     void TearDown() override
     {
-        if (program_.state() != QProcess::NotRunning) {
-            program_.kill();
-            program_.waitForFinished(-1);
-        }
-        if (holder_ > 0)
-            ::kill(pid_t(holder_), SIGKILL);
+        Kill(program_);
+        if (disk_ >= 0)
+            ::close(disk_);
     }
 
     QProcessEnvironment Environment() const
@@ -240,11 +238,15 @@ protected:
     QString Home() const { return QFileInfo(home_.path()).canonicalFilePath(); }
     QString Folder() const { return Home() + QStringLiteral("/Documents/Brindleway Data"); }
     QString Bank() const { return Folder() + QStringLiteral("/ZelD.rsd"); }
-    // A path as the program sees it: on a disk of its own, through a
-    // process that stays in its mount namespace after it ends.
+    // A path in the bank's folder as the program sees it. On a disk of its
+    // own, that is the disk itself, reached through this test's hold on its
+    // folder, which the program's end and the mounts' going leave readable.
     QString Seen(const QString& path) const
     {
-        return holder_ > 0 ? QStringLiteral("/proc/%1/root%2").arg(holder_).arg(path) : path;
+        if (disk_ < 0)
+            return path;
+        EXPECT_TRUE(path.startsWith(Folder() + '/')) << path.toStdString();
+        return QStringLiteral("/proc/self/fd/%1%2").arg(disk_).arg(path.mid(Folder().size()));
     }
     qint64 Pid() const { return program_.processId(); }
 
@@ -261,22 +263,23 @@ protected:
         if (!MountsCanBeMade())
             GTEST_SKIP() << "no mount can be made here (user namespaces)";
         const QString copy = aside_.filePath(QStringLiteral("ZelD.rsd"));
-        const QString holderFile = aside_.filePath(QStringLiteral("holder"));
+        const QString mounted = aside_.filePath(QStringLiteral("mounted"));
         ASSERT_TRUE(QFile::copy(Bank(), copy));
         const QStringList wrapper = AfterMounting(
-            QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\"; cp \"$2\" \"$1/ZelD.rsd\"; "
-                           "sleep 600 </dev/null >/dev/null 2>&1 & echo $! > \"$3\"")
+            QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\"; cp \"$2\" \"$1/ZelD.rsd\"; : > \"$3\"")
                 .arg(QFileInfo(copy).size() + (1 << 20)),
-            {Folder(), copy, holderFile});
+            {Folder(), copy, mounted});
         program_.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral(ZELTMARK_PROGRAM)});
         ASSERT_TRUE(program_.waitForStarted(-1));
-        // The wrapper writes it before it starts the program, or ends.
-        while (holder_ <= 0 && program_.state() != QProcess::NotRunning) {
-            holder_ = ReadAll(holderFile).trimmed().toLongLong();
+        // The wrapper marks the disk mounted before it becomes the program, or ends.
+        while (!QFileInfo::exists(mounted) && program_.state() != QProcess::NotRunning)
             QTest::qWait(20);
-        }
-        holder_ = ReadAll(holderFile).trimmed().toLongLong();
-        ASSERT_GT(holder_, 0) << program_.readAllStandardError().toStdString();
+        ASSERT_TRUE(QFileInfo::exists(mounted)) << program_.readAllStandardError().toStdString();
+        // The folder on the disk, held: its mounts go with the program's end,
+        // the disk stays while it is held.
+        disk_ = ::open(QFile::encodeName(QStringLiteral("/proc/%1/root%2").arg(Pid()).arg(Folder())).constData(),
+                       O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(disk_, 0) << std::strerror(errno);
     }
 
     // The splash's Launch Program, the first chapter of the table of
@@ -488,7 +491,7 @@ protected:
     QProcess program_;
     ShownWindow hub_;
     ShownWindow test_;
-    qint64 holder_ = 0;
+    int disk_ = -1; // the program's own disk's folder, held by this test
     QByteArray log_;
 };
 
