@@ -74,8 +74,6 @@ public:
         hasXTest_ = xtest && xtest->present;
         pidAtom_ = Atom("_NET_WM_PID");
         nameAtom_ = Atom("_NET_WM_NAME");
-        protocolsAtom_ = Atom("WM_PROTOCOLS");
-        deleteAtom_ = Atom("WM_DELETE_WINDOW");
         ReadKeyboardMap();
     }
     ~XServer() { xcb_disconnect(connection_); }
@@ -182,25 +180,6 @@ public:
     void CutTheConnectionOf(const ShownWindow& window)
     {
         xcb_kill_client(connection_, window.id);
-        xcb_flush(connection_);
-        Sync();
-    }
-
-    // The close request a window manager sends when the window's close box
-    // is clicked: WM_PROTOCOLS' WM_DELETE_WINDOW, stamped with the server's
-    // time, sent on this connection, which stays open. Returns once the
-    // server holds it (a round trip): a request sent on a connection closed
-    // at once was seen, more often than not, never to reach the program.
-    void RequestClose(const ShownWindow& window)
-    {
-        xcb_client_message_event_t event = {};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window.id;
-        event.type = protocolsAtom_;
-        event.data.data32[0] = deleteAtom_;
-        event.data.data32[1] = ServerTime();
-        xcb_send_event(connection_, 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
         xcb_flush(connection_);
         Sync();
     }
@@ -331,39 +310,11 @@ private:
     // A round trip: the server has handled every request sent before.
     void Sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
 
-    // The server's time now, learnt as a client learns it: a property of a
-    // window of its own changed, and the time of the notice that comes back.
-    xcb_timestamp_t ServerTime()
-    {
-        if (clockWindow_ == 0) {
-            clockWindow_ = xcb_generate_id(connection_);
-            const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-            xcb_create_window(connection_, 0, clockWindow_, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                              XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-        }
-        xcb_change_property(connection_, XCB_PROP_MODE_APPEND, clockWindow_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
-                            nullptr);
-        xcb_flush(connection_);
-        while (xcb_generic_event_t* event = xcb_wait_for_event(connection_)) {
-            const bool notice = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                reinterpret_cast<const xcb_property_notify_event_t*>(event)->window == clockWindow_;
-            const xcb_timestamp_t time =
-                notice ? reinterpret_cast<const xcb_property_notify_event_t*>(event)->time : XCB_CURRENT_TIME;
-            std::free(event);
-            if (notice)
-                return time;
-        }
-        return XCB_CURRENT_TIME; // the connection broke
-    }
-
     xcb_connection_t* connection_;
     xcb_window_t root_ = 0;
     bool hasXTest_ = false;
     xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
     xcb_atom_t nameAtom_ = XCB_ATOM_NONE;
-    xcb_atom_t protocolsAtom_ = XCB_ATOM_NONE;
-    xcb_atom_t deleteAtom_ = XCB_ATOM_NONE;
-    xcb_window_t clockWindow_ = 0;
     int firstKeycode_ = 0;
     std::vector<xcb_keysym_t> keysyms_;
 };

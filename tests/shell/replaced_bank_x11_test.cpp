@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "program_on_x.h"
+#include "tests/support/close_request.h"
 #include <memory>
 #include <set>
 #include <sqlite3.h>
@@ -707,7 +708,7 @@ const HubRoad kHubRoads[] = {
          x.Click(OnScreen(hub, kHub, QPoint(700, 760)));
          x.Key(kQ, {kControl});
      }},
-    {"CloseBox", [](XServer& x, const ShownWindow& hub) { x.RequestClose(hub); }},
+    {"CloseBox", [](XServer&, const ShownWindow& hub) { EXPECT_TRUE(test_support::RequestClose(hub.id)); }},
 };
 
 class HubAloneRoad : public ReplacedBank, public ::testing::WithParamInterface<std::tuple<HubRoad, bool>> {};
