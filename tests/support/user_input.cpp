@@ -308,12 +308,12 @@ bool CloseBox(fw::Window& window)
         }
     } seen;
     frame->installEventFilter(&seen);
-    bool sent = RequestClose(static_cast<xcb_window_t>(frame->winId()));
+    bool waiting = RequestClose(static_cast<xcb_window_t>(frame->winId()));
     const std::optional<ThreadTimes> from = TimesOf(ThisThread());
-    while (sent && !seen.closed) {
+    while (waiting && !seen.closed) {
         QTest::qWait(5);
         const std::optional<ThreadTimes> now = TimesOf(ThisThread());
-        sent = from && now && AsleepMs(*from, *now) < 60000;
+        waiting = from && now && AsleepMs(*from, *now) < 60000;
     }
     if (frame)
         frame->removeEventFilter(&seen);
