@@ -105,16 +105,24 @@ public:
 
     // The first window of the process that `fits`; nothing when the process
     // ended before it showed one.
+    // A window that never comes, the process living on, fails the test
+    // within two minutes of this thread's sleep (nothing then too).
     template <typename Fits>
     std::optional<ShownWindow> WaitForWindow(qint64 pid, Fits fits)
     {
-        while (Alive(pid)) {
+        std::optional<ShownWindow> found;
+        const bool decided = test_support::UntilAsleepFor(test_support::kChildAsleepBoundMs, [&](int) {
             for (const ShownWindow& window : WindowsOf(pid))
                 if (fits(window))
-                    return window;
+                    found = window;
+            if (found || !Alive(pid))
+                return true;
             QTest::qWait(50);
-        }
-        return std::nullopt;
+            return false;
+        });
+        if (!decided)
+            ADD_FAILURE() << "process " << pid << " lives on without the window waited for";
+        return found;
     }
 
     // Waits until the window shows what it drew: its pixels not all alike,
@@ -327,6 +335,25 @@ inline int EndStatus(QProcess& process)
     if (!test_support::WaitForEnd(process) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
+}
+
+// Runs the event loop until `reached()` or the process's end, asking every
+// `pollMs`; whether reached, by its last answer. A state that never comes,
+// the process living on, fails the test with what it wrote, and the process
+// is killed, so every wait after it ends at once.
+template <typename Reached>
+bool WaitForState(QProcess& process, Reached reached, int pollMs = 50)
+{
+    bool got = false;
+    const bool decided = test_support::UntilAsleepFor(test_support::kChildAsleepBoundMs, [&](int) {
+        if ((got = reached()) || process.state() == QProcess::NotRunning)
+            return true;
+        QTest::qWait(pollMs);
+        return false;
+    });
+    if (!decided)
+        test_support::GiveUp(process, "lived on without the state waited for");
+    return got;
 }
 
 // Kills the process if it still runs, and waits for it to be gone.

@@ -204,8 +204,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartToHub(hub));
         const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
-        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) != unchosen; });
         ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
 
@@ -218,8 +217,7 @@ protected:
         ExpectWriters(claimed, {Pid()}, "the test open");
         const QByteArray unanswered = ReadAll(Bank());
         x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 201, 23, 28))); // option A
-        while (ReadAll(Bank()) == unanswered && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return ReadAll(Bank()) != unanswered; });
         ASSERT_NE(ReadAll(Bank()), unanswered) << "the answer stored in the bank";
         ExpectWriters(claimed, {Pid()}, "answered");
     }
@@ -300,8 +298,7 @@ protected:
         else
             x_.Key(kReturn);
         // Gone once answered.
-        while (program_.state() != QProcess::NotRunning && Shown(box->id))
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return !Shown(box->id); });
         return differs;
     }
 

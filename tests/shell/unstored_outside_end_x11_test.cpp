@@ -272,8 +272,7 @@ protected:
         program_.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral(ZELTMARK_PROGRAM)});
         ASSERT_TRUE(program_.waitForStarted(-1));
         // The wrapper marks the disk mounted before it becomes the program, or ends.
-        while (!QFileInfo::exists(mounted) && program_.state() != QProcess::NotRunning)
-            QTest::qWait(20);
+        WaitForState(program_, [&] { return QFileInfo::exists(mounted); });
         ASSERT_TRUE(QFileInfo::exists(mounted)) << program_.readAllStandardError().toStdString();
         // The folder on the disk, held: its mounts go with the program's end,
         // the disk stays while it is held.
@@ -315,8 +314,7 @@ protected:
         ASSERT_TRUE(x_.WaitPainted(*hub));
         const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
-        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) != unchosen; });
         ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
         hub_ = *hub;
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
@@ -338,8 +336,7 @@ protected:
         const QRect card(QPoint(0, 0), test_.frame.size());
         const QByteArray shown = x_.Pixels(test_.id, card);
         x_.Click(OnScreen(test_, kTestWindow, kNext));
-        while (x_.Pixels(test_.id, card) == shown && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return x_.Pixels(test_.id, card) != shown; });
         ASSERT_TRUE(x_.WaitPainted(test_)) << "the next question shown";
     }
 
@@ -348,8 +345,7 @@ protected:
     {
         const QByteArray before = ReadAll(Seen(Bank()));
         x_.Click(OnScreen(test_, kTestWindow, option));
-        while (ReadAll(Seen(Bank())) == before && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return ReadAll(Seen(Bank())) != before; });
         ASSERT_NE(ReadAll(Seen(Bank())), before) << "the answer stored in the bank";
     }
 
@@ -369,8 +365,7 @@ protected:
                     return true;
             return false;
         };
-        while (testShown() && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return !testShown(); });
         ASSERT_FALSE(testShown()) << "the test window closed";
         const std::optional<ShownWindow> hub =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
@@ -558,9 +553,7 @@ TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
         // bank waits: its wait is the one Exit's store has.
         // Read once: the lock's wait sleeps between its tries, so a second
         // look may fall between two sleeps.
-        bool waited = false;
-        while (!(waited = Sleeps(Pid())) && program_.state() != QProcess::NotRunning)
-            QTest::qWait(5);
+        const bool waited = WaitForState(program_, [&] { return Sleeps(Pid()); }, 5);
         ASSERT_TRUE(waited) << "the program waited for the lock";
         QTest::qWait(1500);
         lock->LetGo();

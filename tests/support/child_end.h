@@ -21,8 +21,6 @@ namespace test_support {
 // program of these tests gives, so only one that never comes reaches it.
 inline constexpr double kChildAsleepBoundMs = 120000;
 
-namespace child_end_detail {
-
 // Runs `step(sliceMs)` until it says done or the thread has slept `boundMs`
 // in all; whether it said done. Without the thread's times (no schedstat),
 // the time gone bounds the wait instead.
@@ -42,6 +40,8 @@ bool UntilAsleepFor(double boundMs, Step step)
     }
 }
 
+namespace child_end_detail {
+
 // What the program wrote on `channel` and was not read yet, left unread.
 inline QByteArray Unread(QProcess& process, QProcess::ProcessChannel channel)
 {
@@ -52,9 +52,13 @@ inline QByteArray Unread(QProcess& process, QProcess::ProcessChannel channel)
     return bytes;
 }
 
-// Fails the running test with what the program wrote, then kills it.
-inline void GiveUp(QProcess& process, const char* waitedFor, const QByteArray& alreadyRead)
+} // namespace child_end_detail
+
+// Fails the running test, saying what the program did not do within the
+// bound and what it wrote, then kills it.
+inline void GiveUp(QProcess& process, const char* waitedFor, const QByteArray& alreadyRead = QByteArray())
 {
+    using child_end_detail::Unread;
     ADD_FAILURE() << process.program().toStdString() << " (pid " << process.processId() << ") " << waitedFor
                   << " within " << kChildAsleepBoundMs / 1000 << " s of this thread's sleep; killed.\n"
                   << "its output:\n"
@@ -67,18 +71,16 @@ inline void GiveUp(QProcess& process, const char* waitedFor, const QByteArray& a
         ADD_FAILURE() << "killed, and still not ended";
 }
 
-} // namespace child_end_detail
-
 // True once `process` has ended (by any status or a signal), also when it had
 // ended before; false, the test failed and the program killed, when its end
 // never came.
 inline bool WaitForEnd(QProcess& process)
 {
-    const bool ended = child_end_detail::UntilAsleepFor(kChildAsleepBoundMs, [&](int slice) {
+    const bool ended = UntilAsleepFor(kChildAsleepBoundMs, [&](int slice) {
         return process.state() == QProcess::NotRunning || process.waitForFinished(slice);
     });
     if (!ended)
-        child_end_detail::GiveUp(process, "never ended", QByteArray());
+        GiveUp(process, "never ended", QByteArray());
     return ended;
 }
 
@@ -90,7 +92,7 @@ template <typename Enough>
 bool WaitForOutput(QProcess& process, QByteArray& output, Enough enough)
 {
     bool ended = false;
-    const bool decided = child_end_detail::UntilAsleepFor(kChildAsleepBoundMs, [&](int slice) {
+    const bool decided = UntilAsleepFor(kChildAsleepBoundMs, [&](int slice) {
         output += process.readAllStandardOutput();
         if (enough(output))
             return true;
@@ -100,7 +102,7 @@ bool WaitForOutput(QProcess& process, QByteArray& output, Enough enough)
         return ended;
     });
     if (!decided)
-        child_end_detail::GiveUp(process, "neither wrote what was waited for nor ended", output);
+        GiveUp(process, "neither wrote what was waited for nor ended", output);
     output += process.readAllStandardOutput();
     return enough(output);
 }
@@ -113,7 +115,7 @@ inline std::optional<int> WaitForExit(pid_t child)
     constexpr int kPollMs = 10;
     int status = 0;
     pid_t reaped = 0;
-    const bool ended = child_end_detail::UntilAsleepFor(kChildAsleepBoundMs, [&](int slice) {
+    const bool ended = UntilAsleepFor(kChildAsleepBoundMs, [&](int slice) {
         for (int polled = 0; polled < slice; polled += kPollMs) {
             reaped = ::waitpid(child, &status, WNOHANG);
             if (reaped != 0)
