@@ -1,5 +1,7 @@
 // Naming the user of an existing question bank: only Settings1's First and
 // User change, a name left out is kept, and a refused write changes nothing.
+#include "tests/support/child_end.h"
+
 #include "db/bank_user_name.h"
 #include "db/installer.h"
 #include "db_test_support.h"
@@ -121,7 +123,7 @@ TEST(SetupProgramRenameTest, NamesTheUserOfAnExistingBank)
         QProcess setup;
         setup.setProcessEnvironment(environment);
         setup.start(ZELTMARK_SETUP_PROGRAM, arguments);
-        EXPECT_TRUE(setup.waitForFinished(-1));
+        EXPECT_TRUE(test_support::WaitForEnd(setup));
         return Run{setup.exitCode(), QString::fromLocal8Bit(setup.readAllStandardOutput()),
                    QString::fromLocal8Bit(setup.readAllStandardError())};
     };

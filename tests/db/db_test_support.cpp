@@ -1,5 +1,6 @@
 #include "db_test_support.h"
 
+#include "tests/support/child_end.h"
 #include "tests/support/bank_builder.h"
 
 #include <QFile>
@@ -48,8 +49,8 @@ bool RunInAnotherProcess(const QString& path, const char* sql)
             sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_close(handle) == SQLITE_OK;
         ::_exit(written ? 0 : 1);
     }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const std::optional<int> status = child > 0 ? test_support::WaitForExit(child) : std::nullopt;
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
 void RawExec(const QString& path, const QString& sql)

@@ -1,5 +1,6 @@
 // The installed question database: its tables, seed rows and sample bank,
 // and that an existing file is never touched.
+#include "tests/support/child_end.h"
 #include "tests/support/selected_rows.h"
 #include "db/database.h"
 #include "db/installer.h"
@@ -255,7 +256,7 @@ TEST(SetupProgramTest, CreatesTheDatabaseOnceAndThenLeavesItAlone)
         QProcess setup;
         setup.setProcessEnvironment(environment);
         setup.start(ZELTMARK_SETUP_PROGRAM, arguments);
-        EXPECT_TRUE(setup.waitForFinished(-1));
+        EXPECT_TRUE(test_support::WaitForEnd(setup));
         EXPECT_EQ(setup.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         return QString::fromLocal8Bit(setup.readAllStandardOutput());
@@ -308,7 +309,7 @@ TEST(SetupProgramTest, InstallsNothingBesideAJournalOrLogLeftAtThePath)
         QProcess setup;
         setup.setProcessEnvironment(environment);
         setup.start(ZELTMARK_SETUP_PROGRAM, QStringList{});
-        ASSERT_TRUE(setup.waitForFinished(-1));
+        ASSERT_TRUE(test_support::WaitForEnd(setup));
         EXPECT_EQ(setup.exitCode(), 1);
         const QString told = QString::fromLocal8Bit(setup.readAllStandardError());
         EXPECT_EQ(told,

@@ -10,6 +10,7 @@
 #include "db_test_support.h"
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/bank_builder.h"
+#include "tests/support/child_end.h"
 #include "tests/support/database_files.h"
 #include "tests/support/selected_rows.h"
 
@@ -87,9 +88,9 @@ protected:
                              nullptr, nullptr, nullptr) == SQLITE_OK;
             ::_exit(written ? 0 : 1);
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const std::optional<int> status = test_support::WaitForExit(child);
+        ASSERT_TRUE(status);
+        ASSERT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
         ASSERT_EQ(HeaderJournal(path_), 2);
         ASSERT_TRUE(QFileInfo(path_ + "-wal").size() > 0) << "the mark lies in the log";
     }

@@ -1,5 +1,7 @@
 // Print jobs: the printer dialog's stand-ins, page units in points, text
 // measured as drawn, CR as a line break, and a real PDF read back.
+#include "tests/support/child_end.h"
+
 #include "framework/printer.h"
 #include "framework/recording_services.h"
 
@@ -16,7 +18,7 @@ QString PdfToText(const QStringList& arguments, const QString& pdf)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), arguments + QStringList{pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+    if (!test_support::WaitForEnd(process) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }

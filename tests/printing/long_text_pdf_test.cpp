@@ -2,6 +2,7 @@
 // word wider than its line is cut at the wrap width in every printout that
 // wraps, and a flashcard side too tall for its card keeps off the next card.
 // Positions are points on Letter paper, the printable area starting 18 in.
+#include "tests/support/child_end.h"
 #include "tests/support/same_question_door.h"
 #include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
@@ -44,7 +45,7 @@ protected:
         fw::SetPrinterService(recording);
         QProcess process;
         process.start("pdftotext", {"-bbox", path, "-"});
-        if (!process.waitForFinished(-1))
+        if (!test_support::WaitForEnd(process))
             return {};
         const QString html = QString::fromUtf8(process.readAllStandardOutput());
         static const QRegularExpression tag(

@@ -1,5 +1,6 @@
 // Each printout of the printing centre once into a real PDF, read back with
 // pdftotext.
+#include "tests/support/child_end.h"
 #include "printing_centre_fixture.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ protected:
         fw::SetPrinterService(recording);
         QProcess process;
         process.start("pdftotext", {"-layout", path, "-"});
-        if (!process.waitForFinished(-1))
+        if (!test_support::WaitForEnd(process))
             return {};
         QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
         for (QString& page : pages)

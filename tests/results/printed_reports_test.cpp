@@ -1,6 +1,7 @@
 // The printed test report and the statistics' report of the wrongly answered
 // questions, on the recording printer (a line at size 10 is 12 points, the
 // footer's top is at 720) and once as a real PDF read back.
+#include "tests/support/child_end.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/teardown_door.h"
 
@@ -239,7 +240,7 @@ TEST_F(PrintedReportTest, APrintedPdfHoldsTheScoreBoxQuestionsAndSummary)
 
     QProcess process;
     process.start("pdftotext", {"-layout", dir.filePath("report.pdf"), "-"});
-    ASSERT_TRUE(process.waitForFinished(-1));
+    ASSERT_TRUE(test_support::WaitForEnd(process));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2);

@@ -14,8 +14,6 @@
 #include "tests/support/user_input.h"
 #include "tests/support/layout_change.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -89,14 +87,6 @@ protected:
     }
 };
 
-// The window system's close request to a window, as its close box sends it.
-void CloseBox(fw::Window& window)
-{
-    QCloseEvent request;
-    QCoreApplication::sendEvent(window.NativeWindow(), &request);
-    user::Settle();
-}
-
 struct LeavingRoad {
     const char* name;
     std::function<void(TypingOnLeaving&, frmContents&, frmMain&)> road;
@@ -145,7 +135,7 @@ TEST_F(TypingOnLeaving, EveryHubRoadAsksAndCancelKeepsYesStoresNoDropsTheTyping)
         {"the hub's close box, the test window hidden",
          [](TypingOnLeaving&, frmContents& hub, frmMain& w) {
              w.Hide();
-             CloseBox(hub);
+             EXPECT_TRUE(user::CloseBox(hub));
              if (fw::IsOpen<frmMain>() && &fw::Win<frmMain>() == &w)
                  w.Show();
          },
@@ -212,7 +202,7 @@ TEST_F(TypingOnLeaving, TheCloseBoxBesideTheTestOnScreenLeavesItAndItsTypingAlon
     Arrange();
     frmMain& w = TypingBesideTheHub();
     Modal().ClearRecord();
-    CloseBox(Hub());
+    ASSERT_TRUE(user::CloseBox(Hub()));
     EXPECT_EQ(Asked(), 0);
     EXPECT_FALSE(fw::QuitRequested());
     ASSERT_TRUE(fw::IsOpen<frmMain>());

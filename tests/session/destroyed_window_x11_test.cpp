@@ -1,6 +1,7 @@
 // The test window destroyed on the X server by another program: nothing of
 // the program would be left on the screen. It ends as on an end from
 // outside: the running test left as File > Exit leaves it, status 1.
+#include "tests/support/child_end.h"
 #include "tests/support/session_fixture.h"
 
 #include "framework/folders.h"
@@ -27,11 +28,8 @@ TEST_F(DestroyedWindow, EndsTheProgramAndStoresTheRunningTest)
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(OUTSIDE_END_CHILD), {fw::DocumentsFolder(), fw::AppFolder(), QStringLiteral("destroyed")});
     ASSERT_TRUE(child.waitForStarted(-1));
-    if (!child.waitForFinished(-1)) {
-        child.kill();
-        child.waitForFinished(-1);
+    if (!test_support::WaitForEnd(child))
         FAIL() << "the program went on with its window destroyed";
-    }
 
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by a signal, not by the program";
     EXPECT_EQ(child.exitCode(), 1) << child.readAllStandardError().toStdString();

@@ -2,6 +2,7 @@
 // log-out or a lost display leave it as File > Exit does, through the
 // database alone, and end the program with a status of its own, never by a
 // crash.
+#include "tests/support/child_end.h"
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
 #include "tests/support/test_steps.h"
@@ -158,22 +159,17 @@ TEST_P(EndedFromOutside, LeavesTheRunningTestAsFileExitDoesAndEndsWithItsOwnStat
                 {fw::DocumentsFolder(), fw::AppFolder(), QString::fromLatin1(end.how)});
     ASSERT_TRUE(child.waitForStarted(-1));
     QByteArray output;
-    while (!output.contains("ready") && child.waitForReadyRead(-1))
-        output += child.readAllStandardOutput();
-    if (!output.contains("ready")) {
+    if (!test_support::WaitForOutput(child, output, [](const QByteArray& read) { return read.contains("ready"); })) {
         child.kill();
-        child.waitForFinished(-1);
+        test_support::WaitForEnd(child);
         FAIL() << "the child never got its test running: " << child.readAllStandardError().toStdString();
     }
     if (end.signalNumber != 0) {
         EXPECT_EQ(MarkedCount(), 1) << "the child's answer is marked while its test runs";
         ::kill(static_cast<pid_t>(child.processId()), end.signalNumber);
     }
-    if (!child.waitForFinished(-1)) {
-        child.kill();
-        child.waitForFinished(-1);
+    if (!test_support::WaitForEnd(child))
         FAIL() << "the child did not end";
-    }
 
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by a signal, not by the program";
     EXPECT_EQ(child.exitCode(), end.status) << child.readAllStandardError().toStdString();

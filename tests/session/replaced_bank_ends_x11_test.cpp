@@ -13,8 +13,6 @@
 #include "tests/support/db_failure_guard.h"
 #include "tests/support/user_input.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,14 +102,6 @@ template <class R> std::string CaseName(const ::testing::TestParamInfo<std::tupl
 {
     return std::string(std::get<0>(info.param).name) +
         (std::get<1>(info.param) == Change::kReplaced ? "_Replaced" : "_Moved");
-}
-
-// The window system's close request to a window, as its close box sends it.
-void CloseBox(fw::Window& window)
-{
-    QCloseEvent request;
-    QCoreApplication::sendEvent(window.NativeWindow(), &request);
-    user::Settle();
 }
 
 // The test window beside the hub, on the bank the test changes.
@@ -218,7 +208,7 @@ const HubRoad kHubRoads[] = {
     {"Escape", [](frmContents&) { user::Key(Qt::Key_Escape); }, false},
     {"CtrlQ", [](frmContents&) { user::Key(Qt::Key_Q, Qt::ControlModifier); }, false},
     {"FileEnd", [](frmContents& hub) { ASSERT_TRUE(hub.ChooseMenu(HubMenu::FileEnd)); }, false},
-    {"CloseBox", [](frmContents& hub) { CloseBox(hub); }, false},
+    {"CloseBox", [](frmContents& hub) { EXPECT_TRUE(user::CloseBox(hub)); }, false},
     {"LoadChapter",
      [](frmContents& hub) {
          user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));

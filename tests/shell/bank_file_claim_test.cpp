@@ -154,7 +154,7 @@ protected:
         QProcess setup;
         setup.setProcessEnvironment(environment);
         setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), arguments);
-        if (!setup.waitForFinished(-1) || setup.exitStatus() != QProcess::NormalExit)
+        if (!test_support::WaitForEnd(setup) || setup.exitStatus() != QProcess::NormalExit)
             return {-1, QString(), QString()};
         return {setup.exitCode(), QString::fromLocal8Bit(setup.readAllStandardOutput()),
                 QString::fromLocal8Bit(setup.readAllStandardError())};

@@ -134,7 +134,7 @@ TEST_F(OneCopy, ALockNoRunningCopyHoldsIsTakenOver)
     ended.start(QStringLiteral("true"));
     ASSERT_TRUE(ended.waitForStarted(-1));
     const qint64 endedPid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished(-1));
+    ASSERT_TRUE(test_support::WaitForEnd(ended));
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const struct {
         const char* name;

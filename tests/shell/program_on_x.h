@@ -3,6 +3,8 @@
 // them: found by the process that shows them, clicked through the server's
 // XTEST extension as the mouse clicks, and the program's display connection
 // cut as a dying server or `xkill` cuts it.
+#include "tests/support/child_end.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QElapsedTimer>
@@ -103,16 +105,24 @@ public:
 
     // The first window of the process that `fits`; nothing when the process
     // ended before it showed one.
+    // A window that never comes, the process living on, fails the test
+    // within two minutes of this thread's sleep (nothing then too).
     template <typename Fits>
     std::optional<ShownWindow> WaitForWindow(qint64 pid, Fits fits)
     {
-        while (Alive(pid)) {
+        std::optional<ShownWindow> found;
+        const bool decided = test_support::UntilAsleepFor(test_support::kChildAsleepBoundMs, [&](int) {
             for (const ShownWindow& window : WindowsOf(pid))
                 if (fits(window))
-                    return window;
+                    found = window;
+            if (found || !Alive(pid))
+                return true;
             QTest::qWait(50);
-        }
-        return std::nullopt;
+            return false;
+        });
+        if (!decided)
+            ADD_FAILURE() << "process " << pid << " lives on without the window waited for";
+        return found;
     }
 
     // Waits until the window shows what it drew: its pixels not all alike,
@@ -318,15 +328,41 @@ private:
 };
 
 // How the process ended, once it has: its status, or -1 when it crashed. A
-// process that ended before this was asked is read as it ended
-// (QProcess::waitForFinished answers false for one).
+// process that ended before this was asked is read as it ended. An end that
+// never comes fails the test and kills the process (-1).
 inline int EndStatus(QProcess& process)
 {
-    if (process.state() != QProcess::NotRunning)
-        process.waitForFinished(-1);
-    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit)
+    if (!test_support::WaitForEnd(process) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
+}
+
+// Runs the event loop until `reached()` or the process's end, asking every
+// `pollMs`; whether reached, by its last answer. A state that never comes,
+// the process living on, fails the test with what it wrote, and the process
+// is killed, so every wait after it ends at once.
+template <typename Reached>
+bool WaitForState(QProcess& process, Reached reached, int pollMs = 50)
+{
+    bool got = false;
+    const bool decided = test_support::UntilAsleepFor(test_support::kChildAsleepBoundMs, [&](int) {
+        if ((got = reached()) || process.state() == QProcess::NotRunning)
+            return true;
+        QTest::qWait(pollMs);
+        return false;
+    });
+    if (!decided)
+        test_support::GiveUp(process, "lived on without the state waited for");
+    return got;
+}
+
+// Kills the process if it still runs, and waits for it to be gone.
+inline void Kill(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    test_support::WaitForEnd(process);
 }
 
 // Gives `input` until `took` says the program took it, within a minute. Each

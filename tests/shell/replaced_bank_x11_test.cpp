@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "program_on_x.h"
+#include "tests/support/close_request.h"
 #include <memory>
 #include <set>
 #include <sqlite3.h>
@@ -150,18 +151,12 @@ protected:
         QProcess setup;
         setup.setProcessEnvironment(Environment());
         setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(setup.waitForFinished(-1));
+        ASSERT_TRUE(test_support::WaitForEnd(setup));
         ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         ASSERT_TRUE(QFile::exists(Bank()));
     }
 
-    void TearDown() override
-    {
-        if (program_.state() != QProcess::NotRunning) {
-            program_.kill();
-            program_.waitForFinished(-1);
-        }
-    }
+    void TearDown() override { Kill(program_); }
 
     QProcessEnvironment Environment() const
     {
@@ -209,8 +204,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartToHub(hub));
         const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
-        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) != unchosen; });
         ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
 
@@ -223,8 +217,7 @@ protected:
         ExpectWriters(claimed, {Pid()}, "the test open");
         const QByteArray unanswered = ReadAll(Bank());
         x_.Click(OnScreen(testWindow_, kTestWindow, Centre(39, 201, 23, 28))); // option A
-        while (ReadAll(Bank()) == unanswered && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return ReadAll(Bank()) != unanswered; });
         ASSERT_NE(ReadAll(Bank()), unanswered) << "the answer stored in the bank";
         ExpectWriters(claimed, {Pid()}, "answered");
     }
@@ -305,8 +298,7 @@ protected:
         else
             x_.Key(kReturn);
         // Gone once answered.
-        while (program_.state() != QProcess::NotRunning && Shown(box->id))
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return !Shown(box->id); });
         return differs;
     }
 
@@ -487,30 +479,6 @@ QString ReplacedHubAloneLost(const QString& bank)
     return "The question database " + bank +
         " was replaced or moved while the program was running. Nothing was written in the file now in its place. The "
         "program ends now; start it again to use that file.";
-}
-
-// The window system's close request to a window (WM_DELETE_WINDOW), as a
-// window manager sends it when its close box is clicked.
-void PressCloseBox(const ShownWindow& window)
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    auto atom = [connection](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    };
-    xcb_client_message_event_t event = {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window.id;
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    xcb_disconnect(connection);
 }
 
 // Another tool put the bank in WAL mode (as `sqlite3 ZelD.rsd "pragma
@@ -737,7 +705,7 @@ const HubRoad kHubRoads[] = {
          x.Click(OnScreen(hub, kHub, QPoint(700, 760)));
          x.Key(kQ, {kControl});
      }},
-    {"CloseBox", [](XServer&, const ShownWindow& hub) { PressCloseBox(hub); }},
+    {"CloseBox", [](XServer&, const ShownWindow& hub) { EXPECT_TRUE(test_support::RequestClose(hub.id)); }},
 };
 
 class HubAloneRoad : public ReplacedBank, public ::testing::WithParamInterface<std::tuple<HubRoad, bool>> {};

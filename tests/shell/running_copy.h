@@ -4,6 +4,7 @@
 // programs side by side.
 #include "framework/folders.h"
 #include "mount_namespace.h"
+#include "tests/support/child_end.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -32,7 +33,7 @@ public:
     {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
-            process_.waitForFinished(-1);
+            test_support::WaitForEnd(process_);
         }
     }
     RunningCopy(const RunningCopy&) = delete;
@@ -44,19 +45,15 @@ public:
     // True once its output holds `line` `count` times; false when it ended before.
     bool WaitForCount(const QByteArray& line, qsizetype count)
     {
-        while (output_.count(line + '\n') < count && process_.waitForReadyRead(-1))
-            output_ += process_.readAllStandardOutput();
-        output_ += process_.readAllStandardOutput(); // what it wrote as it ended
-        return output_.count(line + '\n') >= count;
+        return test_support::WaitForOutput(process_, output_,
+                                           [&](const QByteArray& output) { return output.count(line + '\n') >= count; });
     }
     // True once its event loop runs; false when it ended before.
     bool WaitUntilRunning() { return WaitFor("running"); }
     // Its status once it has ended, or -1 when it ended by a signal.
     int WaitForEnd()
     {
-        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(-1))
-            return -1;
-        if (process_.exitStatus() != QProcess::NormalExit)
+        if (!test_support::WaitForEnd(process_) || process_.exitStatus() != QProcess::NormalExit)
             return -1;
         output_ += process_.readAllStandardOutput();
         return process_.exitCode();

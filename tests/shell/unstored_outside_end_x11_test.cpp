@@ -18,6 +18,7 @@
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -201,7 +202,7 @@ protected:
         QProcess setup;
         setup.setProcessEnvironment(Environment());
         setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(setup.waitForFinished(-1));
+        ASSERT_TRUE(test_support::WaitForEnd(setup));
         ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
         ASSERT_TRUE(QFile::exists(Bank()));
         // The user's choice: a click on an option answers.
@@ -217,12 +218,9 @@ protected:
 
     void TearDown() override
     {
-        if (program_.state() != QProcess::NotRunning) {
-            program_.kill();
-            program_.waitForFinished(-1);
-        }
-        if (holder_ > 0)
-            ::kill(pid_t(holder_), SIGKILL);
+        Kill(program_);
+        if (disk_ >= 0)
+            ::close(disk_);
     }
 
     QProcessEnvironment Environment() const
@@ -240,11 +238,15 @@ protected:
     QString Home() const { return QFileInfo(home_.path()).canonicalFilePath(); }
     QString Folder() const { return Home() + QStringLiteral("/Documents/Brindleway Data"); }
     QString Bank() const { return Folder() + QStringLiteral("/ZelD.rsd"); }
-    // A path as the program sees it: on a disk of its own, through a
-    // process that stays in its mount namespace after it ends.
+    // A path in the bank's folder as the program sees it. On a disk of its
+    // own, that is the disk itself, reached through this test's hold on its
+    // folder, which the program's end and the mounts' going leave readable.
     QString Seen(const QString& path) const
     {
-        return holder_ > 0 ? QStringLiteral("/proc/%1/root%2").arg(holder_).arg(path) : path;
+        if (disk_ < 0)
+            return path;
+        EXPECT_TRUE(path.startsWith(Folder() + '/')) << path.toStdString();
+        return QStringLiteral("/proc/self/fd/%1%2").arg(disk_).arg(path.mid(Folder().size()));
     }
     qint64 Pid() const { return program_.processId(); }
 
@@ -261,22 +263,22 @@ protected:
         if (!MountsCanBeMade())
             GTEST_SKIP() << "no mount can be made here (user namespaces)";
         const QString copy = aside_.filePath(QStringLiteral("ZelD.rsd"));
-        const QString holderFile = aside_.filePath(QStringLiteral("holder"));
+        const QString mounted = aside_.filePath(QStringLiteral("mounted"));
         ASSERT_TRUE(QFile::copy(Bank(), copy));
         const QStringList wrapper = AfterMounting(
-            QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\"; cp \"$2\" \"$1/ZelD.rsd\"; "
-                           "sleep 600 </dev/null >/dev/null 2>&1 & echo $! > \"$3\"")
+            QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$1\"; cp \"$2\" \"$1/ZelD.rsd\"; : > \"$3\"")
                 .arg(QFileInfo(copy).size() + (1 << 20)),
-            {Folder(), copy, holderFile});
+            {Folder(), copy, mounted});
         program_.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral(ZELTMARK_PROGRAM)});
         ASSERT_TRUE(program_.waitForStarted(-1));
-        // The wrapper writes it before it starts the program, or ends.
-        while (holder_ <= 0 && program_.state() != QProcess::NotRunning) {
-            holder_ = ReadAll(holderFile).trimmed().toLongLong();
-            QTest::qWait(20);
-        }
-        holder_ = ReadAll(holderFile).trimmed().toLongLong();
-        ASSERT_GT(holder_, 0) << program_.readAllStandardError().toStdString();
+        // The wrapper marks the disk mounted before it becomes the program, or ends.
+        WaitForState(program_, [&] { return QFileInfo::exists(mounted); });
+        ASSERT_TRUE(QFileInfo::exists(mounted)) << program_.readAllStandardError().toStdString();
+        // The folder on the disk, held: its mounts go with the program's end,
+        // the disk stays while it is held.
+        disk_ = ::open(QFile::encodeName(QStringLiteral("/proc/%1/root%2").arg(Pid()).arg(Folder())).constData(),
+                       O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(disk_, 0) << std::strerror(errno);
     }
 
     // The splash's Launch Program, the first chapter of the table of
@@ -312,8 +314,7 @@ protected:
         ASSERT_TRUE(x_.WaitPainted(*hub));
         const QByteArray unchosen = x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size()));
         x_.Click(OnScreen(*hub, kHub, QPoint(20 + 120, 82 + 9))); // List1's first chapter
-        while (x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) == unchosen && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return x_.Pixels(hub->id, QRect(QPoint(0, 0), hub->frame.size())) != unchosen; });
         ASSERT_TRUE(x_.WaitPainted(*hub)) << "the chapter shown chosen";
         hub_ = *hub;
         x_.Click(OnScreen(*hub, kHub, Centre(412, 536, 127, 20))); // Load Chapter
@@ -335,8 +336,7 @@ protected:
         const QRect card(QPoint(0, 0), test_.frame.size());
         const QByteArray shown = x_.Pixels(test_.id, card);
         x_.Click(OnScreen(test_, kTestWindow, kNext));
-        while (x_.Pixels(test_.id, card) == shown && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return x_.Pixels(test_.id, card) != shown; });
         ASSERT_TRUE(x_.WaitPainted(test_)) << "the next question shown";
     }
 
@@ -345,8 +345,7 @@ protected:
     {
         const QByteArray before = ReadAll(Seen(Bank()));
         x_.Click(OnScreen(test_, kTestWindow, option));
-        while (ReadAll(Seen(Bank())) == before && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return ReadAll(Seen(Bank())) != before; });
         ASSERT_NE(ReadAll(Seen(Bank())), before) << "the answer stored in the bank";
     }
 
@@ -366,8 +365,7 @@ protected:
                     return true;
             return false;
         };
-        while (testShown() && program_.state() != QProcess::NotRunning)
-            QTest::qWait(50);
+        WaitForState(program_, [&] { return !testShown(); });
         ASSERT_FALSE(testShown()) << "the test window closed";
         const std::optional<ShownWindow> hub =
             x_.WaitForWindow(Pid(), [](const ShownWindow& w) { return w.title.startsWith(kHubTitle); });
@@ -488,7 +486,7 @@ protected:
     QProcess program_;
     ShownWindow hub_;
     ShownWindow test_;
-    qint64 holder_ = 0;
+    int disk_ = -1; // the program's own disk's folder, held by this test
     QByteArray log_;
 };
 
@@ -555,9 +553,7 @@ TEST_P(UnstoredOutsideEnd, WaitsAsExitWaitsThenStoresOrLogsWhatItCouldNotStore)
         // bank waits: its wait is the one Exit's store has.
         // Read once: the lock's wait sleeps between its tries, so a second
         // look may fall between two sleeps.
-        bool waited = false;
-        while (!(waited = Sleeps(Pid())) && program_.state() != QProcess::NotRunning)
-            QTest::qWait(5);
+        const bool waited = WaitForState(program_, [&] { return Sleeps(Pid()); }, 5);
         ASSERT_TRUE(waited) << "the program waited for the lock";
         QTest::qWait(1500);
         lock->LetGo();

@@ -1,5 +1,6 @@
 // The skill-sheet window: its sixteen titles, a chosen sheet shown stretched
 // to 400 x 500, a missing sheet, and the sheets the build draws.
+#include "tests/support/child_end.h"
 #include "tests/support/hub_fixture.h"
 
 #include "framework/controls.h"
@@ -235,7 +236,7 @@ int PdfPages(const QString& pdf)
 {
     QProcess process;
     process.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+    if (!test_support::WaitForEnd(process) || process.exitCode() != 0)
         return -1;
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                                               .match(QString::fromUtf8(process.readAllStandardOutput()));

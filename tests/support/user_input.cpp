@@ -1,5 +1,8 @@
 #include "tests/support/user_input.h"
 
+#include "tests/support/asleep_clock.h"
+#include "tests/support/close_request.h"
+
 #include "framework/control.h"
 #include "framework/controls_lists.h"
 #include "framework/modal_window.h"
@@ -11,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +23,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace test_support::user {
@@ -284,6 +289,36 @@ bool HasFocus(const fw::RectControl* control)
     QWidget* focus = QApplication::focusWidget();
     QWidget* widget = control ? control->Widget() : nullptr;
     return focus && widget && (focus == widget || widget->isAncestorOf(focus));
+}
+
+bool CloseBox(fw::Window& window)
+{
+    // The window may be gone once it had the request.
+    const QPointer<QWidget> frame = window.NativeWindow();
+    if (!frame)
+        return false;
+    // Seen as the window has the request, before its handlers run: one that
+    // opens a modal window returns only once that window is answered.
+    struct Seen : QObject {
+        bool closed = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            closed = closed || event->type() == QEvent::Close;
+            return false;
+        }
+    } seen;
+    frame->installEventFilter(&seen);
+    bool waiting = RequestClose(static_cast<xcb_window_t>(frame->winId()));
+    const std::optional<ThreadTimes> from = TimesOf(ThisThread());
+    while (waiting && !seen.closed) {
+        QTest::qWait(5);
+        const std::optional<ThreadTimes> now = TimesOf(ThisThread());
+        waiting = from && now && AsleepMs(*from, *now) < 60000;
+    }
+    if (frame)
+        frame->removeEventFilter(&seen);
+    Settle();
+    return seen.closed;
 }
 
 void WhenModal(std::function<void(fw::Window& modal)> steps, int patienceMs)

@@ -53,6 +53,11 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Typed characters, one key each, into the window that has the focus.
 void Type(const QString& text);
 
+// The window manager's close request to the window, as its close box sends
+// it (close_request.h); returns once the window has had it. False when it
+// never came within a minute of this thread's sleep.
+bool CloseBox(fw::Window& window);
+
 // Whether the control's widget (or a widget inside it) holds the focus.
 bool HasFocus(const fw::RectControl* control);
 

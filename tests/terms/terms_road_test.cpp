@@ -1,5 +1,6 @@
 // The whole road as a user takes it: from the hub's "Terminology" to a custom
 // vocabulary test printed to a PDF file.
+#include "tests/support/child_end.h"
 #include "tests/support/hub_fixture.h"
 
 #include "framework/printer.h"
@@ -70,7 +71,7 @@ TEST_F(TermsRoadTest, FromTheHubToAPrintedCustomTest)
 
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(-1));
+    ASSERT_TRUE(test_support::WaitForEnd(text));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains("Custom Vocab Test")) << printed.toStdString();
     const qsizetype first = printed.indexOf("1) Triage");
