@@ -102,23 +102,6 @@ public:
         ASSERT_NO_FATAL_FAILURE(Exit(w));
     }
 
-    // On the hub: Earth Science's row, `button` (Copy, Merge or Rename), the
-    // destination typed, Commit, Yes to what it asks.
-    void OnTheHub(fw::PushButton* frmContents::*button, const QString& destination)
-    {
-        frmContents& hub = Hub();
-        ASSERT_TRUE(user::Activate(hub));
-        user::ClickRow(hub.List1, user::RowOf(hub.List1, "Earth Science"));
-        user::Click(hub.*button);
-        ASSERT_TRUE(user::HasFocus(hub.txtRename));
-        user::Type(destination);
-        Modal().ClearRecord();
-        for (int i = 0; i < 3; ++i)
-            Modal().AnswerYes();
-        user::Click(hub.cmdRename);
-        Modal().ClearRecord();
-    }
-
     // Every question of the resumed set answered rightly: the numbers of
     // those shown answered ("X"), and the counts after.
     QString AnswerEveryQuestion(frmMain& w)

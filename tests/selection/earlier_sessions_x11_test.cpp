@@ -58,17 +58,7 @@ public:
     // On the hub: Earth Science's row, Copy, the destination typed, Yes to each question.
     void CopyEarthScienceTo(const QString& destination)
     {
-        frmContents& hub = Hub();
-        ASSERT_TRUE(user::Activate(hub));
-        user::ClickRow(hub.List1, user::RowOf(hub.List1, "Earth Science"));
-        user::Click(hub.cmdCopy);
-        ASSERT_TRUE(user::HasFocus(hub.txtRename));
-        user::Type(destination);
-        Modal().ClearRecord();
-        for (int i = 0; i < 3; ++i)
-            Modal().AnswerYes();
-        user::Click(hub.cmdRename);
-        Modal().ClearRecord();
+        ASSERT_NO_FATAL_FAILURE(OnTheHub(&frmContents::cmdCopy, destination));
         ASSERT_EQ(Rows("SELECT COUNT(*) FROM Questions WHERE Question = ?", {Question(3)}).value(0), "2");
     }
 

@@ -6,6 +6,7 @@
 #include "clicked_roads.h"
 #include "tests/support/database_files.h"
 
+#include "contents/frm_contents.h"
 #include "framework/windows.h"
 #include "tests/support/user_input.h"
 
@@ -122,6 +123,23 @@ public:
         frmMain& w = Test();
         EXPECT_TRUE(test_support::user::Activate(w));
         return w;
+    }
+
+    // On the hub: Earth Science's row, `button` (Copy, Merge or Rename), the
+    // destination typed, Commit, Yes to what it asks.
+    void OnTheHub(fw::PushButton* frmContents::*button, const QString& destination)
+    {
+        frmContents& hub = Hub();
+        ASSERT_TRUE(test_support::user::Activate(hub));
+        test_support::user::ClickRow(hub.List1, test_support::user::RowOf(hub.List1, "Earth Science"));
+        test_support::user::Click(hub.*button);
+        ASSERT_TRUE(test_support::user::HasFocus(hub.txtRename));
+        test_support::user::Type(destination);
+        Modal().ClearRecord();
+        for (int i = 0; i < 3; ++i)
+            Modal().AnswerYes();
+        test_support::user::Click(hub.cmdRename);
+        Modal().ClearRecord();
     }
 
     static void Unlock(frmMain& w)
