@@ -515,6 +515,54 @@ TEST_F(RefusedReads, SavingTheSessionIsToldAsTheSessionNotSaved)
     EXPECT_EQ(test_support::Rows(Db().SQLSelect(sessions)).IdxField(1).StringValue(), "4");
 }
 
+// A saved session's Load and Delete under another program's lock: told,
+// and the test, the session's copies and its record of what it counted
+// stay as they were. Once the lock is gone the same clicks work.
+TEST_F(RefusedReads, ASavedSessionsLoadAndDeleteAreToldAndChangeNothing)
+{
+    frmMain& w = LoadChapterByHand("Alpha");
+    w.ZelD.SetBusyTimeout(kBusyTimeoutMs);
+    Modal().ClearRecord();
+    user::Click(w.cmdClone);
+    ASSERT_EQ(Modal().MessageTexts(), QStringList{"Cloning Operation Completed"});
+    const auto stored = [this] {
+        return test_support::Rows(Db().SQLSelect("SELECT (SELECT count(*) FROM Clone) || '|' || (SELECT "
+                                                 "group_concat(Bookmark) FROM CloneCounted)"))
+            .IdxField(1)
+            .StringValue();
+    };
+    ASSERT_EQ(stored(), "4|1");
+    user::Click(w.cmdNext);
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 2");
+    user::Click(w.cmdRecall);
+    ASSERT_TRUE(w.CanRecall->Visible());
+    user::ClickRow(w.List2, 0);
+    Modal().ClearRecord();
+    {
+        test_support::LockingProcess other(DatabasePath());
+        ASSERT_TRUE(other.Held());
+        test_support::ExpectedDbFailures expected;
+        user::Click(w.cmdLoad);
+        EXPECT_TRUE(Modal().MessageTexts().join("\n").contains(kRefused))
+            << Modal().MessageTexts().join(" | ").toStdString();
+        EXPECT_TRUE(w.CanRecall->Visible()) << "the panel stays, nothing loaded";
+        Modal().ClearRecord();
+        Modal().AnswerYes();
+        user::Click(w.cmdDelete2);
+        EXPECT_TRUE(Modal().MessageTexts().join("\n").contains("another program is using the database"))
+            << Modal().MessageTexts().join(" | ").toStdString();
+        EXPECT_EQ(w.List2->ListCount(), 1) << "the session stays listed";
+    }
+    EXPECT_EQ(stored(), "4|1");
+    ASSERT_TRUE(user::Activate(w));
+    Modal().ClearRecord();
+    Modal().AnswerYes();
+    user::Click(w.cmdLoad);
+    EXPECT_FALSE(w.CanRecall->Visible());
+    EXPECT_EQ(w.txtQuestion->Text(), "Alpha question 1") << "on the question it was saved at";
+    EXPECT_EQ(stored(), "4|1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, CancelledOpening, ::testing::ValuesIn(kOpenings),
                          [](const ::testing::TestParamInfo<Opening>& info) {
                              std::string name;
