@@ -109,19 +109,26 @@ double PeakMegabytes()
     return 0;
 }
 
+// Runs `step` with the benchmark's clock going (paused before and after):
+// its own time, in milliseconds.
+template <class Step> qint64 TimedStep(benchmark::State& state, Step&& step)
+{
+    state.ResumeTiming();
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    const qint64 ms = timer.elapsed();
+    state.PauseTiming();
+    return ms;
+}
+
 void LoadAndExit(benchmark::State& state, int answered, Keys keys = Keys::kSaved)
 {
     for (auto _ : state) {
         state.PauseTiming();
         frmMain& w = SavedSessionOnThePanel(answered, keys);
         Script().AnswerYes();
-        state.ResumeTiming();
-        QElapsedTimer load;
-        load.start();
-        ClickLoad(w);
-        const qint64 loadMs = load.elapsed();
-        state.PauseTiming();
-        state.counters["load_ms"] = double(loadMs);
+        state.counters["load_ms"] = double(TimedStep(state, [&] { ClickLoad(w); }));
         state.counters["peak_MB"] = PeakMegabytes();
         state.counters["loaded"] = w.Questions().RecordCount();
         state.ResumeTiming();
@@ -160,13 +167,7 @@ void LoadAnAnsweredSessionAndSave(benchmark::State& state)
         Script().AnswerYes();
         ClickLoad(w);
         Script().ClearRecord();
-        state.ResumeTiming();
-        QElapsedTimer save;
-        save.start();
-        ClickClone(w);
-        const qint64 saveMs = save.elapsed();
-        state.PauseTiming();
-        state.counters["save_ms"] = double(saveMs);
+        state.counters["save_ms"] = double(TimedStep(state, [&] { ClickClone(w); }));
         state.counters["saved"] = bench_support::Rows(w.ZelD.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Clone")))
                                       .IdxField(1)
                                       .StringValue()
@@ -184,22 +185,14 @@ void LoadAnAnsweredSessionAndSave(benchmark::State& state)
 void OpenAndLoadASessionWrittenBefore(benchmark::State& state)
 {
     for (auto _ : state) {
-        QElapsedTimer open;
-        open.start();
-        frmMain& w = OpenFirst();
-        const qint64 openMs = open.elapsed();
         state.PauseTiming();
+        frmMain* opened = nullptr;
+        state.counters["open_ms"] = double(TimedStep(state, [&] { opened = &OpenFirst(); }));
+        frmMain& w = *opened;
         w.cmdRecall->Push();
         w.txtID->SetText(QStringLiteral("1"));
         Script().AnswerYes();
-        state.ResumeTiming();
-        QElapsedTimer load;
-        load.start();
-        ClickLoad(w);
-        const qint64 loadMs = load.elapsed();
-        state.PauseTiming();
-        state.counters["open_ms"] = double(openMs);
-        state.counters["load_ms"] = double(loadMs);
+        state.counters["load_ms"] = double(TimedStep(state, [&] { ClickLoad(w); }));
         state.counters["peak_MB"] = PeakMegabytes();
         state.counters["counted"] = w.ScoreBox().answered.toDouble();
         CloseTheTest();
