@@ -10,6 +10,8 @@
 #include <QCursor>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -129,6 +131,27 @@ TEST(CleanProcess, QtsPixmapCacheIsEmptiedUntold)
     QPixmap found;
     EXPECT_FALSE(QPixmapCache::find(QStringLiteral("drawn"), &found));
     EXPECT_TRUE(test_support::WatchedObjectsWithTimers().empty());
+}
+
+// Qt's font cache starts a trimming timer of its own once a test's text
+// outgrows it, and Qt gives no way to empty it: the check stops that timer
+// untold, while a timer a test starts on a plain object is still told.
+TEST(CleanProcess, QtsFontCacheTimerIsStoppedUntold)
+{
+    const QString text = QString::fromUtf8("Zeltmark \u6f22\u5b57 \U0001F44D\U0001F3FD \u00e9\u0301 ") + QString(40, u'x');
+    for (int size = 8; size < 400 && test_support::WatchedObjectsWithTimers().empty(); size += 3) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(size);
+        (void)QFontMetrics(font).horizontalAdvance(text);
+    }
+    if (test_support::WatchedObjectsWithTimers().empty())
+        GTEST_SKIP() << "an earlier test of this process grew the font cache as far";
+    EXPECT_TRUE(test_support::TakeLeftovers().isEmpty());
+    EXPECT_TRUE(test_support::WatchedObjectsWithTimers().empty());
+
+    QObject plain;
+    plain.startTimer(70000);
+    EXPECT_TRUE(test_support::TakeLeftovers().join('\n').contains(QStringLiteral("a timer of QObject \"\" running")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QPixmapCache>
 #include <QSet>
 #include <QThread>
@@ -90,6 +91,20 @@ std::vector<QPointer<QObject>>& QtsOwnObjects()
     return objects;
 }
 
+// Qt's font cache, made before any test (one plain object): a test whose
+// text outgrows it starts the cache's own trimming timer, and Qt gives no
+// way to empty it.
+std::vector<QPointer<QObject>>& QtsFontCache()
+{
+    static std::vector<QPointer<QObject>> objects;
+    return objects;
+}
+
+bool IsQtsFontCache(const QObject* object)
+{
+    return std::find(QtsFontCache().begin(), QtsFontCache().end(), object) != QtsFontCache().end();
+}
+
 bool IsQtsOwn(const QObject* object)
 {
     // A test may start a timer of the application object itself.
@@ -146,7 +161,9 @@ std::vector<QPointer<QTimer>> TakeTimersOnce(QAbstractEventDispatcher* dispatche
             continue;
         }
         // QObject::startTimer's or a QBasicTimer's: the dispatcher forgets them.
-        left << QStringLiteral("a timer of %1 running (%2)").arg(Named(owner), due);
+        // The font cache's is stopped untold: it only trims the cache.
+        if (!IsQtsFontCache(owner))
+            left << QStringLiteral("a timer of %1 running (%2)").arg(Named(owner), due);
         dispatcher->unregisterTimers(owner);
     }
     return qts;
@@ -234,7 +251,12 @@ QStringList TakeLeftovers()
 void CheckEveryTestLeavesACleanProcess()
 {
     static const bool added = [] {
+        const std::vector<QPointer<QObject>> beforeAnyFont = WatchedObjects();
+        (void)QFontMetrics(QApplication::font()).height();
         QtsOwnObjects() = WatchedObjects();
+        for (const QPointer<QObject>& object : QtsOwnObjects())
+            if (object && std::find(beforeAnyFont.begin(), beforeAnyFont.end(), object) == beforeAnyFont.end())
+                QtsFontCache().push_back(object);
         ::testing::UnitTest::GetInstance()->listeners().Append(new CleanProcessCheck);
         return true;
     }();
