@@ -77,4 +77,12 @@ Window* ModalWindowAtRest()
     return loops.back().window;
 }
 
+bool IsModalLoopFrame(const QWidget* frame)
+{
+    for (const ModalLoop& loop : Loops())
+        if (loop.window->NativeWindow() == frame)
+            return true;
+    return false;
+}
+
 } // namespace fw

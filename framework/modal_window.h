@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace fw {
 
 class Window;
@@ -12,5 +14,8 @@ void ShowModal(Window& window);
 // The window whose modal loop is the innermost one running, while no handler
 // runs inside that loop; nullptr otherwise. Its timers may fire now.
 Window* ModalWindowAtRest();
+
+// Whether `frame` is the frame of a window whose modal loop runs now.
+bool IsModalLoopFrame(const QWidget* frame);
 
 } // namespace fw

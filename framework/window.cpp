@@ -4,6 +4,7 @@
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/graphics.h"
+#include "framework/held_input.h"
 #include "framework/menu.h"
 #include "framework/window_host.h"
 
@@ -230,6 +231,7 @@ void detail::HandlerNames::On(Window& window, const QString& handlerName, Handle
 void Window::BuildAndOpen(const QString& className, void (*installExtensions)(Window&))
 {
     className_ = className;
+    HoldInputWhileHandlersRun();
     host_ = std::make_unique<WindowHost>(this);
     host_->setObjectName(className);
     AddDesignHandlers();

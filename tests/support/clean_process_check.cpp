@@ -3,6 +3,7 @@
 #include "tests/support/teardown_door.h"
 
 #include "framework/dispatch.h"
+#include "framework/held_input.h"
 #include "framework/timer.h"
 #include "framework/window.h"
 #include "framework/windows.h"
@@ -209,6 +210,10 @@ QStringList TakeLeftovers()
         left << QStringLiteral("the window %1 open").arg(window->ClassName());
     if (!open.empty())
         TeardownDoor::CloseAll();
+    if (fw::HeldInputCount() != 0) {
+        left << QStringLiteral("%1 input events held for a handler that never returned").arg(fw::HeldInputCount());
+        fw::DropHeldInput();
+    }
     if (fw::timers::ActiveCount() != 0)
         left << QStringLiteral("%1 timers of windows running").arg(fw::timers::ActiveCount());
     if (!QApplication::instance())

@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -340,6 +341,32 @@ void WhenModal(std::function<void(fw::Window& modal)> steps, int patienceMs)
         }
     });
     poll->start();
+}
+
+void WhenBox(std::function<void(QMessageBox& box)> steps, int patienceMs)
+{
+    auto* poll = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, steps = std::move(steps), patienceMs] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if ((!box || !box->isVisible()) && clock->elapsed() < patienceMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (box && box->isVisible())
+            steps(*box);
+    });
+    poll->start();
+}
+
+void AnswerThenClickAtOnce(QMessageBox& box, fw::RectControl* control)
+{
+    QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+    const WindowPoint p = OnWindow(control, Centre(control));
+    if (p.window)
+        QTest::mouseClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
 }
 
 } // namespace test_support::user

@@ -11,6 +11,7 @@
 #include <Qt>
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 namespace fw {
@@ -73,5 +74,14 @@ void Settle(int ms = 20);
 // The steps usually end by closing it. Gives up after `patienceMs` of real
 // time, a bound for a window that never comes, not a wait.
 void WhenModal(std::function<void(fw::Window& modal)> steps, int patienceMs = 30000);
+
+// The same for one of Qt's message boxes (the program's real boxes, with no
+// scripted answers): `steps` run once one is up, inside its loop.
+void WhenBox(std::function<void(QMessageBox& box)> steps, int patienceMs = 30000);
+
+// Return on the box, then a click on the control at once, with no pause in
+// between: input given straight after the answer, before the program has
+// gone on with it.
+void AnswerThenClickAtOnce(QMessageBox& box, fw::RectControl* control);
 
 } // namespace test_support::user

@@ -1,0 +1,21 @@
+#pragma once
+// Input that comes while a handler of ours runs waits until the handler has
+// returned, as a queued click waits for the handler before it: only the
+// modal window that waits for the user (and the menus it pops up) takes
+// input at once. Qt hands a modal box's loop every event already queued when
+// the box was answered, before the handler that asked goes on: a click given
+// just after the answer would otherwise run inside that handler, against a
+// window it has not finished changing.
+#include <cstddef>
+
+namespace fw {
+
+// Starts holding such input (once; every window's opening asks).
+void HoldInputWhileHandlersRun();
+
+// How many input events wait now (tests: a test leaves none behind).
+std::size_t HeldInputCount();
+// Forgets what waits (tests: the next test starts with none).
+void DropHeldInput();
+
+} // namespace fw

@@ -1,0 +1,208 @@
+// Input given just after a box was answered, while the handler that asked
+// still runs: Qt hands the box's loop every event already queued, so a click
+// or a key given at once reached its window inside that handler. It now waits
+// until the handler has returned, and then runs as given, in order.
+#include "framework/controls.h"
+#include "framework/dialogs.h"
+#include "framework/held_input.h"
+#include "framework/modal_window.h"
+#include "framework/window_declaration.h"
+#include "framework/windows.h"
+#include "tests/support/framework_window_test.h"
+#include "tests/support/user_input.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// clang-format off
+#define FRMASKS_CONTROLS(X) \
+    X(fw::PushButton, cmdAsk, window, "Ask", 10, 10, 80, 20, (), Action) \
+    X(fw::PushButton, cmdOther, window, "Other", 100, 10, 80, 20, (), Action) \
+    X(fw::PushButton, cmdModal, window, "Modal", 190, 10, 80, 20, (), Action) \
+    X(fw::TextField, txtTyped, window, "", 10, 40, 160, 22, (), KeyDown) \
+    X(fw::Label, lblState, window, "before", 10, 70, 160, 20, ())
+// clang-format on
+
+// What ran, in order, and what each handler saw of the window.
+QStringList& Log()
+{
+    static QStringList log;
+    return log;
+}
+
+class frmAsks : public fw::Window {
+public:
+    static constexpr const char* kClassName = "frmAsks";
+    FW_CONTROL_MEMBERS(frmAsks, FRMASKS_CONTROLS)
+
+protected:
+    void Layout() override { SetSize(300, 120); }
+};
+
+FW_DEFINE_CONTROLS(frmAsks, FRMASKS_CONTROLS)
+
+// clang-format off
+#define FRMINNER_CONTROLS(X) \
+    X(fw::PushButton, cmdInnerAsk, window, "Ask", 10, 10, 80, 20, (), Action) \
+    X(fw::PushButton, cmdInner, window, "Inner", 100, 10, 80, 20, (), Action) \
+    X(fw::Label, lblInner, window, "before", 10, 40, 160, 20, ())
+// clang-format on
+
+class frmInner : public fw::Window {
+public:
+    static constexpr const char* kClassName = "frmInner";
+    FW_CONTROL_MEMBERS(frmInner, FRMINNER_CONTROLS)
+
+protected:
+    void Layout() override { SetSize(200, 80); }
+};
+
+FW_DEFINE_CONTROLS(frmInner, FRMINNER_CONTROLS)
+
+// Asks, then changes what the next handler sees.
+void AskAndChange(frmAsks& w)
+{
+    Log() << (fw::MsgBox(QStringLiteral("Go on?"), fw::kYesNo) == fw::kYes ? "answered yes" : "answered no");
+    w.lblState->SetText(QStringLiteral("after"));
+    Log() << "ask returns";
+}
+
+void frmAsks::cmdAsk_Action()
+{
+    AskAndChange(*this);
+}
+void frmAsks::cmdOther_Action()
+{
+    Log() << "other saw " + lblState->Text();
+}
+void frmAsks::cmdModal_Action()
+{
+    fw::ShowModal(fw::Win<frmInner>());
+    Log() << "modal closed";
+}
+// "?" asks from the keyboard, the focus staying in the field.
+bool frmAsks::txtTyped_KeyDown(fw::EventArgs& e)
+{
+    if (e.key == QStringLiteral("?")) {
+        AskAndChange(*this);
+        return true;
+    }
+    Log() << "key saw " + lblState->Text();
+    return false;
+}
+
+void frmInner::cmdInnerAsk_Action()
+{
+    Log() << (fw::MsgBox(QStringLiteral("Go on inside?"), fw::kYesNo) == fw::kYes ? "inner answered yes"
+                                                                                   : "inner answered no");
+    lblInner->SetText(QStringLiteral("after"));
+    Log() << "inner ask returns";
+}
+void frmInner::cmdInner_Action()
+{
+    Log() << "inner saw " + lblInner->Text();
+}
+
+namespace user = test_support::user;
+
+// A click on a control given straight to its window, as the window system
+// hands it on, with no pause after it.
+void ClickNow(fw::RectControl* control)
+{
+    QWidget* widget = control->Widget();
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+class HeldInput : public test_support::FrameworkWindowTest {
+protected:
+    void SetUp() override
+    {
+        FrameworkWindowTest::SetUp();
+        scripted_ = fw::SetModalProvider(nullptr); // Qt's own boxes
+        Log().clear();
+    }
+    void TearDown() override
+    {
+        fw::SetModalProvider(scripted_);
+        FrameworkWindowTest::TearDown();
+    }
+
+    fw::ModalProvider* scripted_ = nullptr;
+};
+
+TEST_F(HeldInput, InputGivenAsABoxIsAnsweredRunsOnceTheHandlerThatAskedHasReturned)
+{
+    struct Case {
+        const char* name;
+        bool byKey; // Return on the box, else a click on its Yes
+        bool typed; // asked by a key in the field, then a key typed there; else a click on Ask, then on Other
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Return, then a click", true, false, "other saw after"},
+        {"a click on Yes, then a click", false, false, "other saw after"},
+        {"Return, then a key", true, true, "key saw after"},
+        {"a click on Yes, then a key", false, true, "key saw after"},
+    };
+    frmAsks& w = fw::Win<frmAsks>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.lblState->SetText(QStringLiteral("before"));
+        ASSERT_TRUE(user::Activate(w)); // the box took the focus with it
+        user::Click(w.txtTyped);
+        Log().clear();
+        user::WhenBox([&](QMessageBox& box) {
+            if (c.byKey)
+                QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+            else
+                QTest::mouseClick(box.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                  box.button(QMessageBox::Yes)->mapTo(&box, box.button(QMessageBox::Yes)->rect().center()));
+            ASSERT_FALSE(box.isVisible()) << "the box took its answer at once";
+            if (c.typed)
+                QTest::keyClick(w.NativeWindow()->windowHandle(), Qt::Key_A);
+            else
+                ClickNow(w.cmdOther);
+        });
+        if (c.typed)
+            user::Type(QStringLiteral("?"));
+        else
+            user::Click(w.cmdAsk);
+        user::Settle();
+        EXPECT_EQ(Log().join(" / "), QStringList({"answered yes", "ask returns", c.after}).join(" / "));
+        EXPECT_EQ(fw::HeldInputCount(), 0u);
+    }
+}
+
+// Inside a modal window of ours, its own input goes at once while it waits
+// for the user, and waits (before the window closes) while one of its
+// handlers still runs after a box.
+TEST_F(HeldInput, AModalWindowTakesInputAtOnceAndAfterItsOwnHandlerReturns)
+{
+    frmAsks& w = fw::Win<frmAsks>();
+    ASSERT_TRUE(user::Activate(w));
+    user::WhenModal([&](fw::Window& modal) {
+        auto& inner = static_cast<frmInner&>(modal);
+        user::Click(inner.cmdInner);
+        EXPECT_EQ(Log().join(" / "), "inner saw before") << "taken at once";
+        user::WhenBox([&inner](QMessageBox& box) { user::AnswerThenClickAtOnce(box, inner.cmdInner); });
+        user::Click(inner.cmdInnerAsk);
+        user::Settle();
+        inner.Close();
+    });
+    user::Click(w.cmdModal);
+    EXPECT_EQ(Log().join(" / "), QStringList({"inner saw before", "inner answered yes", "inner ask returns",
+                                              "inner saw after", "modal closed"})
+                                     .join(" / "));
+    EXPECT_EQ(fw::HeldInputCount(), 0u);
+}
+
+} // namespace
