@@ -3,13 +3,13 @@
 # present: CMakeLists.txt) and runs every test headless. Release, as ./run.sh
 # builds the program: the cache then gives this build the program's objects
 # ./run.sh compiled, and the other way round. Every warning is an error here
-# (ZELTMARK_WERROR): our code builds without any. The X test programs' whole
-# runs (ZELTMARK_WHOLE_RUNS) are not asked for here: tests_shell_x11 run
-# whole still fails now and then (docs/DEVELOPING.md).
+# (ZELTMARK_WERROR): our code builds without any. Each X test program runs
+# once more whole (ZELTMARK_WHOLE_RUNS), so what one test leaves meets the
+# tests after it (docs/DEVELOPING.md).
 set -eu
 cd "$(dirname "$0")"
 ./scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZELTMARK_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZELTMARK_WERROR=ON -DZELTMARK_WHOLE_RUNS=ON >/dev/null
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd build
