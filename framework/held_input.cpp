@@ -6,17 +6,24 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace fw {
 namespace {
 
-bool IsInput(QEvent::Type type)
+// Touch and pen input reach widgets as the mouse events Qt makes of them,
+// which are held; their own events pass.
+bool IsHeldKind(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -26,41 +33,84 @@ bool IsInput(QEvent::Type type)
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
         return true;
     default: return false;
     }
 }
 
-// Whether `target` may take input now: no handler runs, or the window is the
-// modal one that waits for the user (a box of Qt's while it is up, a modal
-// window of ours while no handler runs inside its loop), or a menu popped up.
-bool MayTakeInput(const QWindow* target)
+enum class Gate {
+    kNow,     // the window takes it now
+    kBlocked, // behind the modal window on screen: Qt turns it away
+    kLater,   // a handler of ours runs: it waits until that has returned
+};
+
+Gate GateOf(const QWindow* target)
 {
-    if (DispatchDepth() == 0)
-        return true;
     if (target->type() == Qt::Popup || target->type() == Qt::ToolTip)
-        return true;
+        return Gate::kNow;
     QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && modal->windowHandle() != target)
+        return Gate::kBlocked;
+    if (DispatchDepth() == 0)
+        return Gate::kNow;
     if (!modal)
-        return false;
-    if (IsModalLoopFrame(modal)) {
-        const Window* atRest = ModalWindowAtRest();
-        return atRest && atRest->NativeWindow() == modal;
+        return Gate::kLater;
+    // The modal window is the target. A box of Qt's waits for the user; a
+    // modal window of ours waits while no handler runs inside its loop.
+    if (!IsModalLoopFrame(modal))
+        return Gate::kNow;
+    const Window* atRest = ModalWindowAtRest();
+    return atRest && atRest->NativeWindow() == modal ? Gate::kNow : Gate::kLater;
+}
+
+// What it takes to give the event again. A pointer event is made anew just
+// before it is given: Qt's events of one pointer share its point, which the
+// next event of that pointer moves, so a copy kept meanwhile would be
+// given at the pointer's place now (a release, off the button it let go of).
+using Remade = std::function<std::unique_ptr<QEvent>()>;
+
+// A device may go (unplugged) while its input waits.
+QPointer<const QPointingDevice> DeviceOf(const QSinglePointEvent* event)
+{
+    return event->pointingDevice();
+}
+const QPointingDevice* Present(const QPointer<const QPointingDevice>& device)
+{
+    return device ? device.data() : QPointingDevice::primaryPointingDevice();
+}
+
+Remade RemakeOf(const QEvent* event)
+{
+    const auto* input = static_cast<const QInputEvent*>(event);
+    const quint64 time = input->timestamp();
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        std::shared_ptr<QEvent> key(event->clone()); // keys carry no point
+        return [key] { return std::unique_ptr<QEvent>(key->clone()); };
     }
-    // Qt gives a box of its own only what is aimed at the box.
-    return true;
+    if (event->type() == QEvent::Wheel) {
+        const auto* e = static_cast<const QWheelEvent*>(event);
+        return [=, at = e->position(), global = e->globalPosition(), pixels = e->pixelDelta(),
+                angle = e->angleDelta(), buttons = e->buttons(), modifiers = e->modifiers(), phase = e->phase(),
+                inverted = e->inverted(), source = e->source(), device = DeviceOf(e)] {
+            auto wheel = std::make_unique<QWheelEvent>(at, global, pixels, angle, buttons, modifiers, phase, inverted,
+                                                       source, Present(device));
+            wheel->setTimestamp(time);
+            return std::unique_ptr<QEvent>(std::move(wheel));
+        };
+    }
+    const auto* e = static_cast<const QMouseEvent*>(event);
+    return [=, type = e->type(), at = e->position(), scene = e->scenePosition(), global = e->globalPosition(),
+            button = e->button(), buttons = e->buttons(), modifiers = e->modifiers(), device = DeviceOf(e)] {
+        auto mouse =
+            std::make_unique<QMouseEvent>(type, at, scene, global, button, buttons, modifiers, Present(device));
+        mouse->setTimestamp(time);
+        return std::unique_ptr<QEvent>(std::move(mouse));
+    };
 }
 
 struct Held {
     QPointer<QWindow> target;
-    std::unique_ptr<QEvent> event;
+    Remade remake;
 };
 
 class InputHold : public QObject {
@@ -77,13 +127,24 @@ public:
     {
         // The window system's input, as it reaches a window; what is handed
         // on again (below) is no longer spontaneous and passes.
-        if (!IsInput(event->type()) || !event->spontaneous() || !watched->isWindowType())
+        if (!IsHeldKind(event->type()) || !event->spontaneous() || !watched->isWindowType())
             return false;
         auto* target = static_cast<QWindow*>(watched);
-        // Behind input that waits, input waits too: it keeps its order.
-        if (held_.empty() && MayTakeInput(target))
-            return false;
-        held_.push_back({target, std::unique_ptr<QEvent>(event->clone())});
+        switch (GateOf(target)) {
+        case Gate::kBlocked:
+            return false; // Qt turns it away, as ever
+        case Gate::kNow:
+            // The modal window and its menus answer at once, whatever waits
+            // for the windows behind them; elsewhere input keeps its order
+            // behind input that waits.
+            if (held_.empty() || DispatchDepth() > 0)
+                return false;
+            break;
+        case Gate::kLater: break;
+        }
+        held_.push_back({target, RemakeOf(event)});
+        if (DispatchDepth() == 0)
+            PostReplay(); // no handler's return will ask
         return true;
     }
 
@@ -105,12 +166,15 @@ private:
     void Replay()
     {
         while (!held_.empty()) {
-            if (held_.front().target && !MayTakeInput(held_.front().target))
-                return; // a handler's return asks again
+            // Until its window takes input: a handler's return asks again.
+            if (held_.front().target && GateOf(held_.front().target) != Gate::kNow)
+                return;
             Held next = std::move(held_.front());
             held_.pop_front();
-            if (next.target)
-                QCoreApplication::sendEvent(next.target, next.event.get());
+            if (next.target) {
+                const std::unique_ptr<QEvent> event = next.remake();
+                QCoreApplication::sendEvent(next.target, event.get());
+            }
         }
     }
 

@@ -1,16 +1,22 @@
 // A click given the moment a box is answered, before the program has gone on
-// with the answer, runs once the handler that asked has returned: Resume
-// Test's Yes then >Next> goes on from the resumed question, and the card's
-// Delete, Yes then >Next> deletes the question that was on the card.
+// with the answer, runs once the handler that asked has returned, on what the
+// answer left: Resume Test's or a saved session's Yes then >Next> goes on
+// from the question loaded, the card's Delete, Yes then >Next> deletes the
+// question that was on the card, and the hub's chapter chosen or loaded at
+// once after a delete, rename, merge or copy is the chapter as it left it.
+// A box the same handler shows afterwards still takes its answer, and a
+// click given later still runs.
 #include "clicked_roads.h"
 
 #include "framework/dialogs.h"
+#include "framework/held_input.h"
 #include "framework/windows.h"
 #include "tests/support/user_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -19,15 +25,15 @@ namespace {
 
 namespace user = test_support::user;
 
-// Any box other than the one the road answers is closed and noted, so that a
+// Any box other than the ones the road answers is closed and noted, so that a
 // box the program should not have shown fails the test rather than waits.
 class OtherBoxes {
 public:
-    explicit OtherBoxes(QString asked) : asked_(std::move(asked))
+    explicit OtherBoxes(QStringList answered) : answered_(std::move(answered))
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->isVisible() && box->text() != asked_) {
+            if (box && box->isVisible() && !answered_.contains(box->text())) {
                 shown_ << box->text();
                 box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
             }
@@ -38,7 +44,7 @@ public:
     QStringList Shown() const { return shown_; }
 
 private:
-    QString asked_;
+    QStringList answered_;
     QStringList shown_;
     QTimer poll_;
 };
@@ -47,11 +53,21 @@ class TypedAhead;
 
 struct Road {
     const char* name;
+    // Up to the input that asks.
+    std::function<void(TypedAhead&)> before;
+    // The input that asks.
+    std::function<void(TypedAhead&)> ask;
     const char* asked;
-    // Up to the click that asks: the window and the control clicked then.
-    std::function<fw::RectControl*(TypedAhead&)> before;
-    const char* card;      // the card's question once the click given at once has run
-    const char* questions; // Zulu's questions in the bank, in order
+    // Return on the box and, at once, the input the road gives.
+    std::function<void(TypedAhead&, QMessageBox&)> atOnce;
+    // The box the answer brings before the handler returns, answered by
+    // Return; empty when none.
+    const char* then;
+    const char* shown; // the window on top, once the input given at once has run
+    const char* bank;  // the questions of each chapter, in order
+    // A click given later, on the window on top, and that window after it.
+    std::function<fw::RectControl*(TypedAhead&)> later;
+    const char* shownLater;
 };
 
 void PrintTo(const Road& road, std::ostream* os)
@@ -63,13 +79,14 @@ class TypedAhead : public ClickedRoads, public ::testing::WithParamInterface<Roa
 public:
     using ClickedRoads::Hub;
     using ClickedRoads::LoadChapterByHand;
+    using ClickedRoads::StoreSession;
     using ClickedRoads::Test;
 
     void SetUp() override
     {
         ClickedRoads::SetUp();
         test_support::BankBuilder bank;
-        bank.Chapter("Alpha", 2).Chapter("Zulu", 3);
+        bank.Chapter("Alpha", 4).Chapter("Zulu", 3);
         bank.Setting("state", "Bypass Answer Button");
         WriteBank(bank);
         scripted_ = fw::SetModalProvider(nullptr); // the program's real boxes
@@ -80,63 +97,224 @@ public:
         ClickedRoads::TearDown();
     }
 
-    QString ZuluQuestions()
+    // The hub active, the chapter's row clicked.
+    void ChooseOnHub(const QString& chapter)
     {
-        return test_support::Rows(Db().SQLSelect("SELECT group_concat(Question, ', ') FROM (SELECT Question FROM "
-                                                 "Questions WHERE Chapter = 'Zulu' ORDER BY ID)"))
-            .IdxField(1)
-            .StringValue();
+        frmContents& hub = Hub();
+        ASSERT_TRUE(user::Activate(hub));
+        user::ClickRow(hub.List1, user::RowOf(hub.List1, chapter));
+        ASSERT_EQ(hub.txtK->Text(), chapter);
+    }
+
+    // The chapter panel's operation (Rename, Merge, Copy) on the chosen
+    // chapter, its destination typed.
+    void PendOnHub(fw::PushButton* operation, const QString& destination)
+    {
+        user::Click(operation);
+        ASSERT_TRUE(user::HasFocus(Hub().txtRename));
+        user::Type(destination);
+    }
+
+    // The test window with its chapter, card, position and count, when it
+    // is open and shown; else the hub with its chosen chapter.
+    QString Shown()
+    {
+        if (fw::IsOpen<frmMain>() && Test().Visible()) {
+            frmMain& w = Test();
+            return "test " + w.txtChapter->Text() + ": " + w.txtQuestion->Text() + ", " + w.txtSet->Text() + " of " +
+                w.txtCount->Text();
+        }
+        return "hub " + Hub().txtChapter->Text();
+    }
+
+    QString Bank()
+    {
+        db::RecordSet rows = test_support::Rows(
+            Db().SQLSelect("SELECT Chapter, group_concat(Question, ', ') FROM (SELECT Chapter, Question FROM Questions "
+                           "ORDER BY Chapter, ID) GROUP BY Chapter ORDER BY Chapter"));
+        QStringList chapters;
+        for (; !rows.AtEOF(); rows.MoveNext())
+            chapters << rows.IdxField(1).StringValue() + ": " + rows.IdxField(2).StringValue();
+        return chapters.join(" | ");
     }
 
 private:
     fw::ModalProvider* scripted_ = nullptr;
 };
 
+const char* const kBank = "Alpha: Alpha question 1, Alpha question 2, Alpha question 3, Alpha question 4 | Zulu: Zulu "
+                          "question 1, Zulu question 2, Zulu question 3";
+
+// The test window stands behind the box: its >Next> clicked at once.
+void ThenNext(TypedAhead& t, QMessageBox& box)
+{
+    user::AnswerThenClickAtOnce(box, t.Test().cmdNext);
+}
+
+fw::RectControl* Next(TypedAhead& t)
+{
+    return t.Test().cmdNext;
+}
+fw::RectControl* Back(TypedAhead& t)
+{
+    return t.Test().cmdPrevious;
+}
+
 const Road kRoads[] = {
-    {"ResumeTestYesThenNext", "Are you sure you would like to resume the last saved test? ",
-     [](TypedAhead& t) -> fw::RectControl* {
+    {"ResumeTestYesThenNext",
+     [](TypedAhead& t) {
          // Zulu left at its second question by File > Exit.
          frmMain& w = t.LoadChapterByHand("Zulu");
-         EXPECT_TRUE(user::Activate(w));
+         ASSERT_TRUE(user::Activate(w));
          user::Click(w.cmdNext);
-         EXPECT_EQ(w.txtQuestion->Text(), "Zulu question 2");
-         EXPECT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
+         ASSERT_EQ(w.txtQuestion->Text(), "Zulu question 2");
+         ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
          fw::registry::FlushClosed();
-         EXPECT_TRUE(user::Activate(t.Hub()));
-         return t.Hub().cmdReLoad;
+         ASSERT_TRUE(user::Activate(t.Hub()));
      },
-     "Zulu question 3", "Zulu question 1, Zulu question 2, Zulu question 3"},
-    {"DeleteYesThenNext", "Do you really want to delete this question? ",
-     [](TypedAhead& t) -> fw::RectControl* {
+     [](TypedAhead& t) { user::Click(t.Hub().cmdReLoad); },
+     "Are you sure you would like to resume the last saved test? ", ThenNext, "", "test Zulu: Zulu question 3, 3 of 3",
+     kBank, Back, "test Zulu: Zulu question 2, 2 of 3"},
+    {"DeleteQuestionYesThenNext",
+     [](TypedAhead& t) {
          frmMain& w = t.LoadChapterByHand("Zulu");
-         EXPECT_TRUE(user::Activate(w));
+         ASSERT_TRUE(user::Activate(w));
          user::Key(Qt::Key_U, Qt::ControlModifier); // Questions > Unlock Questions
-         EXPECT_EQ(w.lblState->Text(), "Unlocked");
-         EXPECT_EQ(w.txtQuestion->Text(), "Zulu question 1");
-         return w.cmdDelete;
+         ASSERT_EQ(w.lblState->Text(), "Unlocked");
+         ASSERT_EQ(w.txtQuestion->Text(), "Zulu question 1");
      },
-     "Zulu question 3", "Zulu question 2, Zulu question 3"},
+     [](TypedAhead& t) { user::Click(t.Test().cmdDelete); }, "Do you really want to delete this question? ", ThenNext,
+     "", "test Zulu: Zulu question 3, 2 of 2",
+     "Alpha: Alpha question 1, Alpha question 2, Alpha question 3, Alpha question 4 | Zulu: Zulu question 2, Zulu "
+     "question 3",
+     Back, "test Zulu: Zulu question 2, 1 of 2"},
+    // The session saved on Alpha's third question: >Next> goes on from it.
+    // The panel closes from under the pointer as the session loads.
+    {"LoadSavedSessionYesThenNext",
+     [](TypedAhead& t) {
+         t.StoreSession("1", "1", "50");
+         frmMain& w = t.LoadChapterByHand("Zulu");
+         ASSERT_TRUE(user::Activate(w));
+         user::Click(w.cmdRecall);
+         ASSERT_TRUE(w.CanRecall->Visible());
+         ASSERT_EQ(w.List2->ListCount(), 1);
+         user::ClickRow(w.List2, 0);
+         ASSERT_EQ(w.txtID->Text(), "1");
+     },
+     [](TypedAhead& t) { user::Click(t.Test().cmdLoad); }, "Are you sure you would like to resume Saved Session 1? ",
+     ThenNext, "", "test Alpha: Alpha question 4, 4 of 4", kBank, Back, "test Alpha: Alpha question 3, 3 of 4"},
+    // Clearing the chapter's memory starts the chapter again from its first
+    // question; >Next> goes on from there once the notice the same handler
+    // shows is answered (the handler has run others before it).
+    {"ClearChapterMemoryYesThenNext",
+     [](TypedAhead& t) {
+         frmMain& w = t.LoadChapterByHand("Zulu");
+         ASSERT_TRUE(user::Activate(w));
+         user::Click(w.cmdNext);
+         ASSERT_EQ(w.txtQuestion->Text(), "Zulu question 2");
+     },
+     [](TypedAhead& t) {
+         ASSERT_TRUE(
+             t.Test().ChooseMenu(TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter));
+     },
+     "Are you sure you want to delete the Question Memory For This Chapter? \n\nThe Question Memory remembers all the "
+     "questions you incorrectly answered and displays the statitics on the Table Of Content Window.  Deleting it will "
+     "reset your questions statistics to 0.",
+     ThenNext, "Please exit out of chapter for changes to take effect.", "test Zulu: Zulu question 2, 2 of 3", kBank,
+     Back, "test Zulu: Zulu question 1, 1 of 3"},
+    // The deleted chapter's place goes to the whole bank; the row clicked at
+    // once is chosen after it.
+    {"DeleteChapterYesThenChooseAnother", [](TypedAhead& t) { t.ChooseOnHub("Zulu"); },
+     [](TypedAhead& t) { user::Click(t.Hub().cmdDelete); },
+     "Do you really want to delete chapter Zulu? This process will remove not only the chapter, but all the "
+     "questions associated with this chapter.  This process cannot be undone.",
+     [](TypedAhead& t, QMessageBox& box) {
+         user::AnswerThenClickRowAtOnce(box, t.Hub().List1, user::RowOf(t.Hub().List1, "Alpha"));
+     },
+     "", "hub Alpha", "Alpha: Alpha question 1, Alpha question 2, Alpha question 3, Alpha question 4",
+     [](TypedAhead& t) -> fw::RectControl* { return t.Hub().Reset; }, "hub All"},
+    // Load Chapter clicked at once loads the chapter under its new name.
+    {"RenameChapterYesThenLoadChapter",
+     [](TypedAhead& t) {
+         t.ChooseOnHub("Alpha");
+         t.PendOnHub(t.Hub().cmdInput, "Bravo");
+     },
+     [](TypedAhead& t) { user::Click(t.Hub().cmdRename); }, "Do you really want to rename chapter Alpha to Bravo? ",
+     [](TypedAhead& t, QMessageBox& box) { user::AnswerThenClickAtOnce(box, t.Hub().cmdLoadChapter); }, "",
+     "test Bravo: Alpha question 1, 1 of 4",
+     "Bravo: Alpha question 1, Alpha question 2, Alpha question 3, Alpha question 4 | Zulu: Zulu question 1, Zulu "
+     "question 2, Zulu question 3",
+     Next, "test Bravo: Alpha question 2, 2 of 4"},
+    // The destination double-clicked at once is loaded with the questions
+    // merged into it.
+    {"MergeChapterYesThenLoadDestination",
+     [](TypedAhead& t) {
+         t.ChooseOnHub("Alpha");
+         t.PendOnHub(t.Hub().cmdMerge, "Zulu");
+     },
+     [](TypedAhead& t) { user::Click(t.Hub().cmdRename); }, "Do you really want to merge chapter Alpha with Zulu? ",
+     [](TypedAhead& t, QMessageBox& box) {
+         user::AnswerThenDoubleClickRowAtOnce(box, t.Hub().List1, user::RowOf(t.Hub().List1, "Zulu"));
+     },
+     "", "test Zulu: Alpha question 1, 1 of 7",
+     "Zulu: Alpha question 1, Alpha question 2, Alpha question 3, Alpha question 4, Zulu question 1, Zulu question 2, "
+     "Zulu question 3",
+     Next, "test Zulu: Alpha question 2, 2 of 7"},
+    // The same with the copies, once "Mission Accomplished" is answered: the
+    // notice comes while the double click waits, and takes its Return still.
+    {"CopyChapterYesThenLoadDestination",
+     [](TypedAhead& t) {
+         t.ChooseOnHub("Alpha");
+         t.PendOnHub(t.Hub().cmdCopy, "Zulu");
+     },
+     [](TypedAhead& t) { user::Click(t.Hub().cmdRename); },
+     "Are you sure you want to copy the questions from Alpha to Zulu?",
+     [](TypedAhead& t, QMessageBox& box) {
+         user::AnswerThenDoubleClickRowAtOnce(box, t.Hub().List1, user::RowOf(t.Hub().List1, "Zulu"));
+     },
+     "Mission Accomplished\nAll questions have been copied from Alpha to Zulu.", "test Zulu: Zulu question 1, 1 of 7",
+     "Alpha: Alpha question 1, Alpha question 2, Alpha question 3, Alpha question 4 | Zulu: Zulu question 1, Zulu "
+     "question 2, Zulu question 3, Alpha question 1, Alpha question 2, Alpha question 3, Alpha question 4",
+     Next, "test Zulu: Zulu question 2, 2 of 7"},
 };
 
-TEST_P(TypedAhead, AClickGivenAsTheBoxIsAnsweredRunsAfterTheAnswer)
+TEST_P(TypedAhead, InputGivenAsTheBoxIsAnsweredRunsAfterTheAnswer)
 {
     const Road& road = GetParam();
-    fw::RectControl* asks = road.before(*this);
+    road.before(*this);
     ASSERT_FALSE(HasFailure());
-    OtherBoxes others{QString::fromLatin1(road.asked)};
+    const QString then = QString::fromLatin1(road.then);
+    OtherBoxes others{{QString::fromLatin1(road.asked), then}};
     QString asked;
+    QString brought;
+    bool broughtTookReturn = true;
     user::WhenBox([&](QMessageBox& box) {
         asked = box.text();
-        // The test window stands behind the box on both roads.
-        user::AnswerThenClickAtOnce(box, Test().cmdNext);
+        if (!then.isEmpty())
+            user::WhenBox([&](QMessageBox& next) {
+                brought = next.text();
+                // Return on it as a user: the key reaches the box at once.
+                QTest::keyClick(next.windowHandle(), Qt::Key_Return);
+                broughtTookReturn = !next.isVisible();
+                if (!broughtTookReturn)
+                    next.done(QMessageBox::Ok); // the test goes on to tell what it found
+            });
+        road.atOnce(*this, box);
     });
-    user::Click(asks);
+    road.ask(*this);
     user::Settle(200);
     EXPECT_EQ(asked.toStdString(), road.asked);
+    EXPECT_EQ(brought.toStdString(), road.then);
+    EXPECT_TRUE(broughtTookReturn) << "the box the answer brought took its Return";
     EXPECT_EQ(others.Shown().join(" / ").toStdString(), "") << "no other box";
-    ASSERT_TRUE(fw::IsOpen<frmMain>());
-    EXPECT_EQ(Test().txtQuestion->Text().toStdString(), road.card);
-    EXPECT_EQ(ZuluQuestions().toStdString(), road.questions);
+    EXPECT_EQ(fw::HeldInputCount(), 0u) << "no input left waiting";
+    EXPECT_EQ(Shown().toStdString(), road.shown);
+    EXPECT_EQ(Bank().toStdString(), road.bank);
+    // Nothing waits in the way of what comes later.
+    user::Click(road.later(*this));
+    user::Settle(200);
+    EXPECT_EQ(Shown().toStdString(), road.shownLater) << "a click given later";
+    EXPECT_EQ(others.Shown().join(" / ").toStdString(), "") << "no other box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, TypedAhead, ::testing::ValuesIn(kRoads),

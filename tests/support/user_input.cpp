@@ -369,4 +369,21 @@ void AnswerThenClickAtOnce(QMessageBox& box, fw::RectControl* control)
         QTest::mouseClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
 }
 
+void AnswerThenClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row)
+{
+    // The row's place is read before the answer, as the user saw it.
+    const WindowPoint p = OnWindow(list, RowCentre(list, row));
+    QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+    if (p.window)
+        QTest::mouseClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
+}
+
+void AnswerThenDoubleClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row)
+{
+    const WindowPoint p = OnWindow(list, RowCentre(list, row));
+    QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+    if (p.window)
+        QTest::mouseDClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
+}
+
 } // namespace test_support::user

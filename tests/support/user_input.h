@@ -83,5 +83,8 @@ void WhenBox(std::function<void(QMessageBox& box)> steps, int patienceMs = 30000
 // between: input given straight after the answer, before the program has
 // gone on with it.
 void AnswerThenClickAtOnce(QMessageBox& box, fw::RectControl* control);
+// The same with a click, or a double click, on a row of a list.
+void AnswerThenClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row);
+void AnswerThenDoubleClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row);
 
 } // namespace test_support::user
