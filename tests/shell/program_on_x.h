@@ -167,6 +167,22 @@ public:
         Sync();
     }
 
+    // Whether the X server gives `window` (or a window inside it) the
+    // keyboard: a key given before then goes to the window that had it.
+    bool HasKeyboard(const ShownWindow& window)
+    {
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+        xcb_window_t at = focus ? focus->focus : xcb_window_t(XCB_NONE);
+        std::free(focus);
+        while (at != XCB_NONE && at != root_ && at != window.id) {
+            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, at), nullptr);
+            at = tree ? tree->parent : xcb_window_t(XCB_NONE);
+            std::free(tree);
+        }
+        return at == window.id;
+    }
+
     // The pixels of an area of a window as the X server holds them.
     QByteArray Pixels(xcb_window_t window, QRect area)
     {

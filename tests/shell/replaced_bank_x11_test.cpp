@@ -293,10 +293,12 @@ protected:
             return QStringLiteral("no box; windows: ") + seen;
         }
         // OK clicked, or (a box of other words) its default button pressed.
-        if (!ok.isNull())
+        if (!ok.isNull()) {
             x_.Click(ok);
-        else
+        } else {
+            WaitForState(program_, [&] { return x_.HasKeyboard(*box); });
             x_.Key(kReturn);
+        }
         // Gone once answered.
         WaitForState(program_, [&] { return !Shown(box->id); });
         return differs;

@@ -376,6 +376,15 @@ protected:
 
     // The hub's Resume Test, Yes (the box's default button): the last
     // session's test window.
+    // Whether the program shows window `id` now.
+    bool Shows(xcb_window_t id)
+    {
+        for (const ShownWindow& w : x_.WindowsOf(Pid()))
+            if (w.id == id)
+                return true;
+        return false;
+    }
+
     void ResumeTest()
     {
         x_.Click(OnScreen(hub_, kHub, Centre(1116, 90, 128, 21)));
@@ -384,7 +393,9 @@ protected:
         });
         ASSERT_TRUE(box) << "no box asks to resume";
         ASSERT_TRUE(x_.WaitPainted(*box));
+        ASSERT_TRUE(WaitForState(program_, [&] { return x_.HasKeyboard(*box); })) << "the box has the keyboard";
         x_.Key(kReturn);
+        ASSERT_TRUE(WaitForState(program_, [&] { return !Shows(box->id); })) << "the box answered";
         ASSERT_NO_FATAL_FAILURE(WaitForTheTestWindow());
     }
 
@@ -466,18 +477,9 @@ protected:
         ASSERT_TRUE(box) << "no box tells the session saved";
         ASSERT_TRUE(x_.WaitPainted(*box));
         ASSERT_NE(ReadAll(Seen(Bank())), before) << "the session saved in the bank";
+        ASSERT_TRUE(WaitForState(program_, [&] { return x_.HasKeyboard(*box); })) << "the box has the keyboard";
         x_.Key(kReturn);
-        QElapsedTimer clock;
-        clock.start();
-        const auto boxShown = [&] {
-            for (const ShownWindow& w : x_.WindowsOf(Pid()))
-                if (w.id == box->id)
-                    return true;
-            return false;
-        };
-        while (boxShown() && clock.elapsed() < 60000)
-            QTest::qWait(50);
-        ASSERT_FALSE(boxShown()) << "the box answered";
+        ASSERT_TRUE(WaitForState(program_, [&] { return !Shows(box->id); })) << "the box answered";
     }
 
     QTemporaryDir home_;
