@@ -576,9 +576,11 @@ QString ChangedLost(const QString& bank, bool fromOutside = false)
 bool OtherToolRuns(const QString& bank, const char* sql)
 {
     sqlite3* handle = nullptr;
+    // The answer's commit may still hold its lock as the bank's bytes change:
+    // the tool waits for it, as a user's tool would be run again.
     const bool ran = sqlite3_open_v2(QFile::encodeName(bank).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) ==
             SQLITE_OK &&
-        sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_busy_timeout(handle, 60000) == SQLITE_OK && sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(handle);
     return ran;
 }
