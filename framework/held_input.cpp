@@ -4,8 +4,10 @@
 #include "framework/modal_window.h"
 #include "framework/window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -14,9 +16,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace fw {
 namespace {
@@ -184,6 +191,80 @@ private:
 
 InputHold* g_hold = nullptr;
 
+xcb_connection_t* XConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A mark sent through the X server: a property of a window of our own
+// changed, whose notice comes back on the program's connection behind every
+// input event the server gave before it. Waiting for it takes that input in.
+class ServerMark : public QObject, public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || window_ == XCB_NONE)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY ||
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->window != window_)
+            return false;
+        ++seen_;
+        // The input before the mark is delivered in this same pass of the
+        // event loop, before a loop told to quit returns.
+        for (const Waiting& waiting : waiting_)
+            if (waiting.mark <= seen_)
+                waiting.loop->quit();
+        return true;
+    }
+
+    void SendAndWait(xcb_connection_t* c)
+    {
+        if (window_ == XCB_NONE && !Create(c))
+            return;
+        const std::uint64_t mark = ++sent_;
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c);
+        QEventLoop loop;
+        // A connection that broke meanwhile never brings the mark.
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+        bound.start(2000);
+        waiting_.push_back({mark, &loop});
+        if (seen_ < mark)
+            loop.exec();
+        waiting_.pop_back();
+    }
+
+private:
+    struct Waiting {
+        std::uint64_t mark;
+        QEventLoop* loop;
+    };
+
+    bool Create(xcb_connection_t* c)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        const xcb_screen_iterator_t screen = xcb_setup_roots_iterator(setup);
+        if (!screen.rem)
+            return false;
+        window_ = xcb_generate_id(c);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, 0, window_, screen.data->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        return true;
+    }
+
+    xcb_window_t window_ = XCB_NONE;
+    std::uint64_t sent_ = 0;
+    std::uint64_t seen_ = 0;
+    std::vector<Waiting> waiting_;
+};
+
+ServerMark* g_mark = nullptr;
+
 } // namespace
 
 void HoldInputWhileHandlersRun()
@@ -193,6 +274,22 @@ void HoldInputWhileHandlersRun()
     g_hold = new InputHold; // for the program's run: the application keeps it
     g_hold->setParent(qApp);
     qApp->installEventFilter(g_hold);
+}
+
+void TakeInputGivenSoFar()
+{
+    if (!g_hold || DispatchDepth() == 0)
+        return;
+    xcb_connection_t* c = XConnection(); // other window systems: nothing to take in this way
+    if (!c || xcb_connection_has_error(c))
+        return;
+    if (!g_mark) {
+        g_mark = new ServerMark; // for the program's run, as the hold
+        g_mark->setParent(qApp);
+        QObject::connect(g_mark, &QObject::destroyed, [] { g_mark = nullptr; });
+        qApp->installNativeEventFilter(g_mark);
+    }
+    g_mark->SendAndWait(c);
 }
 
 std::size_t HeldInputCount()

@@ -13,6 +13,13 @@ namespace fw {
 // Starts holding such input (once; every window's opening asks).
 void HoldInputWhileHandlersRun();
 
+// Takes in the input the window system gave before now, so that a handler
+// about to show a modal window holds it: once that window is up, Qt turns
+// away input for the windows behind it, even input given before it was on
+// the screen (a box answered, the next not yet shown). Every modal window of
+// the framework's asks before it shows; nothing while no handler runs.
+void TakeInputGivenSoFar();
+
 // How many input events wait now (tests: a test leaves none behind).
 std::size_t HeldInputCount();
 // Forgets what waits (tests: the next test starts with none).

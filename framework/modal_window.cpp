@@ -1,5 +1,7 @@
 #include "framework/modal_window.h"
 
+#include "framework/held_input.h"
+
 #include "framework/dispatch.h"
 #include "framework/window.h"
 
@@ -50,6 +52,9 @@ void ShowModal(Window& window)
     // Modality takes effect when the frame is shown.
     if (frame->isVisible())
         window.Hide();
+    TakeInputGivenSoFar();
+    if (!frame || window.Closed())
+        return;
     frame->setWindowModality(Qt::ApplicationModal);
     window.Show();
     if (!frame->isVisible())

@@ -1,5 +1,7 @@
 #include "framework/printer.h"
 
+#include "framework/held_input.h"
+
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -174,6 +176,7 @@ std::unique_ptr<PrintJob> OpenPrinterDialog()
     if (g_service)
         return g_service->OpenPrinterDialog();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    TakeInputGivenSoFar();
     QPrintDialog dialog(printer.get(), nullptr);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)

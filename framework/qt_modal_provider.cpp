@@ -1,5 +1,7 @@
 #include "framework/qt_modal_provider.h"
 
+#include "framework/held_input.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -17,6 +19,7 @@ QString MessageBoxText(const QString& text)
 
 int QtModalProvider::MessageBox(const QString& text, int buttons, const QString& title)
 {
+    TakeInputGivenSoFar();
     if (OffersRetry(buttons)) {
         QMessageBox box(QMessageBox::Warning, title, MessageBoxText(text), QMessageBox::Retry | QMessageBox::Cancel,
                         QApplication::activeWindow());
@@ -45,12 +48,14 @@ int QtModalProvider::MessageBox(const QString& text, int buttons, const QString&
 
 QString QtModalProvider::OpenFile(const OpenFileRequest& request)
 {
+    TakeInputGivenSoFar();
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, request.startFolder,
                                         request.filters.join(QStringLiteral(";;")));
 }
 
 QColor QtModalProvider::PickColor(const QColor& initial, const QString& prompt)
 {
+    TakeInputGivenSoFar();
     return QColorDialog::getColor(initial, QApplication::activeWindow(), prompt);
 }
 

@@ -8,15 +8,20 @@
 #include "framework/modal_window.h"
 #include "framework/window_declaration.h"
 #include "framework/windows.h"
+#include "tests/support/device_input.h"
 #include "tests/support/framework_window_test.h"
 #include "tests/support/user_input.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -27,6 +32,7 @@ namespace {
     X(fw::PushButton, cmdAsk, window, "Ask", 10, 10, 80, 20, (), Action) \
     X(fw::PushButton, cmdOther, window, "Other", 100, 10, 80, 20, (), Action) \
     X(fw::PushButton, cmdModal, window, "Modal", 190, 10, 80, 20, (), Action) \
+    X(fw::PushButton, cmdAskTwice, window, "Twice", 190, 40, 80, 20, (), Action) \
     X(fw::TextField, txtTyped, window, "", 10, 40, 160, 22, (), KeyDown) \
     X(fw::Label, lblState, window, "before", 10, 70, 160, 20, ())
 // clang-format on
@@ -79,6 +85,27 @@ void frmAsks::cmdAsk_Action()
 {
     AskAndChange(*this);
 }
+// What the user does between the two boxes of cmdAskTwice.
+std::function<void()>& BetweenTheBoxes()
+{
+    static std::function<void()> between;
+    return between;
+}
+
+// Asks twice: the second box comes once the first is answered.
+void AskTwice(frmAsks& w)
+{
+    Log() << (fw::MsgBox(QStringLiteral("Go on?"), fw::kYesNo) == fw::kYes ? "answered yes" : "answered no");
+    if (BetweenTheBoxes())
+        BetweenTheBoxes()();
+    Log() << (fw::MsgBox(QStringLiteral("Sure?"), fw::kYesNo) == fw::kYes ? "answered yes again" : "answered no again");
+    w.lblState->SetText(QStringLiteral("after"));
+    Log() << "ask returns";
+}
+void frmAsks::cmdAskTwice_Action()
+{
+    AskTwice(*this);
+}
 void frmAsks::cmdOther_Action()
 {
     Log() << "other saw " + lblState->Text();
@@ -88,11 +115,15 @@ void frmAsks::cmdModal_Action()
     fw::ShowModal(fw::Win<frmInner>());
     Log() << "modal closed";
 }
-// "?" asks from the keyboard, the focus staying in the field.
+// "?" and "!" ask from the keyboard, the focus staying in the field.
 bool frmAsks::txtTyped_KeyDown(fw::EventArgs& e)
 {
     if (e.key == QStringLiteral("?")) {
         AskAndChange(*this);
+        return true;
+    }
+    if (e.key == QStringLiteral("!")) {
+        AskTwice(*this);
         return true;
     }
     Log() << "key saw " + lblState->Text();
@@ -132,6 +163,7 @@ protected:
     }
     void TearDown() override
     {
+        BetweenTheBoxes() = nullptr;
         fw::SetModalProvider(scripted_);
         FrameworkWindowTest::TearDown();
     }
@@ -180,6 +212,82 @@ TEST_F(HeldInput, InputGivenAsABoxIsAnsweredRunsOnceTheHandlerThatAskedHasReturn
         EXPECT_EQ(Log().join(" / "), QStringList({"answered yes", "ask returns", c.after}).join(" / "));
         EXPECT_EQ(fw::HeldInputCount(), 0u);
     }
+}
+
+// The X server gives input the moment the first box is answered, and the
+// program takes it only once it has shown the second: given before that box
+// was on the screen, it waits for the handler, as input given between two
+// steps of one handler does; Qt no longer turns it away as input given
+// behind the box.
+TEST_F(HeldInput, InputGivenBeforeTheNextBoxIsOnTheScreenRunsOnceTheHandlerHasReturned)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* ours = x11->connection();
+    xcb_connection_t* devicesConnection = xcb_connect(nullptr, nullptr);
+    test_support::DeviceInput devices(devicesConnection);
+    ASSERT_TRUE(devices.Usable());
+    // The program's own requests (the answered box gone) handled by the server.
+    const auto programSynced = [ours] {
+        xcb_flush(ours);
+        std::free(xcb_get_input_focus_reply(ours, xcb_get_input_focus(ours), nullptr));
+    };
+
+    struct Case {
+        const char* name;
+        bool typed; // asked by a key in the field, else by a click on Twice
+        std::function<void(frmAsks&)> give; // through the server's devices
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a click on Other", false,
+         [&](frmAsks& w) {
+             QWidget* other = w.cmdOther->Widget();
+             devices.Click(other->mapToGlobal(other->rect().center()));
+         },
+         "other saw after"},
+        // The keyboard given back to the window, as a window manager gives it
+        // when a box goes.
+        {"a key in the field", true,
+         [&](frmAsks& w) {
+             xcb_set_input_focus(devicesConnection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(w.NativeWindow()->winId()),
+                                 XCB_CURRENT_TIME);
+             devices.Key(XK_a);
+         },
+         "key saw after"},
+    };
+    frmAsks& w = fw::Win<frmAsks>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.lblState->SetText(QStringLiteral("before"));
+        ASSERT_TRUE(user::Activate(w));
+        user::Click(w.txtTyped);
+        Log().clear();
+        BetweenTheBoxes() = [&] {
+            programSynced();
+            c.give(w);
+            programSynced(); // what the devices gave is on the program's connection, before the next box's showing
+        };
+        user::WhenBox([&](QMessageBox& first) {
+            QTest::keyClick(first.windowHandle(), Qt::Key_Return);
+            user::WhenBox([&](QMessageBox& second) {
+                // On the screen: the server's input given before it has reached the program.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return second.windowHandle()->isExposed(); }, 30000));
+                EXPECT_GT(fw::HeldInputCount(), 0u) << "the input waits";
+                QTest::keyClick(second.windowHandle(), Qt::Key_Return);
+            });
+        });
+        if (c.typed)
+            user::Type(QStringLiteral("!"));
+        else
+            user::Click(w.cmdAskTwice);
+        user::Settle();
+        EXPECT_EQ(Log().join(" / ").toStdString(),
+                  QStringList({"answered yes", "answered yes again", "ask returns", c.after}).join(" / ").toStdString());
+        EXPECT_EQ(fw::HeldInputCount(), 0u);
+    }
+    BetweenTheBoxes() = nullptr;
+    xcb_disconnect(devicesConnection);
 }
 
 // Inside a modal window of ours, its own input goes at once while it waits

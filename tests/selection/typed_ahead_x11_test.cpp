@@ -5,7 +5,9 @@
 // question that was on the card, and the hub's chapter chosen or loaded at
 // once after a delete, rename, merge or copy is the chapter as it left it.
 // A box the same handler shows afterwards still takes its answer, and a
-// click given later still runs.
+// click given later still runs. Given through the X server, as a user gives
+// it, the click runs so too when the program comes to it only once that
+// next box is up.
 #include "clicked_roads.h"
 
 #include "framework/dialogs.h"
@@ -150,6 +152,31 @@ void ThenNext(TypedAhead& t, QMessageBox& box)
 {
     user::AnswerThenClickAtOnce(box, t.Test().cmdNext);
 }
+// The same through the X server: the program may come to the click only
+// once the handler has shown its next box.
+void ThenNextThroughTheServer(TypedAhead& t, QMessageBox& box)
+{
+    user::AnswerThenClickThroughTheServer(box, t.Test().cmdNext);
+}
+
+// Zulu loaded, at its second question.
+void ZuluAtItsSecondQuestion(TypedAhead& t)
+{
+    frmMain& w = t.LoadChapterByHand("Zulu");
+    ASSERT_TRUE(user::Activate(w));
+    user::Click(w.cmdNext);
+    ASSERT_EQ(w.txtQuestion->Text(), "Zulu question 2");
+}
+
+const char* const kClearMemory =
+    "Are you sure you want to delete the Question Memory For This Chapter? \n\nThe Question Memory remembers all the "
+    "questions you incorrectly answered and displays the statitics on the Table Of Content Window.  Deleting it will "
+    "reset your questions statistics to 0.";
+
+void ClearMemory(TypedAhead& t)
+{
+    ASSERT_TRUE(t.Test().ChooseMenu(TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter));
+}
 
 fw::RectControl* Next(TypedAhead& t)
 {
@@ -205,23 +232,26 @@ const Road kRoads[] = {
      ThenNext, "", "test Alpha: Alpha question 4, 4 of 4", kBank, Back, "test Alpha: Alpha question 3, 3 of 4"},
     // Clearing the chapter's memory starts the chapter again from its first
     // question; >Next> goes on from there once the notice the same handler
-    // shows is answered (the handler has run others before it).
-    {"ClearChapterMemoryYesThenNext",
+    // shows is answered (the handler has run others before it). Given through
+    // the X server, the click may reach the program only with the notice up.
+    {"ClearChapterMemoryYesThenNext", ZuluAtItsSecondQuestion, ClearMemory, kClearMemory, ThenNext,
+     "Please exit out of chapter for changes to take effect.", "test Zulu: Zulu question 2, 2 of 3", kBank, Back,
+     "test Zulu: Zulu question 1, 1 of 3"},
+    {"ClearChapterMemoryYesThenNextThroughTheServer", ZuluAtItsSecondQuestion, ClearMemory, kClearMemory,
+     ThenNextThroughTheServer, "Please exit out of chapter for changes to take effect.",
+     "test Zulu: Zulu question 2, 2 of 3", kBank, Back, "test Zulu: Zulu question 1, 1 of 3"},
+    // The score hidden: Cheat's question answered, then its notice.
+    {"CheatYesThenNextThroughTheServer",
      [](TypedAhead& t) {
          frmMain& w = t.LoadChapterByHand("Zulu");
          ASSERT_TRUE(user::Activate(w));
-         user::Click(w.cmdNext);
-         ASSERT_EQ(w.txtQuestion->Text(), "Zulu question 2");
+         ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::OptionsDontTell));
+         ASSERT_TRUE(w.cmdCheat->Visible());
      },
-     [](TypedAhead& t) {
-         ASSERT_TRUE(
-             t.Test().ChooseMenu(TestWindowMenu::QuestionsClearMemoryOfAllIncorrectlyAnsweredQuestionsThisChapter));
-     },
-     "Are you sure you want to delete the Question Memory For This Chapter? \n\nThe Question Memory remembers all the "
-     "questions you incorrectly answered and displays the statitics on the Table Of Content Window.  Deleting it will "
-     "reset your questions statistics to 0.",
-     ThenNext, "Please exit out of chapter for changes to take effect.", "test Zulu: Zulu question 2, 2 of 3", kBank,
-     Back, "test Zulu: Zulu question 1, 1 of 3"},
+     [](TypedAhead& t) { user::Click(t.Test().cmdCheat); },
+     "Its builds character to face the unknown. Do you really want to see how you are doing on this test? ",
+     ThenNextThroughTheServer, "I am disappointed", "test Zulu: Zulu question 2, 2 of 3", kBank, Back,
+     "test Zulu: Zulu question 1, 1 of 3"},
     // The deleted chapter's place goes to the whole bank; the row clicked at
     // once is chosen after it.
     {"DeleteChapterYesThenChooseAnother", [](TypedAhead& t) { t.ChooseOnHub("Zulu"); },
@@ -290,6 +320,8 @@ TEST_P(TypedAhead, InputGivenAsTheBoxIsAnsweredRunsAfterTheAnswer)
     bool broughtTookReturn = true;
     user::WhenBox([&](QMessageBox& box) {
         asked = box.text();
+        road.atOnce(*this, box);
+        // Once the box asked has gone: the one its answer brings.
         if (!then.isEmpty())
             user::WhenBox([&](QMessageBox& next) {
                 brought = next.text();
@@ -299,7 +331,6 @@ TEST_P(TypedAhead, InputGivenAsTheBoxIsAnsweredRunsAfterTheAnswer)
                 if (!broughtTookReturn)
                     next.done(QMessageBox::Ok); // the test goes on to tell what it found
             });
-        road.atOnce(*this, box);
     });
     road.ask(*this);
     user::Settle(200);

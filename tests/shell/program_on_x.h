@@ -4,6 +4,7 @@
 // XTEST extension as the mouse clicks, and the program's display connection
 // cut as a dying server or `xkill` cuts it.
 #include "tests/support/child_end.h"
+#include "tests/support/device_input.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -14,9 +15,7 @@
 #include <QSize>
 #include <QString>
 #include <QTest>
-#include <sys/uio.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -50,8 +49,6 @@ struct ShownWindow {
     bool popup = false;
 };
 
-// Input given to the X server by this test, as the mouse and keyboard give
-// it (XTEST's FakeInput), and the windows another process shows.
 // Whether the process still runs: there, and not ended awaiting its parent.
 inline bool Alive(qint64 pid)
 {
@@ -63,24 +60,23 @@ inline bool Alive(qint64 pid)
     return name >= 0 && line.mid(name + 2, 1) != "Z";
 }
 
+// Input given to the X server by this test, as the mouse and keyboard give
+// it (XTEST's FakeInput), and the windows another process shows.
 class XServer {
 public:
-    XServer() : connection_(xcb_connect(nullptr, nullptr))
+    XServer() : connection_(xcb_connect(nullptr, nullptr)), devices_(connection_)
     {
         if (xcb_connection_has_error(connection_))
             return;
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &XTest());
-        hasXTest_ = xtest && xtest->present;
         pidAtom_ = Atom("_NET_WM_PID");
         nameAtom_ = Atom("_NET_WM_NAME");
-        ReadKeyboardMap();
     }
     ~XServer() { xcb_disconnect(connection_); }
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    bool Usable() const { return !xcb_connection_has_error(connection_) && hasXTest_; }
+    bool Usable() const { return devices_.Usable(); }
 
     // The viewable top-level windows of the process, newest last.
     std::vector<ShownWindow> WindowsOf(qint64 pid)
@@ -144,28 +140,11 @@ public:
         return false;
     }
 
-    void Click(QPoint at)
-    {
-        FakeInput(XCB_MOTION_NOTIFY, 0, at);
-        FakeInput(XCB_BUTTON_PRESS, 1);
-        FakeInput(XCB_BUTTON_RELEASE, 1);
-        xcb_flush(connection_);
-        Sync();
-    }
+    void Click(QPoint at) { devices_.Click(at); }
 
     // A key pressed and let go while the modifiers are held, in the window
     // the X server gives the keyboard focus.
-    void Key(uint32_t keysym, std::initializer_list<uint32_t> modifiers = {})
-    {
-        for (const uint32_t modifier : modifiers)
-            FakeInput(XCB_KEY_PRESS, KeycodeOf(modifier));
-        FakeInput(XCB_KEY_PRESS, KeycodeOf(keysym));
-        FakeInput(XCB_KEY_RELEASE, KeycodeOf(keysym));
-        for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier)
-            FakeInput(XCB_KEY_RELEASE, KeycodeOf(*modifier));
-        xcb_flush(connection_);
-        Sync();
-    }
+    void Key(uint32_t keysym, std::initializer_list<uint32_t> modifiers = {}) { devices_.Key(keysym, modifiers); }
 
     // Whether the X server gives `window` (or a window inside it) the
     // keyboard: a key given before then goes to the window that had it.
@@ -209,11 +188,6 @@ public:
     }
 
 private:
-    static xcb_extension_t& XTest()
-    {
-        static xcb_extension_t xtest = {"XTEST", 0};
-        return xtest;
-    }
 
     xcb_atom_t Atom(const char* name)
     {
@@ -274,73 +248,14 @@ private:
         return frame;
     }
 
-    void ReadKeyboardMap()
-    {
-        const xcb_setup_t* setup = xcb_get_setup(connection_);
-        firstKeycode_ = setup->min_keycode;
-        const int count = setup->max_keycode - setup->min_keycode + 1;
-        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-            connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, uint8_t(count)), nullptr);
-        if (!map)
-            return;
-        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map);
-        const int perKeycode = map->keysyms_per_keycode;
-        for (int i = 0; i < count; ++i)
-            keysyms_.push_back(keysyms[i * perKeycode]);
-        std::free(map);
-    }
-
-    uint8_t KeycodeOf(uint32_t keysym) const
-    {
-        for (size_t i = 0; i < keysyms_.size(); ++i)
-            if (keysyms_[i] == keysym)
-                return uint8_t(firstKeycode_ + i);
-        ADD_FAILURE() << "no key gives keysym " << std::hex << keysym;
-        return 0;
-    }
-
-    // XTEST FakeInput: a key or button pressed or let go, or the pointer
-    // moved to `at` on the screen, as the devices do.
-    void FakeInput(uint8_t type, uint8_t detail, QPoint at = QPoint())
-    {
-        struct {
-            uint8_t majorOpcode;
-            uint8_t minorOpcode;
-            uint16_t length;
-            uint8_t type;
-            uint8_t detail;
-            uint8_t pad0[2];
-            uint32_t time;
-            xcb_window_t root;
-            uint8_t pad1[8];
-            int16_t rootX;
-            int16_t rootY;
-            uint8_t pad2[7];
-            uint8_t deviceId;
-        } request = {};
-        static_assert(sizeof(request) == 36);
-        request.type = type;
-        request.detail = detail;
-        request.root = type == XCB_MOTION_NOTIFY ? root_ : xcb_window_t(XCB_NONE);
-        request.rootX = int16_t(at.x());
-        request.rootY = int16_t(at.y());
-        static const xcb_protocol_request_t kFakeInput = {1, &XTest(), 2, 1};
-        iovec parts[4] = {};
-        parts[2].iov_base = &request;
-        parts[2].iov_len = sizeof request;
-        xcb_send_request(connection_, 0, parts + 2, &kFakeInput);
-    }
-
     // A round trip: the server has handled every request sent before.
-    void Sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+    void Sync() { devices_.Sync(); }
 
     xcb_connection_t* connection_;
+    test_support::DeviceInput devices_;
     xcb_window_t root_ = 0;
-    bool hasXTest_ = false;
     xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
     xcb_atom_t nameAtom_ = XCB_ATOM_NONE;
-    int firstKeycode_ = 0;
-    std::vector<xcb_keysym_t> keysyms_;
 };
 
 // How the process ended, once it has: its status, or -1 when it crashed. A

@@ -2,6 +2,7 @@
 
 #include "tests/support/asleep_clock.h"
 #include "tests/support/close_request.h"
+#include "tests/support/device_input.h"
 
 #include "framework/control.h"
 #include "framework/controls_lists.h"
@@ -384,6 +385,34 @@ void AnswerThenDoubleClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row
     QTest::keyClick(box.windowHandle(), Qt::Key_Return);
     if (p.window)
         QTest::mouseDClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
+}
+
+void AnswerThenClickThroughTheServer(QMessageBox& box, fw::RectControl* control)
+{
+    QWidget* widget = control ? control->Widget() : nullptr;
+    if (!widget) {
+        ADD_FAILURE() << "no control to click";
+        return;
+    }
+    // Where the user saw it before answering.
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    {
+        DeviceInput devices(connection);
+        if (!devices.Usable()) {
+            ADD_FAILURE() << "no X server's devices to give input through";
+        } else if (!QTest::qWaitFor([&box] { return box.isActiveWindow(); }, 30000)) {
+            ADD_FAILURE() << "the box never took the keyboard";
+        } else {
+            devices.Key(0xff0d); // Return
+            // The click as the box goes, before the handler goes on: the
+            // program takes it only after the box's loop has returned.
+            if (!QTest::qWaitFor([&box] { return !box.isVisible(); }, 30000))
+                ADD_FAILURE() << "the box never took its Return";
+            devices.Click(at);
+        }
+    }
+    xcb_disconnect(connection);
 }
 
 } // namespace test_support::user

@@ -87,4 +87,10 @@ void AnswerThenClickAtOnce(QMessageBox& box, fw::RectControl* control);
 void AnswerThenClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row);
 void AnswerThenDoubleClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row);
 
+// Return on the box and, the moment the box has gone, a click on the
+// control, both given through the X server's devices as a user gives them:
+// the program comes to the click only after the box's loop has returned,
+// with the handler that asked about to show its next box, if it has one.
+void AnswerThenClickThroughTheServer(QMessageBox& box, fw::RectControl* control);
+
 } // namespace test_support::user
