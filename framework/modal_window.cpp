@@ -1,8 +1,7 @@
 #include "framework/modal_window.h"
 
-#include "framework/held_input.h"
-
 #include "framework/dispatch.h"
+#include "framework/held_input.h"
 #include "framework/window.h"
 
 #include <QEvent>
