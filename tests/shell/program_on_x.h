@@ -99,6 +99,15 @@ public:
         return shown;
     }
 
+    // The process's window `id` as it is shown now; nothing once it is gone.
+    std::optional<ShownWindow> Showing(qint64 pid, xcb_window_t id)
+    {
+        for (const ShownWindow& w : WindowsOf(pid))
+            if (w.id == id)
+                return w;
+        return std::nullopt;
+    }
+
     // The first window of the process that `fits`; nothing when the process
     // ended before it showed one.
     // A window that never comes, the process living on, fails the test

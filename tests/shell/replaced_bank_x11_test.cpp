@@ -305,13 +305,7 @@ protected:
     }
 
     // The program's window `id` as it is shown now; nothing once it is gone.
-    std::optional<ShownWindow> Shown(xcb_window_t id)
-    {
-        for (const ShownWindow& w : x_.WindowsOf(Pid()))
-            if (w.id == id)
-                return w;
-        return std::nullopt;
-    }
+    std::optional<ShownWindow> Shown(xcb_window_t id) { return x_.Showing(Pid(), id); }
 
     // Whether no message box is up within a short while.
     bool NoBox()

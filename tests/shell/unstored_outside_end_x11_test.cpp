@@ -374,17 +374,11 @@ protected:
         ASSERT_TRUE(x_.WaitPainted(hub_));
     }
 
+    // Whether the program shows window `id` now.
+    bool Shows(xcb_window_t id) { return x_.Showing(Pid(), id).has_value(); }
+
     // The hub's Resume Test, Yes (the box's default button): the last
     // session's test window.
-    // Whether the program shows window `id` now.
-    bool Shows(xcb_window_t id)
-    {
-        for (const ShownWindow& w : x_.WindowsOf(Pid()))
-            if (w.id == id)
-                return true;
-        return false;
-    }
-
     void ResumeTest()
     {
         x_.Click(OnScreen(hub_, kHub, Centre(1116, 90, 128, 21)));

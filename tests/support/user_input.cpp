@@ -362,29 +362,36 @@ void WhenBox(std::function<void(QMessageBox& box)> steps, int patienceMs)
     poll->start();
 }
 
-void AnswerThenClickAtOnce(QMessageBox& box, fw::RectControl* control)
+namespace {
+
+// Return on the box, then at once a click (or a double click) at `p`, read
+// before the answer, as the user saw it.
+void ReturnThenClick(QMessageBox& box, const WindowPoint& p, bool twice)
 {
     QTest::keyClick(box.windowHandle(), Qt::Key_Return);
-    const WindowPoint p = OnWindow(control, Centre(control));
-    if (p.window)
+    if (!p.window)
+        return;
+    if (twice)
+        QTest::mouseDClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
+    else
         QTest::mouseClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
+}
+
+} // namespace
+
+void AnswerThenClickAtOnce(QMessageBox& box, fw::RectControl* control)
+{
+    ReturnThenClick(box, OnWindow(control, Centre(control)), false);
 }
 
 void AnswerThenClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row)
 {
-    // The row's place is read before the answer, as the user saw it.
-    const WindowPoint p = OnWindow(list, RowCentre(list, row));
-    QTest::keyClick(box.windowHandle(), Qt::Key_Return);
-    if (p.window)
-        QTest::mouseClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
+    ReturnThenClick(box, OnWindow(list, RowCentre(list, row)), false);
 }
 
 void AnswerThenDoubleClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row)
 {
-    const WindowPoint p = OnWindow(list, RowCentre(list, row));
-    QTest::keyClick(box.windowHandle(), Qt::Key_Return);
-    if (p.window)
-        QTest::mouseDClick(p.window, Qt::LeftButton, Qt::NoModifier, p.at);
+    ReturnThenClick(box, OnWindow(list, RowCentre(list, row)), true);
 }
 
 void AnswerThenClickThroughTheServer(QMessageBox& box, fw::RectControl* control)
