@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <map>
@@ -110,6 +111,10 @@ protected:
         user::ClickRow(hub.List1, user::RowOf(hub.List1, "Alpha"));
         qApp->installEventFilter(&first);
         user::Click(hub.cmdLoadChapter);
+        // The server's exposure may come after the click's handling, later
+        // the busier the machine: watched until it has come.
+        EXPECT_TRUE(QTest::qWaitFor([&first] { return first.exposed; }, 30000))
+            << "the test window was never exposed";
         qApp->removeEventFilter(&first);
         frmMain& w = Test();
         EXPECT_TRUE(user::Activate(w));
