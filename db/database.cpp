@@ -85,7 +85,11 @@ bool Database::NameEarlierSessions()
 {
     // Inside the upgrade's transaction: the record is made with the sessions
     // named, or neither.
-    if (detail::RegisteredNaming()(*this) && Commit())
+    // Nothing is told yet as the naming goes, nor does anything stop it.
+    struct Untold final : NamingProgress {
+        bool Went(qint64, qint64) override { return true; }
+    } untold;
+    if (detail::RegisteredNaming()(*this, untold) == NamingOutcome::kNamed && Commit())
         return true;
     const int code = RefusalCode() != 0 ? RefusalCode() : SQLITE_ERROR;
     const QString why = RefusalMessage();

@@ -13,16 +13,18 @@
 
 namespace selection {
 
-bool NameEarlierSessions(db::Database& database)
+db::NamingOutcome NameEarlierSessions(db::Database& database, db::NamingProgress& progress)
 {
+    using db::NamingOutcome;
+    (void)progress;
     db::RecordSet copies;
     if (!database.SQLSelect(QStringLiteral("SELECT * FROM Clone ORDER BY rowid")).Into(copies))
-        return false;
+        return NamingOutcome::kFailed;
     if (copies.AtEOF())
-        return true;
+        return NamingOutcome::kNamed;
     QHash<qint64, QString> named;
     if (!copy_naming::KeylessCopies(database, copies).Into(named))
-        return false;
+        return NamingOutcome::kFailed;
     db::RowsCopy row = db::RowsView(copies).Duplicate();
     const int keyAt = copies.FieldPosition(session_copy::Clone);
     const int markAt = copies.FieldPosition(questions::XX);
@@ -46,15 +48,15 @@ bool NameEarlierSessions(db::Database& database)
             if (key.isEmpty())
                 continue;
             if (!database.SQLExecute(QStringLiteral("UPDATE Clone SET Clone = ? WHERE _rowid_ = ?"), {key, *id}))
-                return false;
+                return NamingOutcome::kFailed;
         }
         if (row.IdxCell(markAt).Is(running))
             found->insert(key);
     }
     for (const QString& session : std::as_const(sessions))
         if (!counted_record::Write(database, session, counted.value(session)))
-            return false;
-    return true;
+            return NamingOutcome::kFailed;
+    return NamingOutcome::kNamed;
 }
 
 } // namespace selection

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/database.h"
+#include "db/earlier_sessions.h"
 
 namespace selection {
 
@@ -9,8 +10,8 @@ namespace selection {
 // the rule of copy_naming, and keeps that key in its column Clone; each
 // session's record holds the keys its answered copies name. A copy that
 // names none keeps no key, and its answer lives on in the session's counts
-// alone. Inside the opening's transaction; false when a read or a write
-// failed.
-bool NameEarlierSessions(db::Database& database);
+// alone. Inside the opening's transaction; kFailed when a read or a write
+// failed, kStopped when `progress` stopped it.
+db::NamingOutcome NameEarlierSessions(db::Database& database, db::NamingProgress& progress);
 
 } // namespace selection
