@@ -11,51 +11,148 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 namespace selection {
 
-db::NamingOutcome NameEarlierSessions(db::Database& database, db::NamingProgress& progress)
+namespace {
+
+using db::NamingOutcome;
+
+// The copies are read a batch at a time, so that one session's are all that
+// is held, and the progress is asked at least this often.
+constexpr int kBatch = 1000;
+constexpr int kAskEvery = 256;
+
+struct Session {
+    QString bookmark;
+    std::vector<qint64> rows; // in the order saved
+};
+
+// Every session, in the order its first copy was saved, with its copies'
+// rows: one read of two columns.
+db::Read<std::vector<Session>> Sessions(db::Database& database)
 {
-    using db::NamingOutcome;
-    (void)progress;
-    db::RecordSet copies;
-    if (!database.SQLSelect(QStringLiteral("SELECT * FROM Clone ORDER BY rowid")).Into(copies))
-        return NamingOutcome::kFailed;
-    if (copies.AtEOF())
-        return NamingOutcome::kNamed;
-    QHash<qint64, QString> named;
-    if (!copy_naming::KeylessCopies(database, copies).Into(named))
-        return NamingOutcome::kFailed;
-    db::RowsCopy row = db::RowsView(copies).Duplicate();
-    const int keyAt = copies.FieldPosition(session_copy::Clone);
-    const int markAt = copies.FieldPosition(questions::XX);
-    const int sessionAt = copies.FieldPosition(session_copy::Bookmark);
-    const QByteArray running = kept_marks::kRunning.toUtf8();
-    // Every session, in the order its first copy was saved, with the keys
-    // its answered copies name.
-    QList<QString> sessions;
-    QHash<QString, QSet<QString>> counted;
-    for (; !row.AtEOF(); row.MoveNext()) {
-        const QString session = row.IdxField(sessionAt).StringValue();
-        auto found = counted.find(session);
-        if (found == counted.end()) {
-            sessions.append(session);
-            found = counted.insert(session, {});
+    db::RecordSet list;
+    if (const db::Selected read = database.SQLSelect(QStringLiteral("SELECT _rowid_, Bookmark FROM Clone ORDER BY _rowid_"));
+        !read.Into(list))
+        return read;
+    std::vector<Session> sessions;
+    QHash<QString, size_t> at;
+    for (db::RowsCopy row = db::RowsView(list).Duplicate(); !row.AtEOF(); row.MoveNext()) {
+        const std::optional<qint64> id = row.IdxCell(1).number;
+        if (!id)
+            continue;
+        const QString bookmark = row.IdxField(2).StringValue();
+        auto found = at.constFind(bookmark);
+        if (found == at.cend()) {
+            found = at.insert(bookmark, sessions.size());
+            sessions.push_back({bookmark, {}});
         }
-        const std::optional<qint64> id = row.RowId();
-        QString key = row.IdxField(keyAt).StringValue();
-        if (!CopyKeys::IsSavedKey(key)) {
-            key = id ? named.value(*id) : QString();
-            if (key.isEmpty())
-                continue;
-            if (!database.SQLExecute(QStringLiteral("UPDATE Clone SET Clone = ? WHERE _rowid_ = ?"), {key, *id}))
-                return NamingOutcome::kFailed;
-        }
-        if (row.IdxCell(markAt).Is(running))
-            found->insert(key);
+        sessions[*found].rows.push_back(*id);
     }
-    for (const QString& session : std::as_const(sessions))
-        if (!counted_record::Write(database, session, counted.value(session)))
+    return sessions;
+}
+
+// Names one session's copies and writes its record.
+class SessionNaming {
+public:
+    SessionNaming(db::Database& database, const copy_naming::Bank& bank, db::NamingProgress& progress, qint64& done,
+                  qint64 all)
+        : database_(database), bank_(bank), progress_(progress), done_(done), all_(all)
+    {}
+
+    NamingOutcome Name(const Session& session)
+    {
+        if (const NamingOutcome read = ReadCopies(session); read != NamingOutcome::kNamed)
+            return read;
+        const std::vector<QString> keys = copy_naming::Name(bank_, keyless_);
+        for (size_t i = 0; i < keyless_.size(); ++i) {
+            if ((i + 1) % kAskEvery == 0 && !progress_.Went(done_ + qint64(i), all_))
+                return NamingOutcome::kStopped;
+            if (keys[i].isEmpty())
+                continue;
+            if (!database_.SQLExecute(QStringLiteral("UPDATE Clone SET Clone = ? WHERE _rowid_ = ?"),
+                                      {keys[i], keyless_[i].row}))
+                return NamingOutcome::kFailed;
+            if (answered_[i])
+                counted_.insert(keys[i]);
+        }
+        done_ += qint64(session.rows.size());
+        if (!counted_record::Write(database_, session.bookmark, counted_))
             return NamingOutcome::kFailed;
+        return progress_.Went(done_, all_) ? NamingOutcome::kNamed : NamingOutcome::kStopped;
+    }
+
+private:
+    NamingOutcome ReadCopies(const Session& session)
+    {
+        const QByteArray running = kept_marks::kRunning.toUtf8();
+        for (size_t first = 0; first < session.rows.size(); first += kBatch) {
+            if (!progress_.Went(done_, all_))
+                return NamingOutcome::kStopped;
+            const size_t last = std::min(session.rows.size(), first + kBatch) - 1;
+            db::RecordSet batch;
+            if (!database_
+                     .SQLSelect(QStringLiteral("SELECT * FROM Clone WHERE _rowid_ BETWEEN ? AND ? ORDER BY _rowid_"),
+                                {session.rows[first], session.rows[last]})
+                     .Into(batch))
+                return NamingOutcome::kFailed;
+            if (!reader_)
+                reader_.emplace(batch);
+            const int keyAt = batch.FieldPosition(session_copy::Clone);
+            const int markAt = batch.FieldPosition(questions::XX);
+            const int sessionAt = batch.FieldPosition(session_copy::Bookmark);
+            for (db::RowsCopy row = db::RowsView(batch).Duplicate(); !row.AtEOF(); row.MoveNext()) {
+                // Another session's copies saved in between.
+                if (row.IdxField(sessionAt).StringValue() != session.bookmark)
+                    continue;
+                const bool answered = row.IdxCell(markAt).Is(running);
+                if (std::optional<copy_naming::KeylessCopy> copy = reader_->Keyless(row)) {
+                    keyless_.push_back(std::move(*copy));
+                    answered_.push_back(answered);
+                } else if (answered) {
+                    counted_.insert(row.IdxField(keyAt).StringValue());
+                }
+            }
+        }
+        return NamingOutcome::kNamed;
+    }
+
+    db::Database& database_;
+    const copy_naming::Bank& bank_;
+    db::NamingProgress& progress_;
+    qint64& done_;
+    const qint64 all_;
+    std::optional<copy_naming::CopyReader> reader_;
+    std::vector<copy_naming::KeylessCopy> keyless_;
+    std::vector<bool> answered_;
+    QSet<QString> counted_;
+};
+
+} // namespace
+
+NamingOutcome NameEarlierSessions(db::Database& database, db::NamingProgress& progress)
+{
+    std::vector<Session> sessions;
+    if (!Sessions(database).Into(sessions))
+        return NamingOutcome::kFailed;
+    if (sessions.empty())
+        return NamingOutcome::kNamed;
+    qint64 all = 0;
+    for (const Session& session : sessions)
+        all += qint64(session.rows.size());
+    qint64 done = 0;
+    std::shared_ptr<const copy_naming::Bank> bank;
+    if (!copy_naming::Bank::Read(database, [&](qint64) { return progress.Went(done, all); }).Into(bank))
+        return NamingOutcome::kFailed;
+    if (bank->Stopped())
+        return NamingOutcome::kStopped;
+    for (const Session& session : sessions)
+        if (const NamingOutcome outcome = SessionNaming(database, *bank, progress, done, all).Name(session);
+            outcome != NamingOutcome::kNamed)
+            return outcome;
     return NamingOutcome::kNamed;
 }
 

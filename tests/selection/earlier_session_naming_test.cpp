@@ -25,6 +25,11 @@ const char* const kEarlierSession =
 
 const char* const kNoRecord = "DROP TABLE CloneCounted;";
 
+// Question 3 typed again as question 1, before the save.
+#define TWIN_OF_QUESTION_1 "UPDATE Questions SET Question = o.Question, Answer = o.Answer, A = o.A, B = o.B, C = o.C, D = o.D FROM " \
+    "(SELECT * FROM Questions WHERE Question = 'Earth Science question 1') o WHERE Questions.Question = " \
+    "'Earth Science question 3';"
+
 struct Change {
     const char* name;
     const char* sql; // what the earlier version's user did after the save
@@ -34,6 +39,7 @@ struct Change {
     const char* copies;
     // What the session's record holds, the same way.
     const char* record;
+    const char* before = ""; // what the user did before the save
 };
 
 void PrintTo(const Change& change, std::ostream* os)
@@ -84,6 +90,20 @@ const Change kChanges[] = {
      "Chapter, FF FROM Questions WHERE Chapter = 'Earth Science' ORDER BY ID;",
      "Earth Science 1|Earth Science 2|Earth Science 3|Earth Science 2 twin",
      "Earth Science 1|Earth Science 2 twin|Earth Science 3"},
+    // Twins of one text: a copy names a question only when nothing else could be it.
+    {"a twin typed before, the original's option A mended after",
+     "UPDATE Questions SET A = 'mended' WHERE Question = 'Earth Science question 1' AND QNUM = '1';",
+     "Earth Science 1|Earth Science 2|Earth Science 3 twin", "Earth Science 1|Earth Science 3 twin",
+     TWIN_OF_QUESTION_1},
+    {"a twin typed before, the original deleted after and the others renumbered",
+     "DELETE FROM Questions WHERE QNUM = '1' AND Chapter = 'Earth Science'; UPDATE Questions SET QNUM = QNUM - 1 "
+     "WHERE Chapter = 'Earth Science';",
+     "none|Earth Science 1|none", "", TWIN_OF_QUESTION_1},
+    {"the chapter copied into itself, the original question 1's option A mended",
+     "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, FF) SELECT Question, Answer, QNUM, "
+     "Call, A, B, C, D, Chapter, FF FROM Questions WHERE Chapter = 'Earth Science' ORDER BY ID; UPDATE Questions SET "
+     "A = 'mended' WHERE ID = (SELECT MIN(ID) FROM Questions WHERE Question = 'Earth Science question 1');",
+     "none|Earth Science 2|Earth Science 3", "Earth Science 3"},
 };
 
 class EarlierSessionNaming : public SessionTest, public testing::WithParamInterface<Change> {
@@ -135,10 +155,11 @@ TEST_P(EarlierSessionNaming, TheOpeningNamesEachCopyOnceAndRecordsTheAnsweredOne
 {
     const Change& change = GetParam();
     const QString path = DatabasePath();
-    ASSERT_TRUE(test_support::AsAnotherProgram(path, QString(kEarlierSession) + kNoRecord + change.sql));
+    ASSERT_TRUE(
+        test_support::AsAnotherProgram(path, QString(change.before) + kEarlierSession + kNoRecord + change.sql));
 
-    EXPECT_EQ(Copies(), change.copies);
-    EXPECT_EQ(Record(), change.record);
+    EXPECT_EQ(Copies().toStdString(), change.copies);
+    EXPECT_EQ(Record().toStdString(), change.record);
     EXPECT_EQ(test_support::Rows(Db().SQLSelect("SELECT COUNT(*) FROM CloneCounted")).IdxField(1).StringValue(), "1");
 }
 
