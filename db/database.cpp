@@ -89,7 +89,14 @@ bool Database::NameEarlierSessions()
     struct Untold final : NamingProgress {
         bool Went(qint64, qint64) override { return true; }
     } untold;
-    if (detail::RegisteredNaming()(*this, untold) == NamingOutcome::kNamed && Commit())
+    // The naming reads each session's copies once: SQLite's small default
+    // cache keeps its memory that of one batch however many sessions there
+    // are, where the connection's large one would keep every page it read.
+    sqlite3* const named = connection_->Handle();
+    sqlite3_exec(named, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
+    const bool done = detail::RegisteredNaming()(*this, untold) == NamingOutcome::kNamed && Commit();
+    sqlite3_exec(named, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    if (done)
         return true;
     const int code = RefusalCode() != 0 ? RefusalCode() : SQLITE_ERROR;
     const QString why = RefusalMessage();

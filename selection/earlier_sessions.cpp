@@ -27,31 +27,25 @@ constexpr int kAskEvery = 256;
 
 struct Session {
     QString bookmark;
-    std::vector<qint64> rows; // in the order saved
+    qint64 first; // its copies' rows lie between these
+    qint64 last;
+    qint64 copies;
 };
 
-// Every session, in the order its first copy was saved, with its copies'
-// rows: one read of two columns.
+// Every session, in the order its first copy was saved: one read, a row a
+// session.
 db::Read<std::vector<Session>> Sessions(db::Database& database)
 {
     db::RecordSet list;
-    if (const db::Selected read = database.SQLSelect(QStringLiteral("SELECT _rowid_, Bookmark FROM Clone ORDER BY _rowid_"));
+    if (const db::Selected read = database.SQLSelect(
+            QStringLiteral("SELECT CAST(IFNULL(Bookmark, '') AS TEXT) AS Session, MIN(_rowid_), MAX(_rowid_), "
+                           "COUNT(*) FROM Clone GROUP BY Session ORDER BY MIN(_rowid_)"));
         !read.Into(list))
         return read;
     std::vector<Session> sessions;
-    QHash<QString, size_t> at;
-    for (db::RowsCopy row = db::RowsView(list).Duplicate(); !row.AtEOF(); row.MoveNext()) {
-        const std::optional<qint64> id = row.IdxCell(1).number;
-        if (!id)
-            continue;
-        const QString bookmark = row.IdxField(2).StringValue();
-        auto found = at.constFind(bookmark);
-        if (found == at.cend()) {
-            found = at.insert(bookmark, sessions.size());
-            sessions.push_back({bookmark, {}});
-        }
-        sessions[*found].rows.push_back(*id);
-    }
+    for (db::RowsCopy row = db::RowsView(list).Duplicate(); !row.AtEOF(); row.MoveNext())
+        sessions.push_back({row.IdxField(1).StringValue(), row.IdxField(2).StringValue().toLongLong(),
+                            row.IdxField(3).StringValue().toLongLong(), row.IdxField(4).StringValue().toLongLong()});
     return sessions;
 }
 
@@ -79,7 +73,7 @@ public:
             if (answered_[i])
                 counted_.insert(keys[i]);
         }
-        done_ += qint64(session.rows.size());
+        done_ += session.copies;
         if (!counted_record::Write(database_, session.bookmark, counted_))
             return NamingOutcome::kFailed;
         return progress_.Went(done_, all_) ? NamingOutcome::kNamed : NamingOutcome::kStopped;
@@ -89,16 +83,21 @@ private:
     NamingOutcome ReadCopies(const Session& session)
     {
         const QByteArray running = kept_marks::kRunning.toUtf8();
-        for (size_t first = 0; first < session.rows.size(); first += kBatch) {
+        for (qint64 after = session.first - 1; after < session.last;) {
             if (!progress_.Went(done_, all_))
                 return NamingOutcome::kStopped;
-            const size_t last = std::min(session.rows.size(), first + kBatch) - 1;
             db::RecordSet batch;
             if (!database_
-                     .SQLSelect(QStringLiteral("SELECT * FROM Clone WHERE _rowid_ BETWEEN ? AND ? ORDER BY _rowid_"),
-                                {session.rows[first], session.rows[last]})
+                     .SQLSelect(QStringLiteral("SELECT * FROM Clone WHERE _rowid_ > ? AND _rowid_ <= ? ORDER BY _rowid_ "
+                                               "LIMIT ?"),
+                                {after, session.last, kBatch})
                      .Into(batch))
                 return NamingOutcome::kFailed;
+            if (batch.AtEOF())
+                break;
+            batch.MoveLast();
+            after = batch.RowId().value_or(session.last);
+            batch.MoveFirst();
             if (!reader_)
                 reader_.emplace(batch);
             const int keyAt = batch.FieldPosition(session_copy::Clone);
@@ -142,7 +141,7 @@ NamingOutcome NameEarlierSessions(db::Database& database, db::NamingProgress& pr
         return NamingOutcome::kNamed;
     qint64 all = 0;
     for (const Session& session : sessions)
-        all += qint64(session.rows.size());
+        all += session.copies;
     qint64 done = 0;
     std::shared_ptr<const copy_naming::Bank> bank;
     if (!copy_naming::Bank::Read(database, [&](qint64) { return progress.Went(done, all); }).Into(bank))

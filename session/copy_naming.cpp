@@ -18,25 +18,24 @@ namespace {
 
 constexpr int kTexts = 6;
 
-// A cell's text trimmed and hashed, read in place where it can be: a text
-// that begins or ends with a character beyond ASCII is trimmed as a QString
-// is, so that both sides of a comparison are trimmed alike.
-size_t HashOfCell(const QByteArray& raw)
+// A cell's text trimmed and hashed, read in place: a text that begins or
+// ends with a character beyond ASCII is trimmed as a QString is, so that
+// both sides of a comparison are trimmed alike.
+size_t HashOfCell(const db::StoredCell& cell)
 {
-    QByteArrayView view = QByteArrayView(raw).trimmed();
+    if (cell.number)
+        return qHash(QByteArrayView(QByteArray::number(*cell.number)), 0);
+    QByteArrayView view = cell.utf8.trimmed();
     if (!view.isEmpty() && (uchar(view.front()) >= 0x80 || uchar(view.back()) >= 0x80)) {
-        const QByteArray trimmed = QString::fromUtf8(raw).trimmed().toUtf8();
+        const QByteArray trimmed = QString::fromUtf8(cell.utf8).trimmed().toUtf8();
         return qHash(QByteArrayView(trimmed), 0);
     }
     return qHash(view, 0);
 }
 
-size_t Whole(const TextHashes& texts)
+size_t ChapterNumberHash(int chapter, const QByteArray& number)
 {
-    size_t whole = 0;
-    for (const size_t text : texts)
-        whole = whole * 1000003u ^ text;
-    return whole;
+    return qHash(number, size_t(chapter) * 0x9E3779B97F4A7C15ull);
 }
 
 int Differing(const TextHashes& a, const TextHashes& b)
@@ -74,16 +73,13 @@ std::vector<int> Matching(const std::vector<std::pair<size_t, int>>& sorted, siz
 }
 
 // Keys compared as numbers where both are, before any that is not.
-bool KeyBefore(const QString& a, const QString& b)
+bool KeyBefore(const Bank::Question& a, const Bank::Question& b)
 {
-    bool aNumber = false, bNumber = false;
-    const qlonglong x = a.toLongLong(&aNumber);
-    const qlonglong y = b.toLongLong(&bNumber);
-    if (aNumber != bNumber)
-        return aNumber;
-    if (aNumber && x != y)
-        return x < y;
-    return a < b;
+    if (a.key.has_value() != b.key.has_value())
+        return a.key.has_value();
+    if (a.key)
+        return *a.key < *b.key;
+    return a.keyText < b.keyText;
 }
 
 constexpr int kBatch = 2000;
@@ -118,6 +114,8 @@ db::Read<std::shared_ptr<const Bank>> Bank::Read(db::Database& database, const s
         return read.Refused();
     bank->names_ = std::move(names);
     QHash<QString, int> chapterIndex;
+    QByteArray lastChapterUtf8;
+    int lastChapter = -1;
     for (qint64 after = std::numeric_limits<qint64>::min();;) {
         if (goOn && !goOn(qint64(bank->questions_.size()))) {
             bank->stopped_ = true;
@@ -129,20 +127,30 @@ db::Read<std::shared_ptr<const Bank>> Bank::Read(db::Database& database, const s
         for (db::RowsCopy row = db::RowsView(batch).Duplicate(); !row.AtEOF(); row.MoveNext()) {
             after = row.IdxCell(kRowAt).number.value_or(after);
             Question question;
-            question.key = row.IdxField(kKeyAt).StringValue();
-            const QString chapter = row.IdxField(kChapterAt).StringValue();
-            auto found = chapterIndex.constFind(chapter);
-            if (found == chapterIndex.cend()) {
-                found = chapterIndex.insert(chapter, int(bank->chapters_.size()));
-                bank->chapters_.push_back(chapter);
+            if (const db::StoredCell key = row.IdxCell(kKeyAt); key.number)
+                question.key = key.number;
+            else
+                question.keyText = row.IdxField(kKeyAt).StringValue();
+            // The questions of a chapter mostly come together: its name is
+            // made once a run of them.
+            const db::StoredCell chapterCell = row.IdxCell(kChapterAt);
+            if (lastChapter < 0 || chapterCell.number || chapterCell.utf8 != QByteArrayView(lastChapterUtf8)) {
+                const QString chapter = row.IdxField(kChapterAt).StringValue();
+                auto found = chapterIndex.constFind(chapter);
+                if (found == chapterIndex.cend()) {
+                    found = chapterIndex.insert(chapter, int(bank->chapters_.size()));
+                    bank->chapters_.push_back(chapter);
+                }
+                lastChapter = *found;
+                lastChapterUtf8 = chapterCell.number ? QByteArray() : chapterCell.utf8.toByteArray();
             }
-            question.chapter = *found;
+            question.chapter = lastChapter;
             question.number = NumberOf(row.IdxCell(kNumberAt));
             for (int i = 0; i < kTexts; ++i)
-                question.texts[size_t(i)] = HashOfCell(row.IdxField(kFirstTextAt + i).Utf8Value());
+                question.texts[size_t(i)] = HashOfCell(row.IdxCell(kFirstTextAt + i));
             const int at = int(bank->questions_.size());
-            bank->byTexts_.emplace_back(Whole(question.texts), at);
-            bank->byNumber_.emplace_back(qHash(question.number), at);
+            bank->byTexts_.emplace_back(Bank::Whole(question.texts), at);
+            bank->byNumber_.emplace_back(ChapterNumberHash(question.chapter, question.number), at);
             bank->questions_.push_back(std::move(question));
         }
         if (batch.RecordCount() < kBatch)
@@ -153,9 +161,13 @@ db::Read<std::shared_ptr<const Bank>> Bank::Read(db::Database& database, const s
     return std::shared_ptr<const Bank>(std::move(bank));
 }
 
-bool Bank::Holds(const QString& copyChapter, int chapter) const
+std::vector<int> Bank::ChaptersHolding(const QString& copyChapter) const
 {
-    return names_->rows.Holds(copyChapter, chapters_[size_t(chapter)]);
+    std::vector<int> holding;
+    for (int chapter = 0; chapter < int(chapters_.size()); ++chapter)
+        if (names_->rows.Holds(copyChapter, chapters_[size_t(chapter)]))
+            holding.push_back(chapter);
+    return holding;
 }
 
 std::vector<int> Bank::WithTexts(size_t whole) const
@@ -163,11 +175,22 @@ std::vector<int> Bank::WithTexts(size_t whole) const
     return Matching(byTexts_, whole);
 }
 
-std::vector<int> Bank::AtNumber(const QByteArray& number) const
+std::vector<int> Bank::AtNumber(int chapter, const QByteArray& number) const
 {
-    std::vector<int> found = Matching(byNumber_, qHash(number));
-    std::erase_if(found, [&](int at) { return questions_[size_t(at)].number != number; });
+    std::vector<int> found = Matching(byNumber_, ChapterNumberHash(chapter, number));
+    std::erase_if(found, [&](int at) {
+        const Question& question = questions_[size_t(at)];
+        return question.chapter != chapter || question.number != number;
+    });
     return found;
+}
+
+size_t Bank::Whole(const TextHashes& texts)
+{
+    size_t whole = 0;
+    for (const size_t text : texts)
+        whole = whole * 1000003u ^ text;
+    return whole;
 }
 
 CopyReader::CopyReader(db::RowsView copies)
@@ -191,11 +214,17 @@ std::optional<KeylessCopy> CopyReader::Keyless(const db::RowsCopy& at)
         return std::nullopt;
     KeylessCopy copy;
     copy.row = *id;
-    const QString chapter = chapterAt_ > 0 ? at.IdxField(chapterAt_).StringValue() : QString();
-    copy.chapter = *chapters_.insert(chapter, chapters_.value(chapter, chapter));
+    if (chapterAt_ > 0) {
+        const db::StoredCell chapter = at.IdxCell(chapterAt_);
+        if (lastChapter_.isNull() || chapter.number || chapter.utf8 != QByteArrayView(lastChapterUtf8_)) {
+            lastChapter_ = at.IdxField(chapterAt_).StringValue();
+            lastChapterUtf8_ = chapter.number ? QByteArray() : chapter.utf8.toByteArray();
+        }
+        copy.chapter = lastChapter_;
+    }
     copy.number = numberAt_ > 0 ? NumberOf(at.IdxCell(numberAt_)) : QByteArray();
     for (size_t i = 0; i < copy.texts.size(); ++i)
-        copy.texts[i] = HashOfCell(textAt_[i] > 0 ? at.IdxField(textAt_[i]).Utf8Value() : QByteArray());
+        copy.texts[i] = textAt_[i] > 0 ? HashOfCell(at.IdxCell(textAt_[i])) : HashOfCell(db::StoredCell{});
     return copy;
 }
 
@@ -204,105 +233,103 @@ std::vector<QString> Name(const Bank& bank, const std::vector<KeylessCopy>& sess
     const std::vector<Bank::Question>& questions = bank.Questions();
     const size_t copies = session.size();
 
-    // Whether each of the copies' chapters can be each of the bank's: asked
-    // once a pair.
-    QHash<QString, std::vector<signed char>> holds;
-    auto inChapter = [&](const KeylessCopy& copy, int question) {
-        std::vector<signed char>& of = holds[copy.chapter];
-        if (of.empty())
-            of.assign(bank.Chapters().size(), -1);
-        signed char& known = of[size_t(questions[size_t(question)].chapter)];
-        if (known < 0)
-            known = bank.Holds(copy.chapter, questions[size_t(question)].chapter) ? 1 : 0;
-        return known == 1;
-    };
+    // The bank's chapters each of the copies' chapters can be: asked once a
+    // chapter (the copies of one chapter come together).
+    QHash<QString, std::vector<int>> holding;
+    const std::vector<int>* chaptersOf = nullptr;
+    const QString* chaptersOfName = nullptr;
 
     // What each copy could be: the questions of its chapter holding all its
     // texts (`exact`), and those at its number differing in one (`mended`).
     std::vector<std::vector<int>> exact(copies);
     std::vector<std::vector<int>> mended(copies);
-    for (int c = 0; c < int(copies); ++c) {
-        const KeylessCopy& copy = session[size_t(c)];
-        for (const int q : bank.WithTexts(Whole(copy.texts)))
-            if (questions[size_t(q)].texts == copy.texts && inChapter(copy, q))
-                exact[size_t(c)].push_back(q);
-        for (const int q : bank.AtNumber(copy.number))
-            if (Differing(questions[size_t(q)].texts, copy.texts) == 1 && inChapter(copy, q))
-                mended[size_t(c)].push_back(q);
+    for (size_t c = 0; c < copies; ++c) {
+        const KeylessCopy& copy = session[c];
+        if (!chaptersOfName || *chaptersOfName != copy.chapter) {
+            auto found = holding.find(copy.chapter);
+            if (found == holding.end())
+                found = holding.insert(copy.chapter, bank.ChaptersHolding(copy.chapter));
+            chaptersOf = &*found;
+            chaptersOfName = &copy.chapter;
+        }
+        if (chaptersOf->empty())
+            continue;
+        for (const int q : bank.WithTexts(Bank::Whole(copy.texts))) {
+            const Bank::Question& question = questions[size_t(q)];
+            if (question.texts == copy.texts &&
+                std::find(chaptersOf->cbegin(), chaptersOf->cend(), question.chapter) != chaptersOf->cend())
+                exact[c].push_back(q);
+        }
+        for (const int chapter : *chaptersOf)
+            for (const int q : bank.AtNumber(chapter, copy.number))
+                if (Differing(questions[size_t(q)].texts, copy.texts) == 1)
+                    mended[c].push_back(q);
     }
 
     // Copies and questions holding the same texts at the same number, where
     // no question at that number mended since could be the copy too: paired
-    // in order.
+    // in order, the copies as the session holds them, the questions by key.
     std::vector<QString> named(copies);
     std::vector<bool> paired(copies, false);
     std::vector<bool> taken(questions.size(), false);
-    std::vector<int> atOwnNumber;
-    for (int c = 0; c < int(copies); ++c)
-        if (mended[size_t(c)].empty())
-            for (const int q : exact[size_t(c)])
-                if (questions[size_t(q)].number == session[size_t(c)].number) {
-                    atOwnNumber.push_back(c);
-                    break;
-                }
-    // Grouped by chapter, number and texts; in each group the copies stay in
-    // their order in the session.
-    auto groupBefore = [&](int a, int b) {
-        const KeylessCopy& x = session[size_t(a)];
-        const KeylessCopy& y = session[size_t(b)];
-        if (x.chapter != y.chapter)
-            return x.chapter < y.chapter;
-        if (x.number != y.number)
-            return x.number < y.number;
-        if (x.texts != y.texts)
-            return x.texts < y.texts;
-        return a < b;
-    };
-    std::sort(atOwnNumber.begin(), atOwnNumber.end(), groupBefore);
-    for (size_t first = 0; first < atOwnNumber.size();) {
-        size_t end = first + 1;
-        auto sameGroup = [&](int a, int b) {
-            const KeylessCopy& x = session[size_t(a)];
-            const KeylessCopy& y = session[size_t(b)];
-            return x.chapter == y.chapter && x.number == y.number && x.texts == y.texts;
-        };
-        while (end < atOwnNumber.size() && sameGroup(atOwnNumber[first], atOwnNumber[end]))
-            ++end;
-        const KeylessCopy& copy = session[size_t(atOwnNumber[first])];
+    auto holdersAtOwnNumber = [&](size_t c) {
         std::vector<int> holders;
-        for (const int q : exact[size_t(atOwnNumber[first])])
-            if (questions[size_t(q)].number == copy.number)
+        for (const int q : exact[c])
+            if (questions[size_t(q)].number == session[c].number)
                 holders.push_back(q);
+        return holders;
+    };
+    // Grouped by a hash of chapter, number and texts, then compared.
+    std::vector<std::pair<size_t, size_t>> atOwnNumber;
+    for (size_t c = 0; c < copies; ++c)
+        if (mended[c].empty() && !holdersAtOwnNumber(c).empty())
+            atOwnNumber.emplace_back(
+                qHash(session[c].chapter, ChapterNumberHash(0, session[c].number) ^ Bank::Whole(session[c].texts)), c);
+    std::sort(atOwnNumber.begin(), atOwnNumber.end());
+    std::vector<bool> grouped(copies, false);
+    for (size_t first = 0; first < atOwnNumber.size(); ++first) {
+        const size_t lead = atOwnNumber[first].second;
+        if (grouped[lead])
+            continue;
+        std::vector<size_t> group;
+        for (size_t i = first; i < atOwnNumber.size() && atOwnNumber[i].first == atOwnNumber[first].first; ++i) {
+            const KeylessCopy& x = session[lead];
+            const KeylessCopy& y = session[atOwnNumber[i].second];
+            if (!grouped[atOwnNumber[i].second] && x.chapter == y.chapter && x.number == y.number &&
+                x.texts == y.texts) {
+                group.push_back(atOwnNumber[i].second);
+                grouped[atOwnNumber[i].second] = true;
+            }
+        }
+        std::vector<int> holders = holdersAtOwnNumber(lead);
         std::sort(holders.begin(), holders.end(),
-                  [&](int a, int b) { return KeyBefore(questions[size_t(a)].key, questions[size_t(b)].key); });
-        for (size_t i = 0; first + i < end && i < holders.size(); ++i) {
-            const int c = atOwnNumber[first + i];
-            named[size_t(c)] = questions[size_t(holders[i])].key;
-            paired[size_t(c)] = true;
+                  [&](int a, int b) { return KeyBefore(questions[size_t(a)], questions[size_t(b)]); });
+        for (size_t i = 0; i < group.size() && i < holders.size(); ++i) {
+            named[group[i]] = questions[size_t(holders[i])].Key();
+            paired[group[i]] = true;
             taken[size_t(holders[i])] = true;
         }
-        first = end;
     }
 
     // The rest: a copy whose only question left no other copy could be.
     std::vector<int> wantedBy(questions.size(), 0);
-    auto left = [&](int c) {
+    auto left = [&](size_t c) {
         std::vector<int> could;
-        for (const auto* list : {&exact[size_t(c)], &mended[size_t(c)]})
+        for (const auto* list : {&exact[c], &mended[c]})
             for (const int q : *list)
                 if (!taken[size_t(q)])
                     could.push_back(q);
         return could;
     };
-    for (int c = 0; c < int(copies); ++c)
+    for (size_t c = 0; c < copies; ++c)
         for (const int q : left(c))
             ++wantedBy[size_t(q)];
-    for (int c = 0; c < int(copies); ++c) {
-        if (paired[size_t(c)])
+    for (size_t c = 0; c < copies; ++c) {
+        if (paired[c])
             continue;
         const std::vector<int> could = left(c);
         if (could.size() == 1 && wantedBy[size_t(could.front())] == 1)
-            named[size_t(c)] = questions[size_t(could.front())].key;
+            named[c] = questions[size_t(could.front())].Key();
     }
     return named;
 }

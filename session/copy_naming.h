@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Which question a saved copy names when the save kept no key in it (an
@@ -39,10 +40,13 @@ using TextHashes = std::array<size_t, 6>;
 class Bank {
 public:
     struct Question {
-        QString key;
+        std::optional<qint64> key; // else keyText
+        QString keyText;
         int chapter; // into Chapters()
         QByteArray number; // trimmed
         TextHashes texts;
+
+        QString Key() const { return key ? QString::number(*key) : keyText; }
     };
 
     // The bank as it stands. `goOn` is asked between batches with the
@@ -55,12 +59,14 @@ public:
     bool Stopped() const { return stopped_; }
     const std::vector<Question>& Questions() const { return questions_; }
     const std::vector<QString>& Chapters() const { return chapters_; }
-    // Whether a copy of chapter `copyChapter` can be a question of the
-    // bank's chapter `chapter` (an index into Chapters()).
-    bool Holds(const QString& copyChapter, int chapter) const;
-    // The questions holding exactly these texts, and those at that number.
+    // The bank's chapters a copy of chapter `copyChapter` can be a question
+    // of (indexes into Chapters()).
+    std::vector<int> ChaptersHolding(const QString& copyChapter) const;
+    // The questions holding exactly these texts (their Whole hash), and those
+    // of a chapter at a number.
     std::vector<int> WithTexts(size_t whole) const;
-    std::vector<int> AtNumber(const QByteArray& number) const;
+    std::vector<int> AtNumber(int chapter, const QByteArray& number) const;
+    static size_t Whole(const TextHashes& texts);
 
 private:
     Bank() = default;
@@ -71,7 +77,7 @@ private:
     std::vector<QString> chapters_;
     std::shared_ptr<const Names> names_;
     std::vector<std::pair<size_t, int>> byTexts_;  // sorted
-    std::vector<std::pair<size_t, int>> byNumber_; // sorted
+    std::vector<std::pair<size_t, int>> byNumber_; // by chapter and number, sorted
 };
 
 // A copy saved without a key, as the rule reads it.
@@ -94,9 +100,10 @@ public:
 private:
     int keyAt_;
     int chapterAt_;
+    QByteArray lastChapterUtf8_; // copies of one chapter come together
+    QString lastChapter_;
     int numberAt_;
     std::array<int, 6> textAt_;
-    QHash<QString, QString> chapters_; // one text for every equal one
 };
 
 // The key each copy of one session names, in the order given; empty where it

@@ -31,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 using bench_support::CloseTheTest;
@@ -107,6 +109,15 @@ double PeakMegabytes()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// Starts the peak resident size again from the size now, so that a step's
+// peak is not hidden by what came before it (the bank written in-process).
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 // Runs `step` with the benchmark's clock going (paused before and after):
@@ -187,7 +198,9 @@ void OpenAndLoadASessionWrittenBefore(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         frmMain* opened = nullptr;
+        ResetPeak();
         state.counters["open_ms"] = double(TimedStep(state, [&] { opened = &OpenFirst(); }));
+        state.counters["open_peak_MB"] = PeakMegabytes();
         frmMain& w = *opened;
         w.cmdRecall->Push();
         w.txtID->SetText(QStringLiteral("1"));
@@ -226,24 +239,34 @@ void LoadChapterBesideASavedSession(benchmark::State& state)
 
 // BENCH_WRITTEN_BEFORE=keyed: the whole bank as session 1 as this version
 // saves it (keys and the record of what it counted); =earlier: as an earlier
-// version saved it (no keys, the bank without the record's table). Every
-// copy but two answered, the score box 19,998 right.
+// version saved it (no keys, the bank without the record's table);
+// =unmatched: the same, its chapter since deleted, so that no copy matches a
+// question. Every copy but two answered, the score box 19,998 right.
+// BENCH_SESSIONS=N writes N such sessions (1 to N), the earlier version's
+// for `earlier` and `unmatched`.
 void WriteSessionBefore(const QString& path, const QString& how)
 {
     const QString copies = QStringLiteral(
         "INSERT INTO Clone (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Clone, Bookmark, XX, \"Right\", Wrong, "
-        "Score, Answered, MarkLast, LastKey) SELECT Question, Answer, QNUM, Call, A, B, C, D, Chapter, %1, '1', CASE "
+        "Score, Answered, MarkLast, LastKey) SELECT Question, Answer, QNUM, Call, A, B, C, D, %4, %1, '%5', CASE "
         "WHEN _rowid_ > 2 THEN 'X' ELSE '' END, '%2', '0', '100', %3, '1', '' FROM Questions ORDER BY _rowid_;");
     const QString right = QString::number(Questions() - 2);
-    if (how == QLatin1String("keyed"))
+    const QString chapter =
+        how == QLatin1String("unmatched") ? QStringLiteral("'Gone ' || Chapter") : QStringLiteral("Chapter");
+    if (how == QLatin1String("keyed")) {
         test_support::AsAnotherProgram(
-            path, copies.arg(QStringLiteral("ID"), right, QStringLiteral("'") + right + QStringLiteral("'")) +
+            path, copies.arg(QStringLiteral("ID"), right, QStringLiteral("'") + right + QStringLiteral("'"), chapter,
+                             QStringLiteral("1")) +
                 QStringLiteral("DELETE FROM CloneCounted; INSERT INTO CloneCounted (Bookmark, Keys) SELECT '1', "
                                "group_concat(Clone, ' ') FROM (SELECT Clone FROM Clone WHERE XX = 'X' ORDER BY "
                                "rowid);"));
-    else if (how == QLatin1String("earlier"))
-        test_support::AsAnotherProgram(path, copies.arg(QStringLiteral("''"), right, QStringLiteral("''")) +
-                                                 QStringLiteral("DROP TABLE IF EXISTS CloneCounted;"));
+    } else if (how == QLatin1String("earlier") || how == QLatin1String("unmatched")) {
+        const int sessions = std::max(1, qEnvironmentVariableIntValue("BENCH_SESSIONS"));
+        QString sql;
+        for (int session = 1; session <= sessions; ++session)
+            sql += copies.arg(QStringLiteral("''"), right, QStringLiteral("''"), chapter, QString::number(session));
+        test_support::AsAnotherProgram(path, sql + QStringLiteral("DROP TABLE IF EXISTS CloneCounted;"));
+    }
 }
 
 void YieldAsTheProgramDoes(const QString& path)
