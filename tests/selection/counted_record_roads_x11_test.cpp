@@ -81,6 +81,31 @@ public:
         ASSERT_NO_FATAL_FAILURE(Exit(w));
     }
 
+    // Question `into` typed again as question `from` on the card, as a user
+    // who keyed one question twice: Ctrl+U, its text and options replaced
+    // (Ctrl+A, typed), Update, Exit.
+    void TypeQuestionAgain(int from, int into)
+    {
+        const char* const texts = "SELECT Question || '|' || A || '|' || B || '|' || C || '|' || D FROM Questions WHERE "
+                                  "ID = ?";
+        const QString wanted = Rows(texts, {keys[from - 1]}).value(0);
+        frmMain& w = OnQuestion(into);
+        ASSERT_NO_FATAL_FAILURE(Unlock(w));
+        const std::vector<fw::TextEdit*> fields{w.txtQuestion, w.txtA, w.txtB, w.txtC, w.txtD};
+        const QStringList typed = wanted.split('|');
+        ASSERT_EQ(typed.size(), qsizetype(fields.size()));
+        for (size_t i = 0; i < fields.size(); ++i) {
+            user::Click(fields[i]);
+            user::Key(Qt::Key_A, Qt::ControlModifier);
+            user::Type(typed[qsizetype(i)]);
+        }
+        Modal().ClearRecord();
+        user::Click(w.cmdSave2);
+        EXPECT_EQ(Modal().MessageTexts(), QStringList{});
+        ASSERT_EQ(Rows(texts, {keys[into - 1]}).value(0), wanted);
+        ASSERT_NO_FATAL_FAILURE(Exit(w));
+    }
+
     // Text typed at the end of question n's option D, and of its text too,
     // Update, Exit.
     void MendQuestion(int n, bool textToo)
@@ -246,6 +271,8 @@ struct Earlier {
     // Resumed, the questions shown answered, and the counts once every
     // question of the set is answered; none when its chapter is gone.
     const char* resumed;
+    // What its user did before the test that was saved.
+    std::function<void(CountedRecordRoads&)> before = {};
 };
 
 void PrintTo(const Earlier& earlier, std::ostream* os)
@@ -343,6 +370,33 @@ const Earlier kEarlier[] = {
      "Earth Science", "Earth Science", "1 2 3 4",
      "Earth Science:Earth Science question 1|Earth Science:Earth Science question 2|Earth Science:Earth Science "
      "question 3|Earth Science:Earth Science question 4 -> 4/1/5"},
+    // A question keyed twice before the test: a copy names a question only
+    // when nothing else could be it. Question 2's copy names question 2,
+    // mended since, as question 5's copy pairs with question 5 at its number.
+    {"question 5 typed again as question 2 before, question 2's option D mended after",
+     [](T& t) { t.MendQuestion(2, false); }, "Earth Science", "Earth Science", "1 2 3 4",
+     "Earth Science:Earth Science question 1|Earth Science:Earth Science question 2|Earth Science:Earth Science "
+     "question 3|Earth Science:Earth Science question 4 -> 4/1/5",
+     [](T& t) { t.TypeQuestionAgain(2, 5); }},
+    // Question 2 deleted: both copies of its texts could be question 5, now
+    // at number 4, so neither names it; question 2's answer lives in the
+    // counts alone, and question 5 counts when answered.
+    {"question 5 typed again as question 2 before, question 2 deleted after", [](T& t) { t.DeleteQuestion(2); },
+     "Earth Science", "Earth Science", "1 3 4",
+     "Earth Science:Earth Science question 1|Earth Science:Earth Science question 3|Earth Science:Earth Science "
+     "question 4 -> 4/1/5",
+     [](T& t) { t.TypeQuestionAgain(2, 5); }},
+    // Question 3's copy could be its twin (all texts) or question 3 (one
+    // mended): it names neither.
+    {"the hub's Copy of its chapter into itself, then question 3's option D mended",
+     [](T& t) {
+         t.OnTheHub(&frmContents::cmdCopy, "Earth Science");
+         t.MendQuestion(3, false);
+     },
+     "Earth Science", "Earth Science", "1 2 4",
+     "Earth Science:Earth Science question 1|Earth Science:Earth Science question 2|Earth Science:Earth Science "
+     "question 4 -> 10/1/11",
+    },
     {"its chapter renamed", [](T& t) { t.OnTheHub(&frmContents::cmdInput, "Geology"); }, "Geology", "Geology", "1 2 3 4",
      "Geology:Earth Science question 1|Geology:Earth Science question 2|Geology:Earth Science question 3|"
      "Geology:Earth Science question 4 -> 4/1/5"},
@@ -360,6 +414,9 @@ class EarlierSessionNamedAtLoad : public EarlierVersionsRoads, public testing::W
 TEST_P(EarlierSessionNamedAtLoad, NamedAtItsLoadCountsEachAnswerOnce)
 {
     const Earlier& earlier = GetParam();
+    if (earlier.before) {
+        ASSERT_NO_FATAL_FAILURE(earlier.before(*this));
+    }
     {
         frmMain& w = LoadChapterByHand("Earth Science");
         AnswerWrongly(w);
