@@ -1,8 +1,8 @@
 // Every road that stores the question card's answer letter, pressed with a
 // letter typed in the answer box: one that names no option is refused and
 // nothing of the card is stored; a lower-case one is stored upper-case.
-#include "tests/support/selected_rows.h"
 #include "extras_fixture.h"
+#include "tests/support/selected_rows.h"
 
 #include "editing/frm_image.h"
 #include "editing/frm_teach.h"
@@ -24,7 +24,8 @@ const QString kQuestion = "Alpha question 1"; // answered A in the fixture's ban
 const QString kNewQuestion = "A new question";
 
 // The columns of a question the card's roads write, as the tests read them back.
-const char* const kColumns[] = {"Question", "Answer", "A", "B", "C", "D", "Chapter", "Memo", "Teach", "Picture", "Video", "FF"};
+const char* const kColumns[] = {"Question", "Answer", "A",     "B",       "C",     "D",
+                                "Chapter",  "Memo",   "Teach", "Picture", "Video", "FF"};
 
 using Row = std::map<std::string, std::string>; // printed readably when they differ
 
@@ -36,8 +37,10 @@ struct Road {
     std::function<void(LetterRoad&, frmMain&, const QString& letter)> take;
     const char* column; // besides the letter, the column of question 1 the road changes
     const char* value;  // and its value once stored
-    enum Stores { kQuestionOne, kNewRow, kCopyInBeta } stores = kQuestionOne; // where the letter goes
-    bool leaves = false; // stored, the test is left
+    // Where the letter goes.
+    enum Stores { kQuestionOne, kNewRow, kCopyInBeta } stores = kQuestionOne;
+    // Stored, the test is left.
+    bool leaves = false;
 };
 
 struct Letter {
@@ -252,7 +255,8 @@ TEST_P(LetterRoad, StoresALetterThatNamesAnOptionUpperCaseAndRefusesAnyOther)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, LetterRoad, ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::ValuesIn(kLetters)),
+INSTANTIATE_TEST_SUITE_P(Roads, LetterRoad,
+                         ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::ValuesIn(kLetters)),
                          [](const ::testing::TestParamInfo<std::tuple<Road, Letter>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).typed;
                          });

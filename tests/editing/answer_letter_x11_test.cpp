@@ -412,9 +412,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, OldRowLetter,
 // ---- Read aloud with "Show Only Correct Answer" ----------------------------
 
 struct ReadRow {
-    const char* held;    // question 1's letter in the bank as the program opens it
-    const char* optionD; // question 1's option D
-    const char* shown;   // the option areas in sight, "-" for a hidden one
+    const char* held;                 // question 1's letter in the bank as the program opens it
+    const char* optionD;              // question 1's option D
+    const char* shown;                // the option areas in sight, "-" for a hidden one
     std::vector<const char*> options; // the sentences read after the question
 };
 
@@ -457,9 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "ABCD",
                               {"Alpha question 1 A.", "Alpha question 1 B.", "Alpha question 1 C.", "All the above.."}},
                       ReadRow{"S", "Alpha question 1 D", "ABCD", {}}),
-    [](const ::testing::TestParamInfo<ReadRow>& info) {
-        return std::to_string(info.index) + "_" + info.param.held;
-    });
+    [](const ::testing::TestParamInfo<ReadRow>& info) { return std::to_string(info.index) + "_" + info.param.held; });
 
 } // namespace
 } // namespace extras_test

@@ -1,8 +1,8 @@
 // A bank another program wrote with lower-case answer letters prints as the
 // same questions with upper-case letters, on every printout of the printing
 // centre that reads the letter; the bank keeps its letters as they are.
-#include "tests/support/selected_rows.h"
 #include "printing_centre_fixture.h"
+#include "tests/support/selected_rows.h"
 
 #include <functional>
 #include <ostream>
@@ -51,20 +51,16 @@ protected:
         EXPECT_EQ(Printer().Jobs().size(), 1u);
         std::vector<std::string> drawn; // printed readably when they differ
         for (const fw::PrintedText& t : Printer().LastJob().texts)
-            drawn.push_back(QStringLiteral("%1 (%2, %3 on page %4)")
-                                .arg(t.text)
-                                .arg(t.x)
-                                .arg(t.y)
-                                .arg(t.page)
-                                .toStdString());
+            drawn.push_back(
+                QStringLiteral("%1 (%2, %3 on page %4)").arg(t.text).arg(t.x).arg(t.y).arg(t.page).toStdString());
         Test().cmdExit->Push();
         return drawn;
     }
 
     QStringList StoredLetters(const QString& chapter)
     {
-        db::RecordSet rows = test_support::Rows(
-            Db().SQLSelect("SELECT Answer FROM Questions WHERE Chapter = ? ORDER BY ID", {chapter}));
+        db::RecordSet rows =
+            test_support::Rows(Db().SQLSelect("SELECT Answer FROM Questions WHERE Chapter = ? ORDER BY ID", {chapter}));
         QStringList letters;
         for (; !rows.AtEOF(); rows.MoveNext())
             letters << rows.IdxField(1).StringValue();
