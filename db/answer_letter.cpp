@@ -2,15 +2,30 @@
 
 namespace questions {
 
+int OptionOf(const QString& answer)
+{
+    const QString letter = answer.trimmed();
+    if (letter.size() != 1)
+        return -1;
+    // The four letters alone in either case: not a letter another script
+    // upper-cases to one of them.
+    const char16_t c = letter.front().unicode();
+    if (c >= u'A' && c <= u'D')
+        return c - u'A';
+    if (c >= u'a' && c <= u'd')
+        return c - u'a';
+    return -1;
+}
+
 bool IsAnswerLetter(const QString& text)
 {
-    const QString letter = text.trimmed();
-    // The judge's own comparison, so a letter stored here is one a pick can match.
-    for (const QLatin1StringView option : {QLatin1StringView("A"), QLatin1StringView("B"), QLatin1StringView("C"),
-                                            QLatin1StringView("D")})
-        if (QString::compare(letter, option, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return OptionOf(text) >= 0;
+}
+
+QString AnswerLetter(const QString& answer)
+{
+    const int option = OptionOf(answer);
+    return option >= 0 ? QString(QChar(u'A' + option)) : answer;
 }
 
 } // namespace questions

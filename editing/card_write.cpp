@@ -53,9 +53,10 @@ Changes ChangedOnCard(const frmMain& w, const CardColumns& columns)
                 changed.push_back({column, mark});
             continue;
         }
-        const fw::TextEdit* field = column->field(w);
-        const QString text = fw::Trim(field->Text());
-        if (text != fw::Trim(AsShown(field, stored)))
+        // Both sides as the card takes them: a letter typed in another case
+        // than the row's is no change.
+        const QString text = card::CardValue(w, *column);
+        if (text != fw::Trim(AsShown(column->field(w), card::AsRead(*column, stored))))
             changed.push_back({column, text});
     }
     return changed;

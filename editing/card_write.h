@@ -29,7 +29,8 @@ struct CardWrite {
 
 // Stores, of the given columns, only those the card changed: each card field
 // compared with the loaded row as the field shows it, the changed ones
-// written trimmed. They go to the loaded row and, for a saved session's copy,
+// written as the card stores them (card::CardValue: trimmed, the answer
+// letter upper-case). They go to the loaded row and, for a saved session's copy,
 // to the question it was copied from as well, in one transaction: never a
 // column the card did not change (a copy's empty level, a memory mark). The
 // position's answered mark (XX) goes to a loaded question row only: a saved

@@ -17,7 +17,7 @@ db::ColumnValues CardValues(const frmMain& w, card::Road road)
     db::ColumnValues values;
     for (const card::CardColumn& column : card::kCardColumns)
         if (column.Takes(road) && column.field)
-            values.emplace_back(column.Name(), fw::Trim(column.field(w)->Text()));
+            values.emplace_back(column.Name(), card::CardValue(w, column));
     return values;
 }
 

@@ -16,8 +16,9 @@ struct CardColumn;
 // bank, and finding a row again after they are read afresh.
 namespace editing {
 
-// The card's text, trimmed, of every column of the card's table
-// (session/card_columns.h) that takes the road.
+// The card's value (card::CardValue: trimmed, the answer letter upper-case)
+// of every column of the card's table (session/card_columns.h) that takes
+// the road.
 db::ColumnValues CardValues(const frmMain& w, card::Road road);
 // Sets the value of a column already in the list.
 void SetValue(db::ColumnValues& values, const card::CardColumn& column, const QString& value);

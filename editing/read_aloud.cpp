@@ -1,5 +1,6 @@
 // "Read" speaks the question on the card, "Stop" cuts speech off, and a
 // click on "Use Voice Assist" ticks or clears its box.
+#include "db/answer_letter.h"
 #include "editing/question_extras.h"
 #include "framework/events.h"
 #include "framework/speech.h"
@@ -26,21 +27,15 @@ QString Sentence(const fw::TextEdit* option)
 void ReadCorrectOnly(frmMain& w)
 {
     Queue(w.txtQuestion->Text());
-    const QString answer = w.txtAnswer->Text();
-    if (answer == QLatin1String("A")) {
-        Queue(Sentence(w.txtA));
-    } else if (answer == QLatin1String("B")) {
-        Queue(Sentence(w.txtB));
-    } else if (answer == QLatin1String("C")) {
-        Queue(Sentence(w.txtC));
-    } else if (answer == QLatin1String("D")) {
-        if (w.txtD->Text() == QLatin1String("All the above.")) {
-            Queue(Sentence(w.txtA));
-            Queue(Sentence(w.txtB));
-            Queue(Sentence(w.txtC));
-        }
-        Queue(Sentence(w.txtD));
+    const fw::TextEdit* options[] = {w.txtA, w.txtB, w.txtC, w.txtD};
+    const int option = questions::OptionOf(w.txtAnswer->Text());
+    if (option < 0)
+        return;
+    if (option == 3 && w.txtD->Text() == QLatin1String("All the above.")) {
+        for (int i = 0; i < 3; ++i)
+            Queue(Sentence(options[i]));
     }
+    Queue(Sentence(options[option]));
 }
 
 // The card's texts as they stand, unsaved edits included.

@@ -1,5 +1,6 @@
 #include "printcentre/loaded_questions_walk.h"
 
+#include "db/answer_letter.h"
 #include "db/rows_view.h"
 #include "framework/event_loop_yield.h"
 #include "framework/text.h"
@@ -52,14 +53,17 @@ QString FieldText(const db::RowsCopy& row, questions::Column column, int limit)
     return fw::AsFieldText(row.Field(column).StringValue(), limit);
 }
 
-QString CorrectOptionText(const db::RowsCopy& row)
+QString AnswerField(const db::RowsCopy& row)
 {
     // The card's answer field holds one letter.
-    const QString answer = FieldText(row, questions::Answer, 1);
-    for (const questions::Column& option : {questions::A, questions::B, questions::C, questions::D})
-        if (answer == option.Name())
-            return CardText(row, option);
-    return QString();
+    return fw::AsFieldText(questions::AnswerLetter(row.Field(questions::Answer).StringValue()), 1);
+}
+
+QString CorrectOptionText(const db::RowsCopy& row)
+{
+    const questions::Column options[] = {questions::A, questions::B, questions::C, questions::D};
+    const int option = questions::OptionOf(AnswerField(row));
+    return option >= 0 ? CardText(row, options[option]) : QString();
 }
 
 Progress::Progress(frmMain& test)

@@ -33,6 +33,9 @@ QString CardText(const db::RowsCopy& row, questions::Column column);
 // chapter, the answer letter, the picked letter): no control characters,
 // at most `limit` characters (0: no limit).
 QString FieldText(const db::RowsCopy& row, questions::Column column, int limit = 0);
+// The row's answer as the card's answer field shows it: a letter that names
+// an option upper-case (questions::AnswerLetter), one character at most.
+QString AnswerField(const db::RowsCopy& row);
 // The text of the option the row's answer letter names, as the card shows
 // it; empty for an answer outside A to D.
 QString CorrectOptionText(const db::RowsCopy& row);

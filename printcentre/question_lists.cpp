@@ -1,4 +1,5 @@
 // The four question lists of "Choose Print Options", printed with "Build Test ".
+#include "db/answer_letter.h"
 #include "db/rows_view.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
@@ -24,7 +25,9 @@ void PrintList(frmBuild& centre, int titleY, ListLines lines)
             pages.BodyLine(QStringLiteral("C) ") + loaded_questions_walk::CardText(row, questions::C));
             pages.BodyLine(QStringLiteral("D) ") + loaded_questions_walk::CardText(row, questions::D), 1);
             if (lines.answer)
-                pages.BodyLine(QStringLiteral("Answer -->  ") + loaded_questions_walk::CardText(row, questions::Answer), 1);
+                pages.BodyLine(QStringLiteral("Answer -->  ") +
+                                   questions::AnswerLetter(loaded_questions_walk::CardText(row, questions::Answer)),
+                               1);
             if (lines.notes)
                 pages.BodyLine(QStringLiteral("Notes) ") + loaded_questions_walk::CardText(row, questions::Memo), 1);
         });

@@ -1,6 +1,7 @@
 // "Print Answers", "Print Answer Sheets" and "Print Answer Sheet Correction
 // Key": one short line a question, 25 double-spaced lines a column, four
 // columns a page, read straight from the loaded set without showing each row.
+#include "db/answer_letter.h"
 #include "db/rows_view.h"
 #include "framework/printer.h"
 #include "framework/text.h"
@@ -25,8 +26,8 @@ struct KeyLook {
     std::function<QString(const QString& answer)> tail; // what follows the row number
 };
 
-// The letter of the correct option; an answer outside A to D is printed as
-// it is stored, so that it shows on the key to be mended.
+// The letter of the correct option, upper-case; an answer outside A to D is
+// printed as it is stored, so that it shows on the key to be mended.
 QString AnswerKeyTail(const QString& answer)
 {
     return QStringLiteral(")  ") + answer;
@@ -35,12 +36,9 @@ QString AnswerKeyTail(const QString& answer)
 QString CorrectionTail(const QString& answer)
 {
     QStringList letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
-    for (QString& letter : letters)
-        if (answer == letter) {
-            letter = QStringLiteral("X");
-            break;
-        }
-    // No letter matched: the unmarked line of the answer sheet.
+    // No option named: the unmarked line of the answer sheet.
+    if (const int option = questions::OptionOf(answer); option >= 0)
+        letters[option] = QStringLiteral("X");
     return QStringLiteral(")  ") + letters.join(QStringLiteral("   "));
 }
 
@@ -85,7 +83,8 @@ void DrawKeyColumns(frmBuild& centre, const KeyLook& look, fw::PrintJob& job, fr
             KeyPageHead(next, centre, look.left, ++page);
             pageFull = false;
         }
-        const QString answer = look.readsAnswer ? row.Field(questions::Answer).StringValue() : QString();
+        const QString answer =
+            look.readsAnswer ? questions::AnswerLetter(row.Field(questions::Answer).StringValue()) : QString();
         fw::Graphics& pen = job.Page();
         pen.SetTextSize(10);
         pen.SetForeColor(centre.recTextColor->FillColor());

@@ -1,6 +1,7 @@
 // "Print Question And Correct Answer": each question with only its correct
 // option (all four when the answer is D and D reads "All the above.") and
 // its notes.
+#include "db/answer_letter.h"
 #include "db/rows_view.h"
 #include "printcentre/frm_build.h"
 #include "printcentre/question_printout.h"
@@ -11,14 +12,14 @@ namespace {
 
 void PrintCorrectOption(printing::PrintedPages& pages, const db::RowsCopy& row)
 {
-    const QString answer = loaded_questions_walk::CardText(row, questions::Answer);
-    if (answer == QLatin1String("A")) {
+    const int option = questions::OptionOf(row.Field(questions::Answer).StringValue());
+    if (option == 0) {
         pages.BodyLine(QStringLiteral("A) ") + loaded_questions_walk::CardText(row, questions::A), 2);
-    } else if (answer == QLatin1String("B")) {
+    } else if (option == 1) {
         pages.BodyLine(QStringLiteral("B) ") + loaded_questions_walk::CardText(row, questions::B), 2);
-    } else if (answer == QLatin1String("C")) {
+    } else if (option == 2) {
         pages.BodyLine(QStringLiteral("C) ") + loaded_questions_walk::CardText(row, questions::C), 2);
-    } else if (answer == QLatin1String("D")) {
+    } else if (option == 3) {
         if (loaded_questions_walk::CardText(row, questions::D) == QLatin1String("All the above.")) {
             pages.BodyLine(QStringLiteral("A) ") + loaded_questions_walk::CardText(row, questions::A));
             pages.BodyLine(QStringLiteral("B) ") + loaded_questions_walk::CardText(row, questions::B));

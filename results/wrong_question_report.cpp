@@ -39,8 +39,7 @@ void PrintQuestion(frmMain& test, printing::PrintedPages& pages, const db::RowsC
     pages.BodyLine(QStringLiteral("C) ") + CardText(row, questions::C));
     pages.BodyLine(QStringLiteral("D) ") + CardText(row, questions::D), 1);
     pages.BodyLine(QStringLiteral("You Selected--> ") + FieldText(row, questions::Snoop), 1);
-    // The card's answer field holds one letter.
-    pages.BodyLine(QStringLiteral("The Correct Answer--> ") + FieldText(row, questions::Answer, 1) +
+    pages.BodyLine(QStringLiteral("The Correct Answer--> ") + loaded_questions_walk::AnswerField(row) +
                        QStringLiteral("  -  ") + test.txtSnoop2->Text(),
                    1);
     pages.BodyLine(QStringLiteral("Notes: ") + CardText(row, questions::Memo), 2);

@@ -1,5 +1,8 @@
 #include "session/card_columns.h"
 
+#include "db/answer_letter.h"
+#include "framework/text.h"
+
 namespace card {
 
 void FillCard(frmMain& w, Road road)
@@ -8,7 +11,17 @@ void FillCard(frmMain& w, Road road)
     StoredCard::Fill fill(w);
     for (const CardColumn& column : kCardColumns)
         if (column.Takes(road) && column.field)
-            column.field(w)->SetText(w.Questions().Text(column.column));
+            column.field(w)->SetText(AsRead(column, w.Questions().Text(column.column)));
+}
+
+QString AsRead(const CardColumn& column, const QString& text)
+{
+    return column.column == questions::Answer ? questions::AnswerLetter(text) : text;
+}
+
+QString CardValue(const frmMain& w, const CardColumn& column)
+{
+    return AsRead(column, fw::Trim(column.field(w)->Text()));
 }
 
 } // namespace card

@@ -135,6 +135,15 @@ consteval const CardColumn& Column(questions::Column wanted, Road road)
 // Puts the current row of the loaded test on the card: every column that takes the road.
 void FillCard(frmMain& w, Road road);
 
+// A column's text as the card takes it, from the store or from its field:
+// the answer letter as questions::AnswerLetter reads it ("c" is "C"), any
+// other column's as it is. The display, Update's comparison with the row and
+// every store of the card's text (CardValue) ask here.
+QString AsRead(const CardColumn& column, const QString& text);
+// A column's value on the card as every road stores it: its field's text
+// trimmed, taken as AsRead takes it.
+QString CardValue(const frmMain& w, const CardColumn& column);
+
 namespace detail {
 
 constexpr bool ColumnsAreOnce()

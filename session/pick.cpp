@@ -1,5 +1,6 @@
 #include "session/pick.h"
 
+#include "db/answer_letter.h"
 #include "db/question_columns.h"
 #include "framework/text.h"
 #include "testwindow/frm_main.h"
@@ -24,7 +25,8 @@ JudgedPick JudgePick(frmMain& w, const QString& letter, bool markAnswered)
     db::RowChanges row;
     // Against the answer stored for the question on the card: the letter
     // field may hold typing not stored (or New's card another question's).
-    const bool right = fw::Same(fw::Trim(w.Questions().Text(questions::Answer)), letter);
+    const int named = questions::OptionOf(w.Questions().Text(questions::Answer));
+    const bool right = named >= 0 && named == questions::OptionOf(letter);
     if (right) {
         w.txtSA->SetText(QStringLiteral("Correct"));
         Store(row, questions::X, w.txtX, QString());

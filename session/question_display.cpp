@@ -2,6 +2,7 @@
 // rs under the cursor, and the mark of its position; PutOnCard, which every
 // road that puts a question there goes through, leaves nothing of the pick
 // made on the card before; CallAnswerShow keeps only the correct option in sight.
+#include "db/answer_letter.h"
 #include "db/mark_columns.h"
 #include "db/session_copy_columns.h"
 #include "framework/text.h"
@@ -59,14 +60,8 @@ void frmMain::PutOnCard(CardFill fill)
 
 void frmMain::CallAnswerShow()
 {
-    const QString answer = txtAnswer->Text();
-    const char* letters[] = {"A", "B", "C", "D"};
     fw::RectControl* areas[] = {txtA, txtB, txtC, txtD};
-
-    int shown = -1;
-    for (int i = 0; i < 4; ++i)
-        if (fw::Same(answer, QString::fromLatin1(letters[i])))
-            shown = i;
+    const int shown = questions::OptionOf(txtAnswer->Text());
     if (shown < 0)
         return;
 

@@ -1,5 +1,6 @@
 // Voice assist: the verdict of the last pick spoken, and after a wrong pick
 // the correct letter and its option's text. Each phrase waits its turn.
+#include "db/answer_letter.h"
 #include "framework/speech.h"
 #include "framework/text.h"
 #include "testwindow/frm_main.h"
@@ -10,21 +11,18 @@ void frmMain::CallSpeak()
     if (fw::Same(verdict, QStringLiteral("Incorrect"))) {
         fw::Speak(QStringLiteral("Incorrect!"), false);
         const struct {
-            const char* letter;
             const char* phrase;
             fw::TextEdit* option;
         } answers[] = {
-            {"A", "The Correct Answer was A! ", txtA},
-            {"B", "The Correct Answer was B! ", txtB},
-            {"C", "The Correct Answer was C!", txtC},
-            {"D", "The Correct Answer was D! ", txtD},
+            {"The Correct Answer was A! ", txtA},
+            {"The Correct Answer was B! ", txtB},
+            {"The Correct Answer was C!", txtC},
+            {"The Correct Answer was D! ", txtD},
         };
-        for (const auto& answer : answers) {
-            if (fw::Same(txtAnswer->Text(), QString::fromLatin1(answer.letter))) {
-                fw::Speak(QString::fromLatin1(answer.phrase), false);
-                fw::Speak(answer.option->Text(), false);
-                return;
-            }
+        const int option = questions::OptionOf(txtAnswer->Text());
+        if (option >= 0) {
+            fw::Speak(QString::fromLatin1(answers[option].phrase), false);
+            fw::Speak(answers[option].option->Text(), false);
         }
     } else if (fw::Same(verdict, QStringLiteral("Correct"))) {
         fw::Speak(QStringLiteral("Correct!"), false);

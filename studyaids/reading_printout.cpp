@@ -3,6 +3,7 @@
 // and its notes, on the printing centre's page frame, title, type and
 // colours. The list with every option, answer and notes comes first when the
 // window shows all answers. The test window is left on its question.
+#include "db/answer_letter.h"
 #include "db/rows_view.h"
 #include "framework/text.h"
 #include "framework/windows.h"
@@ -18,19 +19,17 @@ using loaded_questions_walk::CardText;
 // Below a single option line two blank lines; below option D alone, one.
 void OptionLines(printing::PrintedPages& pages, const db::RowsCopy& row)
 {
-    const QString answer = CardText(row, questions::Answer);
+    const int option = questions::OptionOf(CardText(row, questions::Answer));
     const questions::Column options[] = {questions::A, questions::B, questions::C, questions::D};
     const auto line = [&row, &options](int i) {
         return QString(options[i].Name()) + QStringLiteral(") ") + CardText(row, options[i]);
     };
-    for (int i = 0; i < 3; ++i) {
-        if (fw::Same(answer, QString(QChar(u'A' + i)))) {
-            pages.BodyLine(line(i), 2);
-            return;
-        }
-    }
-    if (!fw::Same(answer, QStringLiteral("D")))
+    if (option < 0)
         return;
+    if (option < 3) {
+        pages.BodyLine(line(option), 2);
+        return;
+    }
     if (fw::Same(CardText(row, questions::D), QStringLiteral("All the above."))) {
         for (int i = 0; i < 4; ++i)
             pages.BodyLine(line(i), i == 3 ? 2 : 0);

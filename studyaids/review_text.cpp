@@ -1,5 +1,6 @@
 #include "studyaids/review_text.h"
 
+#include "db/answer_letter.h"
 #include "framework/text.h"
 
 namespace review_text {
@@ -14,15 +15,12 @@ bool StandsForAll(const QString& d)
 QString AnswerPart(Form form, const Card& card)
 {
     const QString cr = fw::CR();
-    const QString& letter = card.answer;
-    if (fw::Same(letter, QStringLiteral("A")))
-        return card.a + u' ' + cr + cr;
-    if (fw::Same(letter, QStringLiteral("B")))
-        return card.b + u' ' + cr + cr;
-    if (fw::Same(letter, QStringLiteral("C")))
-        return card.c + u' ' + cr + cr;
-    if (!fw::Same(letter, QStringLiteral("D")))
+    const QString* options[] = {&card.a, &card.b, &card.c};
+    const int option = questions::OptionOf(card.answer);
+    if (option < 0)
         return QString();
+    if (option < 3)
+        return *options[option] + u' ' + cr + cr;
     // The all-answers form has listed the options already.
     if (form != Form::kAllAnswers && StandsForAll(card.d))
         return card.a + u' ' + cr + card.b + u' ' + cr + card.c + u' ' + cr + card.d + cr + cr;

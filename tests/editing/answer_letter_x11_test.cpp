@@ -1,9 +1,11 @@
 // The answer letter typed on the question card, with the mouse and keys on a
 // real X server. Save, and every road that writes the card back, store only
-// a letter A to D, in either case: any other is refused in a box that names
-// the answer box, nothing of the card is stored and the card keeps what was
-// typed. A row an older bank holds with another letter is shown and judged
-// as it always was, and takes the edits that leave its letter alone.
+// a letter A to D, typed in either case and stored upper-case: any other is
+// refused in a box that names the answer box, nothing of the card is stored
+// and the card keeps what was typed. A row an older bank holds with another
+// letter is shown and judged as it always was, and takes the edits that leave
+// its letter alone; one it holds in lower case is shown, judged and read
+// aloud as its upper-case letter, and stays in the file as it is.
 #include "tests/support/selected_rows.h"
 #include "extras_fixture.h"
 
@@ -18,6 +20,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace extras_test {
 namespace {
@@ -136,9 +139,11 @@ TEST_P(NewQuestionLetter, IsStoredOnlyWhenItNamesAnOption)
     }
     EXPECT_EQ(Modal().MessageTexts(), QStringList{});
     EXPECT_EQ(Count("1"), bank + 1);
-    EXPECT_EQ(Column(question, "Answer"), letter.typed) << "stored as typed";
+    const QString stored = QString(letter.typed).toUpper();
+    EXPECT_EQ(Column(question, "Answer"), stored) << "stored upper-case";
     EXPECT_FALSE(w.AddMode);
     ASSERT_EQ(w.txtQuestion->Text(), question);
+    EXPECT_EQ(w.txtAnswer->Text(), stored) << "shown as stored";
     // Its option is the right one.
     ClickOption(w, letter.typed[0]);
     EXPECT_EQ(w.txtSA->Text(), "Correct");
@@ -161,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Letters, NewQuestionLetter,
 struct WriteBack {
     const char* name;
     const char* held;  // question 1's letter in the bank beforehand
-    const char* typed; // typed over it in the answer box; nullptr: left alone
+    const char* typed; // typed over it in the answer box (stored upper-case); nullptr: left alone
     std::function<void(AnswerLetter&, frmMain&)> road;
     const char* column; // the column the road itself changes
     const char* value;  // and its value once stored
@@ -262,6 +267,17 @@ void YesBeforeLeaving(AnswerLetter& t, frmMain& w)
     ASSERT_TRUE(fw::IsOpen<frmMain>()) << "the test stays while its typing is not stored";
 }
 
+// The same with a letter that names an option: stored, and the test left.
+void YesBeforeLeavingStored(AnswerLetter& t, frmMain& w)
+{
+    EditOptionA(w);
+    t.Modal().AnswerYes();
+    ASSERT_TRUE(w.ChooseMenu(TestWindowMenu::FileExit));
+    fw::registry::FlushClosed();
+    ASSERT_TRUE(t.Modal().MessageTexts().contains(kAskedBeforeLeaving));
+    ASSERT_FALSE(fw::IsOpen<frmMain>()) << "stored, the test is left";
+}
+
 const char* const kEdited = "Alpha question 1 A (edited)";
 
 const WriteBack kRoads[] = {
@@ -269,6 +285,12 @@ const WriteBack kRoads[] = {
     {"Update of a blank over A", "A", "", Update, "A", kEdited, kBlank},
     {"Update of b over A", "A", "b", Update, "A", kEdited, {}},
     {"Update Database of Q", "A", "Q", UpdateDatabase, "A", kEdited, kNoOption},
+    {"Update Database of c", "A", "c", UpdateDatabase, "A", kEdited, {}},
+    {"the notes' Copy with c", "A", "c", CopyNotes, "Teach", "Notes of one", {}},
+    {"the teach window's Save with d", "A", "d", TeachWindowSave, "Teach", "Taught", {}},
+    {"Load Image with b", "A", "b", LoadImage, "Picture", "photo.png", {}},
+    {"the copy panel's Answer with c", "A", "c", PanelAnswer, "A", kEdited, {}},
+    {"Yes to storing before leaving, with d", "A", "d", YesBeforeLeavingStored, "A", kEdited, {}},
     {"the notes' Copy with Q", "A", "Q", CopyNotes, "Teach", "Notes of one", kNoOption},
     {"the teach window's Save with Q", "A", "Q", TeachWindowSave, "Teach", "Taught", kNoOption},
     {"Load Image with Q", "A", "Q", LoadImage, "Picture", "photo.png", kNoOption},
@@ -284,7 +306,11 @@ const WriteBack kRoads[] = {
     {"Update of C over S", "S", "C", Update, "A", kEdited, {}},
     // A copy is a new question: it takes a letter as Save's does.
     {"the copy panel's Add on S", "S", nullptr, PanelAdd, "Answer", "S", kNoOption},
-    {"the copy panel's Add of d over S", "S", "d", PanelAdd, "Answer", "d", {}},
+    {"the copy panel's Add of d over S", "S", "d", PanelAdd, "Answer", "D", {}},
+    // A row an older bank holds with a lower-case letter keeps it while the letter is left alone.
+    {"Update of the notes on c", "c", nullptr, UpdateNotes, "Memo", "Notes of one and more", {}},
+    {"Load Image on c", "c", nullptr, LoadImage, "Picture", "photo.png", {}},
+    {"Update of a over c", "c", "a", Update, "A", kEdited, {}},
 };
 
 TEST_P(CardWriteBack, StoresOnlyALetterThatNamesAnOption)
@@ -296,15 +322,17 @@ TEST_P(CardWriteBack, StoresOnlyALetterThatNamesAnOption)
     frmMain& w = LoadChapterByHand("Alpha");
     ASSERT_EQ(w.txtQuestion->Text(), question);
     Unlock(w);
-    ASSERT_EQ(w.txtAnswer->Text(), road.held) << "the row's letter shown as stored";
+    ASSERT_EQ(w.txtAnswer->Text(), QString(road.held).toUpper()) << "the row's letter shown upper-case";
     if (road.typed) {
         ASSERT_NO_FATAL_FAILURE(TypeLetter(w, road.typed));
     }
-    const QString letter = road.typed ? road.typed : road.held;
+    const QString letter = road.typed ? road.typed : QString(road.held).toUpper();
     const Row before = Read(question);
     Modal().ClearRecord();
     ASSERT_NO_FATAL_FAILURE(road.road(*this, w));
-    ASSERT_TRUE(user::Activate(w));
+    if (fw::IsOpen<frmMain>()) {
+        ASSERT_TRUE(user::Activate(w));
+    }
 
     const bool copied = QLatin1String(road.column) == QLatin1String("Answer");
     const QString copies = "Chapter = 'Beta' AND Question = 'Alpha question 1'";
@@ -324,7 +352,8 @@ TEST_P(CardWriteBack, StoresOnlyALetterThatNamesAnOption)
     }
     EXPECT_EQ(told, QStringList{});
     Row expected = before;
-    expected["Answer"] = letter.toStdString();
+    // A typed letter is stored upper-case; one left alone as the bank held it.
+    expected["Answer"] = road.typed ? QString(road.typed).toUpper().toStdString() : road.held;
     if (!copied)
         expected[road.column] = road.value;
     EXPECT_EQ(Read(question), expected);
@@ -371,7 +400,7 @@ TEST_P(OldRowLetter, IsShownAndJudgedAsStored)
     EXPECT_TRUE(w.txtSA->Visible());
     EXPECT_EQ(w.txtSA->Text(), row.verdict);
     EXPECT_TRUE(w.txtAnswer->Visible());
-    EXPECT_EQ(w.txtAnswer->Text(), row.held) << "the letter as stored";
+    EXPECT_EQ(w.txtAnswer->Text(), QString(row.held).toUpper()) << "the letter upper-case";
     EXPECT_EQ(Modal().MessageTexts(), QStringList{});
     EXPECT_EQ(Column("Alpha question 1", "Answer"), row.held) << "left as it was";
 }
@@ -379,6 +408,56 @@ TEST_P(OldRowLetter, IsShownAndJudgedAsStored)
 INSTANTIATE_TEST_SUITE_P(Rows, OldRowLetter,
                          ::testing::Values(OldRow{"S", 'A', "Incorrect"}, OldRow{"S", 'D', "Incorrect"},
                                            OldRow{"c", 'C', "Correct"}, OldRow{"c", 'A', "Incorrect"}));
+
+// ---- Read aloud with "Show Only Correct Answer" ----------------------------
+
+struct ReadRow {
+    const char* held;                 // question 1's letter in the bank as the program opens it
+    const char* optionD;              // question 1's option D
+    const char* shown;                // the option areas in sight, "-" for a hidden one
+    std::vector<const char*> options; // the sentences read after the question
+};
+
+void PrintTo(const ReadRow& row, std::ostream* os)
+{
+    *os << "'" << row.held << "', D: " << row.optionD;
+}
+
+class ReadOnlyCorrect : public AnswerLetter, public ::testing::WithParamInterface<ReadRow> {};
+
+TEST_P(ReadOnlyCorrect, ReadsTheOptionTheLetterNamesInEitherCase)
+{
+    const ReadRow& row = GetParam();
+    SetSetting("state", "Show Only Correct Answer");
+    SetColumn("Alpha question 1", "Answer", row.held);
+    SetColumn("Alpha question 1", "D", row.optionD);
+    frmMain& w = LoadChapterByHand("Alpha");
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 1");
+    QString shown;
+    for (const fw::RectControl* area : {w.txtA, w.txtB, w.txtC, w.txtD})
+        shown += area->Visible() ? area->Name().right(1) : QString("-");
+    EXPECT_EQ(shown, row.shown);
+
+    Speech().Clear();
+    user::Click(w.cmdRead);
+    std::vector<fw::Utterance> expected{{"Alpha question 1", false}};
+    for (const char* option : row.options)
+        expected.push_back({option, false});
+    EXPECT_EQ(Speech().Calls(), expected);
+    EXPECT_EQ(Column("Alpha question 1", "Answer"), row.held) << "left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadOnlyCorrect,
+    ::testing::Values(ReadRow{"c", "Alpha question 1 D", "--C-", {"Alpha question 1 C."}},
+                      ReadRow{"C", "Alpha question 1 D", "--C-", {"Alpha question 1 C."}},
+                      ReadRow{"a", "Alpha question 1 D", "A---", {"Alpha question 1 A."}},
+                      ReadRow{"d",
+                              "All the above.",
+                              "ABCD",
+                              {"Alpha question 1 A.", "Alpha question 1 B.", "Alpha question 1 C.", "All the above.."}},
+                      ReadRow{"S", "Alpha question 1 D", "ABCD", {}}),
+    [](const ::testing::TestParamInfo<ReadRow>& info) { return std::to_string(info.index) + "_" + info.param.held; });
 
 } // namespace
 } // namespace extras_test

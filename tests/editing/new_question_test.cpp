@@ -66,7 +66,7 @@ TEST_F(NewQuestion, SaveInsertsTheTrimmedCardAndShowsItLastInItsChapter)
     EXPECT_TRUE(Modal().MessageTexts().isEmpty());
     const QString q = "Gamma ray";
     EXPECT_EQ(Column(q, "A"), "Gamma ray A");
-    EXPECT_EQ(Column(q, "Answer"), "c") << "the letter is stored as typed";
+    EXPECT_EQ(Column(q, "Answer"), "C") << "the letter is stored upper-case";
     EXPECT_EQ(Column(q, "QNUM"), "5");
     EXPECT_EQ(Column(q, "Call"), "7");
     EXPECT_EQ(Column(q, "Chapter"), "Alpha");

@@ -53,6 +53,9 @@ TEST_F(ReadAloud, ShowOnlyCorrectAnswerQueuesTheQuestionAndTheCorrectOption)
         {"D", "d", {Queued("Q"), Queued("d.")}},
         {"D", "All the above.", {Queued("Q"), Queued("a."), Queued("b."), Queued("c."), Queued("All the above..")}},
         {"D", "All of the above", {Queued("Q"), Queued("All of the above.")}},
+        // A lower-case letter an older bank holds, as the card may still hold it.
+        {"c", "d", {Queued("Q"), Queued("c.")}},
+        {"d", "All the above.", {Queued("Q"), Queued("a."), Queued("b."), Queued("c."), Queued("All the above..")}},
         {"", "d", {Queued("Q")}},
         {"E", "d", {Queued("Q")}},
     };

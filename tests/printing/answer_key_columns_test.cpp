@@ -102,11 +102,12 @@ TEST_F(AnswerKeyColumns, AnAnswerOutsideAToDKeepsItsNumberAndShowsAsStored)
     WriteBank(bank);
     frmBuild& centre = OpenCentre("Keys");
     centre.cmdAnswers->Push();
-    EXPECT_EQ(Printer().LastJob().TextsOnPage(1).mid(3), (QStringList{"1)  E", "2)  b", "3)  C"}));
+    // A lower-case letter, as an older bank may hold, is its option's letter.
+    EXPECT_EQ(Printer().LastJob().TextsOnPage(1).mid(3), (QStringList{"1)  E", "2)  B", "3)  C"}));
     Printer().Clear();
     centre.cmdCorrection->Push();
     EXPECT_EQ(Printer().LastJob().TextsOnPage(1).mid(3),
-              (QStringList{"1)  A   B   C   D", "2)  A   B   C   D", "3)  A   B   X   D"}));
+              (QStringList{"1)  A   B   C   D", "2)  A   X   C   D", "3)  A   B   X   D"}));
 }
 
 TEST_F(AnswerKeyColumns, AnEmptyTestPrintsItsHeadAndACancelPrintsNothing)

@@ -162,6 +162,14 @@ TEST_F(PrintedReportTest, AnAnswerOutsideAToDPrintsNoEarlierQuestionsText)
     EXPECT_TRUE(page.contains("The Correct Answer--> E  -  "));
 }
 
+TEST_F(PrintedReportTest, ALowerCaseLetterAnOlderBankHoldsPrintsAsItsUpperCaseLetter)
+{
+    SetQuestion("Anatomy question 3", "Answer", "b");
+    PrintTestResults(true);
+    const QStringList page = Printer().LastJob().TextsOnPage(1);
+    EXPECT_TRUE(page.contains("The Correct Answer--> B  -  Anatomy question 3 B")) << page.join('\n').toStdString();
+}
+
 TEST_F(PrintedReportTest, ReportsLeaveTheTestWindowOnTheFirstQuestionOfTheSet)
 {
     PrintTestResults(true);

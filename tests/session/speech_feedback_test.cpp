@@ -58,6 +58,32 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedbackCase{3, 'A', {"Incorrect!", "The Correct Answer was C!", "Alpha question 3 C"}},
                       FeedbackCase{4, 'A', {"Incorrect!", "The Correct Answer was D! ", "All the above."}}));
 
+// As an older bank may hold them: judged and spoken as their upper-case letters.
+TEST_F(SpokenFeedback, LowerCaseLettersAreJudgedAndSpokenAsTheirUpperCaseLetters)
+{
+    SetColumn("Alpha question 2", "Answer", "b");
+    SetColumn("Alpha question 3", "Answer", "c");
+    SetSetting("state", "Bypass Answer Button");
+    frmMain& w = OpenTest("Alpha");
+    w.chkSpeak->SetValue(true);
+    w.cmdNext->Push();
+    Wait(1);
+    Speech().Clear();
+    Pick(w, 'B');
+    EXPECT_EQ(w.txtSA->Text(), "Correct");
+    EXPECT_EQ(SpokenAfterTheStop(Speech()), QStringList({"Correct!"}));
+    w.cmdNext->Push();
+    Wait(1);
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 3");
+    EXPECT_EQ(w.txtAnswer->Text(), "C") << "the card shows it upper-case";
+    Speech().Clear();
+    Pick(w, 'A');
+    EXPECT_EQ(w.txtSA->Text(), "Incorrect");
+    EXPECT_EQ(SpokenAfterTheStop(Speech()),
+              QStringList({"Incorrect!", "The Correct Answer was C!", "Alpha question 3 C"}));
+    EXPECT_EQ(Column("Alpha question 3", "Answer"), "c") << "the bank keeps its letter";
+}
+
 TEST_F(SpokenFeedback, AWrongPickWithoutAnAnswerLetterSaysOnlyIncorrect)
 {
     SetColumn("Alpha question 1", "Answer", "");

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "7) Q " + CR + CR + kOptions + "D) d " + CR + CR + "b " + CR + CR},
         ItemCase{"a letter in lower case", Form::kNumbered, Card("c"), "7) Q " + CR + CR + "c " + CR + CR},
         ItemCase{"an ordinary D", Form::kPlain, Card("D"), "Q " + CR + CR + "d " + CR + CR},
+        ItemCase{"d in lower case standing for all", Form::kPlain, Card("d", "All the above."),
+                 "Q " + CR + CR + "a " + CR + "b " + CR + "c " + CR + "All the above." + CR + CR},
         ItemCase{"D standing for all", Form::kNumbered, Card("D", "All the above."),
                  "7) Q " + CR + CR + "a " + CR + "b " + CR + "c " + CR + "All the above." + CR + CR},
         ItemCase{"D standing for all, the other wording", Form::kPlain, Card("D", "All of the above."),
