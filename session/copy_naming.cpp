@@ -2,6 +2,7 @@
 
 #include "chapters/chapter_queries.h"
 #include "chapters/chapter_statement.h"
+#include "db/answer_letter.h"
 #include "db/question_columns.h"
 #include "db/session_copy_columns.h"
 #include "testwindow/copy_keys.h"
@@ -31,6 +32,23 @@ size_t HashOfCell(const db::StoredCell& cell)
         return qHash(QByteArrayView(trimmed), 0);
     }
     return qHash(view, 0);
+}
+
+// The answer as the letter it names: "c" and "C" are one answer.
+size_t HashOfAnswer(const db::StoredCell& cell)
+{
+    if (const QByteArrayView letter = cell.utf8.trimmed(); !cell.number && letter.size() == 1) {
+        const int option = questions::OptionOf(QString(QLatin1Char(letter.front())));
+        if (option >= 0)
+            return qHash(QByteArrayView("ABCD").sliced(option, 1), 0);
+    }
+    return HashOfCell(cell);
+}
+
+// Each of the six texts, the answer by the letter it names.
+size_t HashOfText(int text, const db::StoredCell& cell)
+{
+    return text == 1 ? HashOfAnswer(cell) : HashOfCell(cell);
 }
 
 size_t ChapterNumberHash(int chapter, const QByteArray& number)
@@ -147,7 +165,7 @@ db::Read<std::shared_ptr<const Bank>> Bank::Read(db::Database& database, const s
             question.chapter = lastChapter;
             question.number = NumberOf(row.IdxCell(kNumberAt));
             for (int i = 0; i < kTexts; ++i)
-                question.texts[size_t(i)] = HashOfCell(row.IdxCell(kFirstTextAt + i));
+                question.texts[size_t(i)] = HashOfText(i, row.IdxCell(kFirstTextAt + i));
             const int at = int(bank->questions_.size());
             bank->byTexts_.emplace_back(Bank::Whole(question.texts), at);
             bank->byNumber_.emplace_back(ChapterNumberHash(question.chapter, question.number), at);
@@ -224,7 +242,7 @@ std::optional<KeylessCopy> CopyReader::Keyless(const db::RowsCopy& at)
     }
     copy.number = numberAt_ > 0 ? NumberOf(at.IdxCell(numberAt_)) : QByteArray();
     for (size_t i = 0; i < copy.texts.size(); ++i)
-        copy.texts[i] = textAt_[i] > 0 ? HashOfCell(at.IdxCell(textAt_[i])) : HashOfCell(db::StoredCell{});
+        copy.texts[i] = HashOfText(int(i), textAt_[i] > 0 ? at.IdxCell(textAt_[i]) : db::StoredCell{});
     return copy;
 }
 

@@ -90,6 +90,10 @@ const Change kChanges[] = {
      "Chapter, FF FROM Questions WHERE Chapter = 'Earth Science' ORDER BY ID;",
      "Earth Science 1|Earth Science 2|Earth Science 3|Earth Science 2 twin",
      "Earth Science 1|Earth Science 2 twin|Earth Science 3"},
+    // "c" and "C" name one option: only option A counts as mended.
+    {"question 1's answer letter lower-cased and its option A mended by another tool",
+     "UPDATE Questions SET Answer = lower(Answer), A = 'mended' WHERE Question = 'Earth Science question 1';",
+     "Earth Science 1|Earth Science 2|Earth Science 3", "Earth Science 1|Earth Science 3"},
     // Twins of one text: a copy names a question only when nothing else could be it.
     {"a twin typed before, the original's option A mended after",
      "UPDATE Questions SET A = 'mended' WHERE Question = 'Earth Science question 1' AND QNUM = '1';",
