@@ -97,7 +97,7 @@ void frmContents::cmdSave_Action()
         return;
     }
     if (!chapters::AddChapter(ZelD, name)) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         return;
     }
     // The row just added is listed by its rowid, read back at once; when that
@@ -144,7 +144,7 @@ void frmContents::cmdDelete_Action()
         return;
 
     if (!db::AllOrNothing(ZelD, [&] { return chapters::DeleteChapter(ZelD, row, chapter); })) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         return;
     }
     for (int listed = 0; listed < List1->ListCount(); ++listed) {

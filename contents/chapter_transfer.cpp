@@ -74,7 +74,7 @@ void frmContents::RenameChapter()
     }
     // The questions and the row (which keeps its high score) together, or neither.
     if (!db::AllOrNothing(ZelD, [&] { return chapters::RenameChapter(ZelD, tag.toLongLong(), source, destination); })) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         cmdCancel->Push();
         return;
     }
@@ -129,7 +129,7 @@ void frmContents::MergeChapter()
             button->SetEnabled(true);
         transferDone_ = db::AllOrNothing(ZelD, [&] { return chapters::MoveQuestions(ZelD, source, landing); });
         if (!transferDone_)
-            fw::MsgBox(db::NotSavedMessage(ZelD));
+            fw::TellFailure(db::NotSavedMessage(ZelD));
     }
     cmdCancel->Push();
 }
@@ -164,7 +164,7 @@ void frmContents::CallCopy()
         return;
     }
     if (!db::AllOrNothing(ZelD, [&] { return chapters::CopyQuestions(ZelD, source, landing); })) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         cmdCancel->Push();
         return;
     }

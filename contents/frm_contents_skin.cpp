@@ -26,12 +26,12 @@ bool StoreSkin(db::Database& connection, const QString& skin)
     const db::Selected selected = settings_row::Select(connection);
     db::RecordSet row;
     if (!selected.Into(row)) {
-        fw::MsgBox(db::NotSavedMessage(selected));
+        fw::TellFailure(db::NotSavedMessage(selected));
         return false;
     }
     if (row.AtEOF()) {
         // The installed bank always holds the row; without it nothing can keep the choice.
-        fw::MsgBox(db::NotSavedMessage(0, QStringLiteral("the database has no settings row")));
+        fw::TellFailure(db::NotSavedMessage(0, QStringLiteral("the database has no settings row")));
         return false;
     }
     settings_row::Write write(row, settings_row::Writer::SkinChoice);

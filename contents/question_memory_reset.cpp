@@ -40,7 +40,7 @@ void frmContents::cmdReset_Action()
         });
         fw::SetCursor(fw::MouseCursor::kStandard);
         if (!forgotten)
-            fw::MsgBox(db::NotSavedMessage(ZelD));
+            fw::TellFailure(db::NotSavedMessage(ZelD));
     }
     cmdGet->Push();
 }

@@ -32,7 +32,7 @@ void frmContents::StoreWindowMode(const QString& mode)
     db::RecordSet recall;
     const db::Selected selected = ZelD.SQLSelect(QStringLiteral("select * from Recall"));
     if (!selected.Into(recall)) {
-        fw::MsgBox(db::NotSavedMessage(selected));
+        fw::TellFailure(db::NotSavedMessage(selected));
     } else if (recall.AtEOF()) {
         // Nothing to store it in: the mode holds until the hub is closed.
         txtDetect->SetText(mode);
@@ -43,7 +43,7 @@ void frmContents::StoreWindowMode(const QString& mode)
         const bool stored = recall.Update();
         txtDetect->SetText(recall.Field(kCount).StringValue());
         if (!stored)
-            fw::MsgBox(db::NotSavedMessage(recall.ErrorCode(), recall.ErrorMessage()));
+            fw::TellFailure(db::NotSavedMessage(recall.ErrorCode(), recall.ErrorMessage()));
     }
     SetTitle(
         QStringLiteral("Table Of Contents - Ardenvale Zeltmark Quorvane Version 4.0 Level 1  - Windows Version  - ") +

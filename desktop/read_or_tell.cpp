@@ -15,7 +15,7 @@ bool ReadOrTell(const db::Selected& selected, db::RecordSet& rows, const QString
 
 void TellNotRead(const db::Selected& refused, const QString& what)
 {
-    fw::MsgBox(db::NotReadMessage(what, refused));
+    fw::TellFailure(db::NotReadMessage(what, refused));
 }
 
 } // namespace desktop

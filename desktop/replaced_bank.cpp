@@ -28,7 +28,7 @@ std::optional<ReplacedBank> ReplacedBank::Found()
 
 void ReplacedBank::TellAndEnd(const QString& told) const
 {
-    fw::MsgBox(told);
+    fw::TellFailure(told);
     fw::QuitFromReplacedBank();
 }
 

@@ -68,7 +68,7 @@ void DeleteCurrentRow(frmMain& w)
         });
         fw::SetCursor(fw::MouseCursor::kStandard);
         if (!deleted) {
-            fw::MsgBox(db::NotSavedMessage(w.ZelD));
+            fw::TellFailure(db::NotSavedMessage(w.ZelD));
             // Refused before the row left the loaded set (another program's
             // lock, which would refuse the reading again too): the card
             // already shows what is stored, and the one box is the whole truth.
@@ -109,7 +109,7 @@ void RenumberQuestions(frmMain& w)
     // Nothing numbered: the loaded questions show what is stored, and are
     // not read again under the lock that refused the change.
     if (!db::AllOrNothing(w.ZelD, [&] { return NumberChapter(w.ZelD, questions); })) {
-        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        fw::TellFailure(db::NotSavedMessage(w.ZelD));
         return;
     }
     w.ReloadChapter();
@@ -121,7 +121,7 @@ void RenumberDatabase(frmMain& w)
     const bool numbered = db::AllOrNothing(w.ZelD, [&] { return NumberBank(w.ZelD); });
     fw::SetCursor(fw::MouseCursor::kStandard);
     if (!numbered) {
-        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        fw::TellFailure(db::NotSavedMessage(w.ZelD));
         return;
     }
     w.ReloadDatabase();

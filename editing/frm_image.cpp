@@ -92,7 +92,7 @@ bool frmImage::StoreName(frmMain& test, const card::CardColumn& column, const QS
     if (write.letterRefused)
         editing::TellAnswerLetterRefused(test);
     else if (!write.stored)
-        fw::MsgBox(db::NotSavedMessage(test.ZelD));
+        fw::TellFailure(db::NotSavedMessage(test.ZelD));
     return write.stored;
 }
 
@@ -109,7 +109,7 @@ void frmImage::cmdLoad_Action()
         return;
     const QString name = media_files::TakeIntoFolder(media_files::Kind::Picture, chosen);
     if (name.isEmpty()) {
-        fw::MsgBox(QStringLiteral("The picture could not be copied into the Pictures folder."));
+        fw::TellFailure(QStringLiteral("The picture could not be copied into the Pictures folder."));
         return;
     }
     txtImage->SetText(name);
@@ -151,7 +151,7 @@ void frmImage::cmdLoadVideo_Action()
         return;
     const QString name = media_files::TakeIntoFolder(media_files::Kind::Video, chosen);
     if (name.isEmpty()) {
-        fw::MsgBox(QStringLiteral("The video could not be copied into the Video folder."));
+        fw::TellFailure(QStringLiteral("The video could not be copied into the Video folder."));
         return;
     }
     txtVideo->SetText(name);

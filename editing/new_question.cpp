@@ -83,7 +83,7 @@ bool SaveNewQuestion(frmMain& w)
     qint64 stored = 0;
     if (!db::InsertQuestion(w.ZelD, NewQuestionColumns(w), &stored)) {
         // Still the New state: the card keeps what was typed.
-        fw::MsgBox(db::NotDoneMessage(QStringLiteral("The new question was not stored"), w.ZelD));
+        fw::TellFailure(db::NotDoneMessage(QStringLiteral("The new question was not stored"), w.ZelD));
         return false;
     }
     const QString key = QString::number(stored);

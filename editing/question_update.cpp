@@ -45,7 +45,7 @@ bool UpdateQuestion(frmMain& w)
     }
     if (write.onRow && !write.stored) {
         // Not stored: the edit stays on the card with Update offered again.
-        fw::MsgBox(db::NotDoneMessage(QStringLiteral("The question's changes were not stored"), w.ZelD));
+        fw::TellFailure(db::NotDoneMessage(QStringLiteral("The question's changes were not stored"), w.ZelD));
         return false;
     }
     if (write.stored)

@@ -144,7 +144,7 @@ void AddCopy(frmMain& w)
     SetValue(copy, card::Column(questions::FF, card::kPanelCopy), level);
     SetValue(copy, card::Column(questions::Remember, card::kPanelCopy), QStringLiteral("R"));
     if (!db::InsertQuestion(w.ZelD, copy) || !w.ZelD.Commit()) {
-        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        fw::TellFailure(db::NotSavedMessage(w.ZelD));
         return;
     }
     GetDataBaseNumber(w, destination);

@@ -39,6 +39,11 @@ bool IsQuestionWithCancel(int buttons)
     return (buttons & 0x0F) == kYesNoCancel;
 }
 
+bool TellsFailure(int buttons)
+{
+    return (buttons & kTellsFailure) != 0;
+}
+
 int MsgBox(const QString& text, int buttons, const QString& title)
 {
     return Modal().MessageBox(text, buttons, title);
@@ -47,6 +52,11 @@ int MsgBox(const QString& text, int buttons, const QString& title)
 bool AskYesNo(const QString& text)
 {
     return MsgBox(text, kYesNo | kQuestionIcon) == kYes;
+}
+
+void TellFailure(const QString& text, const QString& title)
+{
+    MsgBox(text, kOkOnly | kTellsFailure, title);
 }
 
 } // namespace fw

@@ -15,6 +15,9 @@ inline constexpr int kYesNo = 4;
 inline constexpr int kRetryCancel = 5;
 inline constexpr int kNoIcon = 0;
 inline constexpr int kQuestionIcon = 32;
+// An OK message that tells the user that what the running handler was asked
+// to do failed (TellFailure).
+inline constexpr int kTellsFailure = 0x1000000;
 inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
 inline constexpr int kRetry = 4;
@@ -28,6 +31,8 @@ bool IsQuestion(int buttons);
 bool OffersRetry(int buttons);
 // True when the buttons ask Yes/No/Cancel.
 bool IsQuestionWithCancel(int buttons);
+// True for a message that tells a failure.
+bool TellsFailure(int buttons);
 
 // Shows a message. A question (kYesNo) has the question icon and an empty
 // title; so has one with Cancel (kYesNoCancel), which answers kYes, kNo or
@@ -36,6 +41,11 @@ bool IsQuestionWithCancel(int buttons);
 int MsgBox(const QString& text, int buttons = kOkOnly, const QString& title = QString());
 // Yes/No question with the question icon and an empty title; true for Yes.
 bool AskYesNo(const QString& text);
+// Tells, in an OK message, that what the running handler was asked to do
+// failed. Input the user gave while it ran was given for what it did not do:
+// once the message is answered, that input is dropped (fw::DropInputHeldUpTo),
+// where after any other message it is given when the handler has returned.
+void TellFailure(const QString& text, const QString& title = QString());
 
 struct OpenFileRequest {
     QString title;

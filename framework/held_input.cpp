@@ -117,6 +117,8 @@ Remade RemakeOf(const QEvent* event)
 struct Held {
     QPointer<QWindow> target;
     Remade remake;
+    std::uint64_t serial; // in the order held
+    int depth;            // the handler running when it was held
 };
 
 class InputHold : public QObject {
@@ -148,7 +150,7 @@ public:
             break;
         case Gate::kLater: break;
         }
-        held_.push_back({target, RemakeOf(event)});
+        held_.push_back({target, RemakeOf(event), ++lastSerial_, DispatchDepth()});
         if (DispatchDepth() == 0)
             PostReplay(); // no handler's return will ask
         return true;
@@ -156,6 +158,17 @@ public:
 
     std::size_t Count() const { return held_.size(); }
     void Drop() { held_.clear(); }
+
+    HeldInputMark Mark() const { return {lastSerial_, DispatchDepth()}; }
+
+    void DropUpTo(const HeldInputMark& mark)
+    {
+        if (mark.depth == 0)
+            return; // no handler ran: nothing was given for one
+        // Input held before the handler began (for a window behind the modal
+        // window it runs in) is not its own.
+        std::erase_if(held_, [&](const Held& held) { return held.serial <= mark.last && held.depth >= mark.depth; });
+    }
 
 private:
     void PostReplay()
@@ -185,6 +198,7 @@ private:
     }
 
     std::deque<Held> held_;
+    std::uint64_t lastSerial_ = 0;
     bool replayPosted_ = false;
 };
 
@@ -289,6 +303,17 @@ void TakeInputGivenSoFar()
         qApp->installNativeEventFilter(g_mark);
     }
     g_mark->SendAndWait(c);
+}
+
+HeldInputMark MarkHeldInput()
+{
+    return g_hold ? g_hold->Mark() : HeldInputMark{};
+}
+
+void DropInputHeldUpTo(const HeldInputMark& mark)
+{
+    if (g_hold)
+        g_hold->DropUpTo(mark);
 }
 
 std::size_t HeldInputCount()

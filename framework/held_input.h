@@ -7,6 +7,7 @@
 // just after the answer would otherwise run inside that handler, against a
 // window it has not finished changing.
 #include <cstddef>
+#include <cstdint>
 
 namespace fw {
 
@@ -19,6 +20,20 @@ void HoldInputWhileHandlersRun();
 // the screen (a box answered, the next not yet shown). Every modal window of
 // the framework's asks before it shows; nothing while no handler runs.
 void TakeInputGivenSoFar();
+
+// Where the input held so far ends, as the running handler sees it.
+struct HeldInputMark {
+    std::uint64_t last = 0; // the last input held
+    int depth = 0;          // the handler running (DispatchDepth); 0: none
+};
+// The mark of what waits now: a box that tells that the running handler
+// failed takes it once it has taken in the input given so far.
+HeldInputMark MarkHeldInput();
+// Drops the input held up to the mark while that handler, or one it ran, was
+// running: it was given for what the handler failed to do. Input held later
+// (given once the box was answered) stays, and so does input held before the
+// handler began, for a window behind the modal window it runs in.
+void DropInputHeldUpTo(const HeldInputMark& mark);
 
 // How many input events wait now (tests: a test leaves none behind).
 std::size_t HeldInputCount();

@@ -17,9 +17,10 @@ QString MessageBoxText(const QString& text)
     return shown;
 }
 
-int QtModalProvider::MessageBox(const QString& text, int buttons, const QString& title)
+namespace {
+
+int Answer(const QString& text, int buttons, const QString& title)
 {
-    TakeInputGivenSoFar();
     if (OffersRetry(buttons)) {
         QMessageBox box(QMessageBox::Warning, title, MessageBoxText(text), QMessageBox::Retry | QMessageBox::Cancel,
                         QApplication::activeWindow());
@@ -44,6 +45,20 @@ int QtModalProvider::MessageBox(const QString& text, int buttons, const QString&
     if (!question)
         return kOk;
     return pressed == QMessageBox::Yes ? kYes : kNo;
+}
+
+} // namespace
+
+int QtModalProvider::MessageBox(const QString& text, int buttons, const QString& title)
+{
+    TakeInputGivenSoFar();
+    // Everything given before the box is on the screen waits now; what comes
+    // once it is answered is the user's next step.
+    const HeldInputMark given = MarkHeldInput();
+    const int answer = Answer(text, buttons, title);
+    if (TellsFailure(buttons))
+        DropInputHeldUpTo(given);
+    return answer;
 }
 
 QString QtModalProvider::OpenFile(const OpenFileRequest& request)

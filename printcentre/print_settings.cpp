@@ -16,7 +16,7 @@ bool frmBuild::StoreSettings(const std::function<void(settings_row::Write&)>& se
 {
     const db::Selected selected = settings_row::Select(ZelD);
     if (!selected.Into(rs)) {
-        fw::MsgBox(db::NotSavedMessage(selected));
+        fw::TellFailure(db::NotSavedMessage(selected));
         return false;
     }
     if (rs.AtEOF())
@@ -25,7 +25,7 @@ bool frmBuild::StoreSettings(const std::function<void(settings_row::Write&)>& se
     set(write);
     if (write.Store(ZelD))
         return true;
-    fw::MsgBox(db::NotSavedMessage(ZelD));
+    fw::TellFailure(db::NotSavedMessage(ZelD));
     return false;
 }
 

@@ -28,9 +28,12 @@ bool StillListed(frmMain& w, const QString& name, const QVariant& row)
     if (gone.told.isEmpty())
         return true;
     w.cmb1->SetListIndex(0);
-    if (gone.read)
+    if (gone.read) {
         chapter_popup_rows::Fill(w);
-    fw::MsgBox(gone.told);
+        fw::MsgBox(gone.told);
+    } else {
+        fw::TellFailure(gone.told);
+    }
     return false;
 }
 

@@ -87,8 +87,10 @@ bool Confirmed(const QString& question)
 // The notice after a clear that was stored; the reason after one that was not.
 void Tell(frmMain& w, bool stored)
 {
-    fw::MsgBox(stored ? QStringLiteral("Please exit out of chapter for changes to take effect.")
-                      : db::NotSavedMessage(w.ZelD));
+    if (stored)
+        fw::MsgBox(QStringLiteral("Please exit out of chapter for changes to take effect."));
+    else
+        fw::TellFailure(db::NotSavedMessage(w.ZelD));
 }
 
 const char* const kWhyQuestionMemory =

@@ -146,9 +146,12 @@ void CreateTest(frmMain& w)
         const listed_chapter::Verdict gone =
             listed_chapter::Gone(w.ZelD, w.List12->List(row), w.List12->RowTag(row));
         if (!gone.told.isEmpty()) {
-            fw::MsgBox(gone.told);
-            if (gone.read)
-                LoadChapterLists(w); // told; the lists stay as they were
+            if (gone.read) {
+                fw::MsgBox(gone.told);
+                LoadChapterLists(w);
+            } else {
+                fw::TellFailure(gone.told); // the lists stay as they were
+            }
             return;
         }
     }
@@ -159,8 +162,8 @@ void CreateTest(frmMain& w)
         named.Into(included) ? SelectRandomFromChapters(w.ZelD, included, *count) : named.Refused();
     if (!selected.Into(drawn)) {
         // The panel stays open; the reason in plain words below the old message.
-        fw::MsgBox(QStringLiteral("Error: Record Set returns NIL") + fw::CR() +
-                   db::NotReadMessage(QStringLiteral("The questions"), selected));
+        fw::TellFailure(QStringLiteral("Error: Record Set returns NIL") + fw::CR() +
+                        db::NotReadMessage(QStringLiteral("The questions"), selected));
         return;
     }
     // Kept by the user for the card's typing: the panel stays open.

@@ -196,7 +196,7 @@ void DeleteSession(frmMain& w)
             return w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone WHERE UPPER(Bookmark) = UPPER(?)"), {id}) &&
                 counted_record::Delete(w.ZelD, id);
         })) {
-        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        fw::TellFailure(db::NotSavedMessage(w.ZelD));
         return;
     }
     for (int row = w.List2->ListCount() - 1; row >= 0; --row)
@@ -212,7 +212,7 @@ void DeleteAllSessions(frmMain& w)
     if (!db::AllOrNothing(w.ZelD, [&] {
             return w.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone")) && counted_record::DeleteEvery(w.ZelD);
         })) {
-        fw::MsgBox(db::NotSavedMessage(w.ZelD));
+        fw::TellFailure(db::NotSavedMessage(w.ZelD));
         return;
     }
     w.List2->DeleteAllRows();

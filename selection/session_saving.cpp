@@ -130,7 +130,10 @@ void SaveSession(frmMain& w)
         w.txtCloneNum->SetText(stamp.bookmark);
         w.NoteSessionSaved(stamp.bookmark);
     }
-    fw::MsgBox(told);
+    if (saved)
+        fw::MsgBox(told);
+    else
+        fw::TellFailure(told);
     fw::SetCursor(fw::MouseCursor::kStandard);
 }
 

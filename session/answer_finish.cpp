@@ -65,7 +65,7 @@ bool StoreAnswer(frmMain& w, Answer answer, const std::function<void()>& count, 
     // (a pick of the option the memory already holds), which SQLite lets pass.
     if (replaced_bank::TellsEveryRefusedAnswer()) {
         before.PutBack();
-        fw::MsgBox(db::NotSavedOnMovedBankMessage());
+        fw::TellFailure(db::NotSavedOnMovedBankMessage());
         return false;
     }
     const std::optional<QString> failure = w.StoreAnswerWrites(count, writes);
@@ -76,7 +76,7 @@ bool StoreAnswer(frmMain& w, Answer answer, const std::function<void()>& count, 
     before.PutBack();
     // On a replaced bank every answer is refused: each is told.
     if (w.FirstAnswerFailureOfRun() || replaced_bank::TellsEveryRefusedAnswer())
-        fw::MsgBox(*failure);
+        fw::TellFailure(*failure);
     return false;
 }
 

@@ -49,7 +49,7 @@ void ChooseMode(frmMain& w, const QString& mode)
     const db::Selected selected = w.SelectSettings();
     if (selected.Failed()) {
         // Not read: nothing stored, the mode still holds for this test.
-        fw::MsgBox(db::NotSavedMessage(selected));
+        fw::TellFailure(db::NotSavedMessage(selected));
         w.txtOption->SetText(mode);
         ArrangeForChosenMode(w);
         return;

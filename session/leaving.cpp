@@ -254,7 +254,7 @@ frmMain::Filed frmMain::FileSession(RoadName road)
                 chapter_ = before;
                 txtK->SetText(chapter_.Name());
             }
-            fw::MsgBox(told);
+            fw::TellFailure(told);
         }
     }
     return {stored, recorded, highScoreChapter};

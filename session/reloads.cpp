@@ -123,7 +123,7 @@ bool frmMain::ReadChapterAgain(const SameQuestionReload& token, int position)
 bool frmMain::ReadSetAgain(const SameQuestionReload&, const QString& key, std::optional<qint64> row, int position)
 {
     if (!rs_.ReadRowsAgain()) {
-        fw::MsgBox(db::NotReadMessage(QStringLiteral("The questions"), rs_.ErrorCode(), rs_.ErrorMessage()));
+        fw::TellFailure(db::NotReadMessage(QStringLiteral("The questions"), rs_.ErrorCode(), rs_.ErrorMessage()));
         return false;
     }
     // A copy by its own row: another copy may name the same question.

@@ -163,7 +163,7 @@ void frmReview::InsertReview()
 {
     db::RecordSet inserted = recall_reviews::Insert(ZelD, fw::Trim(txtTerm->Text()), fw::Trim(txtDef->Text()));
     if (inserted.AtEOF()) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         CountReviews();
         return;
     }
@@ -184,7 +184,7 @@ void frmReview::ChangeReview()
     }
     desktop::RowStored(desktop::ListEditorOf(*this));
     if (!recall_reviews::Change(ZelD, rs, fw::Trim(txtTerm->Text()), fw::Trim(txtDef->Text()))) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         // The screen goes back to what the table holds.
         if (recall_reviews::SelectById(ZelD, IdOf(rs)).Into(rs))
             UpDateDisplay();
@@ -207,7 +207,7 @@ void frmReview::cmdDelete_Action()
         return;
     const QString id = IdOf(rs);
     if (!recall_reviews::Delete(ZelD, rs)) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         return;
     }
     db::RecordSet emptied;

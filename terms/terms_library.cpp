@@ -218,7 +218,7 @@ void frmTerms::UpdateShownRow()
     rs.Field(QStringLiteral("Terms")).SetStringValue(fw::Trim(txtTerm->Text()));
     rs.Field(QStringLiteral("Def")).SetStringValue(fw::Trim(txtDef->Text()));
     if (!rs.Update()) {
-        fw::MsgBox(db::NotSavedMessage(rs.ErrorCode(), rs.ErrorMessage()));
+        fw::TellFailure(db::NotSavedMessage(rs.ErrorCode(), rs.ErrorMessage()));
         UpDateDisplay();
         return;
     }
@@ -264,7 +264,7 @@ int frmTerms::ListRowOf(const QString& text) const
 
 void frmTerms::ShowNotSaved()
 {
-    fw::MsgBox(db::NotSavedMessage(ZelD));
+    fw::TellFailure(db::NotSavedMessage(ZelD));
 }
 
 // The whole text is the pattern: % and _ are the user's own wildcards.

@@ -109,7 +109,7 @@ void frmVocab::AddWord(const QString& term)
     txtDef2->SetText(cs.Field(QStringLiteral("def")).StringValue());
     const QString word = fw::Trim(txtTerms2->Text());
     if (!term_queries::InsertVocab(ZelD, word, fw::Trim(txtDef2->Text()))) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         return;
     }
     List2->AddRow(word);
@@ -127,7 +127,7 @@ void frmVocab::RemoveWord(const QString& word)
     if (!desktop::ReadOrTell(term_queries::VocabNamed(ZelD, word), rs, QStringLiteral("The vocabulary test")))
         return;
     if (!rs.AtEOF() && !term_queries::DeleteVocab(ZelD, rs.Field(QStringLiteral("ID")).StringValue().toLongLong())) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         return;
     }
     if (MissingFromList1(word))
@@ -157,7 +157,7 @@ void frmVocab::cmdClear_Action()
             QStringLiteral("Do you really want to delete this vocabulary test ?  This process cannot be undone.")))
         return;
     if (!db::AllOrNothing(ZelD, [this] { return term_queries::DeleteAllVocab(ZelD); })) {
-        fw::MsgBox(db::NotSavedMessage(ZelD));
+        fw::TellFailure(db::NotSavedMessage(ZelD));
         return;
     }
     List2->DeleteAllRows();

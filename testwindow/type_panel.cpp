@@ -28,7 +28,7 @@ void StoreType(frmMain& w)
 {
     const db::Selected selected = w.SelectSettings();
     if (selected.Failed()) {
-        fw::MsgBox(db::NotSavedMessage(selected));
+        fw::TellFailure(db::NotSavedMessage(selected));
         return;
     }
     if (w.SettingsRow().AtEOF())
@@ -121,7 +121,7 @@ void frmMain::cmdDefaults_Action()
     recTextColor->SetFillColor(QColor(0, 0, 0));
     const db::Selected selected = settings_row::Select(ZelD);
     if (!selected.Into(rs2)) {
-        fw::MsgBox(db::NotSavedMessage(selected));
+        fw::TellFailure(db::NotSavedMessage(selected));
     } else if (!rs2.AtEOF()) {
         settings_row::Write write(rs2, settings_row::Writer::TypePanelDefaults);
         write.SetColour(settings1::backcolor, recTextColor->FillColor());

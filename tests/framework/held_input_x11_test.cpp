@@ -1,7 +1,9 @@
 // Input given just after a box was answered, while the handler that asked
 // still runs: Qt hands the box's loop every event already queued, so a click
 // or a key given at once reached its window inside that handler. It now waits
-// until the handler has returned, and then runs as given, in order.
+// until the handler has returned, and then runs as given, in order. Input
+// given while a handler runs that then tells a failure was meant for what
+// failed: it is dropped once the failure's box is answered.
 #include "framework/controls.h"
 #include "framework/dialogs.h"
 #include "framework/held_input.h"
@@ -34,7 +36,8 @@ namespace {
     X(fw::PushButton, cmdModal, window, "Modal", 190, 10, 80, 20, (), Action) \
     X(fw::PushButton, cmdAskTwice, window, "Twice", 190, 40, 80, 20, (), Action) \
     X(fw::TextField, txtTyped, window, "", 10, 40, 160, 22, (), KeyDown) \
-    X(fw::Label, lblState, window, "before", 10, 70, 160, 20, ())
+    X(fw::Label, lblState, window, "before", 10, 70, 160, 20, ()) \
+    X(fw::PushButton, cmdTell, window, "Tell", 190, 70, 80, 20, (), Action)
 // clang-format on
 
 // What ran, in order, and what each handler saw of the window.
@@ -59,7 +62,8 @@ FW_DEFINE_CONTROLS(frmAsks, FRMASKS_CONTROLS)
 #define FRMINNER_CONTROLS(X) \
     X(fw::PushButton, cmdInnerAsk, window, "Ask", 10, 10, 80, 20, (), Action) \
     X(fw::PushButton, cmdInner, window, "Inner", 100, 10, 80, 20, (), Action) \
-    X(fw::Label, lblInner, window, "before", 10, 40, 160, 20, ())
+    X(fw::Label, lblInner, window, "before", 10, 40, 160, 20, ()) \
+    X(fw::PushButton, cmdInnerTell, window, "Tell", 10, 70, 80, 20, (), Action)
 // clang-format on
 
 class frmInner : public fw::Window {
@@ -68,7 +72,7 @@ public:
     FW_CONTROL_MEMBERS(frmInner, FRMINNER_CONTROLS)
 
 protected:
-    void Layout() override { SetSize(200, 80); }
+    void Layout() override { SetSize(200, 100); }
 };
 
 FW_DEFINE_CONTROLS(frmInner, FRMINNER_CONTROLS)
@@ -106,12 +110,44 @@ void frmAsks::cmdAskTwice_Action()
 {
     AskTwice(*this);
 }
+// What the user does while a handler runs, before the box it shows.
+std::function<void()>& WhileTheHandlerRuns()
+{
+    static std::function<void()> input;
+    return input;
+}
+
+// Whether the box Tell shows tells a failure, else that it is done.
+bool& TellsAFailure()
+{
+    static bool failure = false;
+    return failure;
+}
+
+void Tell(frmAsks& w)
+{
+    Log() << "tell runs";
+    if (WhileTheHandlerRuns())
+        WhileTheHandlerRuns()();
+    if (TellsAFailure())
+        fw::TellFailure(QStringLiteral("Not done."));
+    else
+        fw::MsgBox(QStringLiteral("Done."));
+    w.lblState->SetText(QStringLiteral("after"));
+    Log() << "tell returns";
+}
+void frmAsks::cmdTell_Action()
+{
+    Tell(*this);
+}
 void frmAsks::cmdOther_Action()
 {
     Log() << "other saw " + lblState->Text();
 }
 void frmAsks::cmdModal_Action()
 {
+    if (WhileTheHandlerRuns())
+        WhileTheHandlerRuns()();
     fw::ShowModal(fw::Win<frmInner>());
     Log() << "modal closed";
 }
@@ -136,6 +172,14 @@ void frmInner::cmdInnerAsk_Action()
                                                                                    : "inner answered no");
     lblInner->SetText(QStringLiteral("after"));
     Log() << "inner ask returns";
+}
+void frmInner::cmdInnerTell_Action()
+{
+    Log() << "inner tell runs";
+    if (WhileTheHandlerRuns())
+        WhileTheHandlerRuns()();
+    fw::TellFailure(QStringLiteral("Not done inside."));
+    Log() << "inner tell returns";
 }
 void frmInner::cmdInner_Action()
 {
@@ -164,6 +208,8 @@ protected:
     void TearDown() override
     {
         BetweenTheBoxes() = nullptr;
+        WhileTheHandlerRuns() = nullptr;
+        TellsAFailure() = false;
         fw::SetModalProvider(scripted_);
         FrameworkWindowTest::TearDown();
     }
@@ -310,6 +356,84 @@ TEST_F(HeldInput, AModalWindowTakesInputAtOnceAndAfterItsOwnHandlerReturns)
     EXPECT_EQ(Log().join(" / "), QStringList({"inner saw before", "inner answered yes", "inner ask returns",
                                               "inner saw after", "modal closed"})
                                      .join(" / "));
+    EXPECT_EQ(fw::HeldInputCount(), 0u);
+}
+
+// A handler that tells a failure: the click given while it ran, straight to
+// the window or through the X server (which the program reads only as the
+// box comes), is dropped once the box is answered; a click given at once
+// after the answer runs, as after any box. After a box that tells no failure
+// both run, as they always have.
+TEST_F(HeldInput, InputGivenWhileAHandlerRunsIsDroppedWhenItsFailureIsAnswered)
+{
+    xcb_connection_t* devicesConnection = xcb_connect(nullptr, nullptr);
+    test_support::DeviceInput devices(devicesConnection);
+    ASSERT_TRUE(devices.Usable());
+
+    struct Case {
+        const char* name;
+        bool failure;
+        bool throughTheServer;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"a failure, a click given straight", true, false, "tell runs / tell returns / other saw after"},
+        {"a failure, a click through the server", true, true, "tell runs / tell returns / other saw after"},
+        {"a box telling no failure, a click given straight", false, false,
+         "tell runs / tell returns / other saw after / other saw after"},
+        {"a box telling no failure, a click through the server", false, true,
+         "tell runs / tell returns / other saw after / other saw after"},
+    };
+    frmAsks& w = fw::Win<frmAsks>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.lblState->SetText(QStringLiteral("before"));
+        ASSERT_TRUE(user::Activate(w));
+        Log().clear();
+        TellsAFailure() = c.failure;
+        WhileTheHandlerRuns() = [&] {
+            QWidget* other = w.cmdOther->Widget();
+            if (c.throughTheServer)
+                devices.Click(other->mapToGlobal(other->rect().center()));
+            else
+                ClickNow(w.cmdOther);
+        };
+        bool waited = false;
+        user::WhenBox([&](QMessageBox& box) {
+            waited = fw::HeldInputCount() > 0;
+            user::AnswerThenClickAtOnce(box, w.cmdOther);
+        });
+        user::Click(w.cmdTell);
+        user::Settle();
+        EXPECT_TRUE(waited) << "the click given while the handler ran waited";
+        EXPECT_EQ(Log().join(" / ").toStdString(), c.log);
+        EXPECT_EQ(fw::HeldInputCount(), 0u);
+    }
+    WhileTheHandlerRuns() = nullptr;
+    xcb_disconnect(devicesConnection);
+}
+
+// A failure inside a modal window of ours drops what was given while its
+// handler ran, not a click given before that window came, which waits for the
+// window behind it as ever.
+TEST_F(HeldInput, AFailureInsideAModalWindowLeavesWhatWaitsForTheWindowBehind)
+{
+    frmAsks& w = fw::Win<frmAsks>();
+    ASSERT_TRUE(user::Activate(w));
+    Log().clear();
+    WhileTheHandlerRuns() = [&] { ClickNow(w.cmdOther); };
+    user::WhenModal([&](fw::Window& modal) {
+        auto& inner = static_cast<frmInner&>(modal);
+        WhileTheHandlerRuns() = [&] { ClickNow(inner.cmdInner); };
+        user::WhenBox([](QMessageBox& box) { QTest::keyClick(box.windowHandle(), Qt::Key_Return); });
+        user::Click(inner.cmdInnerTell);
+        user::Settle();
+        inner.Close();
+    });
+    user::Click(w.cmdModal);
+    user::Settle();
+    EXPECT_EQ(Log().join(" / ").toStdString(),
+              "inner tell runs / inner tell returns / modal closed / other saw before");
     EXPECT_EQ(fw::HeldInputCount(), 0u);
 }
 

@@ -7,12 +7,16 @@
 // A box the same handler shows afterwards still takes its answer, and a
 // click given later still runs. Given through the X server, as a user gives
 // it, the click runs so too when the program comes to it only once that
-// next box is up.
+// next box is up. A click given while a pick waits for another program's
+// lock goes with the pick once its failure is told.
 #include "clicked_roads.h"
 
+#include "db/lock_wait.h"
 #include "framework/dialogs.h"
 #include "framework/held_input.h"
 #include "framework/windows.h"
+#include "tests/support/database_files.h"
+#include "tests/support/db_failure_guard.h"
 #include "tests/support/user_input.h"
 
 #include <QAbstractButton>
@@ -77,13 +81,10 @@ void PrintTo(const Road& road, std::ostream* os)
     *os << road.name;
 }
 
-class TypedAhead : public ClickedRoads, public ::testing::WithParamInterface<Road> {
-public:
-    using ClickedRoads::Hub;
-    using ClickedRoads::LoadChapterByHand;
-    using ClickedRoads::StoreSession;
-    using ClickedRoads::Test;
-
+// The program's real boxes, on Alpha's four questions and Zulu's three, each
+// answered B, in "Bypass Answer Button".
+class OnRealBoxes : public ClickedRoads {
+protected:
     void SetUp() override
     {
         ClickedRoads::SetUp();
@@ -91,13 +92,24 @@ public:
         bank.Chapter("Alpha", 4).Chapter("Zulu", 3);
         bank.Setting("state", "Bypass Answer Button");
         WriteBank(bank);
-        scripted_ = fw::SetModalProvider(nullptr); // the program's real boxes
+        scripted_ = fw::SetModalProvider(nullptr);
     }
     void TearDown() override
     {
         fw::SetModalProvider(scripted_);
         ClickedRoads::TearDown();
     }
+
+private:
+    fw::ModalProvider* scripted_ = nullptr;
+};
+
+class TypedAhead : public OnRealBoxes, public ::testing::WithParamInterface<Road> {
+public:
+    using ClickedRoads::Hub;
+    using ClickedRoads::LoadChapterByHand;
+    using ClickedRoads::StoreSession;
+    using ClickedRoads::Test;
 
     // The hub active, the chapter's row clicked.
     void ChooseOnHub(const QString& chapter)
@@ -139,9 +151,6 @@ public:
             chapters << rows.IdxField(1).StringValue() + ": " + rows.IdxField(2).StringValue();
         return chapters.join(" | ");
     }
-
-private:
-    fw::ModalProvider* scripted_ = nullptr;
 };
 
 const char* const kBank = "Alpha: Alpha question 1, Alpha question 2, Alpha question 3, Alpha question 4 | Zulu: Zulu "
@@ -349,6 +358,88 @@ TEST_P(TypedAhead, InputGivenAsTheBoxIsAnsweredRunsAfterTheAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, TypedAhead, ::testing::ValuesIn(kRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another program holds the whole bank: a wrong pick, and Answer clicked at
+// once behind it, as users click. The pick waits, fails and is told; the
+// Answer given meanwhile was meant for the pick and goes with it once the box
+// is answered, whether the other program let go while the box was up or only
+// later: nothing of either is counted or stored. The user's next pick and
+// Answer, once the lock has gone, are one whole answer.
+struct FailedPickRoad {
+    const char* name;
+    bool lockGoneWhileTold; // the other program lets go while the box is up, else once it is answered
+    bool answerAgain;       // once the lock has gone, the wrong pick and Answer again; else Exit at once
+    const char* stored;     // the session Exit stores: chapter, right/wrong/answered
+    const char* kept;       // the questions its KeptMark names
+};
+
+void PrintTo(const FailedPickRoad& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+class AnswerBehindAFailedPick : public OnRealBoxes, public ::testing::WithParamInterface<FailedPickRoad> {};
+
+const char* const kNotSaved =
+    "The change was not saved because another program is using the database; please try again.";
+
+TEST_P(AnswerBehindAFailedPick, IsDroppedWithThePickWhenItsFailureIsAnswered)
+{
+    const FailedPickRoad& road = GetParam();
+    SetSetting("state", "Use Answer Button");
+    frmMain& w = LoadChapterByHand("Alpha");
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 1"); // answered B
+    // Both clicks reach the server before the pick begins: how long it waits
+    // changes nothing.
+    w.ZelD.SetBusyTimeout(200);
+    OtherBoxes others{{kNotSaved}};
+    test_support::LockingProcess other(DatabasePath());
+    ASSERT_TRUE(other.Held());
+    {
+        test_support::ExpectedDbFailures expected;
+        const quint64 waits = db::LockWaitsBegun();
+        QStringList told;
+        user::WhenBox([&](QMessageBox& box) {
+            told << box.text();
+            if (road.lockGoneWhileTold)
+                other.Release();
+            QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+        });
+        user::ClicksThroughTheServer({w.optC, w.cmdAnswer2});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty() && !QApplication::activeModalWidget(); }, 30000))
+            << "the failure told";
+        user::Settle(200);
+        EXPECT_EQ(told.join(" / ").toStdString(), kNotSaved) << "told once";
+        EXPECT_EQ(db::LockWaitsBegun() - waits, 1u) << "the pick waited; no Answer after it";
+        EXPECT_EQ(fw::HeldInputCount(), 0u) << "no input left waiting";
+        EXPECT_EQ(ScoreBox(w).toStdString(), "0/0/0/0");
+        EXPECT_FALSE(w.optC->Value());
+        EXPECT_FALSE(w.txtSA->Visible()) << "no verdict";
+    }
+    other.Release();
+    if (road.answerAgain) {
+        user::Click(w.optC);
+        user::Click(w.cmdAnswer2);
+        EXPECT_EQ(ScoreBox(w).toStdString(), "0/1/1/0") << "judged and counted once";
+        EXPECT_EQ(w.txtSA->Text(), "Incorrect");
+    }
+    user::Click(w.cmdExit);
+    fw::registry::FlushClosed();
+    ASSERT_FALSE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(StoredSession().toStdString(), road.stored);
+    EXPECT_EQ(KeptQuestions().join(", ").toStdString(), road.kept);
+    EXPECT_EQ(others.Shown().join(" / ").toStdString(), "") << "no other box";
+}
+
+const FailedPickRoad kFailedPickRoads[] = {
+    {"LockGoneWhileToldThenExit", true, false, "Alpha 0/0/0", ""},
+    {"LockHeldWhileToldThenExit", false, false, "Alpha 0/0/0", ""},
+    {"LockGoneWhileToldThenAnswerAgain", true, true, "Alpha 0/1/1", "Alpha question 1"},
+    {"LockHeldWhileToldThenAnswerAgain", false, true, "Alpha 0/1/1", "Alpha question 1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, AnswerBehindAFailedPick, ::testing::ValuesIn(kFailedPickRoads),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

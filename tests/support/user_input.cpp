@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace test_support::user {
@@ -418,6 +419,29 @@ void AnswerThenClickThroughTheServer(QMessageBox& box, fw::RectControl* control)
                 ADD_FAILURE() << "the box never took its Return";
             devices.Click(at);
         }
+    }
+    xcb_disconnect(connection);
+}
+
+void ClicksThroughTheServer(std::initializer_list<fw::RectControl*> controls)
+{
+    std::vector<QPoint> points;
+    for (fw::RectControl* control : controls) {
+        QWidget* widget = control ? control->Widget() : nullptr;
+        if (!widget) {
+            ADD_FAILURE() << "no control to click";
+            return;
+        }
+        points.push_back(widget->mapToGlobal(widget->rect().center()));
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    {
+        DeviceInput devices(connection);
+        if (!devices.Usable())
+            ADD_FAILURE() << "no X server's devices to give input through";
+        else
+            for (const QPoint& at : points)
+                devices.Click(at);
     }
     xcb_disconnect(connection);
 }

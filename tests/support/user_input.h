@@ -10,6 +10,7 @@
 #include <QString>
 #include <Qt>
 #include <functional>
+#include <initializer_list>
 
 class QMessageBox;
 class QWidget;
@@ -92,5 +93,11 @@ void AnswerThenDoubleClickRowAtOnce(QMessageBox& box, fw::Listbox* list, int row
 // the program comes to the click only after the box's loop has returned,
 // with the handler that asked about to show its next box, if it has one.
 void AnswerThenClickThroughTheServer(QMessageBox& box, fw::RectControl* control);
+
+// Clicks on the controls one after another, given through the X server's
+// devices as a quick hand gives them: the program comes to each only once it
+// is done with those before (a handler they start, a box it shows). Returns
+// once the server has handled them all, before the program has read one.
+void ClicksThroughTheServer(std::initializer_list<fw::RectControl*> controls);
 
 } // namespace test_support::user
