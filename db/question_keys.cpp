@@ -229,7 +229,10 @@ int LargestKeyOfRecords(sqlite3* handle, qint64& largest)
         ForEachRecordWord(QByteArrayView(text, sqlite3_column_bytes(stmt, 0)), [&top](QByteArrayView word) {
             // Of two keys (no leading zero), the longer is the larger, and
             // of two of one length the later in the order of their digits.
-            if (IsSavedKey(word) && (word.size() > top.size() || (word.size() == top.size() && word > top)))
+            if (word.size() < top.size() || !IsSavedKey(word))
+                return;
+            if (word.size() > top.size() ||
+                std::lexicographical_compare(top.begin(), top.end(), word.begin(), word.end()))
                 top = word;
         });
         if (!top.isEmpty())
