@@ -12,11 +12,9 @@ namespace db {
 // The longest key: a key of more digits might not fit a 64-bit number.
 inline constexpr int kKeyDigits = 18;
 
-namespace detail {
-
-// In either spelling: QChars or UTF-8 bytes. Inline: the opening tests every
-// word of every record.
-template <class Text, class Char> constexpr bool SavedKey(const Text& text, Char zero, Char nine)
+// IsSavedKey in either spelling: QChars or UTF-8 bytes. Inline: the opening
+// tests every word of every record.
+template <class Text, class Char> constexpr bool IsSavedKeyIn(const Text& text, Char zero, Char nine)
 {
     if (text.isEmpty() || text.size() > kKeyDigits || text.front() == zero)
         return false;
@@ -26,18 +24,16 @@ template <class Text, class Char> constexpr bool SavedKey(const Text& text, Char
     return true;
 }
 
-} // namespace detail
-
 // Whether a text is a key as this program writes keys: a whole number above
 // 0, without sign, blank or leading zero, of at most kKeyDigits digits.
 inline bool IsSavedKey(QStringView text)
 {
-    return detail::SavedKey(text, QChar(u'0'), QChar(u'9'));
+    return IsSavedKeyIn(text, QChar(u'0'), QChar(u'9'));
 }
 // ... of a text's UTF-8 bytes, read without making the text.
 inline bool IsSavedKey(QByteArrayView utf8)
 {
-    return detail::SavedKey(utf8, '0', '9');
+    return IsSavedKeyIn(utf8, '0', '9');
 }
 
 // Each word of a saved session's record as the save joins its keys: words
