@@ -19,7 +19,8 @@ int LayoutVersion(sqlite3* handle, int& version);
 // says (db/question_keys.h). A bank that lacks nothing costs one read of its
 // header, of the schema SQLite has loaded, of the kept key and the largest
 // question key and, with every keeper, one pass over the index of the keys
-// of each other keeper. SQLITE_OK,
+// of the kept marks and of the saved copies and one over the words of the
+// saved sessions' records. SQLITE_OK,
 // or the code of the failure with SQLite's words in `why` (SQLITE_BUSY when
 // another program holds the file meanwhile, SQLITE_FULL when its disk is full).
 // With `leftOpenForNaming`, a bank that gains the record of what its saved

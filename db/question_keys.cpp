@@ -2,8 +2,10 @@
 
 #include "db/kept_mark_columns.h"
 #include "db/question_key_columns.h"
+#include "db/saved_keys.h"
 #include "db/schema.h"
 #include "db/session_copy_columns.h"
+#include "db/session_count_columns.h"
 #include "db/transaction.h"
 
 #include <QStringList>
@@ -25,9 +27,6 @@ template <class Column> QString TableOf(const Column&)
     return QString::fromLatin1(Column::kTable.data(), qsizetype(Column::kTable.size()));
 }
 
-// The longest key: a key of more digits might not fit a 64-bit number.
-constexpr int kKeyDigits = 18;
-
 // Whether a text column's value is a key: only plain numbers of a key's
 // length (kKeyDigits) are keys; any other text names no question.
 template <class Column> QString IsPlainKey(const Column& column)
@@ -46,15 +45,17 @@ template <class Column> QString LargestNamedBy(const Column& column)
 }
 
 // Where a key lives: in the questions, as the largest given, in the last
-// session's counted keys and in the saved copies.
+// session's counted keys, in the saved copies and in the saved sessions'
+// records of what they counted.
 QString LargestOfQuestions()
 {
     return QStringLiteral("COALESCE((SELECT MAX(_rowid_) FROM Questions), 0)");
 }
 
 // What a new key is read from: the one row kept, and the questions (rows
-// another program added keep none). The keys KeptMark and Clone name were
-// raised above as the bank was opened; an adding reads neither.
+// another program added keep none). The keys KeptMark, Clone and
+// CloneCounted name were raised above as the bank was opened; an adding
+// reads none of them.
 QStringList LargestOfKeptAndQuestions()
 {
     return {LargestOfQuestions(), LargestNamedBy(question_key_table::Largest)};
@@ -204,13 +205,54 @@ int LargestOfQuestionsIn(sqlite3* handle, qint64& largest)
         : SQLITE_OK;
 }
 
+// The largest key the saved sessions' records name, 0 when they name none
+// (or the table is missing): a record is one row, its keys one text, so
+// every word of every record is read; no index orders them, and another
+// tool may have written them in any order. A word that is no key as this
+// program writes keys names none, as at the session's load
+// (session/counted_record.h), which leaves it out. The words are compared
+// by their digits; only each record's largest is read as a number.
+int LargestKeyOfRecords(sqlite3* handle, qint64& largest)
+{
+    largest = 0;
+    if (!HasColumn(handle, session_count_table::Keys))
+        return SQLITE_OK;
+    const QByteArray sql = QStringLiteral("SELECT \"%2\" FROM \"%1\"")
+                               .arg(TableOf(session_count_table::Keys), Name(session_count_table::Keys))
+                               .toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, sql.constData(), -1, &stmt, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        QByteArrayView top;
+        ForEachRecordWord(QByteArrayView(text, sqlite3_column_bytes(stmt, 0)), [&top](QByteArrayView word) {
+            // Of two keys (no leading zero), the longer is the larger, and
+            // of two of one length the later in the order of their digits.
+            if (word.size() < top.size() || !IsSavedKey(word))
+                return;
+            if (word.size() > top.size() ||
+                std::lexicographical_compare(top.begin(), top.end(), word.begin(), word.end()))
+                top = word;
+        });
+        if (!top.isEmpty())
+            largest = std::max(largest, top.toLongLong());
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 // The largest key the bank names anywhere: the questions', the last
-// session's kept marks' and the saved copies'. A table or column that is
-// missing names none.
+// session's kept marks', the saved copies' and the saved sessions'
+// records'. A table or column that is missing names none.
 int LargestOfKeepers(sqlite3* handle, qint64& largest)
 {
     if (const int rc = LargestOfQuestionsIn(handle, largest); rc != SQLITE_OK)
         return rc;
+    qint64 recorded = 0;
+    if (const int rc = LargestKeyOfRecords(handle, recorded); rc != SQLITE_OK)
+        return rc;
+    largest = std::max(largest, recorded);
     auto keep = [&](const auto& column) {
         qint64 named = 0;
         if (!HasColumn(handle, column))
@@ -357,7 +399,10 @@ bool LargestKeyBelowKeepers(sqlite3* handle, KeysRead read)
     bool above = false;
     if (NamesKeyAbove(handle, kept_mark_table::Key, kept, above) != SQLITE_OK || above)
         return above;
-    return NamesKeyAbove(handle, session_copy::Clone, kept, above) == SQLITE_OK && above;
+    if (NamesKeyAbove(handle, session_copy::Clone, kept, above) != SQLITE_OK || above)
+        return above;
+    qint64 recorded = 0;
+    return LargestKeyOfRecords(handle, recorded) == SQLITE_OK && recorded > kept;
 }
 
 int KeepLargestKey(sqlite3* handle)

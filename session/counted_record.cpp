@@ -1,5 +1,7 @@
 #include "session/counted_record.h"
 
+#include "db/failure_hook.h"
+#include "db/saved_keys.h"
 
 #include <QStringList>
 
@@ -40,13 +42,25 @@ QString Joined(const QSet<QString>& keys)
     return joined;
 }
 
-QSet<QString> Split(const QString& joined)
+// The keys a record names. A word that is no key as this program writes
+// keys (another tool's "abc", "-5", "1.5") names no question: left out, so
+// that nothing counts it or keeps it, and logged. The opening keeps the
+// largest key given above the words it keeps (db/question_keys.h).
+QSet<QString> Split(const QString& bookmark, const QString& joined)
 {
     QSet<QString> keys;
-    const QStringList parts = joined.split(u' ', Qt::SkipEmptyParts);
-    keys.reserve(parts.size());
-    for (const QString& part : parts)
-        keys.insert(part);
+    QStringList others;
+    db::ForEachRecordWord(QStringView(joined), [&](QStringView word) {
+        if (db::IsSavedKey(word))
+            keys.insert(word.toString());
+        else
+            others.append(u'"' + word.toString() + u'"');
+    });
+    if (!others.isEmpty())
+        qCWarning(db::lcDatabase).noquote()
+            << QStringLiteral("Saved session %1's record of what it counted holds words that are no question keys, "
+                              "left out of what its load counts: %2")
+                   .arg(bookmark, others.join(QStringLiteral(", ")));
     return keys;
 }
 
@@ -62,7 +76,7 @@ db::Read<std::optional<QSet<QString>>> Of(db::Database& database, const QString&
         return read;
     if (row.AtEOF())
         return std::optional<QSet<QString>>();
-    return std::optional<QSet<QString>>(Split(row.IdxField(1).StringValue()));
+    return std::optional<QSet<QString>>(Split(bookmark, row.IdxField(1).StringValue()));
 }
 
 bool Write(db::Database& database, const QString& bookmark, const QSet<QString>& keys)

@@ -23,8 +23,8 @@ public:
     void SettleNone(qint64 rowid);
     bool IsEmpty() const { return keys_.isEmpty(); }
 
-    // Whether a copy's text is a key as the save writes it: a whole number
-    // above 0, without sign, blank or leading zero, of a key's length.
+    // Whether a copy's text is a key as the save writes it: the bank's one
+    // rule (db::IsSavedKey, db/saved_keys.h).
     static bool IsSavedKey(const QString& text);
     // ... of a text's UTF-8 bytes, read without making the text.
     static bool IsSavedKey(QByteArrayView utf8);

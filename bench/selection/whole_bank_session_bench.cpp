@@ -92,10 +92,23 @@ void OpeningBesideTheWholeBankSession(benchmark::State& state)
     return fw::Win<frmContents>();
 }
 
+// What the session's record of what it counted names: nothing (no copy
+// answered before the save), or every copy's key, as the save writes them.
+enum class Record { kEmpty, kEveryKey };
+
 // The first opening of a run beside the same session.
-void FirstOpeningBesideTheWholeBankSession(benchmark::State& state)
+void FirstOpenings(benchmark::State& state, Record record)
 {
-    OpenOnThePosition().cmdClone->Push();
+    frmMain& w = OpenOnThePosition();
+    w.cmdClone->Push();
+    if (record == Record::kEveryKey)
+        w.ZelD.SQLExecute(QStringLiteral("UPDATE CloneCounted SET Keys = (SELECT group_concat(Clone, ' ') FROM "
+                                         "(SELECT Clone FROM Clone ORDER BY CAST(Clone AS INTEGER)))"));
+    state.counters["record_bytes"] =
+        bench_support::Rows(w.ZelD.SQLSelect(QStringLiteral("SELECT COALESCE(SUM(length(Keys)), 0) FROM CloneCounted")))
+            .IdxField(1)
+            .StringValue()
+            .toInt();
     CloseTheTest();
     test_support::Sandbox& sandbox = bench_support::RunningSandbox();
     for (auto _ : state) {
@@ -109,8 +122,22 @@ void FirstOpeningBesideTheWholeBankSession(benchmark::State& state)
         state.counters["connected"] = hub.ZelD.IsConnected() ? 1 : 0;
         state.ResumeTiming();
     }
-    OpenTheTest().ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
+    frmMain& cleaned = OpenTheTest();
+    cleaned.ZelD.SQLExecute(QStringLiteral("DELETE FROM Clone"));
+    cleaned.ZelD.SQLExecute(QStringLiteral("DELETE FROM CloneCounted"));
     CloseTheTest();
+}
+
+void FirstOpeningBesideTheWholeBankSession(benchmark::State& state)
+{
+    FirstOpenings(state, Record::kEmpty);
+}
+
+// The same, the session's record naming all 100,000 keys: as though its test
+// had counted the whole bank.
+void FirstOpeningBesideTheWholeBankSessionCounted(benchmark::State& state)
+{
+    FirstOpenings(state, Record::kEveryKey);
 }
 
 void YieldAsTheProgramDoes(const QString&)
@@ -122,6 +149,7 @@ BENCHMARK(SaveTheWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadTheWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OpeningBesideTheWholeBankSession)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FirstOpeningBesideTheWholeBankSession)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstOpeningBesideTheWholeBankSessionCounted)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "db/transaction.h"
 #include "db_test_support.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/db_log.h"
 #include "tests/support/layout_change.h"
 
 #include <QLoggingCategory>
@@ -41,34 +42,7 @@ protected:
     test_support::DbFailureGuard guard_;
 };
 
-// Collects the warnings logged in the database's category while it lives.
-class DbLog {
-public:
-    DbLog()
-    {
-        Lines().clear();
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zeltmark.db")
-                Lines() << message;
-        });
-    }
-    ~DbLog() { Stop(); }
-    void Stop()
-    {
-        if (!stopped_)
-            qInstallMessageHandler(previous_);
-        stopped_ = true;
-    }
-    static QStringList& Lines()
-    {
-        static QStringList lines;
-        return lines;
-    }
-
-private:
-    QtMessageHandler previous_ = nullptr;
-    bool stopped_ = false;
-};
+using test_support::DbLog;
 
 struct FailingCase {
     const char* name;

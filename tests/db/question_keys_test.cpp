@@ -1,7 +1,7 @@
 // A key is given once in a bank's life. A bank of questions 1 to 5 (and
 // each of its variants: an older one without the kept largest key, one whose
-// last session or saved copies name keys its questions no longer have, one
-// another program added to): the largest key kept as it opens, the key the
+// last session, saved copies or saved sessions' records name keys its
+// questions no longer have, one another program added to): the largest key kept as it opens, the key the
 // next new question takes, and after that question is deleted the next one
 // takes a key above it, again after the file is opened anew.
 #include "db/database.h"
@@ -176,6 +176,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "UPDATE QuestionKey SET Largest = '30'; INSERT INTO Clone (Clone) VALUES ('0031'), ('29')", "31", 32},
         KeyCase{"TheLongestKey", "INSERT INTO Clone (Clone) VALUES ('999999999999999990'), ('1000000000000000000')",
                 "999999999999999990", 999999999999999991},
+        // A saved session's record names the keys its test counted, one text
+        // a session: every word is read, in whatever order another tool
+        // wrote them, compared as numbers ("100" above "99"). A word that is
+        // no key as this program writes keys (a sign, a point, a leading
+        // zero, a letter, more digits than a key has) names none, as at the
+        // session's load, however large a number it spells.
+        KeyCase{"ARecordNamingAKeyAboveTheKeptOne",
+                "INSERT INTO CloneCounted (Bookmark, Keys) VALUES ('1', '1 2 9')", "9", 10},
+        KeyCase{"RecordsKeysInAnyOrder",
+                "INSERT INTO CloneCounted (Bookmark, Keys) VALUES ('1', '99 100 9'), ('2', ' 12   3 '), ('3', ''), "
+                "('4', NULL)",
+                "100", 101},
+        KeyCase{"RecordsWordsThatAreNoKeys",
+                "INSERT INTO CloneCounted (Bookmark, Keys) VALUES ('1', '12 abc -50 1.5 +60 0070 99x 8e9 0 "
+                "1000000000000000000 5'), ('2', 'x99 7')",
+                "12", 13},
+        KeyCase{"ARecordOfOneNumberStoredAsOne", "INSERT INTO CloneCounted (Bookmark, Keys) VALUES ('1', 40)", "40", 41},
+        KeyCase{"TheKeptKeyLostBesideARecord",
+                "DELETE FROM QuestionKey; INSERT INTO CloneCounted (Bookmark, Keys) VALUES ('1', '2 999999999999999990')",
+                "999999999999999990", 999999999999999991},
+        KeyCase{"ABankWithoutRecords", "DROP TABLE CloneCounted; UPDATE QuestionKey SET Largest = '2'", "5", 6},
         // The keys' indexes, by which the opening reads them, dropped or made
         // otherwise by another tool: made again.
         KeyCase{"TheKeysIndexesDroppedBesideKeysAbove",

@@ -1,5 +1,7 @@
 // A saved session counts, at every load, what its test had counted, kept in
-// its record; deleting a copy takes nothing from it. A session an earlier
+// its record; deleting a copy takes nothing from it. A key the record names
+// is never given to a new question, and a word of it that is no key counts
+// nothing. A session an earlier
 // version saved (no key in its copies, no record) counts, at its load or at
 // the opening that makes the record, each copy with the one question that is
 // its own, or by its own row where none is. Driven with real clicks and keys:
@@ -467,6 +469,89 @@ TEST_F(EarlierSessionAtTheOpening, IsNamedOnceAndCountsEachAnswerOnce)
     EXPECT_EQ(Record("1"), "1 2");
     ASSERT_NO_FATAL_FAILURE(Road(kEarlier[0]));
 }
+
+// Session 1 in the file before this program first opens it, as another
+// tool wrote it: Earth Science's three copies by key, saved at question 3,
+// 1 right and 2 wrong of 3 answered, and its record. The bank's questions
+// took keys 1 to 5, the largest given kept as 5.
+struct RecordWrittenBefore {
+    const char* name;
+    const char* record;
+    qint64 above; // the new question's key is above it
+    // Kept at the Exit after the new question is answered, sorted, its key
+    // as "new".
+    const char* kept;
+};
+
+void PrintTo(const RecordWrittenBefore& before, std::ostream* os)
+{
+    *os << before.name;
+}
+
+const RecordWrittenBefore kWrittenBefore[] = {
+    // Key 6, above the largest given: the first new question took it before,
+    // counted already, so its answer counted nothing (1|2|3).
+    {"a key above the largest given", "1 2 6", 6, "1 2 6 new"},
+    {"words that are no keys", "abc 1 -5 2 1.5 3", 5, "1 2 3 new"},
+};
+
+class RecordWrittenByAnotherTool : public CountedRecordRoads, public testing::WithParamInterface<RecordWrittenBefore> {
+public:
+    void SetUp() override
+    {
+        beforeOpening = QStringLiteral(
+                            "INSERT INTO Clone (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Clone, Bookmark, "
+                            "XX, \"Right\", Wrong, Score, Answered, MarkLast, LastKey) SELECT Question, Answer, QNUM, "
+                            "Call, A, B, C, D, Chapter, ID, '1', CASE WHEN QNUM IN ('1', '2') THEN 'X' ELSE '' END, "
+                            "'1', '2', '33', '3', '3', (SELECT ID FROM Questions WHERE Question = 'Earth Science "
+                            "question 3') FROM Questions WHERE Chapter = 'Earth Science' ORDER BY ID;"
+                            "INSERT INTO CloneCounted (Bookmark, Keys) VALUES ('1', '%1');")
+                            .arg(QLatin1String(GetParam().record));
+        CountedRecordRoads::SetUp();
+    }
+};
+
+// Loaded, a new question entered (Ctrl+U, New, its texts typed, Save) and
+// answered rightly: it takes a key no record names and counts (2|2|4); the
+// Exit keeps the record's keys and the new one, nothing else.
+TEST_P(RecordWrittenByAnotherTool, ANewQuestionTakesAKeyOfItsOwnAndCounts)
+{
+    const RecordWrittenBefore& before = GetParam();
+    frmMain& w = LoadChapterByHand("Earth Science");
+    ASSERT_NO_FATAL_FAILURE(Load(w, 0));
+    EXPECT_EQ(w.txtQuestion->Text(), Question(3));
+    EXPECT_EQ(Counts(w), "1/2/3");
+
+    ASSERT_NO_FATAL_FAILURE(Unlock(w));
+    user::Click(w.cmdNew);
+    ASSERT_EQ(w.lblState->Text(), "New");
+    user::Click(w.txtQuestion);
+    user::Type("Earth Science question new");
+    user::Click(w.txtA);
+    user::Type("new A");
+    user::Click(w.txtAnswer);
+    user::Type("A");
+    user::Click(w.cmdSave);
+    ASSERT_EQ(w.txtQuestion->Text(), "Earth Science question new");
+    const QStringList added = Rows("SELECT ID FROM Questions WHERE Question = 'Earth Science question new'");
+    ASSERT_EQ(added.size(), 1);
+    const QString key = added[0];
+    EXPECT_GT(key.toLongLong(), before.above) << "a key the session counted was given again";
+
+    EXPECT_EQ(w.lblX->Text(), "");
+    Answer(w);
+    EXPECT_EQ(Counts(w), "2/2/4");
+    EXPECT_EQ(w.lblX->Text(), "X");
+    ASSERT_NO_FATAL_FAILURE(Exit(w));
+    EXPECT_EQ(StoredSession(), "Earth Science 2/2/4");
+    QStringList kept;
+    for (const QString& stored : KeptKeys())
+        kept.append(stored == key ? QStringLiteral("new") : stored);
+    kept.sort();
+    EXPECT_EQ(kept.join(' '), before.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordWrittenByAnotherTool, testing::ValuesIn(kWrittenBefore));
 
 } // namespace
 } // namespace session_test

@@ -33,6 +33,10 @@ public:
         WriteBank(bank);
         if (!beforeOpening.isEmpty()) {
             ASSERT_TRUE(test_support::AsAnotherProgram(DatabasePath(), beforeOpening));
+            // The writer's connection opened the bank first: claimed afresh,
+            // as this program starts, so that the next opening is the run's
+            // first and reads the file as the other program left it.
+            Box().UseDocumentsFolder(Box().DocumentsFolder());
         }
         ForgetAnswers();
         ASSERT_TRUE(test_support::AsAnotherProgram(Db().DatabaseFile(), "DELETE FROM KeptMark"));

@@ -1,6 +1,7 @@
 // Saving the test as a saved session ("CL") and the saved-sessions panel ("R"):
 // numbering, all rows or none, the list, Load on the saved question with its
-// counters, Delete and Delete All.
+// counters, Delete and Delete All; CL's record of the keys its test counted,
+// which the load counts.
 #include "tests/support/same_question_door.h"
 #include "tests/support/session_counts_door.h"
 #include "tests/support/selected_rows.h"
@@ -11,7 +12,10 @@
 #include "framework/windows.h"
 #include "selection/session_saving.h"
 #include "tests/support/db_failure_guard.h"
+#include "tests/support/db_log.h"
 #include "tests/support/layout_change.h"
+
+#include <ostream>
 
 namespace session_test {
 namespace {
@@ -381,6 +385,96 @@ TEST_F(SavedSessions, TheTimersNothingStartsWouldLeaveTheTest)
     Test().Timer6->Raise("Action");
     EXPECT_FALSE(fw::IsOpen<frmMain>());
 }
+
+// What another program did to saved session 1 after its save, and what its
+// load then counts: the keys its record names, whatever became of its
+// copies; a word of the record that is no key counts nothing, and is logged.
+struct RecordRoad {
+    const char* name;
+    const char* after;  // run after the save
+    const char* counts; // the keys the loaded session keeps at the Exit, and records at a second CL
+    const char* logged; // the words the load logs as no keys
+};
+
+void PrintTo(const RecordRoad& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+const RecordRoad kRecordRoads[] = {
+    {"nothing", "", "1 2", ""},
+    {"the first copy deleted", "DELETE FROM Clone WHERE Call = '1'", "1 2", ""},
+    {"the record naming another question", "UPDATE CloneCounted SET Keys = '4 2'", "2 4", ""},
+    {"the record emptied", "UPDATE CloneCounted SET Keys = ''", "", ""},
+    {"words that are no keys beside the keys", "UPDATE CloneCounted SET Keys = 'abc 1 -5 1.5 2 007 +3 4x'", "1 2",
+     "\"abc\", \"-5\", \"1.5\", \"007\", \"+3\", \"4x\""},
+};
+
+class SavedSessionRecord : public SavedSessions, public testing::WithParamInterface<RecordRoad> {
+protected:
+    QString Record(const QString& bookmark)
+    {
+        db::RecordSet row =
+            test_support::Rows(Db().SQLSelect("SELECT Keys FROM CloneCounted WHERE Bookmark = ?", {bookmark}));
+        return row.AtEOF() ? QStringLiteral("no record") : row.IdxField(1).StringValue();
+    }
+
+    QString Kept()
+    {
+        return test_support::Rows(Db().SQLSelect("SELECT COALESCE(group_concat(\"Key\", ' '), '') FROM (SELECT "
+                                                 "\"Key\" FROM KeptMark ORDER BY CAST(\"Key\" AS INTEGER))"))
+            .IdxField(1)
+            .StringValue();
+    }
+};
+
+// Alpha's question 1 answered rightly, 2 wrongly, 3 shown: CL records keys 1
+// and 2. The session loaded in a new test on Beta counts its record alone:
+// kept at the Exit, recorded again by a second CL.
+TEST_P(SavedSessionRecord, CLRecordsWhatItsTestCountedAndTheLoadCountsTheRecord)
+{
+    const RecordRoad& road = GetParam();
+    SetSetting("state", "Bypass Answer Button");
+    {
+        frmMain& w = OpenTest("Alpha");
+        Pick(w, 'A');
+        w.cmdNext->Push();
+        Pick(w, 'B');
+        w.cmdNext->Push();
+        ASSERT_EQ(ScoreBox(w).section('/', 0, 2), "1/1/2");
+        Save(w);
+        w.cmdExit->Push();
+        ASSERT_FALSE(fw::IsOpen<frmMain>());
+    }
+    EXPECT_EQ(Record("1"), "1 2");
+    if (const QString after = QString::fromLatin1(road.after); !after.isEmpty()) {
+        ASSERT_TRUE(Db().SQLExecute(after));
+    }
+
+    frmMain& w = OpenTest("Beta");
+    w.cmdRecall->Push();
+    Choose(w, "1");
+    Modal().AnswerYes();
+    test_support::DbLog log;
+    w.cmdLoad->Push();
+    log.Stop();
+    ASSERT_EQ(w.txtQuestion->Text(), "Alpha question 3");
+    EXPECT_EQ(ScoreBox(w).section('/', 0, 2), "1/1/2");
+    const QString logged = QString::fromLatin1(road.logged);
+    EXPECT_EQ(test_support::DbLog::Lines(),
+              logged.isEmpty() ? QStringList()
+                               : QStringList{"Saved session 1's record of what it counted holds words that are no "
+                                             "question keys, left out of what its load counts: " +
+                                             logged});
+
+    Save(w);
+    EXPECT_EQ(Record("2"), road.counts);
+    w.cmdExit->Push();
+    ASSERT_FALSE(fw::IsOpen<frmMain>());
+    EXPECT_EQ(Kept(), road.counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SavedSessionRecord, testing::ValuesIn(kRecordRoads));
 
 } // namespace
 } // namespace session_test
