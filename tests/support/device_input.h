@@ -42,6 +42,28 @@ public:
         Sync();
     }
 
+    // The pointer moved to a point of the screen, the buttons held as they are.
+    void MoveTo(QPoint at)
+    {
+        FakeInput(XCB_MOTION_NOTIFY, 0, at);
+        xcb_flush(connection_);
+        Sync();
+    }
+
+    // The left button pressed, or let go, where the pointer is.
+    void Press()
+    {
+        FakeInput(XCB_BUTTON_PRESS, 1);
+        xcb_flush(connection_);
+        Sync();
+    }
+    void Release()
+    {
+        FakeInput(XCB_BUTTON_RELEASE, 1);
+        xcb_flush(connection_);
+        Sync();
+    }
+
     // A key pressed and let go while the modifiers are held, in the window
     // the X server gives the keyboard focus.
     void Key(uint32_t keysym, std::initializer_list<uint32_t> modifiers = {})

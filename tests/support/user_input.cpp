@@ -12,18 +12,25 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,6 +111,174 @@ bool HoldsFocus(QWidget* frame)
 {
     return QApplication::activeWindow() == frame && frame->windowHandle() && frame->windowHandle()->isActive();
 }
+
+// The top-level window on the screen at a point, as the X server finds it.
+xcb_window_t TopWindowAt(xcb_connection_t* connection, QPoint at)
+{
+    if (xcb_connection_has_error(connection))
+        return XCB_NONE;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, root, root, int16_t(at.x()), int16_t(at.y())), nullptr);
+    const xcb_window_t child = reply ? reply->child : XCB_NONE;
+    std::free(reply);
+    return child;
+}
+
+// Far beyond the time any program takes to read what the server gave it:
+// only input never taken reaches it.
+constexpr double kTakenAsleepBoundMs = 120000;
+
+// A drag runs a loop of Qt's own until the button is let go, or Escape: one
+// begun with the button already up waits for a release nobody gives, and the
+// test program with it. The watch sees every drag begin (its QDrag, a child
+// of the widget dragged from, checked once made) and what reaches the
+// windows of a drag the test gives (the drag's loop takes the window
+// system's release and hands it on after the drop). A drag the test's input
+// did not begin fails the test at once and is ended; one it gave ends with
+// its release, or, never taken, after a bound of this thread's sleep.
+class DragWatch : public QObject {
+public:
+    static DragWatch& Instance()
+    {
+        static DragWatch* watch = [] {
+            auto* made = new DragWatch; // for the process: the application keeps it
+            made->setParent(qApp);
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        return *watch;
+    }
+
+    // What the windows took of the drag the test gives while it lives; the
+    // drags that begin meanwhile are the test's.
+    class Giving {
+    public:
+        explicit Giving(DragWatch& watch) : watch_(watch) { watch_.current_ = this; }
+        ~Giving() { watch_.current_ = nullptr; }
+        Giving(const Giving&) = delete;
+        Giving& operator=(const Giving&) = delete;
+
+        QPoint lastMove{-1, -1}; // on the screen
+        bool pressed = false;
+        int released = 0;
+        int dragsBegun = 0;
+
+        QString Seen() const
+        {
+            return QStringLiteral("the last move taken at (%1, %2), the press %3, %4 drag(s) begun")
+                .arg(lastMove.x())
+                .arg(lastMove.y())
+                .arg(pressed ? QStringLiteral("taken") : QStringLiteral("never taken"))
+                .arg(dragsBegun);
+        }
+
+    private:
+        DragWatch& watch_;
+    };
+
+    // Runs the event loop until `taken`, also from inside a drag's loop;
+    // false, every drag ended with Escape, once the thread slept the bound
+    // without it.
+    bool UntilTaken(const std::function<bool()>& taken)
+    {
+        const std::optional<ThreadTimes> from = TimesOf(ThisThread());
+        const double started = MonotonicMs();
+        bool gaveUp = false;
+        QTimer bound;
+        bound.setInterval(20);
+        QObject::connect(&bound, &QTimer::timeout, [&] {
+            const std::optional<ThreadTimes> now = TimesOf(ThisThread());
+            const double asleep = from && now ? AsleepMs(*from, *now) : MonotonicMs() - started;
+            if (gaveUp || asleep <= kTakenAsleepBoundMs)
+                return;
+            gaveUp = true;
+            EndDrags();
+        });
+        bound.start();
+        while (!taken() && !gaveUp)
+            QTest::qWait(5);
+        return !gaveUp;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType()) {
+            // Still being made: what it is shows once it is.
+            born_.emplace_back(static_cast<QChildEvent*>(event)->child());
+            if (!checkPosted_) {
+                checkPosted_ = true;
+                QTimer::singleShot(0, this, [this] { CheckBorn(); });
+            }
+        }
+        if (!current_ || !watched->isWindowType())
+            return false;
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseMove: current_->lastMove = mouse->globalPosition().toPoint(); break;
+        case QEvent::MouseButtonPress: current_->pressed = current_->pressed || mouse->button() == Qt::LeftButton; break;
+        case QEvent::MouseButtonRelease: current_->released += mouse->button() == Qt::LeftButton ? 1 : 0; break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void CheckBorn()
+    {
+        checkPosted_ = false;
+        drags_.erase(std::remove_if(drags_.begin(), drags_.end(), [](const QPointer<QDrag>& d) { return d.isNull(); }),
+                     drags_.end());
+        std::vector<QPointer<QObject>> born;
+        born.swap(born_);
+        for (const QPointer<QObject>& child : born) {
+            auto* drag = qobject_cast<QDrag*>(child.data());
+            if (!drag)
+                continue;
+            drags_.emplace_back(drag);
+            if (current_) {
+                ++current_->dragsBegun;
+                continue;
+            }
+            ADD_FAILURE() << "a drag began that no input of the test gave, from " << Named(drag->source()).toStdString()
+                          << ", the left button " << (QGuiApplication::mouseButtons() & Qt::LeftButton ? "held" : "up")
+                          << "; ended with Escape";
+            EndDrags();
+        }
+    }
+
+    // The object and the nearest one holding it that is named after a
+    // control (Qt names some parts of its own widgets "qt_...").
+    static QString Named(const QObject* object)
+    {
+        if (!object)
+            return QStringLiteral("nowhere");
+        const QString named = QString::fromLatin1(object->metaObject()->className());
+        for (const QObject* holder = object; holder; holder = holder->parent())
+            if (!holder->objectName().isEmpty() && !holder->objectName().startsWith(QLatin1String("qt_")))
+                return named + QStringLiteral(" of ") + holder->objectName();
+        return named;
+    }
+
+    // Escape ends a drag's loop: its filter takes the key before any window.
+    void EndDrags()
+    {
+        for (const QPointer<QDrag>& drag : drags_) {
+            if (!drag)
+                continue;
+            auto* source = qobject_cast<QWidget*>(drag->source());
+            QWindow* window = source && source->window() ? source->window()->windowHandle() : nullptr;
+            if (window)
+                QTest::keyClick(window, Qt::Key_Escape);
+        }
+        drags_.clear();
+    }
+
+    std::vector<QPointer<QObject>> born_;
+    std::vector<QPointer<QDrag>> drags_;
+    bool checkPosted_ = false;
+    Giving* current_ = nullptr; // the drag the test gives now
+};
 
 } // namespace
 
@@ -220,35 +395,76 @@ void DoubleClickRow(fw::Listbox* list, int row)
 
 void Drag(fw::RectControl* from, QPoint fromAt, fw::RectControl* to, QPoint toAt)
 {
-    const WindowPoint start = OnWindow(from, fromAt);
-    const WindowPoint end = OnWindow(to, toAt);
-    if (!start.window || !end.window)
+    QWidget* source = from ? from->Widget() : nullptr;
+    QWidget* target = to ? to->Widget() : nullptr;
+    if (!source || !target) {
+        ADD_FAILURE() << "no control to drag from or to";
         return;
-    // A drag handed to the window system's drag and drop runs its own loop
-    // from inside the first moves; the rest of the drag is given from there.
-    const QPoint startGlobal = start.window->mapToGlobal(start.at);
-    const QPoint endGlobal = end.window->mapToGlobal(end.at);
-    auto finish = std::make_shared<bool>(false);
-    auto rest = [=] {
-        if (*finish)
-            return;
-        *finish = true;
-        const int steps = 8;
-        for (int i = 1; i <= steps; ++i) {
-            const QPoint global = startGlobal + (endGlobal - startGlobal) * i / steps;
-            QWindow* over = end.window;
-            QTest::mouseMove(over, over->mapFromGlobal(global), 10);
+    }
+    const QPoint start = source->mapToGlobal(fromAt);
+    const QPoint end = target->mapToGlobal(toAt);
+    // The pointer comes to the press from a little way off, within the
+    // control, as a hand brings it: the press is then never taken for the
+    // second click of one given before at the same point (given by QTest on
+    // a clock of its own, which the server's times may come close to).
+    const int off = QGuiApplication::styleHints()->mouseDoubleClickDistance() + 2;
+    const QPoint near = start + QPoint(fromAt.x() < source->width() / 2 ? off : -off, 0);
+    DragWatch& watch = DragWatch::Instance();
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    {
+        DeviceInput devices(connection);
+        const xcb_window_t under = TopWindowAt(connection, start);
+        if (!devices.Usable()) {
+            ADD_FAILURE() << "no X server's devices to give input through";
+        } else if (under != static_cast<xcb_window_t>(source->window()->winId())) {
+            ADD_FAILURE() << "the point the drag starts from is not on its window's screen area (window " << under
+                          << " is there)";
+        } else {
+            DragWatch::Giving giving(watch);
+            // Where the pointer goes: a little way off, to the press, then
+            // in steps to the end.
+            std::vector<QPoint> path{near, start};
+            const int steps = 8;
+            for (int i = 1; i <= steps; ++i)
+                path.push_back(start + (end - start) * i / steps);
+            if (QCursor::pos() == near)
+                devices.MoveTo(start); // the first move must be one
+            // Each step once the program has taken the one before, as it
+            // takes a hand's moves when it keeps up: moves that came together
+            // would reach it as one, and a list begins a drag only at its
+            // second move. Once a drag began, its loop takes the rest, and
+            // the steps go on from inside it.
+            std::size_t next = 0;
+            bool released = false;
+            QTimer feed;
+            feed.setInterval(5);
+            QObject::connect(&feed, &QTimer::timeout, [&] {
+                if (next > 0 && giving.lastMove != path[next - 1] && giving.dragsBegun == 0)
+                    return;
+                if (next == 2)
+                    devices.Press();
+                if (next < path.size()) {
+                    devices.MoveTo(path[next++]);
+                } else if (!released) {
+                    devices.Release();
+                    released = true;
+                }
+            });
+            feed.start();
+            const bool taken = watch.UntilTaken([&] { return giving.released > 0; });
+            feed.stop();
+            if (!taken)
+                ADD_FAILURE() << "the program did not take the drag within " << kTakenAsleepBoundMs / 1000
+                              << " s of this thread's sleep: " << giving.Seen().toStdString();
         }
-        QTest::mouseRelease(end.window, Qt::LeftButton, Qt::NoModifier, end.at, 10);
-    };
-    QTimer::singleShot(100, qApp, rest);
-    QTest::mousePress(start.window, Qt::LeftButton, Qt::NoModifier, start.at);
-    const int distance = QApplication::startDragDistance() + 4;
-    for (int i = 1; i <= 3 && !*finish; ++i)
-        QTest::mouseMove(start.window, start.at + QPoint(0, (endGlobal.y() >= startGlobal.y() ? 1 : -1) * distance * i),
-                         10);
-    rest();
+    }
+    xcb_disconnect(connection);
     Settle();
+}
+
+void WatchDrags()
+{
+    DragWatch::Instance();
 }
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers)

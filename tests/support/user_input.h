@@ -47,8 +47,17 @@ void ClickRow(fw::Listbox* list, int row, Qt::KeyboardModifiers modifiers = Qt::
 void DoubleClickRow(fw::Listbox* list, int row);
 
 // Presses the mouse at one point, moves it in steps and lets go at another,
-// as a drag (also one the framework hands to the window system's drag and drop).
+// through the X server's devices as the mouse gives them (device_input.h),
+// and returns once the program has taken the release: a drag (also one the
+// framework hands to the window system's drag and drop) is over by then.
+// The pointer stays where it was let go.
 void Drag(fw::RectControl* from, QPoint fromAt, fw::RectControl* to, QPoint toAt);
+
+// Watches every drag from now on (once, however often called; the entry
+// point asks): a drag waits in a loop of Qt's own for the button's release,
+// and one the test's input did not begin fails the test and is ended with
+// Escape, where it would wait for ever.
+void WatchDrags();
 
 // A key pressed and let go in the window that has the keyboard focus.
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -5,6 +5,7 @@
 // Listing the tests (CTest's discovery) needs no X server.
 #include "tests/support/clean_process_check.h"
 #include "tests/support/live_objects.h"
+#include "tests/support/user_input.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
         test_support::WatchEveryObject();
         QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
+        test_support::user::WatchDrags();
         test_support::CheckEveryTestLeavesACleanProcess();
         result = RUN_ALL_TESTS();
     }
