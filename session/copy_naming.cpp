@@ -290,19 +290,22 @@ std::vector<QString> Name(const Bank& bank, const std::vector<KeylessCopy>& sess
     std::vector<QString> named(copies);
     std::vector<bool> paired(copies, false);
     std::vector<bool> taken(questions.size(), false);
-    auto holdersAtOwnNumber = [&](size_t c) {
-        std::vector<int> holders;
+    // The questions holding a copy's texts at its own number, by key.
+    std::vector<std::vector<int>> own(copies);
+    for (size_t c = 0; c < copies; ++c) {
         for (const int q : exact[c])
             if (questions[size_t(q)].number == session[c].number)
-                holders.push_back(q);
-        return holders;
-    };
-    // Grouped by a hash of chapter, number and texts, then compared.
+                own[c].push_back(q);
+        std::sort(own[c].begin(), own[c].end(),
+                  [&](int a, int b) { return KeyBefore(questions[size_t(a)], questions[size_t(b)]); });
+    }
+    // A group: the copies of one number and texts that the same questions
+    // could be (a chapter's name spelt in other capitals is the same
+    // chapter), found by a hash and then compared.
     std::vector<std::pair<size_t, size_t>> atOwnNumber;
     for (size_t c = 0; c < copies; ++c)
-        if (mended[c].empty() && !holdersAtOwnNumber(c).empty())
-            atOwnNumber.emplace_back(
-                qHash(session[c].chapter, ChapterNumberHash(0, session[c].number) ^ Bank::Whole(session[c].texts)), c);
+        if (mended[c].empty() && !own[c].empty())
+            atOwnNumber.emplace_back(ChapterNumberHash(0, session[c].number) ^ Bank::Whole(session[c].texts), c);
     std::sort(atOwnNumber.begin(), atOwnNumber.end());
     std::vector<bool> grouped(copies, false);
     for (size_t first = 0; first < atOwnNumber.size(); ++first) {
@@ -311,21 +314,23 @@ std::vector<QString> Name(const Bank& bank, const std::vector<KeylessCopy>& sess
             continue;
         std::vector<size_t> group;
         for (size_t i = first; i < atOwnNumber.size() && atOwnNumber[i].first == atOwnNumber[first].first; ++i) {
-            const KeylessCopy& x = session[lead];
-            const KeylessCopy& y = session[atOwnNumber[i].second];
-            if (!grouped[atOwnNumber[i].second] && x.chapter == y.chapter && x.number == y.number &&
-                x.texts == y.texts) {
-                group.push_back(atOwnNumber[i].second);
-                grouped[atOwnNumber[i].second] = true;
+            const size_t c = atOwnNumber[i].second;
+            if (!grouped[c] && session[c].number == session[lead].number && session[c].texts == session[lead].texts &&
+                own[c] == own[lead]) {
+                group.push_back(c);
+                grouped[c] = true;
             }
         }
-        std::vector<int> holders = holdersAtOwnNumber(lead);
-        std::sort(holders.begin(), holders.end(),
-                  [&](int a, int b) { return KeyBefore(questions[size_t(a)], questions[size_t(b)]); });
-        for (size_t i = 0; i < group.size() && i < holders.size(); ++i) {
-            named[group[i]] = questions[size_t(holders[i])].Key();
-            paired[group[i]] = true;
-            taken[size_t(holders[i])] = true;
+        size_t next = 0;
+        for (const int q : own[lead]) {
+            if (next == group.size())
+                break;
+            if (taken[size_t(q)])
+                continue;
+            named[group[next]] = questions[size_t(q)].Key();
+            paired[group[next]] = true;
+            taken[size_t(q)] = true;
+            ++next;
         }
     }
 

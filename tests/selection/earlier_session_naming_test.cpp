@@ -90,6 +90,26 @@ const Change kChanges[] = {
      "Chapter, FF FROM Questions WHERE Chapter = 'Earth Science' ORDER BY ID;",
      "Earth Science 1|Earth Science 2|Earth Science 3|Earth Science 2 twin",
      "Earth Science 1|Earth Science 2 twin|Earth Science 3"},
+    // A chapter's name in other capitals is the same chapter: the copies of
+    // one text and number under both spellings pair in order with the
+    // questions under both, each question once.
+    {"the chapter copied under its name in capitals before, its copies saved too",
+     "INSERT INTO Clone (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Clone, Bookmark, XX) SELECT Question, "
+     "Answer, QNUM, Call, A, B, C, D, Chapter, '', '1', CASE WHEN QNUM IN ('1', '2') THEN 'X' ELSE '' END FROM "
+     "Questions WHERE Chapter = 'EARTH SCIENCE' ORDER BY ID;",
+     "Earth Science 1|Earth Science 2|Earth Science 3|EARTH SCIENCE 1|EARTH SCIENCE 2|EARTH SCIENCE 3",
+     "EARTH SCIENCE 1|EARTH SCIENCE 2|Earth Science 1|Earth Science 3",
+     "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, FF) SELECT Question, Answer, QNUM, "
+     "Call, A, B, C, D, 'EARTH SCIENCE', FF FROM Questions WHERE Chapter = 'Earth Science' ORDER BY ID;"},
+    {"the chapter copied under its name in capitals before, its copies saved too, one copy's question deleted",
+     "INSERT INTO Clone (Question, Answer, QNUM, Call, A, B, C, D, Chapter, Clone, Bookmark, XX) SELECT Question, "
+     "Answer, QNUM, Call, A, B, C, D, Chapter, '', '1', CASE WHEN QNUM IN ('1', '2') THEN 'X' ELSE '' END FROM "
+     "Questions WHERE Chapter = 'EARTH SCIENCE' ORDER BY ID; DELETE FROM Questions WHERE Chapter = 'EARTH SCIENCE' "
+     "AND QNUM = '1';",
+     "Earth Science 1|Earth Science 2|Earth Science 3|none|EARTH SCIENCE 2|EARTH SCIENCE 3",
+     "EARTH SCIENCE 2|Earth Science 1|Earth Science 3",
+     "INSERT INTO Questions (Question, Answer, QNUM, Call, A, B, C, D, Chapter, FF) SELECT Question, Answer, QNUM, "
+     "Call, A, B, C, D, 'EARTH SCIENCE', FF FROM Questions WHERE Chapter = 'Earth Science' ORDER BY ID;"},
     // "c" and "C" name one option: only option A counts as mended.
     {"question 1's answer letter lower-cased and its option A mended by another tool",
      "UPDATE Questions SET Answer = lower(Answer), A = 'mended' WHERE Question = 'Earth Science question 1';",
