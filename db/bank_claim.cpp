@@ -355,7 +355,7 @@ ClaimRefusal TakeLockFiles(const QString& bankPath, BankLock bankLock, TakeOver 
 
 } // namespace
 
-ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
+ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver, SessionNaming naming)
 {
     const QString lockPath = LockPathOf(bankPath);
     int descriptor = -1;
@@ -371,7 +371,7 @@ ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver)
         return {std::nullopt, refusal};
     }
     ClaimAttempt attempt;
-    attempt.claim = BankClaim(bankPath, std::move(lockFile), std::move(linkLockFile), descriptor);
+    attempt.claim = BankClaim(bankPath, std::move(lockFile), std::move(linkLockFile), descriptor, naming);
     return attempt;
 }
 
@@ -438,15 +438,16 @@ std::optional<FileIdentity> BankClaim::ClaimedFile() const
 }
 
 BankClaim::BankClaim(QString path, std::unique_ptr<LockFile> lockFile, std::unique_ptr<LockFile> linkLockFile,
-                     int bankDescriptor)
+                     int bankDescriptor, SessionNaming naming)
     : path_(std::move(path)), lockFile_(std::move(lockFile)), linkLockFile_(std::move(linkLockFile)),
-      bankDescriptor_(bankDescriptor)
+      bankDescriptor_(bankDescriptor), naming_(naming)
 {}
 
 BankClaim::BankClaim(BankClaim&& other) noexcept
     : path_(std::move(other.path_)), lockFile_(std::move(other.lockFile_)),
       linkLockFile_(std::move(other.linkLockFile_)), bankDescriptor_(std::exchange(other.bankDescriptor_, -1)), released_(std::exchange(other.released_, true)),
-      laterVersionAccepted_(std::exchange(other.laterVersionAccepted_, false))
+      laterVersionAccepted_(std::exchange(other.laterVersionAccepted_, false)),
+      naming_(std::exchange(other.naming_, {}))
 {}
 
 BankClaim& BankClaim::operator=(BankClaim&& other) noexcept
@@ -459,6 +460,7 @@ BankClaim& BankClaim::operator=(BankClaim&& other) noexcept
         bankDescriptor_ = std::exchange(other.bankDescriptor_, -1);
         released_ = std::exchange(other.released_, true);
         laterVersionAccepted_ = std::exchange(other.laterVersionAccepted_, false);
+        naming_ = std::exchange(other.naming_, {});
     }
     return *this;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/earlier_sessions.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -117,11 +119,14 @@ public:
     // (Database::Connect refuses it with OpenFailure::kLaterVersion before).
     void AcceptLaterVersion() const { laterVersionAccepted_ = true; }
     bool LaterVersionAccepted() const { return laterVersionAccepted_; }
+    // How the claim's connections name the sessions an earlier version saved
+    // (db/earlier_sessions.h), as ClaimBank was given it.
+    const SessionNaming& Naming() const { return naming_; }
 
 private:
-    friend ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver);
+    friend ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver, SessionNaming naming);
     BankClaim(QString path, std::unique_ptr<LockFile> lockFile, std::unique_ptr<LockFile> linkLockFile,
-              int bankDescriptor);
+              int bankDescriptor, SessionNaming naming);
 
     QString path_;
     // Both taken at the first connection when they could not be at the claim.
@@ -133,6 +138,7 @@ private:
     // Asked once for the claim's life; the claim in use is handed around
     // read-only.
     mutable bool laterVersionAccepted_ = false;
+    SessionNaming naming_;
 };
 
 struct ClaimAttempt {
@@ -147,8 +153,10 @@ struct ClaimAttempt {
 // that holds the original) is taken over; a lock of another computer is
 // taken over only when asked. A bank that is not there yet is claimed even
 // where no lock file can be made: nothing can be opened there, and the
-// opening tells the user so.
-ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver = TakeOver::kNo);
+// opening tells the user so. The claim's connections name an earlier
+// version's saved sessions with `naming`; without one they refuse such a
+// bank (db/earlier_sessions.h).
+ClaimAttempt ClaimBank(const QString& bankPath, TakeOver takeOver = TakeOver::kNo, SessionNaming naming = {});
 
 // The claim the program's windows connect through, for as long as a
 // BankInUse lives (the program's run, a test's sandbox).

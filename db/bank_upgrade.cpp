@@ -1,6 +1,5 @@
 #include "db/bank_upgrade.h"
 
-#include "db/earlier_sessions.h"
 #include "db/kept_mark_columns.h"
 #include "db/mark_columns.h"
 #include "db/question_key_columns.h"
@@ -56,16 +55,6 @@ bool LacksSessionLastKey(sqlite3* handle)
     return TableHasColumn(handle, "Clone", "Bookmark") && !TableHasColumn(handle, "Clone", "LastKey");
 }
 
-EarlierSessionNaming naming = nullptr;
-
-// The record of what each saved session counted: made where a program that
-// can name the earlier sessions' copies opens the bank, not before, so that
-// the sessions it holds are named as it is made.
-bool LacksSessionRecord(sqlite3* handle)
-{
-    return naming && !TableHasColumn(handle, session_count_table::List::kName.data(), nullptr);
-}
-
 bool LacksAnything(sqlite3* handle)
 {
     return LacksKeptMarks(handle) || LacksLargestKey(handle) || LacksKeyIndexes(handle) ||
@@ -105,6 +94,11 @@ int KeepSessionMarksApart(sqlite3* handle)
 
 } // namespace
 
+bool LacksSessionRecord(sqlite3* handle)
+{
+    return !TableHasColumn(handle, session_count_table::List::kName.data(), nullptr);
+}
+
 bool MadeByUpgrade(const QString& table, const QString& column)
 {
     auto named = [](const QString& name, std::string_view made) {
@@ -130,11 +124,6 @@ int LayoutVersion(sqlite3* handle, int& version)
     }
     sqlite3_finalize(stmt);
     return rc;
-}
-
-EarlierSessionNaming RegisteredNaming()
-{
-    return naming;
 }
 
 int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why, bool* leftOpenForNaming)
@@ -191,12 +180,3 @@ int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why, bool* leftOpenFo
 }
 
 } // namespace db::detail
-
-namespace db {
-
-void SetEarlierSessionNaming(EarlierSessionNaming named)
-{
-    detail::naming = named;
-}
-
-} // namespace db

@@ -26,7 +26,12 @@ int LayoutVersion(sqlite3* handle, int& version);
 // With `leftOpenForNaming`, a bank that gains the record of what its saved
 // sessions counted is left in the upgrade's transaction (true there): the
 // caller names the sessions (db/earlier_sessions.h) and commits or rolls back.
+// Without it, the caller has refused such a bank before (LacksSessionRecord).
 int UpgradeLayout(sqlite3* handle, KeysRead keys, QString& why, bool* leftOpenForNaming = nullptr);
+
+// Whether the bank lacks the record of what its saved sessions counted: an
+// earlier version's, whose sessions the opening that makes it names.
+bool LacksSessionRecord(sqlite3* handle);
 
 // Whether the upgrade makes that table (of db/schema.h), or with a column
 // that column of it, where a bank lacks it: the opening's checks, which run

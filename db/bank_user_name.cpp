@@ -24,7 +24,12 @@ NamingResult NameBankUser(const QString& path, const UserNameChange& change)
         return {false, QStringLiteral("The names were not stored. ") + RefusalLines(claimed.refusal).join(u' '),
                 claimed.refusal.why == ClaimRefusal::Why::kOpenHere};
     Database bank;
-    if (!bank.Connect(*claimed.claim))
+    if (!bank.Connect(*claimed.claim) && bank.ConnectFailure() == OpenFailure::kEarlierSessionsUnnamed)
+        return {false, QStringLiteral("The names were not stored: %1 was written by an earlier version of Zeltmark. "
+                                      "Start Zeltmark once, which brings its saved sessions up to date, then store "
+                                      "the names again.")
+                           .arg(path)};
+    if (!bank.IsConnected())
         return {false, QStringLiteral("The names were not stored: %1").arg(bank.ErrorMessage())};
 
     bool settingsRow = true;

@@ -210,7 +210,12 @@ void Connection::Close()
             sqlite3_finalize(stmt);
         kept->clear();
     }
-    // close_v2 waits for any statement still alive; none should be.
+    // What was not committed is rolled back now, also where a statement is
+    // still alive (the program ending in haste, in the middle of a walk over
+    // rows): close_v2 would leave the rollback until that statement goes, and
+    // the process may end before.
+    if (handle_ && !sqlite3_get_autocommit(handle_))
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
     if (handle_)
         sqlite3_close_v2(handle_);
     handle_ = nullptr;

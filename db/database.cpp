@@ -50,10 +50,11 @@ Database& Database::operator=(Database&& other) noexcept
 bool Database::Connect(const BankClaim& claim, OpeningCheck check)
 {
     const QString& path = claim.BankPath();
+    const SessionNaming& naming = claim.Naming();
     // A fresh connection object: record sets of the old one keep theirs.
     ErrorState error;
     sqlite3* handle = nullptr;
-    bool naming = false;
+    bool leftOpen = false;
     // Only the file claimed is ever opened: the path is checked first, the
     // file SQLite opened then by its descriptor. A file that came to the
     // path after a check that found none is claimed at a second check.
@@ -65,7 +66,7 @@ bool Database::Connect(const BankClaim& claim, OpeningCheck check)
         }
         const std::optional<FileIdentity> claimed = claim.ClaimedFile();
         handle = detail::OpenAndCheck(path, claimed, check, claim.LaterVersionAccepted(), busyTimeoutMs_, error,
-                                      openFailure_, detail::RegisteredNaming() ? &naming : nullptr);
+                                      openFailure_, naming.naming ? &leftOpen : nullptr);
         if (handle || claimed || openFailure_ != OpenFailure::kNotClaimed)
             break;
     }
@@ -76,38 +77,60 @@ bool Database::Connect(const BankClaim& claim, OpeningCheck check)
     connection_ = std::make_shared<Connection>(handle, path);
     connection_->SetBusyTimeout(busyTimeoutMs_);
     connection_->Error() = error;
-    if (handle && naming)
-        return NameEarlierSessions();
+    if (handle && leftOpen)
+        return NameEarlierSessions(naming);
     return handle != nullptr;
 }
 
-bool Database::NameEarlierSessions()
+bool Database::NameEarlierSessions(const SessionNaming& naming)
 {
     // Inside the upgrade's transaction: the record is made with the sessions
-    // named, or neither.
-    // Nothing is told yet as the naming goes, nor does anything stop it.
+    // named, or neither. A bank without saved copies has nothing to name,
+    // and nobody is told of it.
     struct Untold final : NamingProgress {
         bool Went(qint64, qint64) override { return true; }
     } untold;
+    RecordSet anyCopy;
+    bool copies = false;
+    NamingOutcome outcome = NamingOutcome::kFailed;
     // The naming reads each session's copies once: SQLite's small default
     // cache keeps its memory that of one batch however many sessions there
     // are, where the connection's large one would keep every page it read.
-    sqlite3* const named = connection_->Handle();
-    sqlite3_exec(named, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
-    const bool done = detail::RegisteredNaming()(*this, untold) == NamingOutcome::kNamed && Commit();
-    sqlite3_exec(named, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-    if (done)
-        return true;
-    const int code = RefusalCode() != 0 ? RefusalCode() : SQLITE_ERROR;
-    const QString why = RefusalMessage();
-    sqlite3* handle = connection_->Handle();
-    if (!sqlite3_get_autocommit(handle))
-        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-    connection_->Close();
-    openFailure_ = FailureOfCode(code);
-    connection_->Error().Set(code, QStringLiteral("The saved sessions of an earlier version could not be read: %1")
-                                       .arg(why));
-    return false;
+    sqlite3* const namingHandle = connection_->Handle();
+    sqlite3_exec(namingHandle, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
+    if (SQLSelect(QStringLiteral("SELECT 1 FROM Clone LIMIT 1")).Into(anyCopy)) {
+        copies = !anyCopy.AtEOF();
+        NamingProgress& progress = copies && naming.progress ? *naming.progress : untold;
+        outcome = progress.Begins() ? naming.naming(*this, progress) : NamingOutcome::kStopped;
+        if (outcome == NamingOutcome::kNamed && !progress.Commits())
+            outcome = NamingOutcome::kStopped;
+    }
+    anyCopy = RecordSet();
+    const bool named = outcome == NamingOutcome::kNamed && Commit();
+    sqlite3_exec(namingHandle, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    if (!named) {
+        const int code = outcome == NamingOutcome::kStopped ? SQLITE_INTERRUPT
+            : RefusalCode() != 0                            ? RefusalCode()
+                                                            : SQLITE_ERROR;
+        const QString why = RefusalMessage();
+        sqlite3* handle = connection_->Handle();
+        // Explicitly, before the connection closes: the file is left as it was.
+        if (handle && !sqlite3_get_autocommit(handle))
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        connection_->Close();
+        if (outcome == NamingOutcome::kStopped) {
+            openFailure_ = OpenFailure::kNamingStopped;
+            connection_->Error().Set(code, QStringLiteral("Bringing the saved sessions of an earlier version up to "
+                                                          "date was stopped: nothing was written"));
+        } else {
+            openFailure_ = FailureOfCode(code);
+            connection_->Error().Set(
+                code, QStringLiteral("The saved sessions of an earlier version could not be read: %1").arg(why));
+        }
+    }
+    if (copies && naming.progress)
+        naming.progress->Over();
+    return named;
 }
 
 OpenFailure Database::ConnectFailure() const

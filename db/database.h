@@ -12,6 +12,7 @@
 namespace db {
 
 class BankClaim;
+struct SessionNaming;
 
 namespace detail {
 class Connection;
@@ -49,7 +50,11 @@ public:
     // is not the one claimed (BankClaim::CheckBeforeConnecting at the path,
     // then on the descriptor SQLite opened, before a byte is read), and a file a
     // later version of the program wrote until the claim accepts it
-    // (BankClaim::AcceptLaterVersion). Adds what an older bank lacks.
+    // (BankClaim::AcceptLaterVersion). Adds what an older bank lacks, naming
+    // the sessions an earlier version saved as the claim says
+    // (db/earlier_sessions.h): without a naming such a bank is refused
+    // (kEarlierSessionsUnnamed), and a naming stopped fails (kNamingStopped);
+    // both leave the file as it was.
     bool Connect(const BankClaim& claim, OpeningCheck check = OpeningCheck::kSchema);
     // A claim that ends with the statement would leave the connection unclaimed.
     bool Connect(const BankClaim&& claim, OpeningCheck check = OpeningCheck::kSchema) = delete;
@@ -90,9 +95,9 @@ public:
 
 private:
     // Names the saved sessions an earlier version saved, in the opening's
-    // upgrade (db/earlier_sessions.h); false, with the connection closed and
-    // nothing written, when that fails.
-    bool NameEarlierSessions();
+    // upgrade, as the claim says (db/earlier_sessions.h); false, with the
+    // connection closed and nothing written, when that fails or is stopped.
+    bool NameEarlierSessions(const SessionNaming& naming);
 
     friend class Transaction;
     friend class RecordSet;

@@ -25,6 +25,12 @@ enum class OpenFailure {
     kNotClaimed,   // not the file this program claimed (db/bank_claim.h): another
                    // program holds it, or it was put in the claimed one's place;
                    // the connection's error message says which
+    // An earlier version's bank, opened from a claim that cannot name its
+    // saved sessions (db/earlier_sessions.h): nothing was written.
+    kEarlierSessionsUnnamed,
+    // The naming of an earlier version's saved sessions was stopped (its
+    // progress answered false): rolled back, nothing written.
+    kNamingStopped,
     kUnreadable,   // any other reason (no permission to read, an I/O error)
 };
 

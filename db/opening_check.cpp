@@ -457,6 +457,12 @@ sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& cl
         if (verdict != QLatin1String("ok"))
             return fail(SQLITE_CORRUPT, OpenFailure::kDamaged, QStringLiteral("the file is damaged (%1)").arg(verdict));
     }
+    // An earlier version's saved sessions are named as the bank gains their
+    // record; a claim that cannot name them leaves the bank as it is.
+    if (!leftOpenForNaming && LacksSessionRecord(handle))
+        return fail(SQLITE_ERROR, OpenFailure::kEarlierSessionsUnnamed,
+                    QStringLiteral("it was written by an earlier version, whose saved sessions this program cannot "
+                                   "bring up to date"));
     // The bank is written only in SQLite's rollback journal: there SQLite
     // refuses a write to a file no longer at its path (replaced or moved,
     // SQLITE_READONLY_DBMOVED), where in write-ahead-log mode the write would

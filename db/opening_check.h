@@ -33,7 +33,8 @@ inline constexpr int kOpeningLockWaitMs = 1000;
 //
 // With `leftOpenForNaming`, a bank whose upgrade gains the record of what its
 // saved sessions counted is handed back inside that upgrade's transaction
-// (true there), for the caller to name them and end it (db/bank_upgrade.h).
+// (true there), for the caller to name them and end it (db/bank_upgrade.h);
+// without, such a bank is refused (kEarlierSessionsUnnamed), nothing written.
 sqlite3* OpenAndCheck(const QString& path, const std::optional<FileIdentity>& claimed, OpeningCheck check,
                       bool laterVersionAccepted, int busyTimeoutMs, ErrorState& error, OpenFailure& failure,
                       bool* leftOpenForNaming = nullptr);

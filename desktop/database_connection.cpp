@@ -50,6 +50,14 @@ QString Reason(db::OpenFailure why, const QString& path, const QString& detail)
     case db::OpenFailure::kLaterVersion:
         return QStringLiteral("The question database %1 was written by a newer version of Zeltmark.").arg(path);
     case db::OpenFailure::kNotClaimed: return detail;
+    case db::OpenFailure::kEarlierSessionsUnnamed:
+        return QStringLiteral("The question database %1 was written by an earlier version of Zeltmark, and this "
+                              "program cannot bring its saved sessions up to date.")
+            .arg(path);
+    case db::OpenFailure::kNamingStopped:
+        return QStringLiteral("Bringing the saved sessions of the question database %1 up to date was stopped: "
+                              "nothing was changed in it.")
+            .arg(path);
     case db::OpenFailure::kNone:
     case db::OpenFailure::kUnreadable: break;
     }
@@ -108,6 +116,9 @@ Connection ConnectToQuestionDatabase(db::Database& connection, db::OpeningCheck 
             bank->AcceptLaterVersion();
             continue;
         }
+        // The user closed the window that showed it: nothing more to tell.
+        if (connection.ConnectFailure() == db::OpenFailure::kNamingStopped)
+            return Connection(Connected::kFailed);
         if (connection.ConnectFailure() != db::OpenFailure::kLocked) {
             fw::MsgBox(CannotOpenMessage(connection));
             return Connection(Connected::kFailed);

@@ -46,6 +46,8 @@ int g_signalPipe[2] = {-1, -1};
 QtMessageHandler g_previousHandler = nullptr;
 // The moment the end from outside began: its first signal, else when it ran.
 volatile sig_atomic_t g_began = 0;
+// The first signal's number; 0 while none has come.
+volatile sig_atomic_t g_firstSignal = 0;
 timespec g_beganAt = {};
 void (*g_firstSignalNoted)() = nullptr;
 bool g_ending = false;
@@ -88,6 +90,7 @@ void NoteSignal(int signalNumber)
     const int saved = errno;
     if (!g_began) {
         ::clock_gettime(CLOCK_MONOTONIC, &g_beganAt);
+        g_firstSignal = signalNumber;
         g_began = 1;
         if (g_firstSignalNoted)
             g_firstSignalNoted();
@@ -210,6 +213,14 @@ std::optional<qint64> OutsideEndAgeMs()
 bool OutsideEndBegun()
 {
     return g_began != 0;
+}
+
+void EndBegunFromOutsideNow()
+{
+    // An end that began other than by a signal runs already, and one that
+    // runs goes on where it is.
+    if (g_began && g_firstSignal != 0 && !g_ending)
+        EndFromOutside(StatusForSignal(g_firstSignal));
 }
 
 void OnFirstSignal(void (*noted)())

@@ -44,6 +44,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcOutsideEnd)
 // event loop may not have taken it up yet), or the end runs.
 bool OutsideEndBegun();
 
+// Runs the end from outside that has begun (OutsideEndBegun: its signal
+// noted, the event loop not yet come to it) at once, from where this is
+// called: for work that stops for it and must let nothing else of the
+// program run before the end. Does nothing while no end has begun.
+void EndBegunFromOutsideNow();
+
 // Runs `noted` in the signal handler of the first signal that ends the
 // program, before the event loop takes the end up: only async-signal-safe
 // work (a lock wait of the operation running then is cut short by it).

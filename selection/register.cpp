@@ -1,9 +1,7 @@
 #include "selection/register.h"
 
 #include "contents/frm_contents.h"
-#include "db/earlier_sessions.h"
 #include "framework/window_extensions.h"
-#include "selection/earlier_sessions.h"
 #include "selection/multi_chapter_panel.h"
 #include "selection/random_tests.h"
 #include "selection/saved_sessions_panel.h"
@@ -38,7 +36,6 @@ void Register()
     RegisterMemoryClears();
     fw::Extend<frmMain>(&AddSearchesRandomTestsAndSessions);
     fw::Extend<frmContents>(&AddTaggedSetLaunchers);
-    db::SetEarlierSessionNaming(&NameEarlierSessions);
 }
 
 } // namespace selection

@@ -33,6 +33,15 @@ void frmSplash::CreateControls()
         Canvas4->SetImage(picture->Image());
 }
 
+// The splash window's one maker of the quit token, declared nowhere else
+// code would find it: before the hub opens nothing can be left unstored.
+namespace fw {
+void QuitFromSplash()
+{
+    Quit(QuitToken());
+}
+} // namespace fw
+
 void frmSplash::Event_Open()
 {
     opening_ = true;
@@ -45,6 +54,12 @@ void frmSplash::Event_Open()
     if (const db::BankClaim* bank = db::ClaimInUse())
         ZelD.Connect(*bank);
     ZelD.SetBusyTimeout(db::Database::kDefaultBusyTimeoutMs);
+    // The user closed the window that brought an earlier version's saved
+    // sessions up to date: nothing of it was stored, and nothing more opens.
+    if (ZelD.ConnectFailure() == db::OpenFailure::kNamingStopped) {
+        SetVisibleOnOpen(false);
+        fw::QuitFromSplash();
+    }
     // A missing or unplayable sound is silence.
     MoviePlayer1->SetMovie(QDir(fw::AppFolder()).filePath(QStringLiteral("splash1.aif")));
     MoviePlayer1->Play();
@@ -63,15 +78,6 @@ void frmSplash::cmdLaunch_Action()
     MoviePlayer1->Stop();
     Timer1->SetEnabled(false);
 }
-
-// The splash window's one maker of the quit token, declared nowhere else
-// code would find it: before the hub opens nothing can be left unstored.
-namespace fw {
-void QuitFromSplash()
-{
-    Quit(QuitToken());
-}
-} // namespace fw
 
 void frmSplash::cmdExit_Action()
 {

@@ -12,6 +12,7 @@
 #include "shell/app.h"
 #include "shell/features.h"
 #include "shell/frm_splash.h"
+#include "shell/sessions_up_to_date.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,7 +67,7 @@ namespace {
 
 // The bank claimed, or nothing when the user has been told why not; a lock
 // of another computer is taken over once the user has agreed.
-std::optional<db::BankClaim> ClaimTheBank(const QString& bank, int& refusedStatus)
+std::optional<db::BankClaim> ClaimTheBank(const QString& bank, db::SessionNaming naming, int& refusedStatus)
 {
     // The bank's folder, made when it is missing (the Documents folder too,
     // as the installer makes them), holds the lock file: a bank installed
@@ -75,13 +76,13 @@ std::optional<db::BankClaim> ClaimTheBank(const QString& bank, int& refusedStatu
     const QFileInfo folder(QFileInfo(bank).path());
     if (folder.isAbsolute() && !folder.exists())
         QDir().mkpath(folder.filePath());
-    db::ClaimAttempt attempt = db::ClaimBank(bank);
+    db::ClaimAttempt attempt = db::ClaimBank(bank, db::TakeOver::kNo, naming);
     if (attempt.refusal.why == db::ClaimRefusal::Why::kOpenOnAnotherComputer) {
         if (fw::MsgBox(db::TakeOverQuestionLines(attempt.refusal).join(fw::CR()), fw::kYesNo) != fw::kYes) {
             refusedStatus = kStatusBankOpenElsewhere;
             return std::nullopt;
         }
-        attempt = db::ClaimBank(bank, db::TakeOver::kAnotherComputersLock);
+        attempt = db::ClaimBank(bank, db::TakeOver::kAnotherComputersLock, naming);
     }
     if (!attempt.claim) {
         fw::MsgBox(db::RefusalLines(attempt.refusal).join(fw::CR()));
@@ -93,16 +94,22 @@ std::optional<db::BankClaim> ClaimTheBank(const QString& bank, int& refusedStatu
 
 } // namespace
 
-int RunProgram()
+int RunProgram(db::EarlierSessionNaming naming)
 {
     // The one place the bank's path is worked out: every connection of the
-    // run is opened from this claim, held until the program ends.
+    // run is opened from this claim, held until the program ends, and names
+    // an earlier version's sessions as the user watches.
+    SessionsUpToDate shown;
     int refusedStatus = 0;
-    std::optional<db::BankClaim> claim = ClaimTheBank(db::QuestionDatabasePath(fw::DocumentsFolder()), refusedStatus);
+    std::optional<db::BankClaim> claim =
+        ClaimTheBank(db::QuestionDatabasePath(fw::DocumentsFolder()), {naming, &shown}, refusedStatus);
     if (!claim)
         return refusedStatus;
     const db::BankInUse inUse(*claim);
-    fw::ReleaseAtOutsideEnd([&claim] { claim->Release(); });
+    fw::ReleaseAtOutsideEnd([&claim, &shown] {
+        shown.AtOutsideEnd();
+        claim->Release();
+    });
     StartUp();
     const int status = RunEventLoop();
     CleanUp();

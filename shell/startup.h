@@ -1,5 +1,7 @@
 #pragma once
+#include "db/earlier_sessions.h"
 #include "desktop/database_connection.h"
+#include "selection/earlier_sessions.h"
 
 // The program's start and end, in a fixed order: the application object gets
 // its menu bar before the splash window opens, and the splash window is open
@@ -30,7 +32,9 @@ inline constexpr int kStatusBankNotOpened = desktop::kStatusBankNotOpened;
 // The whole run: StartUp, the event loop, CleanUp, with the question bank
 // claimed throughout (db/bank_claim.h). When the bank cannot be claimed,
 // says why and returns kStatusBankOpenElsewhere or kStatusBankNotLocked,
-// opening nothing.
-int RunProgram();
+// opening nothing. The claim names the sessions an earlier version saved
+// with `naming` (a test's may hold it at a copy of its choosing), shown as it
+// goes in frmSessionsUpToDate (shell/sessions_up_to_date.h).
+int RunProgram(db::EarlierSessionNaming naming = &selection::NameEarlierSessions);
 
 } // namespace shell

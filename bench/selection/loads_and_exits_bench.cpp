@@ -22,9 +22,11 @@
 #include "db/generated_bank.h"
 #include "framework/event_loop_yield.h"
 #include "framework/windows.h"
+#include "selection/earlier_sessions.h"
 #include "testwindow/frm_main.h"
 #include "bench/support/selected_rows.h"
 #include "tests/support/database_files.h"
+#include "tests/support/sandbox.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -272,6 +274,8 @@ void WriteSessionBefore(const QString& path, const QString& how)
 void YieldAsTheProgramDoes(const QString& path)
 {
     fw::SetYieldEnabled(qEnvironmentVariableIsEmpty("NO_YIELD"));
+    // The earlier version's bank opened as the program opens it.
+    bench_support::RunningSandbox().NameEarlierSessionsWith(&selection::NameEarlierSessions);
     WriteSessionBefore(path, qEnvironmentVariable("BENCH_WRITTEN_BEFORE"));
 }
 

@@ -7,6 +7,7 @@
 // text mended, else none; never one differing in two texts, never two.
 // The earlier version's session and what its user changed after are written
 // into the file before the program first opens it.
+#include "selection/earlier_sessions.h"
 #include "tests/support/database_files.h"
 #include "tests/support/selected_rows.h"
 #include "tests/support/session_fixture.h"
@@ -135,6 +136,7 @@ protected:
     void SetUp() override
     {
         SessionTest::SetUp();
+        Box().NameEarlierSessionsWith(&selection::NameEarlierSessions);
         WriteBank(test_support::BankBuilder().Chapter("Earth Science", 3).Chapter("World Geography", 2));
     }
 

@@ -8,6 +8,7 @@
 
 #include "contents/frm_contents.h"
 #include "framework/windows.h"
+#include "selection/earlier_sessions.h"
 #include "tests/support/user_input.h"
 
 namespace session_test {
@@ -27,6 +28,8 @@ public:
     void SetUp() override
     {
         ClickedRoads::SetUp();
+        // A bank an earlier version left is opened as the program opens it.
+        Box().NameEarlierSessionsWith(&selection::NameEarlierSessions);
         test_support::BankBuilder bank;
         bank.Chapter("Earth Science", earthScience).Chapter("World Geography", 2);
         bank.Setting("state", "Use Answer Button");

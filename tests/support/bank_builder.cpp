@@ -224,9 +224,9 @@ db::BankQuestion& BankBuilder::Last()
     return content_.questions.last();
 }
 
-db::BankClaim ClaimOf(const QString& path)
+db::BankClaim ClaimOf(const QString& path, db::SessionNaming naming)
 {
-    db::ClaimAttempt attempt = db::ClaimBank(path);
+    db::ClaimAttempt attempt = db::ClaimBank(path, db::TakeOver::kNo, naming);
     if (!attempt.claim)
         qFatal("%s", qPrintable(db::RefusalLines(attempt.refusal).join(' ')));
     return std::move(*attempt.claim);

@@ -63,9 +63,10 @@ private:
 };
 
 // A test's own claim of a bank file outside the sandbox's Documents, as the
-// program's start makes one. Nobody holds a test's own files: a refusal
-// stops the test program.
-db::BankClaim ClaimOf(const QString& path);
+// program's start makes one, its connections naming an earlier version's
+// sessions with `naming` (db/earlier_sessions.h). Nobody holds a test's own
+// files: a refusal stops the test program.
+db::BankClaim ClaimOf(const QString& path, db::SessionNaming naming = {});
 
 // A bank of the given chapters, each with that many made questions.
 BankBuilder Bank(const QList<std::pair<QString, int>>& chapters);

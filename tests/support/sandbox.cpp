@@ -38,7 +38,8 @@ void Sandbox::ClaimTheBank()
 {
     inUse_.reset();
     claim_.reset();
-    db::ClaimAttempt attempt = db::ClaimBank(db::QuestionDatabasePath(fw::DocumentsFolder()));
+    db::ClaimAttempt attempt =
+        db::ClaimBank(db::QuestionDatabasePath(fw::DocumentsFolder()), db::TakeOver::kNo, {naming_, nullptr});
     claim_ = std::move(attempt.claim);
     if (claim_)
         inUse_.emplace(*claim_);
@@ -92,6 +93,12 @@ void Sandbox::UseProgramFolder()
 void Sandbox::UseDocumentsFolder(const QString& path)
 {
     fw::SetDocumentsFolder(path);
+    ClaimTheBank();
+}
+
+void Sandbox::NameEarlierSessionsWith(db::EarlierSessionNaming naming)
+{
+    naming_ = naming;
     ClaimTheBank();
 }
 

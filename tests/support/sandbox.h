@@ -56,6 +56,11 @@ public:
     // Lets the claim's locks go, for a real program started on the bank
     // (one running program per bank); connections made stay open.
     void LetTheBankGo();
+    // The bank claimed again, its connections naming an earlier version's
+    // saved sessions with `naming`, told to nobody (db/earlier_sessions.h):
+    // a test of a layer that has the program's naming. Without it such a
+    // bank is refused.
+    void NameEarlierSessionsWith(db::EarlierSessionNaming naming);
 
     // Saves a picture of one colour into the resources folder. The loaders go
     // by file name only, so PNG data under a ".jpg" name keeps colours exact.
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<fw::RecordingServices> services_;
     QTemporaryDir app_;
     QTemporaryDir documents_;
+    db::EarlierSessionNaming naming_ = nullptr;
     std::optional<db::BankClaim> claim_;
     std::optional<db::BankInUse> inUse_;
     fw::ErrorReporter previousReporter_;
