@@ -20,6 +20,18 @@ namespace {
 // window that never comes (no display to show it on) costs little.
 constexpr int kExposureWaitMs = 2000;
 
+// The log's line for a naming stopped, by an end from outside or by the
+// window's close box.
+QString StoppedLine(bool fromOutside)
+{
+    return (fromOutside ? QStringLiteral("The program was ended from outside while the saved sessions of an earlier "
+                                         "version were being brought up to date")
+                        : QStringLiteral("The window bringing the saved sessions of an earlier version up to date "
+                                         "was closed")) +
+        QStringLiteral(": that was undone, and the question database was left as it was. They are brought up to "
+                       "date the next time the program starts.");
+}
+
 } // namespace
 
 bool SessionsUpToDate::Begins()
@@ -84,16 +96,6 @@ void SessionsUpToDate::AtOutsideEnd()
     running_ = false;
     db::CloseEveryConnection();
     qCWarning(db::lcDatabase).noquote() << StoppedLine(true);
-}
-
-QString SessionsUpToDate::StoppedLine(bool fromOutside)
-{
-    return (fromOutside ? QStringLiteral("The program was ended from outside while the saved sessions of an earlier "
-                                         "version were being brought up to date")
-                        : QStringLiteral("The window bringing the saved sessions of an earlier version up to date "
-                                         "was closed")) +
-        QStringLiteral(": that was undone, and the question database was left as it was. They are brought up to "
-                       "date the next time the program starts.");
 }
 
 bool SessionsUpToDate::GoesOn(bool paced)

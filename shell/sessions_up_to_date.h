@@ -29,10 +29,6 @@ public:
     // whatever statement is still open) and the log told. Touches no window.
     void AtOutsideEnd();
 
-    // The log's line for a naming stopped, by the end from outside or by
-    // the window's close box.
-    static QString StoppedLine(bool fromOutside);
-
 private:
     // Lets the window repaint (at most once an interval when `paced`); an
     // end from outside that has begun ends the program here. False once the

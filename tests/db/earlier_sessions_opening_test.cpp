@@ -2,8 +2,8 @@
 // what its sessions counted) names them as its claim says: refused without a
 // naming, nothing written; with one, the record made and the sessions named,
 // or, where the naming fails or its progress stops it (before it begins, as
-// it goes, before the commit, or the program ending in haste as it goes, its
-// read still open), neither: the file byte for byte as it was and no journal
+// it goes, before the commit, or the program ending in haste as it goes,
+// every connection closed at once), neither: the file byte for byte as it was and no journal
 // left, and the next opening names them. The progress is told from before
 // the naming's first read to its end, and only where there are copies.
 #include "db/close_all.h"
@@ -88,8 +88,8 @@ private:
     bool journalAfterHaste_ = false;
 };
 
-// Names each copy by its row, one statement a copy with its read open, as
-// the program's naming goes, and records session 1.
+// Names each copy by its row, one statement a copy, as the program's naming
+// goes, and records session 1.
 NamingOutcome NameByRow(Database& database, NamingProgress& progress)
 {
     RecordSet copies;
@@ -154,7 +154,7 @@ TEST_P(EarlierSessionsOpening, NamesAsTheClaimSaysOrLeavesTheBankAsItWas)
     EXPECT_EQ(told.Heard(), c.told);
     EXPECT_FALSE(QFileInfo::exists(path + "-journal")) << "no journal left";
     if (c.stop == Stop::kInHasteAsItGoes) {
-        EXPECT_TRUE(told.LeftInHaste() == before) << "rolled back as every connection closed, its read still open";
+        EXPECT_TRUE(told.LeftInHaste() == before) << "rolled back as every connection closed";
     }
     if (c.failure != OpenFailure::kNone) {
         EXPECT_TRUE(ReadAll(path) == before) << "nothing written";

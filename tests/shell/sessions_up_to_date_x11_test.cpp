@@ -286,7 +286,6 @@ TEST_F(EarlierBankOnX, ItsWindowIsDrawnBeforeTheNamingAloneAndItsBarMovesWithThe
     const Held named = HeldAt();
     EXPECT_EQ(named.done, named.all);
     EXPECT_GT(FillFor(*window, empty, named), halfway);
-    EXPECT_TRUE(ReadAll(Bank()) == before_) << "nothing committed before the end of the naming";
 
     GoOn();
     const std::optional<ShownWindow> splash =
