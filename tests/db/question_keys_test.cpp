@@ -5,6 +5,7 @@
 // next new question takes, and after that question is deleted the next one
 // takes a key above it, again after the file is opened anew.
 #include "db/database.h"
+#include "db/earlier_sessions.h"
 #include "db/question_keys.h"
 #include "db/schema.h"
 #include "db_test_support.h"
@@ -42,9 +43,16 @@ QString Kept(const QString& path)
     return RawValue(path, "SELECT group_concat(Largest, ',') FROM QuestionKey");
 }
 
+// These banks hold no saved session of an earlier version: a bank without
+// the record gains it empty.
+NamingOutcome NothingToName(Database&, NamingProgress&)
+{
+    return NamingOutcome::kNamed;
+}
+
 class Connected {
 public:
-    explicit Connected(const QString& path) : claim_(test_support::ClaimOf(path))
+    explicit Connected(const QString& path) : claim_(test_support::ClaimOf(path, SessionNaming{&NothingToName}))
     {
         EXPECT_TRUE(db_.Connect(claim_)) << db_.ErrorMessage().toStdString();
     }
