@@ -103,15 +103,17 @@ protected:
         QTextEdit::keyPressEvent(event);
     }
     // A move that began a drag returns once the drag is over: the button was
-    // let go in the drag's own loop, and that release went to where the text
-    // was dropped, never here. Qt's area would go on as if the button were
-    // held: when the move had left it, it scrolls on a timer that moves the
-    // pointer again, and that move begins another drag, which takes the
-    // user's next click as its drop. It is handed the release it missed.
+    // let go inside the drag's loop, which handed that release to where the
+    // text was dropped, never here. Qt's area would go on as if the button
+    // were held: when the move had left it, it scrolls on a timer that moves
+    // the pointer again, and that move begins another drag, which takes the
+    // user's next click as its drop. Let go during the move, the area is
+    // handed the release it missed.
     void mouseMoveEvent(QMouseEvent* event) override
     {
+        const bool held = QGuiApplication::mouseButtons() & Qt::LeftButton;
         QTextEdit::mouseMoveEvent(event);
-        if ((event->buttons() & Qt::LeftButton) && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        if (held && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
             // No button: the text and the caret stay as the drop left them.
             QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->scenePosition(),
                                 event->globalPosition(), Qt::NoButton, Qt::NoButton, event->modifiers());

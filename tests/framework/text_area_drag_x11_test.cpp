@@ -16,9 +16,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
-#include <xcb/xcb.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 

@@ -216,7 +216,9 @@ public:
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseMove: current_->lastMove = mouse->globalPosition().toPoint(); break;
-        case QEvent::MouseButtonPress: current_->pressed = current_->pressed || mouse->button() == Qt::LeftButton; break;
+        case QEvent::MouseButtonPress:
+            current_->pressed = current_->pressed || mouse->button() == Qt::LeftButton;
+            break;
         case QEvent::MouseButtonRelease: current_->released += mouse->button() == Qt::LeftButton ? 1 : 0; break;
         default: break;
         }
