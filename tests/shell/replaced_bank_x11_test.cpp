@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "program_on_x.h"
+#include "tests/support/program_home.h"
 #include "tests/support/close_request.h"
 #include <memory>
 #include <set>
@@ -148,25 +149,13 @@ protected:
         ASSERT_TRUE(home_.isValid());
         ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("Documents")));
         ASSERT_TRUE(x_.Usable()) << "the X server has no XTEST extension";
-        QProcess setup;
-        setup.setProcessEnvironment(Environment());
-        setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(test_support::WaitForEnd(setup));
-        ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+        ASSERT_EQ(test_support::InstallInto(Environment(), QStringLiteral(ZELTMARK_SETUP_PROGRAM)), "");
         ASSERT_TRUE(QFile::exists(Bank()));
     }
 
     void TearDown() override { Kill(program_); }
 
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), Home());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME", "QT_LOGGING_RULES"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return environment;
-    }
+    QProcessEnvironment Environment() const { return test_support::ProgramEnvironment(Home()); }
 
     QString Home() const { return QFileInfo(home_.path()).canonicalFilePath(); }
     QString Bank() const { return Home() + QStringLiteral("/Documents/Brindleway Data/ZelD.rsd"); }

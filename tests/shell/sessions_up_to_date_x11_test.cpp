@@ -11,6 +11,7 @@
 // for byte as it was, no journal left), a line in its log; and the next
 // opening names the sessions as an opening left alone names them.
 #include "program_on_x.h"
+#include "tests/support/program_home.h"
 #include "tests/support/close_request.h"
 
 #include "db/bank_claim.h"
@@ -110,11 +111,7 @@ protected:
         ASSERT_TRUE(home_.isValid());
         ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("Documents")));
         ASSERT_TRUE(x_.Usable()) << "the X server has no XTEST extension";
-        QProcess setup;
-        setup.setProcessEnvironment(Environment());
-        setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(test_support::WaitForEnd(setup));
-        ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+        ASSERT_EQ(test_support::InstallInto(Environment(), QStringLiteral(ZELTMARK_SETUP_PROGRAM)), "");
         ASSERT_TRUE(Exec(Bank(), kEarlierSessions));
         before_ = ReadAll(Bank());
         ASSERT_FALSE(before_.isEmpty());
@@ -124,14 +121,8 @@ protected:
 
     QProcessEnvironment Environment() const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), Home());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME", "QT_LOGGING_RULES"})
-            environment.remove(QString::fromLatin1(name));
         // The end's own measure of how long it took.
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zeltmark.end.info=true"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return environment;
+        return test_support::ProgramEnvironment(Home(), QStringLiteral("zeltmark.end.info=true"));
     }
 
     QString Home() const { return QFileInfo(home_.path()).canonicalFilePath(); }

@@ -7,6 +7,7 @@
 // log says in one line what it did not store and why, and nothing is stored.
 #include "mount_namespace.h"
 #include "program_on_x.h"
+#include "tests/support/program_home.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -199,11 +200,7 @@ protected:
         ASSERT_TRUE(home_.isValid());
         ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("Documents")));
         ASSERT_TRUE(x_.Usable()) << "the X server has no XTEST extension";
-        QProcess setup;
-        setup.setProcessEnvironment(Environment());
-        setup.start(QStringLiteral(ZELTMARK_SETUP_PROGRAM), {});
-        ASSERT_TRUE(test_support::WaitForEnd(setup));
-        ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+        ASSERT_EQ(test_support::InstallInto(Environment(), QStringLiteral(ZELTMARK_SETUP_PROGRAM)), "");
         ASSERT_TRUE(QFile::exists(Bank()));
         // The user's choice: a click on an option answers.
         sqlite3* handle = nullptr;
@@ -225,14 +222,8 @@ protected:
 
     QProcessEnvironment Environment() const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), Home());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR", "XDG_DATA_HOME", "QT_LOGGING_RULES"})
-            environment.remove(QString::fromLatin1(name));
         // The end's steps and its own measure of how long it took.
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zeltmark.end.info=true"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return environment;
+        return test_support::ProgramEnvironment(Home(), QStringLiteral("zeltmark.end.info=true"));
     }
 
     QString Home() const { return QFileInfo(home_.path()).canonicalFilePath(); }
